@@ -1,0 +1,22 @@
+// Command-line options of the zuvu executable.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    // Headless: frames to run, then quit. Unset runs until the game quits.
+    std::optional<int> frames;
+    // Fixed frame time of a headless run, in seconds.
+    double frameTime = 1.0 / 60.0;
+    std::string packageDir;
+    std::string dataDir;
+};
+
+// Parses argv; returns the exit code to stop with (0 after --help), or nullopt to run.
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,69 @@
+// Multicast events: handlers run synchronously in the order added. Raising takes a snapshot of
+// the handler list, so a handler that adds or removes handlers changes the next raise, not this one.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+
+namespace engine {
+
+template <class... Args>
+class Event {
+public:
+    using Handler = Delegate<void(Args...)>;
+
+    void Add(Handler handler) {
+        if (!handler) return;
+        auto next = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
+        next->push_back(std::move(handler));
+        handlers_ = std::move(next);
+    }
+
+    // Removes the most recently added equal handler; nothing when none is equal.
+    void Remove(const Handler& handler) {
+        if (!handlers_) return;
+        for (auto i = handlers_->size(); i-- > 0;) {
+            if ((*handlers_)[i] == handler) {
+                auto next = std::make_shared<List>(*handlers_);
+                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                handlers_ = next->empty() ? nullptr : std::move(next);
+                return;
+            }
+        }
+    }
+
+    Event& operator+=(Handler handler) {
+        Add(std::move(handler));
+        return *this;
+    }
+    Event& operator-=(const Handler& handler) {
+        Remove(handler);
+        return *this;
+    }
+
+    void Invoke(Args... args) const {
+        const auto snapshot = handlers_;
+        if (!snapshot) return;
+        for (const auto& h : *snapshot) h(args...);
+    }
+    void operator()(Args... args) const { Invoke(args...); }
+
+    bool empty() const { return !handlers_ || handlers_->empty(); }
+    size_t count() const { return handlers_ ? handlers_->size() : 0; }
+    bool Contains(const Handler& handler) const {
+        if (!handlers_) return false;
+        for (const auto& h : *handlers_) {
+            if (h == handler) return true;
+        }
+        return false;
+    }
+    void Clear() { handlers_.reset(); }
+
+private:
+    using List = std::vector<Handler>;
+    std::shared_ptr<const List> handlers_;
+};
+
+}  // namespace engine

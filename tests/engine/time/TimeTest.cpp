@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+
+namespace {
+
+using engine::DateTime;
+
+TEST(DateTime, CalendarPartsRoundTrip) {
+    struct Case {
+        int y, mo, d, h, mi, s;
+        int dow;
+    } cases[] = {
+        {1, 1, 1, 0, 0, 0, 1},          {2000, 2, 29, 23, 59, 59, 2}, {2026, 12, 26, 9, 54, 41, 6},
+        {1900, 3, 1, 12, 0, 0, 4},      {2024, 12, 31, 0, 0, 1, 2},
+    };
+    for (const auto& c : cases) {
+        const DateTime t(c.y, c.mo, c.d, c.h, c.mi, c.s);
+        EXPECT_EQ(t.year(), c.y);
+        EXPECT_EQ(t.month(), c.mo);
+        EXPECT_EQ(t.day(), c.d);
+        EXPECT_EQ(t.hour(), c.h);
+        EXPECT_EQ(t.minute(), c.mi);
+        EXPECT_EQ(t.second(), c.s);
+        EXPECT_EQ(t.dayOfWeek(), c.dow) << t.ToString();
+    }
+    EXPECT_EQ(DateTime(1970, 1, 1).ticks(), 621'355'968'000'000'000LL);
+}
+
+TEST(DateTime, ArithmeticAcrossMonthsAndYears) {
+    EXPECT_EQ(DateTime(2026, 12, 31, 23).AddHours(2), DateTime(2027, 1, 1, 1));
+    EXPECT_EQ(DateTime(2024, 1, 31).AddMonths(1), DateTime(2024, 2, 29));
+    EXPECT_EQ(DateTime(2026, 3, 10).AddDays(-10), DateTime(2026, 2, 28));
+    EXPECT_EQ(DateTime::DaysInMonth(2100, 2), 28);
+    EXPECT_EQ(DateTime::DaysInMonth(2000, 2), 29);
+}
+
+TEST(Clock, OffsetAndPinMoveTheLocalClock) {
+    engine::Clock::Pin(DateTime(2026, 12, 26, 23, 30));
+    engine::Clock::SetOffset(DateTime::TicksPerHour);
+    EXPECT_EQ(engine::Clock::LocalNow(), DateTime(2026, 12, 27, 0, 30));
+    engine::Clock::Reset();
+    EXPECT_GT(engine::Clock::LocalNow().year(), 2000);
+}
+
+TEST(Time, ScaledClockAndFixedSteps) {
+    engine::Time::Reset();
+    engine::Time::setTimeScale(2);
+    engine::Time::BeginFrame(0.05);
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledTime(), 0.05f);
+    int steps = 0;
+    while (engine::Time::NextFixedStep()) ++steps;
+    EXPECT_EQ(steps, 5);
+    engine::Time::setTimeScale(0);
+    engine::Time::BeginFrame(0.05);
+    EXPECT_FLOAT_EQ(engine::Time::time(), 0.1f);
+    EXPECT_EQ(engine::Time::frameCount(), 2);
+    engine::Time::Reset();
+}
+
+}  // namespace
