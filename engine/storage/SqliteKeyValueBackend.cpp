@@ -1,0 +1,190 @@
+// SQLite key-value back end. Every statement binds its keys and values as parameters.
+#include "engine/storage/SqliteKeyValueBackend.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Kind numbers in the file: the StoredValue index.
+constexpr int kIntKind = 0;
+constexpr int kFloatKind = 1;
+constexpr int kStringKind = 2;
+
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return ok_; }
+    sqlite3_stmt* get() const { return stmt_; }
+    bool BindText(int index, const std::string& text) {
+        return sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
+               SQLITE_OK;
+    }
+    // One step of a statement that returns no rows, then ready to run again.
+    bool Run() {
+        const int rc = sqlite3_step(stmt_);
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        return rc == SQLITE_DONE;
+    }
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+    bool ok_ = false;
+};
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    const int size = sqlite3_column_bytes(stmt, column);
+    return text ? std::string(text, static_cast<size_t>(size)) : std::string();
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::Open(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path file(path);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        Log::Error("Key-value store: cannot open " + path + ": " +
+                   (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    std::unique_ptr<SqliteKeyValueBackend> store(new SqliteKeyValueBackend(db, path));
+    // WAL with full sync: a commit is on disk when Save returns and readers never see half of one.
+    const bool ready = store->Execute("PRAGMA journal_mode=WAL") &&
+                       store->Execute("PRAGMA synchronous=FULL") &&
+                       store->Execute(
+                           "CREATE TABLE IF NOT EXISTS entries ("
+                           " key TEXT PRIMARY KEY NOT NULL,"
+                           " kind INTEGER NOT NULL,"
+                           " value)") &&
+                       store->Load();
+    if (!ready) return nullptr;
+    return store;
+}
+
+SqliteKeyValueBackend::~SqliteKeyValueBackend() {
+    if (hasUnsavedChanges()) Log::Info("Key-value store: closing " + path_ + " with unsaved changes dropped");
+    sqlite3_close_v2(db_);
+}
+
+bool SqliteKeyValueBackend::Execute(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    Log::Error("Key-value store " + path_ + ": " + (message ? message : sqlite3_errmsg(db_)));
+    sqlite3_free(message);
+    return false;
+}
+
+bool SqliteKeyValueBackend::Load() {
+    Statement select(db_, "SELECT key, kind, value FROM entries");
+    if (!select.ok()) {
+        Log::Error("Key-value store " + path_ + ": " + sqlite3_errmsg(db_));
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key = ColumnText(select.get(), 0);
+        switch (sqlite3_column_int(select.get(), 1)) {
+            case kIntKind:
+                entries_.emplace(std::move(key), static_cast<int32_t>(sqlite3_column_int64(select.get(), 2)));
+                break;
+            case kFloatKind:
+                entries_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select.get(), 2)));
+                break;
+            case kStringKind:
+                entries_.emplace(std::move(key), ColumnText(select.get(), 2));
+                break;
+            default:
+                Log::Warning("Key-value store " + path_ + ": skipped key of unknown kind: " + key);
+                break;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        Log::Error("Key-value store " + path_ + ": " + sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+const StoredValue* SqliteKeyValueBackend::Find(const std::string& key) const {
+    const auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+void SqliteKeyValueBackend::Set(const std::string& key, StoredValue value) {
+    entries_.insert_or_assign(key, std::move(value));
+    dirty_.insert(key);
+}
+
+void SqliteKeyValueBackend::Delete(const std::string& key) {
+    // A key missing here is missing from the file too, or already marked deleted.
+    if (entries_.erase(key) > 0) dirty_.insert(key);
+}
+
+void SqliteKeyValueBackend::DeleteAll() {
+    entries_.clear();
+    dirty_.clear();
+    clearAll_ = true;
+}
+
+bool SqliteKeyValueBackend::WriteChanges() {
+    if (clearAll_ && !Execute("DELETE FROM entries")) return false;
+    Statement upsert(db_, "INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)");
+    Statement remove(db_, "DELETE FROM entries WHERE key = ?1");
+    if (!upsert.ok() || !remove.ok()) return false;
+    for (const std::string& key : dirty_) {
+        const auto it = entries_.find(key);
+        if (it == entries_.end()) {
+            if (!remove.BindText(1, key) || !remove.Run()) return false;
+            continue;
+        }
+        const StoredValue& value = it->second;
+        bool bound = upsert.BindText(1, key) &&
+                     sqlite3_bind_int(upsert.get(), 2, static_cast<int>(value.index())) == SQLITE_OK;
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            bound = bound && sqlite3_bind_int64(upsert.get(), 3, *i) == SQLITE_OK;
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            bound = bound && sqlite3_bind_double(upsert.get(), 3, *f) == SQLITE_OK;
+        } else {
+            bound = bound && upsert.BindText(3, std::get<std::string>(value));
+        }
+        if (!bound || !upsert.Run()) return false;
+    }
+    return true;
+}
+
+bool SqliteKeyValueBackend::Save() {
+    if (!hasUnsavedChanges()) return true;
+    if (!Execute("BEGIN IMMEDIATE")) return false;
+    if (!WriteChanges()) {
+        Log::Error("Key-value store " + path_ + ": save failed: " + sqlite3_errmsg(db_));
+        Execute("ROLLBACK");
+        return false;
+    }
+    if (!Execute("COMMIT")) {
+        Execute("ROLLBACK");
+        return false;
+    }
+    dirty_.clear();
+    clearAll_ = false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// The persistent key-value back end: one SQLite file, read whole at open, written only by Save.
+// Writes between saves live in memory, so a process killed before Save leaves the file as it
+// was at the last Save, and one killed during Save leaves it as it was before or after it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/storage/KeyValueBackend.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class SqliteKeyValueBackend : public KeyValueBackend {
+  public:
+    // Opens (creating the file and its folder) the store at path; nullptr, with the reason in
+    // the log, when the file cannot be opened or is not a store.
+    static std::unique_ptr<SqliteKeyValueBackend> Open(const std::string& path);
+    // Closes the file; unsaved writes are dropped.
+    ~SqliteKeyValueBackend() override;
+    SqliteKeyValueBackend(const SqliteKeyValueBackend&) = delete;
+    SqliteKeyValueBackend& operator=(const SqliteKeyValueBackend&) = delete;
+
+    const StoredValue* Find(const std::string& key) const override;
+    void Set(const std::string& key, StoredValue value) override;
+    void Delete(const std::string& key) override;
+    void DeleteAll() override;
+    bool Save() override;
+
+    const std::string& path() const { return path_; }
+    bool hasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
+
+  private:
+    SqliteKeyValueBackend(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    bool Load();
+    bool Execute(const char* sql);
+    bool WriteChanges();
+
+    sqlite3* db_;
+    std::string path_;
+    // What the store holds now: the file as loaded plus every write since.
+    std::map<std::string, StoredValue> entries_;
+    // Keys written or deleted since the last Save, and whether everything was deleted first.
+    std::set<std::string> dirty_;
+    bool clearAll_ = false;
+};
+
+}  // namespace engine
