@@ -1,0 +1,92 @@
+// The network thread's owner and the main thread's list of running requests.
+#include "engine/net/Net.h"
+
+#include <cstdlib>
+#include <unordered_map>
+
+#include "engine/net/NetWorker.h"
+#include "engine/net/Transfer.h"
+
+namespace engine {
+namespace {
+
+struct NetState {
+    std::unique_ptr<NetWorker> worker;
+    // Requests are held weakly: a request nobody keeps is cancelled by its destructor.
+    std::unordered_map<const Transfer*, std::weak_ptr<WebRequest>> running;
+    NetworkReachability reachability = NetworkReachability::LocalNetwork;
+};
+
+// Never destroyed, so a request released by some late static destructor still finds it.
+NetState& state() {
+    static NetState* s = new NetState;
+    return *s;
+}
+
+void ShutdownAtExit() {
+    Net::Shutdown();
+}
+
+}  // namespace
+
+void Net::Start(std::shared_ptr<WebRequest> request, std::shared_ptr<Transfer> transfer) {
+    auto& s = state();
+    if (!s.worker) {
+        s.worker = std::make_unique<NetWorker>();
+        // Registered after the worker set up curl and TLS, so it runs before their own exit
+        // handlers: the thread is joined while the libraries it uses still stand.
+        static const bool registered = std::atexit(ShutdownAtExit) == 0;
+        (void)registered;
+    }
+    s.running[transfer.get()] = request;
+    s.worker->Submit(std::move(transfer));
+}
+
+void Net::Cancel(Transfer& transfer) {
+    auto& s = state();
+    s.running.erase(&transfer);
+    if (s.worker) s.worker->Cancel(transfer);
+}
+
+void Net::Poll() {
+    auto& s = state();
+    if (!s.worker) return;
+    for (const auto& transfer : s.worker->TakeFinished()) {
+        const auto it = s.running.find(transfer.get());
+        if (it == s.running.end()) continue;
+        const std::shared_ptr<WebRequest> request = it->second.lock();
+        s.running.erase(it);
+        if (request) request->Complete(*transfer);
+    }
+    for (const auto& [transfer, weak] : s.running) {
+        if (const auto request = weak.lock()) request->UpdateProgress();
+    }
+}
+
+bool Net::Wait(double seconds) {
+    auto& s = state();
+    return s.worker && s.worker->WaitForFinished(seconds);
+}
+
+int Net::runningCount() {
+    return static_cast<int>(state().running.size());
+}
+
+void Net::Shutdown() {
+    auto& s = state();
+    s.worker.reset();
+    auto running = std::move(s.running);
+    s.running.clear();
+    for (const auto& [transfer, weak] : running) {
+        if (const auto request = weak.lock()) request->Fail("Request aborted: the network was shut down");
+    }
+}
+
+NetworkReachability Net::reachability() {
+    return state().reachability;
+}
+void Net::setReachability(NetworkReachability reachability) {
+    state().reachability = reachability;
+}
+
+}  // namespace engine
