@@ -11,6 +11,13 @@ namespace engine {
 
 ENGINE_TYPE_DEFINE(Component, "Engine.Component")
 
+Component::~Component() {
+    // Destruction unregisters; this only guards against memory freed some other way.
+    if (runningSlot_ >= 0) {
+        if (World* world = World::Current()) world->Unregister(this);
+    }
+}
+
 Transform* Component::transform() const {
     return owner_ ? owner_->transform() : nullptr;
 }

@@ -26,7 +26,7 @@ class World;
 class Component : public Object {
     ENGINE_TYPE(Component, Object)
     Component() = default;
-    ~Component() override = default;
+    ~Component() override;
 
     // The owning scene object; null once the component is destroyed.
     SceneObject* sceneObject() const { return owner_; }

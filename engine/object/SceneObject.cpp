@@ -225,6 +225,8 @@ bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
 // --- activity, layer ---
 
 void SceneObject::SetActive(bool active) {
+    // Hooks of an object on its way out may tidy up by hiding things; that is no error.
+    if (destroying_ && !isDestroyed()) return;
     if (!CanChange("SetActive")) return;
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -504,7 +506,8 @@ std::shared_ptr<SceneObject> SceneObject::CloneTree(
         const Component* from = original.components_[i].get();
         if (from->isDestroyed()) continue;
         auto made = std::dynamic_pointer_cast<Component>(from->GetType().Create());
-        if (!made || typeid(*made) != typeid(*from)) {
+        const Component* madeRaw = made.get();
+        if (madeRaw == nullptr || typeid(*madeRaw) != typeid(*from)) {
             Log::Error("Instantiate: cannot copy a " + from->GetType().fullName() +
                            " (a component class needs its own ENGINE_TYPE and a default constructor)",
                        original.name());

@@ -91,7 +91,7 @@ bool SceneList::Close(Scene* scene) {
 }
 
 bool SceneList::KeepAcrossScenes(SceneObject* object) {
-    if (object == nullptr || object->isDestroyed()) return false;
+    if (object == nullptr || object->isDestroyed() || !keepAlive_) return false;
     if (object->parent() != nullptr) {
         Log::Warning("Only root objects can be kept across scenes", object->name());
         return false;

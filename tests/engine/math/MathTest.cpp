@@ -1,3 +1,4 @@
+// Tests of the math types: quaternion conventions and interpolation, matrices, helpers, rects, colours.
 #include <gtest/gtest.h>
 
 #include "engine/math/Math.h"

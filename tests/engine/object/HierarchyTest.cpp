@@ -1,3 +1,4 @@
+// Tests of scene object trees: sibling order, parenting, layers, lookup, components, messages, handles.
 #include <gtest/gtest.h>
 
 #include "engine/object/Objects.h"

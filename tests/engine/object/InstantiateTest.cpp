@@ -1,3 +1,4 @@
+// Tests of copying object trees: names, fields, inner references, templates and placement.
 #include <gtest/gtest.h>
 
 #include "engine/object/Objects.h"

@@ -1,3 +1,4 @@
+// Tests of component lifecycle order: add, activate, enable, frames, destroy, and hooks that change things.
 #include <gtest/gtest.h>
 
 #include "engine/object/Objects.h"
@@ -203,6 +204,31 @@ TEST_F(Lifecycle, AComponentCanDestroyItsOwnObjectInsideItsHooks) {
     RunFrames(1);
     EXPECT_EQ(Probe::Entries("Destroyed"), (Strings{"c:Destroyed", "d:Destroyed"}));
     EXPECT_EQ(SceneObject::Find("orphan"), nullptr);
+}
+
+TEST_F(Lifecycle, HooksMayDeactivateOrDestroyTheirObjectWhileItIsBeingSetUp) {
+    // Probes get their action only after they are added, so these run from the object's own hooks.
+    SceneObject* shy = SceneObject::Create("shy");
+    shy->SetActive(false);
+    shy->AddComponent<Probe>()->action = [shy](std::string_view hook) {
+        if (hook == "Created") shy->SetActive(false);
+    };
+    shy->SetActive(true);
+    EXPECT_EQ(Take(), (Strings{"shy:Created"}));
+    shy->SetActive(true);
+    EXPECT_EQ(Take(), (Strings{"shy:Enabled"}));
+
+    SceneObject* brief = SceneObject::Create("brief");
+    brief->SetActive(false);
+    auto* probe = brief->AddComponent<Probe>();
+    probe->action = [brief](std::string_view hook) {
+        if (hook == "Enabled") Object::DestroyImmediate(brief);
+    };
+    brief->SetActive(true);
+    EXPECT_EQ(Take(), (Strings{"brief:Created", "brief:Enabled", "brief:Disabled", "brief:Destroyed"}));
+    EXPECT_TRUE(probe->isDestroyed());
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Strings{"shy:Started", "shy:Frame", "shy:LateFrame"}));
 }
 
 TEST_F(Lifecycle, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {

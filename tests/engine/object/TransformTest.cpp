@@ -1,3 +1,4 @@
+// Tests of transforms and rectangle transforms: world values, reparenting, corners, resizing.
 #include <gtest/gtest.h>
 
 #include "engine/object/Objects.h"
