@@ -1,0 +1,197 @@
+// The engine world and its frame.
+#include "engine/world/World.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/object/Component.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+World::World() {
+    if (current_ != nullptr) throw std::logic_error("There is already an engine world");
+    Time::Reset();
+    Clock::Reset();
+    current_ = this;
+    scenes_ = std::make_unique<SceneList>();
+}
+
+World::~World() {
+    ending_ = true;
+    scenes_->CloseAll();
+    routines_.StopEverything();
+    pendingDestroy_.clear();
+    hooks_.clear();
+    // Destructors of destroyed objects may still ask for the world.
+    ReleaseDestroyed();
+    running_.clear();
+    current_ = nullptr;
+}
+
+void World::Register(Component* component) {
+    component->runningSlot_ = static_cast<int32_t>(running_.size());
+    running_.push_back(component);
+}
+
+void World::Unregister(Component* component) {
+    const auto slot = component->runningSlot_;
+    component->runningSlot_ = -1;
+    if (slot < 0 || static_cast<size_t>(slot) >= running_.size() ||
+        running_[static_cast<size_t>(slot)] != component) {
+        return;
+    }
+    running_[static_cast<size_t>(slot)] = nullptr;
+    ++runningHoles_;
+    if (dispatching_ == 0 && runningHoles_ > 64 && runningHoles_ * 2 > running_.size()) Compact();
+}
+
+void World::Compact() {
+    if (dispatching_ > 0 || runningHoles_ == 0) return;
+    size_t out = 0;
+    for (Component* c : running_) {
+        if (c == nullptr) continue;
+        c->runningSlot_ = static_cast<int32_t>(out);
+        running_[out++] = c;
+    }
+    running_.resize(out);
+    runningHoles_ = 0;
+}
+
+void World::QueueDestroy(Object* object) {
+    pendingDestroy_.push_back(object->weak_from_this());
+}
+
+void World::Bury(std::shared_ptr<const void> remains) {
+    if (remains) graveyard_.push_back(std::move(remains));
+}
+
+void World::ReleaseDestroyed() {
+    // Freeing may run destructors that bury more; go until nothing is left.
+    while (!graveyard_.empty()) {
+        auto remains = std::move(graveyard_);
+        graveyard_.clear();
+        remains.clear();
+    }
+}
+
+uint64_t World::AddFrameHook(FramePhase phase, std::function<void()> callback) {
+    const uint64_t id = nextHookId_++;
+    hooks_.push_back(std::make_unique<FrameHook>(FrameHook{id, phase, std::move(callback)}));
+    return id;
+}
+
+void World::RemoveFrameHook(uint64_t id) {
+    for (auto& hook : hooks_) {
+        if (hook->id == id) hook->removed = true;
+    }
+    if (dispatching_ == 0) std::erase_if(hooks_, [](const auto& h) { return h->removed; });
+}
+
+void World::RunHooks(FramePhase phase) {
+    ++dispatching_;
+    const size_t n = hooks_.size();
+    for (size_t i = 0; i < n; ++i) {
+        FrameHook& hook = *hooks_[i];
+        if (hook.removed || hook.phase != phase || !hook.callback) continue;
+        try {
+            hook.callback();
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("Frame hook: ") + e.what());
+        } catch (...) {
+            Log::Exception("Frame hook: unknown exception");
+        }
+    }
+    --dispatching_;
+}
+
+void World::StartNewComponents() {
+    ++dispatching_;
+    // The list may grow while it runs: a component enabled by a Started hook starts this frame too.
+    for (size_t i = 0; i < running_.size(); ++i) {
+        Component* c = running_[i];
+        if (c == nullptr || c->started_) continue;
+        c->started_ = true;
+        c->CallHook(&Component::Started);
+    }
+    --dispatching_;
+}
+
+void World::RunPhase(void (Component::*hook)()) {
+    ++dispatching_;
+    // Components enabled during the phase wait for the next frame.
+    const size_t n = running_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = running_[i];
+        if (c != nullptr && c->started_) c->CallHook(hook);
+    }
+    --dispatching_;
+}
+
+void World::DestroyPending() {
+    // Destroyed hooks may destroy more at the end of the frame; a bound keeps a loop of them finite.
+    for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
+        auto batch = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (const auto& weak : batch) {
+            if (auto object = weak.lock()) Object::DestroyImmediate(object.get());
+        }
+    }
+}
+
+void World::RunFrame(double frameSeconds) {
+    if (inFrame_) {
+        Log::Error("RunFrame inside a frame is ignored");
+        return;
+    }
+    inFrame_ = true;
+    Time::BeginFrame(frameSeconds);
+    RunHooks(FramePhase::BeforeFrame);
+    StartNewComponents();
+    RunPhase(&Component::Frame);
+    routines_.ResumeDue();
+    RunHooks(FramePhase::AfterRoutines);
+    while (Time::NextFixedStep()) RunPhase(&Component::FixedStep);
+    RunPhase(&Component::LateFrame);
+    RunHooks(FramePhase::AfterLate);
+    if (guiPass_) RunPhase(&Component::GuiPass);
+    RunHooks(FramePhase::EndOfFrame);
+    DestroyPending();
+    ReleaseDestroyed();
+    Compact();
+    std::erase_if(hooks_, [](const auto& h) { return h->removed; });
+    inFrame_ = false;
+}
+
+void World::RunFrames(int32_t count, double frameSeconds) {
+    for (int32_t i = 0; i < count; ++i) RunFrame(frameSeconds);
+}
+
+bool World::RunUntil(const std::function<bool()>& condition, int32_t maxFrames, double frameSeconds) {
+    for (int32_t i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        RunFrame(frameSeconds);
+    }
+    return condition();
+}
+
+void World::RaisePause(bool paused) {
+    ++dispatching_;
+    const size_t n = running_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (Component* c = running_[i]) c->CallPaused(paused);
+    }
+    --dispatching_;
+}
+
+void World::RaiseQuit() {
+    ++dispatching_;
+    const size_t n = running_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (Component* c = running_[i]) c->CallHook(&Component::Quitting);
+    }
+    --dispatching_;
+}
+
+}  // namespace engine

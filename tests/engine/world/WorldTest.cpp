@@ -1,0 +1,215 @@
+// Tests of the world frame: phase order, fixed steps, pause and quit, an entry-like component, teardown.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/object/Objects.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/Scenes.h"
+#include "engine/world/World.h"
+#include "tests/engine/object/Probe.h"
+#include "tests/support/EngineWorld.h"
+
+namespace worldtest {
+
+using engine::FramePhase;
+using engine::Routine;
+using engine::SceneObject;
+using objecttest::Probe;
+using Strings = std::vector<std::string>;
+
+// A web request stand-in: polled until done.
+struct Request {
+    bool done = false;
+    bool isDone() const { return done; }
+};
+
+// Shaped like the application entry: a component on an object kept across scenes that uses
+// every hook and, once started, waits two frames and then on requests.
+class Entry : public engine::Component {
+    ENGINE_TYPE(Entry, engine::Component)
+
+    Strings events;
+    std::shared_ptr<Request> config = std::make_shared<Request>();
+    Request manifest;
+    int frames = 0;
+    int fixedSteps = 0;
+    int lateFrames = 0;
+    int guiPasses = 0;
+    int bootFrame = -1;
+
+  protected:
+    void Created() override { events.push_back("Created"); }
+    void Started() override {
+        events.push_back("Started");
+        StartRoutine(Boot());
+    }
+    void Frame() override { ++frames; }
+    void FixedStep() override { ++fixedSteps; }
+    void LateFrame() override { ++lateFrames; }
+    void GuiPass() override { ++guiPasses; }
+    void Paused(bool paused) override { events.push_back(paused ? "Paused" : "Resumed"); }
+    void Quitting() override { events.push_back("Quitting"); }
+    void Destroyed() override { events.push_back("Destroyed"); }
+
+  private:
+    Routine Boot() {
+        events.push_back("boot " + std::to_string(engine::Time::frameCount()));
+        co_await engine::NextFrame{};
+        co_await engine::NextFrame{};
+        events.push_back("waiting " + std::to_string(engine::Time::frameCount()));
+        co_await engine::WaitUntil{[this] { return config->isDone(); }};
+        co_await config;
+        co_await manifest;
+        bootFrame = engine::Time::frameCount();
+        events.push_back("booted " + std::to_string(bootFrame));
+    }
+};
+ENGINE_TYPE_DEFINE(Entry, "Test.Entry")
+
+namespace {
+
+class WorldTest : public testing_support::EngineWorldTest {
+  protected:
+    void SetUp() override {
+        EngineWorldTest::SetUp();
+        Probe::Journal().clear();
+    }
+};
+
+Routine Marker(const char* text) {
+    for (;;) {
+        co_await engine::NextFrame{};
+        Probe::Journal().push_back(text);
+    }
+}
+
+TEST_F(WorldTest, AFrameRunsItsPhasesInOrder) {
+    const auto note = [](const char* text) { return [text] { Probe::Journal().push_back(text); }; };
+    world().AddFrameHook(FramePhase::EndOfFrame, note("EndOfFrame"));
+    world().AddFrameHook(FramePhase::AfterLate, note("AfterLate"));
+    world().AddFrameHook(FramePhase::AfterRoutines, note("AfterRoutines"));
+    const uint64_t before = world().AddFrameHook(FramePhase::BeforeFrame, note("BeforeFrame"));
+    world().setGuiPassEnabled(true);
+    SceneObject* o = SceneObject::Create("o");
+    auto* probe = o->AddComponent<Probe>();
+    probe->StartRoutine(Marker("routine"));
+    probe->action = [o](std::string_view hook) {
+        if (hook == "LateFrame") engine::Object::Destroy(o);
+    };
+    Probe::Journal().clear();
+    // 0.04 s reaches two fixed steps.
+    world().RunFrame(0.04);
+    EXPECT_EQ(Probe::Journal(), (Strings{"BeforeFrame", "o:Started", "o:Frame", "routine", "AfterRoutines",
+                                         "o:FixedStep", "o:FixedStep", "o:LateFrame", "AfterLate",
+                                         "o:GuiPass", "EndOfFrame", "o:Disabled", "o:Destroyed"}));
+
+    world().RemoveFrameHook(before);
+    Probe::Journal().clear();
+    RunFrames(1);
+    EXPECT_EQ(Probe::Journal(), (Strings{"AfterRoutines", "AfterLate", "EndOfFrame"}));
+}
+
+TEST_F(WorldTest, FixedStepsFollowTheTimeScale) {
+    struct Case {
+        float scale;
+        int steps;
+    } cases[] = {{1, 50}, {2, 100}, {0.5f, 25}, {0, 0}};
+    for (const auto& c : cases) {
+        engine::Time::Reset();
+        engine::Time::setTimeScale(c.scale);
+        SceneObject* o = SceneObject::Create("o");
+        o->AddComponent<Probe>();
+        Probe::Journal().clear();
+        RunFrames(60);
+        EXPECT_EQ(Probe::Entries("FixedStep").size(), static_cast<size_t>(c.steps)) << "scale " << c.scale;
+        EXPECT_EQ(Probe::Entries(":Frame").size(), 60u);
+        engine::Object::DestroyImmediate(o);
+    }
+}
+
+TEST_F(WorldTest, PauseAndQuitReachEveryEnabledComponent) {
+    SceneObject::Create("a")->AddComponent<Probe>();
+    SceneObject::Create("b")->AddComponent<Probe>()->setEnabled(false);
+    SceneObject* c = SceneObject::Create("c");
+    c->AddComponent<Probe>();
+    c->SetActive(false);
+    Probe::Journal().clear();
+    world().RaisePause(true);
+    world().RaisePause(false);
+    world().RaiseQuit();
+    EXPECT_EQ(Probe::Journal(), (Strings{"a:Paused", "a:Resumed", "a:Quitting"}));
+}
+
+TEST_F(WorldTest, RunUntilSaysWhetherTheConditionCameTrue) {
+    EXPECT_TRUE(RunUntil([] { return engine::Time::frameCount() == 10; }, 20));
+    EXPECT_EQ(engine::Time::frameCount(), 10);
+    EXPECT_FALSE(RunUntil([] { return false; }, 5));
+    EXPECT_EQ(engine::Time::frameCount(), 15);
+    EXPECT_EQ(engine::Clock::LocalNow(), TestNow());
+}
+
+TEST_F(WorldTest, AnEntryKeptAcrossScenesBootsThroughItsRoutine) {
+    SceneObject* object = SceneObject::Create("Entry");
+    engine::KeepAcrossScenes(object);
+    auto* entry = object->AddComponent<Entry>();
+    world().setGuiPassEnabled(true);
+    // The requests finish on their own frames, as if polled by the web layer.
+    world().AddFrameHook(FramePhase::BeforeFrame, [entry] {
+        if (engine::Time::frameCount() == 6) entry->config->done = true;
+        if (engine::Time::frameCount() == 8) entry->manifest.done = true;
+    });
+    RunFrames(2);
+    engine::ReplaceScenes("Lurix/Empty");
+    EXPECT_TRUE(RunUntil([entry] { return entry->bootFrame >= 0; }, 20));
+    EXPECT_EQ(entry->events, (Strings{"Created", "Started", "boot 1", "waiting 3", "booted 8"}));
+    EXPECT_EQ(entry->frames, 8);
+    EXPECT_EQ(entry->lateFrames, 8);
+    EXPECT_EQ(entry->guiPasses, 8);
+    EXPECT_EQ(entry->fixedSteps, 6) << "8/60 s holds six 0.02 s steps";
+
+    world().RaisePause(true);
+    world().RaiseQuit();
+    engine::Object::DestroyImmediate(object);
+    EXPECT_EQ(Strings(entry->events.end() - 3, entry->events.end()),
+              (Strings{"Paused", "Quitting", "Destroyed"}));
+}
+
+Routine Forever(int& alive) {
+    ++alive;
+    struct Down {
+        int& n;
+        ~Down() { --n; }
+    } down{alive};
+    for (;;) co_await engine::NextFrame{};
+}
+
+TEST(World, OnlyOneAtATimeAndItsEndDestroysEverything) {
+    int alive = 0;
+    Probe::Journal().clear();
+    {
+        engine::World world;
+        EXPECT_EQ(engine::World::Current(), &world);
+        EXPECT_THROW(engine::World second, std::logic_error);
+        SceneObject* kept = SceneObject::Create("kept");
+        engine::KeepAcrossScenes(kept);
+        kept->AddComponent<Probe>()->StartRoutine(Forever(alive));
+        SceneObject::Create("plain")->AddComponent<Probe>();
+        world.routines().Start(Forever(alive));
+        world.RunFrames(3, 1.0 / 60);
+        EXPECT_EQ(alive, 2);
+        Probe::Journal().clear();
+    }
+    EXPECT_EQ(engine::World::Current(), nullptr);
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(Probe::Journal(),
+              (Strings{"plain:Disabled", "plain:Destroyed", "kept:Disabled", "kept:Destroyed"}));
+    EXPECT_EQ(SceneObject::Create("after"), nullptr);
+    engine::Time::Reset();
+}
+
+}  // namespace
+}  // namespace worldtest
