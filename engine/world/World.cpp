@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/net/Net.h"
 #include "engine/object/Component.h"
 #include "engine/time/Time.h"
 
@@ -16,6 +17,8 @@ World::World() {
     Clock::Reset();
     current_ = this;
     scenes_ = std::make_unique<SceneList>();
+    // Finished web requests reach their objects here, once a frame, before anything reads them.
+    AddFrameHook(FramePhase::BeforeFrame, [] { Net::Poll(); });
 }
 
 World::~World() {

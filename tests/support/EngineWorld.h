@@ -10,6 +10,7 @@
 
 #include "engine/time/Time.h"
 #include "engine/world/World.h"
+#include "tests/support/TestStore.h"
 
 namespace testing_support {
 
@@ -30,8 +31,9 @@ class EngineWorldTest : public ::testing::Test {
     }
 
   private:
+    // A fresh in-memory key-value store for every test, outliving the world.
+    TestStore store_;
     std::unique_ptr<engine::World> world_;
-    // The in-memory key-value store is set up and torn down beside the world, here.
 };
 
 }  // namespace testing_support

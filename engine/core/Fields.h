@@ -1,0 +1,267 @@
+// Field lists of records: a record names its fields once with ENGINE_FIELDS, and the same list
+// drives its JSON form (member order kept, read tolerantly onto defaults), table loading by
+// column name and field lookup by name.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+template <class Owner>
+class FieldList;
+
+template <class T>
+concept Record = requires { T::Fields(); };
+
+// How a member type is written to and read from JSON. Reading never throws: a value of the
+// wrong kind leaves the member as it was.
+template <class T, class Enable = void>
+struct JsonValue {
+    static void Write(const T& value, Json& out) { out = value; }
+    static void Read(T& value, const Json& in) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (in.is_boolean()) value = in.get<bool>();
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            if (in.is_number()) value = in.get<T>();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (in.is_string()) value = in.get<std::string>();
+        } else {
+            try {
+                value = in.get<T>();
+            } catch (const nlohmann::json::exception&) {
+            }
+        }
+    }
+};
+
+template <class T>
+struct JsonValue<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static void Write(const T& value, Json& out) { out = static_cast<std::underlying_type_t<T>>(value); }
+    static void Read(T& value, const Json& in) {
+        if (in.is_number_integer()) value = static_cast<T>(in.get<std::underlying_type_t<T>>());
+    }
+};
+
+template <Record T>
+struct JsonValue<T> {
+    static void Write(const T& value, Json& out);
+    static void Read(T& value, const Json& in);
+};
+
+template <class T>
+struct JsonValue<std::vector<T>> {
+    static void Write(const std::vector<T>& value, Json& out) {
+        out = Json::array();
+        for (const auto& item : value) {
+            Json j;
+            JsonValue<T>::Write(item, j);
+            out.push_back(std::move(j));
+        }
+    }
+    static void Read(std::vector<T>& value, const Json& in) {
+        if (!in.is_array()) return;
+        value.clear();
+        value.reserve(in.size());
+        for (const auto& j : in) {
+            T item{};
+            JsonValue<T>::Read(item, j);
+            value.push_back(std::move(item));
+        }
+    }
+};
+
+template <class T>
+struct JsonValue<std::map<std::string, T>> {
+    static void Write(const std::map<std::string, T>& value, Json& out) {
+        out = Json::object();
+        for (const auto& [k, v] : value) JsonValue<T>::Write(v, out[k]);
+    }
+    static void Read(std::map<std::string, T>& value, const Json& in) {
+        if (!in.is_object()) return;
+        value.clear();
+        for (const auto& [k, j] : in.items()) JsonValue<T>::Read(value[k], j);
+    }
+};
+
+// One field of an Owner record.
+template <class Owner>
+class Field {
+public:
+    explicit Field(std::string name) : name_(std::move(name)) {}
+    virtual ~Field() = default;
+    const std::string& name() const { return name_; }
+    virtual const std::type_info& type() const = 0;
+    virtual void Write(const Owner& owner, Json& out) const = 0;
+    virtual void Read(Owner& owner, const Json& in) const = 0;
+    virtual void* Address(Owner& owner) const = 0;
+
+    // The member as T, or null when the field is of another type.
+    template <class T>
+    T* As(Owner& owner) const {
+        return type() == typeid(T) ? static_cast<T*>(Address(owner)) : nullptr;
+    }
+    template <class T>
+    const T* As(const Owner& owner) const {
+        return As<T>(const_cast<Owner&>(owner));
+    }
+
+private:
+    std::string name_;
+};
+
+namespace detail {
+
+template <class Owner, class M>
+class MemberField final : public Field<Owner> {
+public:
+    MemberField(std::string name, M Owner::*member) : Field<Owner>(std::move(name)), member_(member) {}
+    const std::type_info& type() const override { return typeid(M); }
+    void Write(const Owner& owner, Json& out) const override { JsonValue<M>::Write(owner.*member_, out); }
+    void Read(Owner& owner, const Json& in) const override { JsonValue<M>::Read(owner.*member_, in); }
+    void* Address(Owner& owner) const override { return &(owner.*member_); }
+
+private:
+    M Owner::*member_;
+};
+
+// A base class's field seen through a derived record.
+template <class Derived, class Base>
+class UpcastField final : public Field<Derived> {
+public:
+    explicit UpcastField(std::shared_ptr<const Field<Base>> base) : Field<Derived>(base->name()), base_(std::move(base)) {}
+    const std::type_info& type() const override { return base_->type(); }
+    void Write(const Derived& owner, Json& out) const override { base_->Write(static_cast<const Base&>(owner), out); }
+    void Read(Derived& owner, const Json& in) const override { base_->Read(static_cast<Base&>(owner), in); }
+    void* Address(Derived& owner) const override { return base_->Address(static_cast<Base&>(owner)); }
+
+private:
+    std::shared_ptr<const Field<Base>> base_;
+};
+
+}  // namespace detail
+
+// The fields of a record in declaration order.
+template <class Owner>
+class FieldList {
+public:
+    using FieldPtr = std::shared_ptr<const Field<Owner>>;
+
+    template <class M>
+    FieldList& Add(std::string name, M Owner::*member) {
+        fields_.push_back(std::make_shared<detail::MemberField<Owner, M>>(std::move(name), member));
+        return *this;
+    }
+    // Puts every field of a base record first.
+    template <class Base>
+    FieldList& Inherit(const FieldList<Base>& base) {
+        for (const auto& f : base.fields()) {
+            fields_.push_back(std::make_shared<detail::UpcastField<Owner, Base>>(f));
+        }
+        return *this;
+    }
+
+    const std::vector<FieldPtr>& fields() const { return fields_; }
+    const Field<Owner>* Find(std::string_view name) const {
+        for (const auto& f : fields_) {
+            if (f->name() == name) return f.get();
+        }
+        return nullptr;
+    }
+
+    void Write(const Owner& owner, Json& out) const {
+        if (!out.is_object()) out = Json::object();
+        for (const auto& f : fields_) f->Write(owner, out[f->name()]);
+    }
+    // Missing members keep their defaults; members it does not know are ignored.
+    void Read(Owner& owner, const Json& in) const {
+        if (!in.is_object()) return;
+        for (const auto& f : fields_) {
+            const auto it = in.find(f->name());
+            if (it != in.end() && !it->is_null()) f->Read(owner, *it);
+        }
+    }
+
+private:
+    std::vector<FieldPtr> fields_;
+};
+
+template <Record T>
+void JsonValue<T>::Write(const T& value, Json& out) {
+    T::Fields().Write(value, out);
+}
+template <Record T>
+void JsonValue<T>::Read(T& value, const Json& in) {
+    T::Fields().Read(value, in);
+}
+
+template <Record T>
+Json ToJson(const T& record) {
+    Json out = Json::object();
+    T::Fields().Write(record, out);
+    return out;
+}
+
+template <Record T>
+void FromJson(T& record, const Json& in) {
+    T::Fields().Read(record, in);
+}
+
+}  // namespace engine
+
+// ENGINE_FIELDS(Class, a, b, c) in a record's body lists its saved fields in order; JSON and
+// table columns use the member names as written.
+#define ENGINE_FIELD_ADD(Class, member) list.Add(#member, &Class::member);
+
+#define ENGINE_FIELDS_EXPAND(...) __VA_ARGS__
+#define ENGINE_FOR_EACH_1(m, c, x) m(c, x)
+#define ENGINE_FOR_EACH_2(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_1(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_3(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_2(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_4(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_3(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_5(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_4(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_6(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_5(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_7(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_6(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_8(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_7(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_9(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_8(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_10(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_9(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_11(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_10(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_12(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_11(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_13(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_12(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_14(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_13(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_15(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_14(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_16(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_15(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, name, ...) name
+#define ENGINE_FOR_EACH(m, c, ...)                                                                              \
+    ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_PICK(__VA_ARGS__, ENGINE_FOR_EACH_16, ENGINE_FOR_EACH_15,              \
+                                              ENGINE_FOR_EACH_14, ENGINE_FOR_EACH_13, ENGINE_FOR_EACH_12,        \
+                                              ENGINE_FOR_EACH_11, ENGINE_FOR_EACH_10, ENGINE_FOR_EACH_9,         \
+                                              ENGINE_FOR_EACH_8, ENGINE_FOR_EACH_7, ENGINE_FOR_EACH_6,           \
+                                              ENGINE_FOR_EACH_5, ENGINE_FOR_EACH_4, ENGINE_FOR_EACH_3,           \
+                                              ENGINE_FOR_EACH_2, ENGINE_FOR_EACH_1)(m, c, __VA_ARGS__))
+
+// Up to 16 fields per macro; longer records chain ENGINE_FIELDS_BEGIN / ENGINE_FIELDS_MORE / ENGINE_FIELDS_END.
+#define ENGINE_FIELDS_BEGIN(Class)                                   \
+    static const ::engine::FieldList<Class>& Fields() {              \
+        static const ::engine::FieldList<Class> fields = [] {        \
+            ::engine::FieldList<Class> list;
+#define ENGINE_FIELDS_INHERIT(Base) list.Inherit(Base::Fields());
+#define ENGINE_FIELDS_MORE(Class, ...) ENGINE_FOR_EACH(ENGINE_FIELD_ADD, Class, __VA_ARGS__)
+#define ENGINE_FIELDS_END() \
+    return list;            \
+    }();                    \
+    return fields;          \
+    }
+
+#define ENGINE_FIELDS(Class, ...) \
+    ENGINE_FIELDS_BEGIN(Class) ENGINE_FIELDS_MORE(Class, __VA_ARGS__) ENGINE_FIELDS_END()
+#define ENGINE_FIELDS_DERIVED(Class, Base, ...)                              \
+    ENGINE_FIELDS_BEGIN(Class) ENGINE_FIELDS_INHERIT(Base) ENGINE_FIELDS_MORE(Class, __VA_ARGS__) ENGINE_FIELDS_END()

@@ -1,0 +1,78 @@
+// The framework's access point.
+#include "framework/core/V.h"
+
+#include <string>
+
+#include "engine/object/Objects.h"
+#include "framework/core/VCallBackModule.h"
+#include "framework/core/VConfig.h"
+#include "framework/core/VGameMachine.h"
+#include "framework/core/VLaunchVideo.h"
+#include "framework/data/VArchiveModule.h"
+#include "framework/resources/VAudioModule.h"
+#include "framework/resources/VLoadModule.h"
+#include "framework/resources/VPoolModule.h"
+#include "framework/resources/VSceneLoadModule.h"
+#include "framework/resources/VSceneModule.h"
+#include "framework/ui/VUIModule.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(VLaunchVideo, "Lurix.VLaunchVideo")
+
+namespace {
+
+// Before the access point is first used, the engine log is narrowed to errors and exceptions.
+[[maybe_unused]] const bool kLogFilterSet = [] {
+    engine::Log::SetFilter(engine::LogLevel::Error);
+    return true;
+}();
+
+std::string ContextName(const engine::Object* context) { return context ? context->name() : std::string(); }
+
+}  // namespace
+
+std::shared_ptr<VLoadModule> V::LoadModule() { return Refill<VLoadModule>(_loadModule); }
+std::shared_ptr<VCallBackModule> V::CallBackModule() { return Refill<VCallBackModule>(_callBackModule); }
+std::shared_ptr<VAudioModule> V::AudioModule() { return Refill<VAudioModule>(_audioModule); }
+std::shared_ptr<VPoolModule> V::PoolModule() { return Refill<VPoolModule>(_poolModule); }
+std::shared_ptr<VUIModule> V::UIModule() { return Refill<VUIModule>(_uiModule); }
+std::shared_ptr<VSceneModule> V::SceneMudule() { return Refill<VSceneModule>(_sceneModule); }
+std::shared_ptr<VSceneLoadModule> V::SceneLoaderModule() { return Refill<VSceneLoadModule>(_sceneLoaderModule); }
+std::shared_ptr<VArchiveModule> V::ArchiveModule() { return Refill<VArchiveModule>(_dataModule); }
+
+std::shared_ptr<VGameMachine> V::GameMachine() {
+    VEntry* entry = VEntry::instance();
+    return entry ? entry->gameMachine() : nullptr;
+}
+
+std::shared_ptr<VConfig> V::GameConfig() {
+    VEntry* entry = VEntry::instance();
+    return entry ? entry->config() : nullptr;
+}
+
+void V::Log(std::string_view message) { engine::Log::Info(message); }
+void V::Log(std::string_view message, const engine::Object* context) {
+    engine::Log::Info(message, ContextName(context));
+}
+void V::LogWarning(std::string_view message) { engine::Log::Warning(message); }
+void V::LogWarning(std::string_view message, const engine::Object* context) {
+    engine::Log::Warning(message, ContextName(context));
+}
+void V::LogError(std::string_view message) { engine::Log::Error(message); }
+void V::LogError(std::string_view message, const engine::Object* context) {
+    engine::Log::Error(message, ContextName(context));
+}
+
+void V::ResetForTests() {
+    _loadModule.reset();
+    _callBackModule.reset();
+    _audioModule.reset();
+    _poolModule.reset();
+    _uiModule.reset();
+    _sceneModule.reset();
+    _sceneLoaderModule.reset();
+    _dataModule.reset();
+}
+
+}  // namespace Lurix

@@ -1,0 +1,109 @@
+// The framework's access point: the live entry's configuration, game machine and modules by
+// type (frequently used ones cached), and the log.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "framework/core/VEntry.h"
+
+namespace engine {
+class Object;
+}
+
+namespace Lurix {
+
+class VLoadModule;
+class VCallBackModule;
+class VAudioModule;
+class VPoolModule;
+class VUIModule;
+class VSceneModule;
+class VSceneLoadModule;
+class VArchiveModule;
+class VConfig;
+class VGameMachine;
+
+class V {
+public:
+    static std::shared_ptr<VLoadModule> LoadModule();
+    static std::shared_ptr<VCallBackModule> CallBackModule();
+    static std::shared_ptr<VAudioModule> AudioModule();
+    static std::shared_ptr<VPoolModule> PoolModule();
+    static std::shared_ptr<VUIModule> UIModule();
+    static std::shared_ptr<VSceneModule> SceneMudule();
+    static std::shared_ptr<VSceneLoadModule> SceneLoaderModule();
+    static std::shared_ptr<VArchiveModule> ArchiveModule();
+
+    template <class T>
+    static std::shared_ptr<T> PoolModule() {
+        return Refill<T>(_poolModule);
+    }
+    template <class T>
+    static std::shared_ptr<T> UIModule() {
+        return Refill<T>(_uiModule);
+    }
+    template <class T>
+    static std::shared_ptr<T> SceneMudule() {
+        return Refill<T>(_sceneModule);
+    }
+    template <class T>
+    static std::shared_ptr<T> SceneLoaderModule() {
+        return Refill<T>(_sceneLoaderModule);
+    }
+    template <class T>
+    static std::shared_ptr<T> ArchiveModule() {
+        return Refill<T>(_dataModule);
+    }
+
+    static std::shared_ptr<VGameMachine> GameMachine();
+    template <class T>
+    static std::shared_ptr<T> GameMachine() {
+        return std::dynamic_pointer_cast<T>(GameMachine());
+    }
+    static std::shared_ptr<VConfig> GameConfig();
+    template <class T>
+    static std::shared_ptr<T> GameConfig() {
+        return std::dynamic_pointer_cast<T>(GameConfig());
+    }
+    // The first registered module of type T or of a type deriving from T.
+    template <class T>
+    static std::shared_ptr<T> Module() {
+        VEntry* entry = VEntry::instance();
+        return entry ? entry->GetModule<T>() : nullptr;
+    }
+
+    // Only error lines reach the engine log: the access point sets the filter before first use.
+    static void Log(std::string_view message);
+    static void Log(std::string_view message, const engine::Object* context);
+    static void LogWarning(std::string_view message);
+    static void LogWarning(std::string_view message, const engine::Object* context);
+    static void LogError(std::string_view message);
+    static void LogError(std::string_view message, const engine::Object* context);
+
+    // Forgets every cached module (tests that build several entries in one process).
+    static void ResetForTests();
+
+private:
+    // A cache that holds a destroyed module, or none, is refilled from the registry.
+    template <class T, class Field>
+    static std::shared_ptr<T> Refill(std::shared_ptr<Field>& field) {
+        if (!field || field->isDestroyed()) {
+            VEntry* entry = VEntry::instance();
+            field = entry ? entry->GetModule<T>() : nullptr;
+        }
+        return std::dynamic_pointer_cast<T>(field);
+    }
+
+    static inline std::shared_ptr<VLoadModule> _loadModule;
+    static inline std::shared_ptr<VCallBackModule> _callBackModule;
+    static inline std::shared_ptr<VAudioModule> _audioModule;
+    static inline std::shared_ptr<VPoolModule> _poolModule;
+    static inline std::shared_ptr<VUIModule> _uiModule;
+    static inline std::shared_ptr<VSceneModule> _sceneModule;
+    static inline std::shared_ptr<VSceneLoadModule> _sceneLoaderModule;
+    static inline std::shared_ptr<VArchiveModule> _dataModule;
+};
+
+}  // namespace Lurix

@@ -1,0 +1,308 @@
+// Boot, module registry, fan-out and teardown of the framework's entry.
+#include "framework/core/VEntry.h"
+
+#include <array>
+#include <exception>
+#include <string>
+
+#include "engine/assets/BundleCache.h"
+#include "engine/net/Net.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Storage.h"
+#include "framework/core/V.h"
+#include "framework/core/VCallBackModule.h"
+#include "framework/core/VConfig.h"
+#include "framework/core/VGameMachine.h"
+#include "framework/core/VLaunchVideo.h"
+#include "framework/data/VArchiveModule.h"
+#include "framework/resources/VAudioModule.h"
+#include "framework/resources/VLoadModule.h"
+#include "framework/resources/VPoolModule.h"
+#include "framework/resources/VSceneLoadModule.h"
+#include "framework/resources/VSceneModule.h"
+#include "framework/ui/VUIModule.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(VEntry, "Lurix.VEntry")
+
+namespace {
+
+constexpr std::array<const char*, 3> kBundleCacheKeys = {
+    "Valid_full_manifest_version_code", "Valid_asset_batch_from_server", "Valid_asset_batch_index"};
+
+// A plain file path becomes a file:// address; addresses pass unchanged.
+std::string AsUrl(const std::string& path) {
+    return path.find("://") == std::string::npos ? "file://" + path : path;
+}
+
+bool Failed(const engine::WebRequest& request) { return request.isNetworkError() || request.isHttpError(); }
+
+bool IsFrameworkModuleType(const engine::TypeInfo& type) {
+    const engine::TypeInfo* framework[] = {
+        &VLoadModule::StaticType(),  &VCallBackModule::StaticType(),  &VPoolModule::StaticType(),
+        &VAudioModule::StaticType(), &VUIModule::StaticType(),        &VSceneLoadModule::StaticType(),
+        &VSceneModule::StaticType(),
+    };
+    for (const auto* f : framework) {
+        if (type.Is(*f)) return true;
+    }
+    return false;
+}
+
+template <class M>
+void DestroyIfAlive(const std::shared_ptr<M>& module) {
+    if (module && !module->isDestroyed()) module->DoDestroy();
+}
+
+}  // namespace
+
+VEntry::VEntry() = default;
+VEntry::~VEntry() = default;
+
+void VEntry::ResetForTests() {
+    _instance = nullptr;
+    V::ResetForTests();
+}
+
+const std::shared_ptr<VConfig>& VEntry::config() {
+    if (!_config) {
+        _config = CreateConfig();
+        if (!_config) _config = std::make_shared<VConfig>();
+    }
+    return _config;
+}
+
+std::shared_ptr<VConfig> VEntry::CreateConfig() { return std::make_shared<VConfig>(); }
+std::shared_ptr<VGameMachine> VEntry::CreateGameMachine() { return std::make_shared<VGameMachine>(); }
+
+// --- engine hooks ---
+
+void VEntry::Created() { OnEntryCreated(); }
+void VEntry::Started() { OnEntryStarted(); }
+void VEntry::Frame() { OnFrame(); }
+void VEntry::FixedStep() { OnFixedStep(); }
+void VEntry::LateFrame() { OnLateFrame(); }
+void VEntry::GuiPass() { OnGuiPass(); }
+void VEntry::Paused(bool pause) { OnPause(pause); }
+void VEntry::Quitting() { OnQuit(); }
+void VEntry::Destroyed() { OnEntryDestroyed(); }
+
+// --- creation and start ---
+
+void VEntry::OnEntryCreated() {
+    if (_instance == nullptr) {
+        _instance = this;
+        engine::KeepAcrossScenes(sceneObject());
+    } else {
+        // A second entry removes itself: only this component when it shares the live entry's object.
+        if (_instance->sceneObject() == sceneObject()) {
+            engine::Object::DestroyImmediate(this);
+        } else {
+            engine::Object::DestroyImmediate(sceneObject());
+        }
+        return;
+    }
+    if (_playLaunchVideo) _launchVideo = sceneObject()->GetComponentInChildren<VLaunchVideo>(false);
+    _playLaunchVideo = static_cast<bool>(_launchVideo);
+}
+
+void VEntry::OnEntryStarted() {
+    if (_instance != this) return;
+    if (engine::Application::isMobilePlatform()) engine::Application::setTargetFrameRate(60);
+    const std::string version = engine::Application::version();
+    if (!engine::KeyValueStore::HasKey(version)) {
+        engine::KeyValueStore::SetString(version, "标记这个版本是否运行过");
+        ForgetBundleCache(false);
+    }
+    if (_playLaunchVideo) return;
+    StartBoot();
+}
+
+void VEntry::ForgetBundleCache(bool alsoVersionMarker) {
+    for (const char* key : kBundleCacheKeys) {
+        if (engine::KeyValueStore::HasKey(key)) engine::KeyValueStore::DeleteKey(key);
+    }
+    if (alsoVersionMarker) engine::KeyValueStore::DeleteKey(engine::Application::version());
+    engine::KeyValueStore::Save();
+    engine::BundleCache::ClearCache();
+}
+
+void VEntry::StartBoot() {
+    _lurix_start_up = true;
+    StartRoutine(LoadLocalConfig());
+}
+
+// --- boot ---
+
+engine::Routine VEntry::LoadLocalConfig() {
+    const std::string path = config()->local_config_file_path();
+    auto request = engine::WebRequest::Get(AsUrl(path));
+    request->Send();
+    co_await request;
+    if (!Failed(*request)) {
+        config()->AttachConfigs(request->text(), false);
+    } else {
+        V::LogError("本地配置文件 " + path + " 加载失败,error " + request->error());
+    }
+    request->Dispose();
+    if (config()->canHotFixs()) {
+        StartRoutine(LoadServerConfig());
+    } else {
+        Initialize();
+    }
+}
+
+engine::Routine VEntry::LoadServerConfig() {
+    const std::string path = config()->server_config_file_path();
+    auto request = engine::WebRequest::Get(path);
+    if (config()->assets_update_mode != EUpdateMode::Request) request->setTimeout(2);
+    request->Send();
+    co_await request;
+    if (!Failed(*request)) {
+        config()->AttachConfigs(request->text(), true);
+    } else {
+        V::LogError("服务器配置文件 " + path + " 加载失败,error " + request->error());
+    }
+    request->Dispose();
+    Initialize();
+}
+
+void VEntry::Initialize() {
+    if (config()->clean_cache) ForgetBundleCache(true);
+
+    AddAllModules();
+
+    if (!V::ArchiveModule()) {
+        std::shared_ptr<VArchiveModule> archive;
+        if (engine::KeyValueStore::HasKey(VArchiveModule::kArchiveKey)) {
+            const std::string json = engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey);
+            try {
+                archive = VArchiveModule::FromJson(json);
+            } catch (const std::exception& e) {
+                V::LogError(std::string("整个存档丢失 error:") + e.what() + ",json:" + json);
+            }
+        }
+        if (!archive) archive = std::make_shared<VArchiveModule>();
+        AddModule(archive);
+    }
+
+    for (const auto& module : modulesInSlotOrder()) module->Initialize();
+
+    _gameMachine = CreateGameMachine();
+    if (_gameMachine) _gameMachine->Initialize();
+
+    _archiveModule = V::ArchiveModule();
+
+    // The text table has columns for ten languages; any other falls back to English.
+    const auto& name = config()->systemLanguage2StringDict[config()->currentLanguage];
+    if (!VConfig::IsTextLanguage(name)) config()->currentLanguage = engine::SystemLanguage::English;
+
+    // The first loading panel and the bundle-cache steps come with the panel manager and the
+    // bundle cache; until then the boot ends here.
+    V::Log("启动停在初始化之后: 还没有首个加载界面");
+    engine::Log::StandardOutput("boot: initialised; the first loading panel is not built yet, the boot stops here");
+}
+
+// --- registry ---
+
+void VEntry::AddAllModules() {
+    AddModule(std::make_shared<VLoadModule>());
+    AddModule(std::make_shared<VCallBackModule>());
+    AddModule(std::make_shared<VPoolModule>());
+    AddModule(std::make_shared<VAudioModule>());
+    AddModule(std::make_shared<VUIModule>());
+    AddModule(std::make_shared<VSceneLoadModule>());
+    AddModule(std::make_shared<VSceneModule>());
+}
+
+void VEntry::AddModule(const std::shared_ptr<VModule>& targetModule) {
+    if (!targetModule) return;
+    const engine::TypeInfo* type = &targetModule->GetType();
+    for (auto it = _typesList.begin(); it != _typesList.end(); ++it) {
+        const engine::TypeInfo* registered = *it;
+        if (type->IsSubclassOf(*registered)) {
+            if (auto* old = _type2ModuleDict.Find(registered)) (*old)->DoDestroy();
+            _type2ModuleDict.Remove(registered);
+            _typesList.erase(it);
+            break;
+        }
+        if (registered->IsSubclassOf(*type)) return;
+    }
+    if (_type2ModuleDict.Contains(type)) {
+        V::LogError("重复添加" + type->fullName() + "!");
+        return;
+    }
+    _type2ModuleDict.Add(type, targetModule);
+    _typesList.push_back(type);
+}
+
+std::vector<std::shared_ptr<VModule>> VEntry::modulesInSlotOrder() const {
+    std::vector<std::shared_ptr<VModule>> out;
+    _type2ModuleDict.ForEach([&](const engine::TypeInfo*, const std::shared_ptr<VModule>& m) { out.push_back(m); });
+    return out;
+}
+
+// --- fan-out ---
+
+void VEntry::OnFrame() {
+    if (_playLaunchVideo && !_lurix_start_up && (!_launchVideo || _launchVideo->isFinished())) StartBoot();
+    FanOut(&VLogic::DoUpdate);
+}
+
+void VEntry::OnFixedStep() {
+    FanOut(&VLogic::DoFixedUpdate);
+}
+
+void VEntry::OnLateFrame() {
+    FanOut(&VLogic::DoLateUpdate);
+}
+
+void VEntry::OnGuiPass() {
+    if (config()->show_gui) FanOut(&VLogic::DoOnGUI);
+}
+
+void VEntry::OnPause(bool pause) {
+    _inPaused = pause;
+    FanOut(&VLogic::DoApplicationPause, pause);
+    if (pause && _archiveModule) {
+        _archiveModule->SaveAll();
+        _archiveModule->UploadArchive2Cloud(nullptr);
+    }
+}
+
+void VEntry::OnQuit() {
+    FanOut(&VLogic::DoApplicationQuit);
+    if (!_inPaused && _archiveModule) _archiveModule->SaveAll();
+    engine::Object::DestroyImmediate(sceneObject());
+}
+
+// --- teardown ---
+
+void VEntry::OnEntryDestroyed() {
+    if (_entryDestroyed) return;
+    _entryDestroyed = true;
+    for (const engine::TypeInfo* type : _typesList) {
+        if (IsFrameworkModuleType(*type)) continue;
+        const auto* module = _type2ModuleDict.Find(type);
+        if (module) DestroyIfAlive(*module);
+    }
+    DestroyIfAlive(V::CallBackModule());
+    DestroyIfAlive(V::SceneMudule());
+    DestroyIfAlive(V::SceneLoaderModule());
+    DestroyIfAlive(V::UIModule());
+    DestroyIfAlive(V::AudioModule());
+    DestroyIfAlive(V::PoolModule());
+    DestroyIfAlive(V::LoadModule());
+    _type2ModuleDict.Clear();
+    _typesList.clear();
+    if (_gameMachine) {
+        _gameMachine->DoDestroy();
+        _gameMachine.reset();
+    }
+    _archiveModule.reset();
+    if (_instance == this) _instance = nullptr;
+}
+
+}  // namespace Lurix

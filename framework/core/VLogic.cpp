@@ -1,0 +1,97 @@
+// Drive passes and destruction of logics.
+#include "framework/core/VLogic.h"
+
+#include <algorithm>
+
+#include "framework/core/V.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(VLogic, "Lurix.VLogic")
+
+void VLogic::DoUpdate() { DrivePass(Pass::Update); }
+void VLogic::DoFixedUpdate() { DrivePass(Pass::FixedUpdate); }
+void VLogic::DoLateUpdate() { DrivePass(Pass::LateUpdate); }
+void VLogic::DoApplicationPause(bool) {}
+void VLogic::DoApplicationQuit() {}
+void VLogic::DoOnGUI() { DrivePass(Pass::OnGUI); }
+
+void VLogic::DrivePass(Pass pass) {
+    if (_dirveList.empty()) return;
+    if (_updateListDirty) {
+        _updateDirveList = _dirveList;
+        _updateListDirty = false;
+    }
+    if (_updateDirveList.empty()) return;
+    _removedList.clear();
+    tempCount = static_cast<int>(_updateDirveList.size());
+    for (tempIndex = 0; tempIndex < tempCount; ++tempIndex) {
+        tempLogic = _updateDirveList[tempIndex];
+        if (std::find(_removedList.begin(), _removedList.end(), tempLogic.get()) != _removedList.end()) continue;
+        if (!tempLogic || tempLogic->isDestroyed()) {
+            if (pass == Pass::Update) {
+                _updateDirveList.erase(_updateDirveList.begin() + tempIndex);
+                --tempIndex;
+                --tempCount;
+            }
+            continue;
+        }
+        switch (pass) {
+            case Pass::Update: tempLogic->DoUpdate(); break;
+            case Pass::FixedUpdate: tempLogic->DoFixedUpdate(); break;
+            case Pass::LateUpdate: tempLogic->DoLateUpdate(); break;
+            case Pass::OnGUI: tempLogic->DoOnGUI(); break;
+        }
+    }
+    tempLogic.reset();
+}
+
+bool VLogic::AddToDirveList(const std::shared_ptr<VLogic>& logic) {
+    if (!logic || logic->isDestroyed()) return false;
+    if (std::find(_dirveList.begin(), _dirveList.end(), logic) != _dirveList.end()) return false;
+    _dirveList.push_back(logic);
+    _updateListDirty = true;
+    return true;
+}
+
+bool VLogic::RemoveFromDirveList(const std::vector<std::shared_ptr<VLogic>>& logicList, bool except, bool destroy) {
+    std::vector<std::shared_ptr<VLogic>> targets;
+    if (except) {
+        targets = _dirveList;
+        for (const auto& given : logicList) {
+            const auto it = std::find(targets.begin(), targets.end(), given);
+            if (it == targets.end()) {
+                V::LogWarning("不在驱动列表的对象无法移除！");
+            } else {
+                targets.erase(it);
+            }
+        }
+    } else {
+        targets = logicList;
+    }
+    for (const auto& logic : targets) {
+        if (destroy && logic && !logic->isDestroyed()) logic->DoDestroy();
+        const auto it = std::find(_dirveList.begin(), _dirveList.end(), logic);
+        if (it != _dirveList.end()) _dirveList.erase(it);
+        _removedList.push_back(logic.get());
+        _updateListDirty = true;
+    }
+    return !targets.empty();
+}
+
+void VLogic::DoDestroy() {
+    if (_isDestroyed) {
+        V::LogError("对象已经被释放过了！");
+        return;
+    }
+    const size_t count = _dirveList.size();
+    for (size_t i = 0; i < count && i < _dirveList.size(); ++i) {
+        const auto child = _dirveList[i];
+        if (child && !child->isDestroyed()) child->DoDestroy();
+    }
+    _dirveList.clear();
+    _updateDirveList.clear();
+    _isDestroyed = true;
+}
+
+}  // namespace Lurix

@@ -1,0 +1,80 @@
+// Booted-entry fixture.
+#include "tests/framework/core/EntryFixture.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/net/Net.h"
+#include "engine/object/Objects.h"
+#include "engine/platform/Platform.h"
+#include "framework/core/V.h"
+#include "framework/core/VLaunchVideo.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(TestEntry, "Lurix.Test.TestEntry")
+
+void EntryTest::SetUp() {
+    EngineWorldTest::SetUp();
+    world().setGuiPassEnabled(true);
+    VEntry::ResetForTests();
+    TestEntry::extraModules = nullptr;
+    TestEntry::withLaunchVideo = false;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const auto base = std::filesystem::temp_directory_path() /
+                      ("zuvu-" + std::string(info->test_suite_name()) + "-" + info->name());
+    std::filesystem::remove_all(base);
+    package = base / "package";
+    dataDir = base / "data";
+    std::filesystem::create_directories(package);
+    std::filesystem::create_directories(dataDir);
+    engine::Application::setStreamingAssetsPath(package.string());
+    engine::Application::setPersistentDataPath(dataDir.string());
+    engine::Net::setReachability(engine::NetworkReachability::LocalNetwork);
+    WriteLocalConfig("UPDATE_MODE = Off\n");
+}
+
+void EntryTest::TearDown() {
+    DestroyEntry();
+    TestEntry::extraModules = nullptr;
+    TestEntry::withLaunchVideo = false;
+    VEntry::ResetForTests();
+    EngineWorldTest::TearDown();
+    std::filesystem::remove_all(package.parent_path());
+}
+
+void EntryTest::WriteLocalConfig(const std::string& text) { std::ofstream(package / "config.ini") << text; }
+
+TestEntry* EntryTest::CreateEntry() {
+    auto* object = engine::SceneObject::Create("Lurix");
+    if (TestEntry::withLaunchVideo) {
+        auto* video = engine::SceneObject::Create("LaunchVideo", object);
+        video->AddComponent<VLaunchVideo>();
+    }
+    entry = object->AddComponent<TestEntry>();
+    return entry;
+}
+
+TestEntry* EntryTest::Boot() {
+    CreateEntry();
+    EXPECT_TRUE(RunUntilReal([] { return V::GameMachine() != nullptr; }, 10)) << "the entry did not initialise";
+    return entry;
+}
+
+bool EntryTest::RunUntilReal(const std::function<bool()>& condition, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void EntryTest::DestroyEntry() {
+    if (VEntry* live = VEntry::instance()) engine::Object::DestroyImmediate(live->sceneObject());
+    entry = nullptr;
+}
+
+}  // namespace Lurix
