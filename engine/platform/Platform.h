@@ -1,6 +1,8 @@
-// engine/platform: application facts, system languages, files and directories.
+// engine/platform: application facts, machine facts and quality levels, the layer-collision
+// matrix, system languages, files and directories.
 #pragma once
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/platform/SystemLanguage.h"
