@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/device/DeviceBridge.h"
 #include "engine/net/Net.h"
 #include "engine/object/Component.h"
 #include "engine/time/Time.h"
@@ -17,8 +18,12 @@ World::World() {
     Clock::Reset();
     current_ = this;
     scenes_ = std::make_unique<SceneList>();
-    // Finished web requests reach their objects here, once a frame, before anything reads them.
-    AddFrameHook(FramePhase::BeforeFrame, [] { Net::Poll(); });
+    // Finished web requests and the device's answers reach the game here, once a frame,
+    // before anything reads them.
+    AddFrameHook(FramePhase::BeforeFrame, [] {
+        Net::Poll();
+        DeviceBridge::Poll();
+    });
 }
 
 World::~World() {

@@ -1,0 +1,83 @@
+// Device calls, the UI-thread queue and messages back to scene objects.
+#include "engine/device/DeviceBridge.h"
+
+#include <deque>
+#include <mutex>
+
+#include "engine/object/SceneObject.h"
+
+namespace engine {
+namespace {
+
+struct Message {
+    std::string objectName;
+    std::string method;
+    std::string argument;
+};
+
+struct BridgeState {
+    std::shared_ptr<DeviceSide> side;
+    // The device side may answer from its own threads; the queues are shared with them.
+    std::mutex mutex;
+    std::deque<std::function<void()>> uiCalls;
+    std::deque<Message> messages;
+};
+
+BridgeState& state() {
+    static BridgeState s;
+    return s;
+}
+
+}  // namespace
+
+void DeviceBridge::SetDeviceSide(std::shared_ptr<DeviceSide> side) { state().side = std::move(side); }
+const std::shared_ptr<DeviceSide>& DeviceBridge::deviceSide() { return state().side; }
+
+std::optional<Json> DeviceBridge::CallStatic(const std::string& className, const std::string& method,
+                                             const Json& args) {
+    const auto side = state().side;
+    return side ? side->CallStatic(className, method, args) : std::nullopt;
+}
+
+std::optional<Json> DeviceBridge::CallActivity(const std::string& method, const Json& args) {
+    const auto side = state().side;
+    return side ? side->CallActivity(method, args) : std::nullopt;
+}
+
+void DeviceBridge::RunOnUiThread(std::function<void()> call) {
+    if (!call) return;
+    std::lock_guard lock(state().mutex);
+    state().uiCalls.push_back(std::move(call));
+}
+
+void DeviceBridge::SendMessage(std::string objectName, std::string method, std::string argument) {
+    std::lock_guard lock(state().mutex);
+    state().messages.push_back({std::move(objectName), std::move(method), std::move(argument)});
+}
+
+void DeviceBridge::Poll() {
+    auto& s = state();
+    std::deque<std::function<void()>> calls;
+    {
+        std::lock_guard lock(s.mutex);
+        calls.swap(s.uiCalls);
+    }
+    for (auto& call : calls) call();
+    std::deque<Message> messages;
+    {
+        std::lock_guard lock(s.mutex);
+        messages.swap(s.messages);
+    }
+    // A message without a receiver is logged by SendMessageTo.
+    for (const auto& m : messages) SceneObject::SendMessageTo(m.objectName, m.method, m.argument);
+}
+
+void DeviceBridge::Reset() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.uiCalls.clear();
+    s.messages.clear();
+    s.side.reset();
+}
+
+}  // namespace engine
