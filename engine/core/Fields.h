@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -77,6 +78,27 @@ struct JsonValue<std::vector<T>> {
             JsonValue<T>::Read(item, j);
             value.push_back(std::move(item));
         }
+    }
+};
+
+// A shared record: null is written as JSON null; reading makes a new record.
+template <class T>
+struct JsonValue<std::shared_ptr<T>> {
+    static void Write(const std::shared_ptr<T>& value, Json& out) {
+        if (value) {
+            JsonValue<T>::Write(*value, out);
+        } else {
+            out = nullptr;
+        }
+    }
+    static void Read(std::shared_ptr<T>& value, const Json& in) {
+        if (in.is_null()) {
+            value.reset();
+            return;
+        }
+        auto made = std::make_shared<T>();
+        JsonValue<T>::Read(*made, in);
+        value = std::move(made);
     }
 };
 
@@ -179,20 +201,42 @@ public:
     }
 
     void Write(const Owner& owner, Json& out) const {
-        if (!out.is_object()) out = Json::object();
+        if (!out.is_object() || out.empty()) {
+            // A fresh object: members go straight to the end, without a search by name each.
+            out = Json::object();
+            auto& members = out.get_ref<Json::object_t&>();
+            members.reserve(fields_.size());
+            for (const auto& f : fields_) {
+                members.emplace_back(f->name(), Json());
+                f->Write(owner, members.back().second);
+            }
+            return;
+        }
         for (const auto& f : fields_) f->Write(owner, out[f->name()]);
     }
     // Missing members keep their defaults; members it does not know are ignored.
     void Read(Owner& owner, const Json& in) const {
         if (!in.is_object()) return;
-        for (const auto& f : fields_) {
-            const auto it = in.find(f->name());
-            if (it != in.end() && !it->is_null()) f->Read(owner, *it);
+        const auto& index = ByName();
+        for (const auto& [name, value] : in.items()) {
+            if (value.is_null()) continue;
+            const auto it = index.find(name);
+            if (it != index.end()) it->second->Read(owner, value);
         }
     }
 
 private:
+    // Built on the first read; lists are complete by then (they are made once, at first use).
+    const std::unordered_map<std::string, const Field<Owner>*>& ByName() const {
+        if (byName_.size() != fields_.size()) {
+            byName_.clear();
+            for (const auto& f : fields_) byName_.emplace(f->name(), f.get());
+        }
+        return byName_;
+    }
+
     std::vector<FieldPtr> fields_;
+    mutable std::unordered_map<std::string, const Field<Owner>*> byName_;
 };
 
 template <Record T>

@@ -42,7 +42,9 @@ class DeviceTest : public testing_support::EngineWorldTest {
 protected:
     void SetUp() override {
         EngineWorldTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / "zuvu-device-test";
+        // Tests run in parallel processes: each gets a folder of its own.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() / (std::string("zuvu-device-") + info->name());
         std::filesystem::remove_all(dir);
         engine::Application::setPersistentDataPath(dir.string());
     }

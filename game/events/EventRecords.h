@@ -1,0 +1,54 @@
+// Saved records of the timed events inside the player archive.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Fields.h"
+#include "game/shell/MDynamicData.h"
+
+namespace Lurix {
+
+enum class EActivityType : int32_t { None = 0, Christmas = 3, Valentine = 4 };
+
+// The gift packs of the event level screens taken so far.
+struct ActivityValentineGiftStruct {
+    bool gift_1 = false;
+    bool gift_2 = false;
+    bool gift_free = false;
+    bool gift_3 = false;
+    bool gift_4 = false;
+    bool gift_free2 = false;
+    ENGINE_FIELDS(ActivityValentineGiftStruct, gift_1, gift_2, gift_free, gift_3, gift_4, gift_free2)
+};
+
+class MActivityOpenDynamicData : public MDynamicData {
+public:
+    using MDynamicData::MDynamicData;
+};
+class MAllActOpenDynamicData : public MAllDynamicData<MActivityOpenDynamicData> {};
+
+class MFestivalMissionDynamicData : public MDynamicData {
+public:
+    using MDynamicData::MDynamicData;
+};
+class MAllFestivalMissionDynamicData : public MAllDynamicData<MFestivalMissionDynamicData> {};
+
+class MMonthlyMissionDynamicData : public MDynamicData {
+public:
+    using MDynamicData::MDynamicData;
+};
+class MAllMonthlyMissionDynamicData : public MAllDynamicData<MMonthlyMissionDynamicData> {};
+
+struct MonthlyShopStruct {
+    int32_t data_key = 0;
+    int32_t exchange_num = 0;
+    int32_t type = 0;
+    ENGINE_FIELDS(MonthlyShopStruct, data_key, exchange_num, type)
+};
+struct MonthlyShopStructList {
+    std::vector<MonthlyShopStruct> list;
+    ENGINE_FIELDS(MonthlyShopStructList, list)
+};
+
+}  // namespace Lurix

@@ -1,0 +1,24 @@
+// The ZuvuNote pass module. What the item store needs of it: whether the open pass has a
+// challenge of a type, and the cumulative counters it feeds. The pass's window, challenges and
+// rewards come with the pass; until then the pass is never open.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/VModule.h"
+#include "game/farmnote/FarmnoteRecords.h"
+
+namespace Lurix {
+
+class MZuvuNoteModule : public VModule {
+    ENGINE_TYPE(MZuvuNoteModule, VModule)
+
+    virtual bool zuvuNoteIsOpen() { return false; }
+    // True when the pass is open and one of its active or daily challenges is of that type.
+    virtual bool IsTaskHasTaskType(EZuvuNoteTaskType type);
+    // Adds n at the type's index of the archive's cumulative counters, once for every active
+    // challenge in progress whose type the index feeds.
+    virtual void AddZuvuNoteActiveData(EZuvuNoteTaskDataType type, int32_t n);
+};
+
+}  // namespace Lurix

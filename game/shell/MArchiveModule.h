@@ -1,0 +1,100 @@
+// The player archive: the framework's archive plus everything the game keeps about the player,
+// in one saved object: the item store, card backs, keyed record stores of the features, and the
+// counters, flags, dates and small records they read and write.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/time/Time.h"
+#include "framework/data/VArchiveModule.h"
+#include "game/events/EventRecords.h"
+#include "game/farmnote/FarmnoteRecords.h"
+#include "game/guide/GuideRecords.h"
+#include "game/home/HomeRecords.h"
+#include "game/levels/LevelRecords.h"
+#include "game/monetisation/MonetisationRecords.h"
+#include "game/play/PlayRecords.h"
+#include "game/rewards/RewardRecords.h"
+#include "game/shell/EItem.h"
+#include "game/shell/MArchiveMembers.h"
+#include "game/shell/MDefine.h"
+#include "game/shell/ShellRecords.h"
+
+namespace Lurix {
+
+class MArchiveModule : public VArchiveModule {
+    ENGINE_TYPE(MArchiveModule, VArchiveModule)
+
+    MArchiveModule() = default;
+
+    // Reads an archive from its JSON text onto a new archive's values; throws on text that is no
+    // JSON object; null for JSON null.
+    static std::shared_ptr<MArchiveModule> FromJson(const std::string& json);
+
+    // --- item store ---
+    int32_t GetItemNum(int32_t key);
+    int32_t GetItemNum(EItem key) { return GetItemNum(static_cast<int32_t>(key)); }
+    // Changes a count by num (sets it with isInit); raises onItemChange and onGuideItemChange for a
+    // change that is not an initialisation, and feeds the pass with coins and energy spent.
+    void ModifyItemNum(int32_t key, int32_t num, bool isInit);
+    void ModifyItemNum(EItem key, int32_t num, bool isInit) { ModifyItemNum(static_cast<int32_t>(key), num, isInit); }
+    // Records held (not a sum of counts).
+    int32_t GetItemCount() const { return static_cast<int32_t>(_itemDataList.size()); }
+
+    engine::Event<EItem, int32_t, int32_t> onItemChange;
+    engine::Event<> onGuideItemChange;
+    engine::Event<> onGuideSpecialItemChange;
+    engine::Event<int32_t> onPassLevel;
+    engine::Event<int32_t> onPassMonthLevel;
+    engine::Event<const SaleCountDownStructList&> OnCurrentCountDownSaleListChange;
+    engine::Event<const SaleCountDownStruct&> OnCurrentCountDownSpecialSaleList;
+
+    // --- not saved ---
+    std::shared_ptr<TodoTaskInfo> _todoTask;
+    const std::shared_ptr<TodoTaskInfo>& TodoTask() const { return _todoTask; }
+    void setTodoTask(std::shared_ptr<TodoTaskInfo> value) { _todoTask = std::move(value); }
+    ESuperLotteryRewardQuality _lastRewardQuality = ESuperLotteryRewardQuality::Null;
+    ESuperLotteryRewardQuality _last2RewardQuality = ESuperLotteryRewardQuality::Null;
+
+    // --- saved members, in saved order, and their properties ---
+#define ZUVU_ARCHIVE_FIELD(kind, type, name, initial, getter, setter) type name = initial;
+    ZUVU_ARCHIVE_MEMBERS(ZUVU_ARCHIVE_FIELD)
+#undef ZUVU_ARCHIVE_FIELD
+
+#define ZUVU_ARCHIVE_PROPERTY_FIELD(type, name, getter, setter)
+#define ZUVU_ARCHIVE_PROPERTY_VALUE(type, name, getter, setter) \
+    const type& getter() const { return name; }                \
+    void setter(const type& value) { name = value; }
+#define ZUVU_ARCHIVE_PROPERTY_DATE(type, name, getter, setter)     \
+    engine::DateTime getter() const { return engine::DateTime(name); } \
+    void setter(engine::DateTime value) { name = value.ticks(); }
+#define ZUVU_ARCHIVE_PROPERTY(kind, type, name, initial, getter, setter) \
+    ZUVU_ARCHIVE_PROPERTY_##kind(type, name, getter, setter)
+    ZUVU_ARCHIVE_MEMBERS(ZUVU_ARCHIVE_PROPERTY)
+#undef ZUVU_ARCHIVE_PROPERTY
+#undef ZUVU_ARCHIVE_PROPERTY_DATE
+#undef ZUVU_ARCHIVE_PROPERTY_VALUE
+#undef ZUVU_ARCHIVE_PROPERTY_FIELD
+
+    // The framework's members first, then the game's in saved order.
+    static const engine::FieldList<MArchiveModule>& Fields();
+
+protected:
+    void WriteJson(engine::Json& out) const override { Fields().Write(*this, out); }
+    void ReadJson(const engine::Json& in) override { Fields().Read(*this, in); }
+
+private:
+    void BuildItemIndex();
+    // Adds n at index i of the day's pass counters (a shorter stored list grows to fit).
+    void AddDailyZuvuNoteCounter(EZuvuNoteTaskDataType index, int32_t n);
+
+    std::unordered_map<int32_t, std::shared_ptr<MItemData>> _key2ItemDataDict;
+    std::unordered_map<int32_t, std::shared_ptr<MPokerBackStyleData>> _key2PokerBackStyleDict;
+};
+
+}  // namespace Lurix

@@ -1,0 +1,48 @@
+// Saved records of the game shell inside the player archive: items held, card backs owned and
+// feature-unlock records.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Fields.h"
+#include "game/shell/MDynamicData.h"
+
+namespace Lurix {
+
+// One item count of the item store.
+class MItemData {
+public:
+    MItemData() = default;
+    MItemData(int32_t key_, int32_t num) : _key(key_), _num(num) {}
+    int32_t key() const { return _key; }
+    int32_t num() const { return _num; }
+    void setNum(int32_t value) { _num = value; }
+
+    int32_t _key = 0;
+    // Any value: the store does not keep it at or above 0.
+    int32_t _num = 0;
+    ENGINE_FIELDS(MItemData, _key, _num)
+};
+
+// One card back and whether it is owned.
+class MPokerBackStyleData {
+public:
+    MPokerBackStyleData() = default;
+    MPokerBackStyleData(int32_t key_, bool isHave) : _key(key_), _isHave(isHave) {}
+    int32_t key() const { return _key; }
+    bool isHave() const { return _isHave; }
+    void setIsHave(bool value) { _isHave = value; }
+
+    int32_t _key = 0;
+    bool _isHave = false;
+    ENGINE_FIELDS(MPokerBackStyleData, _key, _isHave)
+};
+
+// Feature-unlock records; the unlock rules fill them.
+class MOpenDynamicData : public MDynamicData {
+public:
+    using MDynamicData::MDynamicData;
+};
+class MAllOpenDynamicData : public MAllDynamicData<MOpenDynamicData> {};
+
+}  // namespace Lurix

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "framework/core/V.h"
+#include "game/farmnote/MZuvuNoteModule.h"
+#include "game/shell/MArchiveModule.h"
+#include "tests/framework/core/EntryFixture.h"
+
+namespace Lurix {
+namespace {
+
+using Change = std::tuple<EItem, int32_t, int32_t>;
+
+// A pass whose open challenges are of the given types; records what it is fed.
+class FakeZuvuNote : public MZuvuNoteModule {
+    ENGINE_TYPE(FakeZuvuNote, MZuvuNoteModule)
+    static inline std::set<EZuvuNoteTaskType> types;
+    static inline std::vector<std::pair<EZuvuNoteTaskDataType, int32_t>> fed;
+    bool IsTaskHasTaskType(EZuvuNoteTaskType type) override { return types.count(type) != 0; }
+    void AddZuvuNoteActiveData(EZuvuNoteTaskDataType type, int32_t n) override { fed.emplace_back(type, n); }
+};
+ENGINE_TYPE_DEFINE(FakeZuvuNote, "Lurix.Test.FakeZuvuNote")
+
+struct Held {
+    std::vector<std::pair<EItem, int32_t>> items;
+};
+
+struct Case {
+    const char* name;
+    Held before;
+    EItem key;
+    int32_t num;
+    bool isInit;
+    int32_t expectedNum;
+    int32_t expectedCount;
+    std::vector<Change> events;
+};
+
+class ItemStoreTest : public EntryTest {
+protected:
+    void SetUp() override {
+        EntryTest::SetUp();
+        FakeZuvuNote::types.clear();
+        FakeZuvuNote::fed.clear();
+        TestEntry::extraModules = [](VEntry& e) { e.AddModule(std::make_shared<FakeZuvuNote>()); };
+        Boot();
+    }
+    void Fill(MArchiveModule& a, const Held& held) {
+        for (const auto& [key, num] : held.items) a.ModifyItemNum(key, num, true);
+    }
+};
+
+TEST_F(ItemStoreTest, ChangesAndTheirEvents) {
+    const Case cases[] = {
+        {"spending below zero", {{{EItem::GOLD, 30}, {EItem::STAR, 1}}}, EItem::GOLD, -50, false, -20, 2,
+         {{EItem::GOLD, 30, -20}}},
+        {"the last record stays at zero", {{{EItem::GOLD, 30}}}, EItem::GOLD, -30, false, 0, 1,
+         {{EItem::GOLD, 30, 0}}},
+        {"a record at zero goes when others remain", {{{EItem::GOLD, 30}, {EItem::STAR, 2}}}, EItem::GOLD, -30, false,
+         0, 1, {{EItem::GOLD, 30, 0}}},
+        {"an initialising set raises nothing", {{{EItem::TICKET, 5}}}, EItem::TICKET, 3, true, 3, 1, {}},
+        {"an initialising set makes a record", {{{EItem::GOLD, 5}}}, EItem::TICKET, 3, true, 3, 2, {}},
+        {"spending what is not held changes nothing", {{{EItem::GOLD, 5}}}, EItem::STAR, -1, false, 0, 1, {}},
+        {"zero changes nothing", {{{EItem::GOLD, 5}}}, EItem::GOLD, 0, false, 5, 1, {}},
+        {"a grant appends a record", {{{EItem::GOLD, 5}}}, EItem::STAR, 2, false, 2, 2, {{EItem::STAR, 0, 2}}},
+    };
+    for (const auto& c : cases) {
+        MArchiveModule a;
+        Fill(a, c.before);
+        std::vector<Change> events;
+        int guide = 0;
+        a.onItemChange += [&](EItem k, int32_t o, int32_t n) { events.emplace_back(k, o, n); };
+        a.onGuideItemChange += [&] { ++guide; };
+        a.ModifyItemNum(c.key, c.num, c.isInit);
+        EXPECT_EQ(a.GetItemNum(c.key), c.expectedNum) << c.name;
+        EXPECT_EQ(a.GetItemCount(), c.expectedCount) << c.name;
+        EXPECT_EQ(events, c.events) << c.name;
+        EXPECT_EQ(guide, static_cast<int>(c.events.size())) << c.name;
+    }
+}
+
+TEST_F(ItemStoreTest, ARemovedRecordComesBackAtTheEnd) {
+    MArchiveModule a;
+    Fill(a, {{{EItem::GOLD, 10}, {EItem::STAR, 1}}});
+    a.ModifyItemNum(EItem::GOLD, -10, false);
+    a.ModifyItemNum(EItem::GOLD, 4, false);
+    ASSERT_EQ(a._itemDataList.size(), 2u);
+    EXPECT_EQ(a._itemDataList[0]->key(), static_cast<int32_t>(EItem::STAR));
+    EXPECT_EQ(a._itemDataList[1]->key(), static_cast<int32_t>(EItem::GOLD));
+}
+
+TEST_F(ItemStoreTest, CoinsAndEnergySpentFeedThePass) {
+    FakeZuvuNote::types = {EZuvuNoteTaskType::UseCoinNum, EZuvuNoteTaskType::Energy};
+    MArchiveModule a;
+    const auto daily = [&](EZuvuNoteTaskDataType i) {
+        return a.currentZuvuNoteDailyTaskStruct()._task_data_list[static_cast<size_t>(i)];
+    };
+    // Energy is fed even without a record; coins only when a record changed and not on a set.
+    a.ModifyItemNum(EItem::ENERGY, -5, false);
+    a.ModifyItemNum(EItem::GOLD, -5, false);
+    Fill(a, {{{EItem::GOLD, 20}}});
+    a.ModifyItemNum(EItem::GOLD, -5, true);
+    a.ModifyItemNum(EItem::GOLD, -5, false);
+    a.ModifyItemNum(EItem::GOLD, 9, false);
+    EXPECT_EQ(FakeZuvuNote::fed, (std::vector<std::pair<EZuvuNoteTaskDataType, int32_t>>{
+                                     {EZuvuNoteTaskDataType::Energy, 5}, {EZuvuNoteTaskDataType::UseCoinNum, 5}}));
+    EXPECT_EQ(daily(EZuvuNoteTaskDataType::Energy), 5);
+    EXPECT_EQ(daily(EZuvuNoteTaskDataType::UseCoinNum), 5);
+
+    FakeZuvuNote::types.clear();
+    a.ModifyItemNum(EItem::GOLD, -1, false);
+    EXPECT_EQ(daily(EZuvuNoteTaskDataType::UseCoinNum), 5);
+}
+
+TEST_F(ItemStoreTest, AShortStoredCounterListGrowsInsteadOfOverflowing) {
+    FakeZuvuNote::types = {EZuvuNoteTaskType::Energy};
+    auto a = MArchiveModule::FromJson(R"({"_currentZuvuNoteDailyTaskStruct": {"_task_data_list": [1]}})");
+    a->ModifyItemNum(EItem::ENERGY, -2, false);
+    EXPECT_EQ(a->currentZuvuNoteDailyTaskStruct()._task_data_list.size(), 12u);
+    EXPECT_EQ(a->currentZuvuNoteDailyTaskStruct()._task_data_list[11], 2);
+}
+
+}  // namespace
+}  // namespace Lurix

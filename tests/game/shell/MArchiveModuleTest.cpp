@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/shell/MArchiveModule.h"
+
+namespace Lurix {
+namespace {
+
+std::string Saved(const MArchiveModule& archive) {
+    engine::Json out = engine::Json::object();
+    MArchiveModule::Fields().Write(archive, out);
+    return out.dump();
+}
+
+TEST(MArchiveModule, ANewArchiveHasItsDefaultsAndReadsBackEqual) {
+    MArchiveModule a;
+    EXPECT_EQ(a.nextLevel(), 1);
+    EXPECT_EQ(a.lastDifficltyPoints, 100);
+    EXPECT_EQ(a.LastSalePassedLevelNum(), 999999);
+    EXPECT_EQ(a.PreviousMainScene(), 10001);
+    EXPECT_EQ(a.levelRewardOpenBoxKey(), 10001);
+    EXPECT_EQ(a.lastRewardKey(), -1);
+    EXPECT_EQ(a.last2RewardKey(), -1);
+    EXPECT_TRUE(a.notificationIsOpen());
+    EXPECT_EQ(a.currentPokerBackStyle, EPokerBackStyle::StyleA);
+    std::vector<int32_t> daily(22, 0);
+    daily[0] = 1;
+    EXPECT_EQ(a.currentZuvuNoteDailyTaskStruct()._task_data_list, daily);
+    EXPECT_EQ(a.currentZuvuNoteActiveTaskStruct()._task_data_list, std::vector<int32_t>(22, 0));
+
+    const std::string json = Saved(a);
+    const auto back = MArchiveModule::FromJson(json);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Saved(*back), json);
+}
+
+TEST(MArchiveModule, MembersAreWrittenInSavedOrderAfterTheFrameworksOwn) {
+    const auto json = engine::Json::parse(Saved(MArchiveModule()));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items()) keys.push_back(key);
+    ASSERT_EQ(keys.size(), 8u + 192u);
+    EXPECT_EQ(keys[0], "bind_platform_name");
+    EXPECT_EQ(keys[7], "_logCacheList");
+    EXPECT_EQ(keys[8], "SendLevel3ToMainSceneGuideDesignEvent");
+    EXPECT_EQ(keys[8 + 6], "_nextLevel");
+    EXPECT_EQ(keys[8 + 84], "_itemDataList");
+    EXPECT_EQ(keys[8 + 162], "_zuvuNotePassLevelNum");
+    EXPECT_EQ(keys[8 + 182], "_zuvuNoteGetEnergyNum");
+    EXPECT_EQ(keys[8 + 191], "_superLotteryTurnFiveCount");
+    // Stores are objects with their list; never null.
+    EXPECT_TRUE(json["taskData"]["dynamicDataList"].is_array());
+    EXPECT_TRUE(json["cropData"].contains("preGatherTicks"));
+    EXPECT_EQ(json["currentPokerStyle"], 1000);
+    // Nothing that lives only in memory is saved.
+    for (const char* transient : {"_todoTask", "_key2ItemDataDict", "_lastRewardQuality", "onItemChange"}) {
+        EXPECT_FALSE(json.contains(transient)) << transient;
+    }
+}
+
+TEST(MArchiveModule, OlderAndStrangerTextsReadOntoDefaults) {
+    // Members missing, one unknown, others in another order, a store and a record list.
+    const auto a = MArchiveModule::FromJson(R"({
+        "zzz_from_a_later_build": [1, 2],
+        "_loginDayCount": 4,
+        "_nextLevel": 37,
+        "_itemDataList": [{"_key": 10001, "_num": 250}, {"_key": 10002, "_num": 3}],
+        "taskData": {"dynamicDataList": [{"_key": 7}, {"_key": 7}, {"_key": 9}]},
+        "_currentZuvuNoteDailyTaskStruct": {"_task_data_list": [5, 6]}
+    })");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->nextLevel(), 37);
+    EXPECT_EQ(a->LoginDayCount(), 4);
+    EXPECT_EQ(a->lastDifficltyPoints, 100);
+    EXPECT_TRUE(a->notificationIsOpen());
+    EXPECT_EQ(a->GetItemNum(EItem::GOLD), 250);
+    EXPECT_EQ(a->GetItemNum(EItem::TICKET), 0);
+    EXPECT_EQ(a->currentZuvuNoteDailyTaskStruct()._task_data_list, (std::vector<int32_t>{5, 6}));
+    // Two records of key 7: the first is found, a third is refused, both stay in the list.
+    auto first = a->taskData.dynamicDataList[0];
+    EXPECT_EQ(a->taskData.GetData(7), first);
+    EXPECT_FALSE(a->taskData.AddData(std::make_shared<MTaskDynamicData>(7)));
+    EXPECT_EQ(a->taskData.dynamicDataList.size(), 3u);
+
+    for (const char* nothing : {"", "  ", "null"}) EXPECT_EQ(MArchiveModule::FromJson(nothing), nullptr);
+    EXPECT_EQ(Saved(*MArchiveModule::FromJson("{}")), Saved(MArchiveModule()));
+    EXPECT_THROW(MArchiveModule::FromJson("{broken"), std::exception);
+    EXPECT_THROW(MArchiveModule::FromJson("[1]"), std::exception);
+}
+
+TEST(MArchiveModule, DatesAreTicksAndNeverIsTheEarliest) {
+    MArchiveModule a;
+    EXPECT_EQ(a.LastOpenGameTime().ticks(), 0);
+    EXPECT_LT(a.LastOpenGameTime(), engine::DateTime(1970, 1, 1));
+    a.setLastOpenGameTime(engine::DateTime(2026, 12, 26, 10, 30));
+    const auto json = engine::Json::parse(Saved(a));
+    EXPECT_EQ(json["_lastOpenGameTime"].get<int64_t>(), engine::DateTime(2026, 12, 26, 10, 30).ticks());
+    EXPECT_EQ(MArchiveModule::FromJson(json.dump())->LastOpenGameTime(), engine::DateTime(2026, 12, 26, 10, 30));
+}
+
+TEST(MArchiveModule, ABusyArchiveRoundTrips) {
+    MArchiveModule a;
+    a.bind_platform_name = "Facebook";
+    a.ModifyItemNum(EItem::GOLD, 1200, true);
+    a.ModifyItemNum(EItem::STAR, 4, true);
+    a._pokerBackStyleDataList.push_back(std::make_shared<MPokerBackStyleData>(1002, true));
+    a.taskData.AddData(std::make_shared<MTaskDynamicData>(101));
+    a.cropData.opened = true;
+    a.cropData.preGatherTicks = 638'000'000'000'000'000LL;
+    a.buildingData.AddData(std::make_shared<MBuildingDynamicData>(5));
+    a.levelData.dynamicDataList.push_back(std::make_shared<MLevelDynamicData>(12));
+    a.setCurrentComboGroup({{1, 2}, {3, 4}});
+    SaleCountDownStruct sale;
+    sale.data = {{"key", 7}, {"price", 4.99}};
+    sale.closeTimeTicks = 99;
+    a.setCurrentCountDownSpecialSale(sale);
+    a._currentMonthlyShopList.list.push_back({3, 1, 2});
+    a.setActivityPayGiftStruct({true, false, true, false, false, true});
+    a.CurrentSevenDayStatusData = {ESevenDayLogin::Signed, ESevenDayLogin::TimeOut};
+    a.setEABTestTag(EABTest::TeamB);
+    a.setCurActivityType(EActivityType::Valentine);
+    a._funnelList = {EFunnelType::start, EFunnelType::third_level};
+    const std::string json = Saved(a);
+    EXPECT_EQ(Saved(*MArchiveModule::FromJson(json)), json);
+}
+
+TEST(MAllDynamicData, StoresIndexOnFirstUseAndTakeOverOlderForms) {
+    MAllTaskDynamicData tasks;
+    auto a = std::make_shared<MTaskDynamicData>(3);
+    EXPECT_TRUE(tasks.AddData(a));
+    EXPECT_FALSE(tasks.AddData(nullptr));
+    EXPECT_TRUE(tasks.DelData(a));
+    EXPECT_FALSE(tasks.DelData(a));
+    auto again = std::make_shared<MTaskDynamicData>(3);
+    tasks.AddData(std::make_shared<MTaskDynamicData>(8));
+    tasks.AddData(again);
+    EXPECT_EQ(tasks.dynamicDataList.back(), again);
+    tasks.ClearData();
+    EXPECT_FALSE(tasks.HasData(8));
+
+    // A building store written by an older build: only the legacy list is filled.
+    MAllBuildingDynamicData buildings;
+    engine::FromJson(buildings, engine::Json::parse(R"({"dynamicDataList": [], "dynamicBuildingList": [{"_key": 4}]})"));
+    EXPECT_TRUE(buildings.HasData(4));
+    const auto saved = engine::ToJson(buildings);
+    EXPECT_EQ(saved["dynamicDataList"].size(), 1u);
+    EXPECT_EQ(saved["dynamicBuildingList"].size(), 1u);
+}
+
+TEST(MDefine, FiftyTwoCardValuesSuitBySuit) {
+    const auto& values = MDefine::allPokerValue();
+    ASSERT_EQ(values.size(), 52u);
+    EXPECT_EQ(values[0], 101);
+    EXPECT_EQ(values[12], 113);
+    EXPECT_EQ(values[13], 201);
+    EXPECT_EQ(values[51], 413);
+    for (const int32_t v : values) {
+        EXPECT_NE(v % 100, 0);
+        EXPECT_LE(v % 100, 13);
+    }
+}
+
+}  // namespace
+}  // namespace Lurix
