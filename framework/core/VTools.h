@@ -18,12 +18,13 @@ class TextRowData;
 class VRowData;
 
 class VTools {
-public:
+  public:
     // Text key in the current language, with {0}, {1}, ... replaced by the arguments in order.
     // The empty string when the key has no row.
     template <class... Args>
     static std::string GetLanguageText(int32_t key, const Args&... args) {
-        return GetLanguageText(key, engine::SystemLanguage::Unknown, std::vector<std::string>{ArgText(args)...});
+        return GetLanguageText(key, engine::SystemLanguage::Unknown,
+                               std::vector<std::string>{ArgText(args)...});
     }
     // The same in a given language; Unknown stands for the current one.
     static std::string GetLanguageText(int32_t key, engine::SystemLanguage language,

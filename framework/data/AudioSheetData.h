@@ -28,8 +28,8 @@ class AudioRowData : public VRowData {
     // Short path of the clip's bundle.
     std::string path;
 
-    ENGINE_FIELDS_DERIVED(AudioRowData, VRowData, soundType, typeParams, delayTime, fadeInTime, fadeOutTime, volume,
-                          loopCount, interval, random, path)
+    ENGINE_FIELDS_DERIVED(AudioRowData, VRowData, soundType, typeParams, delayTime, fadeInTime, fadeOutTime,
+                          volume, loopCount, interval, random, path)
 };
 
 class AudioSheetData : public VSheetData<AudioRowData> {

@@ -10,3 +10,5 @@
 #include "framework/data/VSheetData.h"
 #include "framework/data/VSheetDataBase.h"
 #include "framework/data/VSheetDataPool.h"
+#include "framework/data/VData.h"
+#include "framework/data/VDataDict.h"

@@ -22,8 +22,8 @@ class TextRowData : public VRowData {
     std::string chinesetraditional;
     std::string japanese;
 
-    ENGINE_FIELDS_DERIVED(TextRowData, VRowData, english, french, german, portuguese, spanish, italian, russian,
-                          chinese, chinesetraditional, japanese)
+    ENGINE_FIELDS_DERIVED(TextRowData, VRowData, english, french, german, portuguese, spanish, italian,
+                          russian, chinese, chinesetraditional, japanese)
 };
 
 class TextSheetData : public VSheetData<TextRowData> {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/data/VBaseLists.h"
@@ -164,11 +164,10 @@ template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class T>
-constexpr bool kIsWrapperList = std::is_same_v<T, std::vector<BaseIntList>> ||
-                                std::is_same_v<T, std::vector<BaseByteList>> ||
-                                std::is_same_v<T, std::vector<BaseFloatList>> ||
-                                std::is_same_v<T, std::vector<BaseBoolList>> ||
-                                std::is_same_v<T, std::vector<BaseStringList>>;
+constexpr bool kIsWrapperList =
+    std::is_same_v<T, std::vector<BaseIntList>> || std::is_same_v<T, std::vector<BaseByteList>> ||
+    std::is_same_v<T, std::vector<BaseFloatList>> || std::is_same_v<T, std::vector<BaseBoolList>> ||
+    std::is_same_v<T, std::vector<BaseStringList>>;
 
 }  // namespace
 

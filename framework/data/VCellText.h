@@ -9,7 +9,7 @@
 namespace Lurix {
 
 class VCellText {
-public:
+  public:
     // Lists split at any of these characters; lists of lists split groups first, then parts.
     static constexpr std::string_view kListSeparators = ",";
     static constexpr std::string_view kGroupSeparators = ";";

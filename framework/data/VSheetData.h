@@ -16,7 +16,7 @@ namespace Lurix {
 
 template <class T>
 class VSheetData : public VSheetDataBase {
-public:
+  public:
     using RowType = T;
     using RowList = std::vector<std::shared_ptr<T>>;
     using RowDict = std::unordered_map<int32_t, std::shared_ptr<T>>;
@@ -110,7 +110,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::shared_ptr<RowList> _rows;
     mutable RowDict _key2RowDataDict;
 };

@@ -46,8 +46,8 @@ bool ToNumber(std::string_view cell, N& out) {
 
 // Up to n components through GetFloat; missing ones keep fallback.
 template <size_t n>
-std::array<float, n> Components(const VSheetDataBase& sheet, std::string_view cell, std::string_view separators,
-                                float fallback) {
+std::array<float, n> Components(const VSheetDataBase& sheet, std::string_view cell,
+                                std::string_view separators, float fallback) {
     std::array<float, n> values;
     values.fill(fallback);
     if (cell.empty()) return values;
@@ -57,12 +57,13 @@ std::array<float, n> Components(const VSheetDataBase& sheet, std::string_view ce
 }
 
 template <class Wrapper, class Parse>
-std::vector<Wrapper> ListList(std::string_view cell, std::string_view groupSeparators, std::string_view separators,
-                              Parse parse) {
+std::vector<Wrapper> ListList(std::string_view cell, std::string_view groupSeparators,
+                              std::string_view separators, Parse parse) {
     std::vector<Wrapper> groups;
     for (const std::string_view group : SplitSkipEmpty(cell, groupSeparators)) {
         Wrapper wrapper;
-        for (const std::string_view part : SplitSkipEmpty(group, separators)) wrapper.list.push_back(parse(part));
+        for (const std::string_view part : SplitSkipEmpty(group, separators))
+            wrapper.list.push_back(parse(part));
         groups.push_back(std::move(wrapper));
     }
     return groups;
@@ -122,9 +123,13 @@ float VSheetDataBase::GetFloat(std::string_view cell) const {
     return ToNumber(cell, value) && std::isfinite(value) ? value : 0.0f;
 }
 
-bool VSheetDataBase::GetBoolean(std::string_view cell) const { return !cell.empty() && cell != "0"; }
+bool VSheetDataBase::GetBoolean(std::string_view cell) const {
+    return !cell.empty() && cell != "0";
+}
 
-std::string VSheetDataBase::GetString(std::string_view cell) const { return std::string(cell); }
+std::string VSheetDataBase::GetString(std::string_view cell) const {
+    return std::string(cell);
+}
 
 engine::Vector2 VSheetDataBase::GetVector2(std::string_view cell, std::string_view separators) const {
     const auto c = Components<2>(*this, cell, separators, 0.0f);
@@ -177,34 +182,39 @@ std::vector<bool> VSheetDataBase::GetBoolList(std::string_view cell, std::string
     return out;
 }
 
-std::vector<std::string> VSheetDataBase::GetStringList(std::string_view cell, std::string_view separators) const {
+std::vector<std::string> VSheetDataBase::GetStringList(std::string_view cell,
+                                                       std::string_view separators) const {
     std::vector<std::string> out;
     for (const auto part : SplitSkipEmpty(cell, separators)) out.push_back(GetString(part));
     return out;
 }
 
-std::vector<engine::Vector2> VSheetDataBase::GetVector2List(std::string_view cell, std::string_view itemSeparators,
+std::vector<engine::Vector2> VSheetDataBase::GetVector2List(std::string_view cell,
+                                                            std::string_view itemSeparators,
                                                             std::string_view separators) const {
     std::vector<engine::Vector2> out;
     for (const auto item : SplitSkipEmpty(cell, itemSeparators)) out.push_back(GetVector2(item, separators));
     return out;
 }
 
-std::vector<engine::Vector3> VSheetDataBase::GetVector3List(std::string_view cell, std::string_view itemSeparators,
+std::vector<engine::Vector3> VSheetDataBase::GetVector3List(std::string_view cell,
+                                                            std::string_view itemSeparators,
                                                             std::string_view separators) const {
     std::vector<engine::Vector3> out;
     for (const auto item : SplitSkipEmpty(cell, itemSeparators)) out.push_back(GetVector3(item, separators));
     return out;
 }
 
-std::vector<engine::Vector4> VSheetDataBase::GetVector4List(std::string_view cell, std::string_view itemSeparators,
+std::vector<engine::Vector4> VSheetDataBase::GetVector4List(std::string_view cell,
+                                                            std::string_view itemSeparators,
                                                             std::string_view separators) const {
     std::vector<engine::Vector4> out;
     for (const auto item : SplitSkipEmpty(cell, itemSeparators)) out.push_back(GetVector4(item, separators));
     return out;
 }
 
-std::vector<engine::Color> VSheetDataBase::GetColorList(std::string_view cell, std::string_view itemSeparators,
+std::vector<engine::Color> VSheetDataBase::GetColorList(std::string_view cell,
+                                                        std::string_view itemSeparators,
                                                         std::string_view separators) const {
     std::vector<engine::Color> out;
     for (const auto item : SplitSkipEmpty(cell, itemSeparators)) out.push_back(GetColor(item, separators));
@@ -218,30 +228,36 @@ std::vector<VColor32> VSheetDataBase::GetColor32List(std::string_view cell, std:
     return out;
 }
 
-std::vector<BaseIntList> VSheetDataBase::GetIntListList(std::string_view cell, std::string_view groupSeparators,
+std::vector<BaseIntList> VSheetDataBase::GetIntListList(std::string_view cell,
+                                                        std::string_view groupSeparators,
                                                         std::string_view separators) const {
     return ListList<BaseIntList>(cell, groupSeparators, separators, [this](auto p) { return GetInt32(p); });
 }
 
-std::vector<BaseByteList> VSheetDataBase::GetByteListList(std::string_view cell, std::string_view groupSeparators,
+std::vector<BaseByteList> VSheetDataBase::GetByteListList(std::string_view cell,
+                                                          std::string_view groupSeparators,
                                                           std::string_view separators) const {
     return ListList<BaseByteList>(cell, groupSeparators, separators, [this](auto p) { return GetByte(p); });
 }
 
-std::vector<BaseFloatList> VSheetDataBase::GetFloatListList(std::string_view cell, std::string_view groupSeparators,
+std::vector<BaseFloatList> VSheetDataBase::GetFloatListList(std::string_view cell,
+                                                            std::string_view groupSeparators,
                                                             std::string_view separators) const {
     return ListList<BaseFloatList>(cell, groupSeparators, separators, [this](auto p) { return GetFloat(p); });
 }
 
-std::vector<BaseBoolList> VSheetDataBase::GetBoolListList(std::string_view cell, std::string_view groupSeparators,
+std::vector<BaseBoolList> VSheetDataBase::GetBoolListList(std::string_view cell,
+                                                          std::string_view groupSeparators,
                                                           std::string_view separators) const {
-    return ListList<BaseBoolList>(cell, groupSeparators, separators, [this](auto p) { return GetBoolean(p); });
+    return ListList<BaseBoolList>(cell, groupSeparators, separators,
+                                  [this](auto p) { return GetBoolean(p); });
 }
 
 std::vector<BaseStringList> VSheetDataBase::GetStringListList(std::string_view cell,
                                                               std::string_view groupSeparators,
                                                               std::string_view separators) const {
-    return ListList<BaseStringList>(cell, groupSeparators, separators, [this](auto p) { return GetString(p); });
+    return ListList<BaseStringList>(cell, groupSeparators, separators,
+                                    [this](auto p) { return GetString(p); });
 }
 
 }  // namespace Lurix

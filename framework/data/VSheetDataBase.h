@@ -101,11 +101,11 @@ class VSheetDataBase : public engine::Reflected {
     std::vector<BaseStringList> GetStringListList(std::string_view cell, std::string_view groupSeparators,
                                                   std::string_view separators) const;
 
-protected:
+  protected:
     void LogDuplicateKey(int32_t key) const;
     void LogMissingRow(int64_t key) const;
 
-private:
+  private:
     std::string _name;
 };
 

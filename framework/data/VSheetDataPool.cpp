@@ -21,14 +21,16 @@ VSheetDataPool::ClassEntry& VSheetDataPool::EntryOf(const engine::TypeInfo& type
     return _classes.back();
 }
 
-bool VSheetDataPool::OnAssetLoadBack(const std::shared_ptr<engine::Reflected>& asset, const std::string& shortPath) {
+bool VSheetDataPool::OnAssetLoadBack(const std::shared_ptr<engine::Reflected>& asset,
+                                     const std::string& shortPath) {
     auto table = std::dynamic_pointer_cast<VSheetDataBase>(asset);
     if (!table) return false;
     ClassEntry& entry = EntryOf(table->GetType());
     // Asset names are unique within a class; a repeat is a content fault, and the first copy
     // (which readers may already hold) stays the one found.
     if (!entry.byName.emplace(table->name(), table).second) {
-        engine::Log::Error("数据表重名 " + table->GetType().fullName() + " " + table->name() + ",保留先加载的");
+        engine::Log::Error("数据表重名 " + table->GetType().fullName() + " " + table->name() +
+                           ",保留先加载的");
         return false;
     }
     entry.list.push_back(table);
@@ -36,7 +38,8 @@ bool VSheetDataPool::OnAssetLoadBack(const std::shared_ptr<engine::Reflected>& a
     return true;
 }
 
-std::shared_ptr<VSheetDataBase> VSheetDataPool::LoadFromJson(const engine::Json& asset, const std::string& shortPath) {
+std::shared_ptr<VSheetDataBase> VSheetDataPool::LoadFromJson(const engine::Json& asset,
+                                                             const std::string& shortPath) {
     std::string error;
     auto table = VSheetDataBase::FromJson(asset, &error);
     if (!table) {
@@ -63,7 +66,8 @@ void VSheetDataPool::UnLoadAsset(const std::string& shortPath) {
     UnLoadAsset(table);
 }
 
-std::shared_ptr<VSheetDataBase> VSheetDataPool::GetSheet(const engine::TypeInfo& type, std::string_view sheetName) {
+std::shared_ptr<VSheetDataBase> VSheetDataPool::GetSheet(const engine::TypeInfo& type,
+                                                         std::string_view sheetName) {
     if (sheetName.empty()) {
         const ClassEntry* entry = Exact(type);
         if (!entry) {

@@ -28,10 +28,12 @@ class VSheetDataPool : public VLogic {
     // Files a loaded asset when it is a table; the asset keeps the short path it was loaded
     // under for UnLoadAsset(shortPath). A second table of the same class and name is refused
     // with an error (the first stays filed). True when the table was filed.
-    virtual bool OnAssetLoadBack(const std::shared_ptr<engine::Reflected>& asset, const std::string& shortPath = {});
+    virtual bool OnAssetLoadBack(const std::shared_ptr<engine::Reflected>& asset,
+                                 const std::string& shortPath = {});
     // Builds a table from its JSON asset form and files it; null (with an error) when the JSON
     // is not a table asset or the table could not be filed.
-    std::shared_ptr<VSheetDataBase> LoadFromJson(const engine::Json& asset, const std::string& shortPath = {});
+    std::shared_ptr<VSheetDataBase> LoadFromJson(const engine::Json& asset,
+                                                 const std::string& shortPath = {});
 
     // Unfiles the table; its class keeps its (possibly empty) entry.
     virtual void UnLoadAsset(const std::shared_ptr<VSheetDataBase>& asset);
@@ -39,7 +41,8 @@ class VSheetDataPool : public VLogic {
 
     // The table of class type (or the first filed class deriving from it) with that name; an empty
     // name gives the first filed table. Null when nothing matches. Subclasses choose names here.
-    virtual std::shared_ptr<VSheetDataBase> GetSheet(const engine::TypeInfo& type, std::string_view sheetName);
+    virtual std::shared_ptr<VSheetDataBase> GetSheet(const engine::TypeInfo& type,
+                                                     std::string_view sheetName);
     template <class T>
     std::shared_ptr<T> GetSheet(std::string_view sheetName) {
         return std::dynamic_pointer_cast<T>(GetSheet(T::StaticType(), sheetName));
@@ -50,7 +53,7 @@ class VSheetDataPool : public VLogic {
 
     void DoDestroy() override;
 
-private:
+  private:
     ClassEntry* Exact(const engine::TypeInfo& type);
     ClassEntry& EntryOf(const engine::TypeInfo& type);
 

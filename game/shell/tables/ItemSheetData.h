@@ -25,7 +25,8 @@ class ItemRowData : public VRowData {
     // Currency name in analytics resource events; empty sends none.
     std::string gaTag;
 
-    ENGINE_FIELDS_DERIVED(ItemRowData, VRowData, name, initNum, num, price, spriteName, spriteNameSmall, gaTag)
+    ENGINE_FIELDS_DERIVED(ItemRowData, VRowData, name, initNum, num, price, spriteName, spriteNameSmall,
+                          gaTag)
 };
 
 class ItemSheetData : public VSheetData<ItemRowData> {

@@ -74,9 +74,9 @@ TEST(CellText, StrictReadingRefusesWhatDoesNotParse) {
         bool ok;
     };
     const Case cases[] = {
-        {"amount", "12", true},   {"amount", "", true},       {"amount", "1.5", false},
-        {"amount", "abc", false}, {"amount", "9e99", false},  {"values", "1,2,,3", true},
-        {"values", "1,x", false}, {"groups", "1,2;3", true},  {"groups", "1;;x", false},
+        {"amount", "12", true},       {"amount", "", true},      {"amount", "1.5", false},
+        {"amount", "abc", false},     {"amount", "9e99", false}, {"values", "1,2,,3", true},
+        {"values", "1,x", false},     {"groups", "1,2;3", true}, {"groups", "1;;x", false},
         {"label", "any, text", true},
     };
     NumberSheetData table;

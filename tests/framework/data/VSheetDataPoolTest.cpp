@@ -15,7 +15,7 @@ using namespace testing_tables;
 using testing_support::LogCapture;
 
 class VSheetDataPoolTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         TestEntry::extraModules = nullptr;
@@ -25,7 +25,8 @@ protected:
     }
     std::shared_ptr<VSheetDataBase> File(const std::string& type, const std::string& name,
                                          const std::vector<int32_t>& keys = {1}) {
-        return pool->LoadFromJson(TableJson(type, name, keys), "zuvu_config/assets/vbundles/xlsxassets/" + name);
+        return pool->LoadFromJson(TableJson(type, name, keys),
+                                  "zuvu_config/assets/vbundles/xlsxassets/" + name);
     }
     std::shared_ptr<VSheetDataPool> pool;
 };

@@ -8,9 +8,9 @@
 namespace Lurix {
 namespace {
 
+using testing_support::LogCapture;
 using testing_tables::NumberSheetData;
 using testing_tables::TableJson;
-using testing_support::LogCapture;
 
 std::shared_ptr<NumberSheetData> Table(const std::vector<int32_t>& keys) {
     auto table = std::dynamic_pointer_cast<NumberSheetData>(
@@ -45,7 +45,8 @@ TEST(VSheetData, MissingRowWarnsUnlessKeyZeroOrProbing) {
         EXPECT_EQ(table->GetRowData(c.key, c.tryGet), nullptr);
         const auto warnings = log.Messages(engine::LogLevel::Warning);
         if (c.warns) {
-            EXPECT_EQ(warnings, std::vector<std::string>{"can't fing id:99 in staticdata:Lurix.Test.NumberSheetData"});
+            EXPECT_EQ(warnings,
+                      std::vector<std::string>{"can't fing id:99 in staticdata:Lurix.Test.NumberSheetData"});
         } else {
             EXPECT_TRUE(warnings.empty()) << c.key;
         }
@@ -101,10 +102,10 @@ TEST(VSheetData, JsonAssetRoundTripsAndReadsTolerantly) {
 }
 
 TEST(VSheetData, FromJsonRefusesWhatIsNotATableAsset) {
-    for (const engine::Json& bad : {engine::Json::array(), engine::Json{{"name", "x"}},
-                                    engine::Json{{"type", "Lurix.NoSuchSheetData"}},
-                                    engine::Json{{"type", "Lurix.Test.NumberRowData"}},
-                                    engine::Json{{"type", "Lurix.VSheetDataBase"}}}) {
+    for (const engine::Json& bad :
+         {engine::Json::array(), engine::Json{{"name", "x"}}, engine::Json{{"type", "Lurix.NoSuchSheetData"}},
+          engine::Json{{"type", "Lurix.Test.NumberRowData"}},
+          engine::Json{{"type", "Lurix.VSheetDataBase"}}}) {
         std::string error;
         EXPECT_EQ(VSheetDataBase::FromJson(bad, &error), nullptr) << bad.dump();
         EXPECT_FALSE(error.empty());

@@ -17,7 +17,7 @@ using engine::SystemLanguage;
 using testing_support::LogCapture;
 
 class VToolsTextTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         TestEntry::extraModules = nullptr;
@@ -25,10 +25,14 @@ protected:
         auto pool = std::make_shared<VSheetDataPool>();
         V::PoolModule()->AddLogic(pool);
         engine::Json rows = engine::Json::array();
-        rows.push_back({{"key", 100209}, {"english", "Language"}, {"chinese", "语言"},
-                        {"chinesetraditional", "語言"}, {"japanese", "言語"}});
+        rows.push_back({{"key", 100209},
+                        {"english", "Language"},
+                        {"chinese", "语言"},
+                        {"chinesetraditional", "語言"},
+                        {"japanese", "言語"}});
         rows.push_back({{"key", 200001}, {"english", "Level {0}: {1} coins"}, {"french", "Niveau {0}"}});
-        ASSERT_NE(pool->LoadFromJson({{"type", "Lurix.TextSheetData"}, {"name", "Text"}, {"rows", rows}}), nullptr);
+        ASSERT_NE(pool->LoadFromJson({{"type", "Lurix.TextSheetData"}, {"name", "Text"}, {"rows", rows}}),
+                  nullptr);
     }
 };
 
@@ -62,7 +66,8 @@ TEST_F(VToolsTextTest, ArgumentsFillPlaceholdersAndWithoutThemTheTextIsAsStored)
 TEST_F(VToolsTextTest, MissingKeyGivesEmptyWithTheRowWarning) {
     LogCapture log;
     EXPECT_EQ(VTools::GetLanguageText(123456), "");
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "can't fing id:123456 in staticdata:Lurix.TextSheetData"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "can't fing id:123456 in staticdata:Lurix.TextSheetData"),
+              1);
     EXPECT_EQ(VTools::GetLanguageText(0), "");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "can't fing id:0"), 0);
 }
