@@ -174,6 +174,14 @@ TEST_F(TreeTest, SheetsThatWriteTheSameAssetClash) {
     EXPECT_NE(converter.errors()[0].message.find("item.asset"), std::string::npos);
 }
 
+TEST_F(TreeTest, TextThatIsNotUtf8IsAnError) {
+    Write("Item.csv", "key,gaTag\n1,\xff\xfe\n");
+    TableConverter converter;
+    EXPECT_FALSE(converter.ConvertTree(root / "in", root / "out"));
+    ASSERT_EQ(converter.errors().size(), 1u);
+    EXPECT_NE(converter.errors()[0].message.find("UTF-8"), std::string::npos);
+}
+
 // The authored tables convert cleanly and hold what the game reads.
 TEST_F(TreeTest, AuthoredContentConverts) {
     TableConverter converter;

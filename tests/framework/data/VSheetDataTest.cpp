@@ -112,6 +112,29 @@ TEST(VSheetData, FromJsonRefusesWhatIsNotATableAsset) {
     }
 }
 
+TEST(FrameworkTables, RegisteredWithTheirColumns) {
+    struct Case {
+        const char* table;
+        std::vector<std::string> columns;
+    };
+    const Case cases[] = {
+        {"Lurix.TextSheetData",
+         {"key", "english", "french", "german", "portuguese", "spanish", "italian", "russian", "chinese",
+          "chinesetraditional", "japanese"}},
+        {"Lurix.AudioSheetData",
+         {"key", "soundType", "typeParams", "delayTime", "fadeInTime", "fadeOutTime", "volume", "loopCount",
+          "interval", "random", "path"}},
+        {"Lurix.EffectSheetData", {"key", "resPath", "delayTime", "lastTime", "originTime"}},
+    };
+    for (const Case& c : cases) {
+        const engine::TypeInfo* type = engine::TypeInfo::Find(c.table);
+        ASSERT_NE(type, nullptr) << c.table;
+        const auto table = std::dynamic_pointer_cast<VSheetDataBase>(type->Create());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->columnNames(), c.columns);
+    }
+}
+
 TEST(VRowData, ValidStringIsNeitherEmptyNorZero) {
     EXPECT_FALSE(VRowData::isValidString(""));
     EXPECT_FALSE(VRowData::isValidString("0"));
