@@ -9,6 +9,7 @@
 #include "framework/core/VGameMachine.h"
 #include "framework/core/VLaunchVideo.h"
 #include "framework/data/VArchiveModule.h"
+#include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VLoadModule.h"
 #include "framework/resources/VPoolModule.h"
@@ -49,6 +50,13 @@ std::shared_ptr<VGameMachine> V::GameMachine() {
 std::shared_ptr<VConfig> V::GameConfig() {
     VEntry* entry = VEntry::instance();
     return entry ? entry->config() : nullptr;
+}
+
+std::shared_ptr<VSheetDataBase> V::FindSheet(const engine::TypeInfo& type, std::string_view xlsxName) {
+    const auto poolModule = PoolModule();
+    const auto pool = poolModule ? poolModule->GetLogic<VSheetDataPool>() : nullptr;
+    if (!pool || pool->isDestroyed()) return nullptr;
+    return pool->GetSheet(type, xlsxName);
 }
 
 void V::Log(std::string_view message) { engine::Log::Info(message); }

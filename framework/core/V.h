@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 class Object;
+class TypeInfo;
 }
 
 namespace Lurix {
@@ -24,6 +26,7 @@ class VSceneLoadModule;
 class VArchiveModule;
 class VConfig;
 class VGameMachine;
+class VSheetDataBase;
 
 class V {
 public:
@@ -74,6 +77,16 @@ public:
         return entry ? entry->GetModule<T>() : nullptr;
     }
 
+    // The table of class T with that asset name (empty: the first filed table of the class), from
+    // the registered table pool. Never null: when there is none, an error and a new empty table
+    // that is filed nowhere.
+    template <class T>
+    static std::shared_ptr<T> SheetData(std::string_view xlsxName = {}) {
+        if (auto found = std::dynamic_pointer_cast<T>(FindSheet(T::StaticType(), xlsxName))) return found;
+        LogError("无法获取数据表 " + T::StaticType().fullName());
+        return std::make_shared<T>();
+    }
+
     // Only error lines reach the engine log: the access point sets the filter before first use.
     static void Log(std::string_view message);
     static void Log(std::string_view message, const engine::Object* context);
@@ -86,6 +99,8 @@ public:
     static void ResetForTests();
 
 private:
+    static std::shared_ptr<VSheetDataBase> FindSheet(const engine::TypeInfo& type, std::string_view xlsxName);
+
     // A cache that holds a destroyed module, or none, is refilled from the registry.
     template <class T, class Field>
     static std::shared_ptr<T> Refill(std::shared_ptr<Field>& field) {
