@@ -12,6 +12,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
+#include "framework/data/TextSheetData.h"
 
 namespace Lurix {
 namespace {
@@ -197,12 +198,9 @@ bool VConfig::OnGetOneConfig(const std::string& key, const std::string& value, b
 }
 
 bool VConfig::IsTextLanguage(const std::string& lowerName) {
-    static const char* const kColumns[] = {"english", "french",  "german",  "portuguese",         "spanish",
-                                           "italian", "russian", "chinese", "chinesetraditional", "japanese"};
-    for (const char* column : kColumns) {
-        if (lowerName == column) return true;
-    }
-    return false;
+    // The text table's language columns are the string fields of its row class.
+    const auto* field = TextRowData::Fields().Find(lowerName);
+    return field != nullptr && field->type() == typeid(std::string);
 }
 
 void VConfig::ChangeLanguage(engine::SystemLanguage targetLanguage) {
