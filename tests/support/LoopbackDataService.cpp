@@ -179,7 +179,8 @@ LoopbackDataService::LoopbackDataService() : impl_(std::make_unique<Impl>()) {
     impl_->server.Get(std::string(kRoot) + "/.*", [this](const httplib::Request& request, httplib::Response& response) {
         impl_->HandleDownload(request, response);
     });
-    impl_->server.set_keep_alive_timeout(1);
+    // One request per connection: a stop then never waits on an idle kept-alive connection.
+    impl_->server.set_keep_alive_max_count(1);
     impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
     if (impl_->port <= 0) throw std::runtime_error("LoopbackDataService: cannot bind 127.0.0.1");
     impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
