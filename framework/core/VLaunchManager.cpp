@@ -48,7 +48,8 @@ engine::SceneObject* VLaunchManager::CreateEntryObject() {
     if (_entryFactory) return _entryFactory();
     const engine::TypeInfo* type = engine::TypeInfo::Find(_entryTypeName);
     if (type == nullptr || !type->Is(VEntry::StaticType())) {
-        V::LogError("VLaunchManager: no entry type " + _entryTypeName);
+        if (!_reportedMissingType) V::LogError("VLaunchManager: no entry type " + _entryTypeName);
+        _reportedMissingType = true;
         return nullptr;
     }
     auto* object = engine::SceneObject::Create("Lurix");

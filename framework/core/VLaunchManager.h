@@ -30,7 +30,10 @@ class VLaunchManager : public engine::Component {
     engine::SceneObject* startUI() const { return _start_ui.get(); }
     void setEntryTemplate(engine::SceneObject* entryTemplate) { _entryTemplate = entryTemplate; }
     void setEntryFactory(EntryFactory factory) { _entryFactory = std::move(factory); }
-    void setEntryTypeName(std::string fullName) { _entryTypeName = std::move(fullName); }
+    void setEntryTypeName(std::string fullName) {
+        _entryTypeName = std::move(fullName);
+        _reportedMissingType = false;
+    }
     // The object made for the current entry, or null.
     engine::SceneObject* entryInstance() const { return _entryInstance.get(); }
 
@@ -52,6 +55,8 @@ private:
     engine::Handle<engine::SceneObject> _entryInstance;
     EntryFactory _entryFactory;
     std::string _entryTypeName = "Lurix.VEntry";
+    // A missing entry type is reported once, not every frame.
+    bool _reportedMissingType = false;
 };
 
 }  // namespace Lurix
