@@ -25,7 +25,7 @@ struct LevelRecord {
 class FullSizeArchive : public Lurix::VArchiveModule {
     ENGINE_TYPE(FullSizeArchive, Lurix::VArchiveModule)
 
-public:
+  public:
     std::vector<LevelRecord> levels;
     std::map<std::string, int32_t> items;
     std::map<std::string, int64_t> dates;
@@ -45,7 +45,7 @@ public:
         }
     }
 
-protected:
+  protected:
     void WriteJson(engine::Json& out) const override { Fields().Write(*this, out); }
     void ReadJson(const engine::Json& in) override { Fields().Read(*this, in); }
 };

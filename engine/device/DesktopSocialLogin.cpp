@@ -11,7 +11,9 @@
 
 namespace engine {
 
-std::string DesktopSocialLogin::settingsPath() { return Application::persistentDataPath() + "/social_login.json"; }
+std::string DesktopSocialLogin::settingsPath() {
+    return Application::persistentDataPath() + "/social_login.json";
+}
 
 std::string DesktopSocialLogin::recordPath() {
     return Application::persistentDataPath() + "/device/social_login.jsonl";

@@ -19,6 +19,8 @@ SocialLogin& SocialLogin::current() {
     return *service;
 }
 
-void SocialLogin::SetCurrent(std::shared_ptr<SocialLogin> service) { Current() = std::move(service); }
+void SocialLogin::SetCurrent(std::shared_ptr<SocialLogin> service) {
+    Current() = std::move(service);
+}
 
 }  // namespace engine

@@ -31,7 +31,8 @@ std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::string fi
 
 bool WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
     const auto breaksLine = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
-    if (sent_ || name.empty() || name.find(':') != std::string::npos || breaksLine(name) || breaksLine(value)) {
+    if (sent_ || name.empty() || name.find(':') != std::string::npos || breaksLine(name) ||
+        breaksLine(value)) {
         return false;
     }
     headers_.emplace_back(name, value);

@@ -40,12 +40,12 @@ class VLaunchManager : public engine::Component {
     // The single launcher is static state; tests that build several launchers reset it.
     static void ResetForTests() { _instance = nullptr; }
 
-protected:
+  protected:
     void Created() override;
     void LateFrame() override;
     void Destroyed() override;
 
-private:
+  private:
     engine::SceneObject* CreateEntryObject();
 
     static inline VLaunchManager* _instance = nullptr;

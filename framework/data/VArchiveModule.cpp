@@ -28,7 +28,9 @@ std::string JoinUrl(const std::string& root, const std::string& rest) {
     return root + "/" + rest;
 }
 
-bool Failed(const engine::WebRequest& request) { return request.isNetworkError() || request.isHttpError(); }
+bool Failed(const engine::WebRequest& request) {
+    return request.isNetworkError() || request.isHttpError();
+}
 
 // The service checks the signed-in account's token; the token goes in a header, never in a
 // form, a URL or the log.
@@ -37,7 +39,9 @@ void Authorize(engine::WebRequest& request) {
 }
 
 // A path segment the service would read as something else.
-bool IsBadSegment(const std::string& segment) { return segment.empty() || segment == "." || segment == ".."; }
+bool IsBadSegment(const std::string& segment) {
+    return segment.empty() || segment == "." || segment == "..";
+}
 
 // "20260302-090000" in local time, for backup key names.
 std::string BackupStamp() {
@@ -50,17 +54,22 @@ std::string BackupStamp() {
 
 }  // namespace
 
-std::string VArchiveSettings::upload_full_url() const { return JoinUrl(cloud_url, "upload_data_file.php"); }
+std::string VArchiveSettings::upload_full_url() const {
+    return JoinUrl(cloud_url, "upload_data_file.php");
+}
 
 VArchiveSettings& VArchiveModule::settings() {
     static VArchiveSettings value;
     return value;
 }
 
-void VArchiveModule::ResetSettings() { settings() = VArchiveSettings{}; }
+void VArchiveModule::ResetSettings() {
+    settings() = VArchiveSettings{};
+}
 
 VArchiveModule::VArchiveModule()
-    : _currentVersionCompleteLaunchTimesKey(engine::Application::version() + "CurrentVersionCompleteLaunchTime") {}
+    : _currentVersionCompleteLaunchTimesKey(engine::Application::version() +
+                                            "CurrentVersionCompleteLaunchTime") {}
 
 VArchiveModule::~VArchiveModule() = default;
 
@@ -101,7 +110,9 @@ std::string VArchiveModule::BackupStoredArchive(const std::string& tag) {
     return key;
 }
 
-std::string VArchiveModule::CalculateMD5Hash(const std::string& input) { return engine::Md5Hex(input); }
+std::string VArchiveModule::CalculateMD5Hash(const std::string& input) {
+    return engine::Md5Hex(input);
+}
 
 std::string VArchiveModule::ServerFileName(const std::string& platform, const std::string& id) {
     return CalculateMD5Hash(platform + id) + settings().server_file_suffix;
@@ -110,8 +121,9 @@ std::string VArchiveModule::ServerFileName(const std::string& platform, const st
 std::string VArchiveModule::DownloadUrl(const std::string& platform, const std::string& id) {
     // Each segment escaped on its own: a "/" in the data stays inside its segment.
     const auto& s = settings();
-    return JoinUrl(s.cloud_url, engine::EscapePathSegment(s.gameName) + "/" + engine::EscapePathSegment(platform) +
-                                    "/" + engine::EscapePathSegment(ServerFileName(platform, id)));
+    return JoinUrl(s.cloud_url, engine::EscapePathSegment(s.gameName) + "/" +
+                                    engine::EscapePathSegment(platform) + "/" +
+                                    engine::EscapePathSegment(ServerFileName(platform, id)));
 }
 
 bool VArchiveModule::IsArchiveOf(const std::string& json, const std::string& platform, const std::string& id,
@@ -325,7 +337,8 @@ void VArchiveModule::PumpDownload() {
 
 // --- cloud restore ---
 
-void VArchiveModule::ApplyCloudArchive(const std::string& platform, const std::string& id, const std::string& json) {
+void VArchiveModule::ApplyCloudArchive(const std::string& platform, const std::string& id,
+                                       const std::string& json) {
     VLaunchManager* launcher = VLaunchManager::instance();
     if (launcher == nullptr) {
         V::LogError("无法重启游戏，不能更换存档……");

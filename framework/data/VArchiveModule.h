@@ -37,8 +37,8 @@ class VArchiveModule : public VModule {
     static constexpr const char* kArchiveKey = "Hviynrc_Gizq_w0v83w4gef0p82x1491vvq7812ju5";
 
     using UploadCallback = std::function<void(bool ok)>;
-    using DownloadCallback =
-        std::function<void(const std::string& platform, const std::string& id, bool ok, const std::string& json)>;
+    using DownloadCallback = std::function<void(const std::string& platform, const std::string& id, bool ok,
+                                                const std::string& json)>;
 
     VArchiveModule();
     ~VArchiveModule() override;
@@ -90,7 +90,8 @@ class VArchiveModule : public VModule {
     // Queues the fetch of an account's archive. The callback gets ok true with the archive's JSON,
     // ok true with an empty JSON when the account has no cloud archive (404 only), and ok false
     // with an empty JSON on any other failure.
-    void DownloadSpecifyArchive(const std::string& platform, const std::string& id, DownloadCallback callBack);
+    void DownloadSpecifyArchive(const std::string& platform, const std::string& id,
+                                DownloadCallback callBack);
     // Makes the JSON (empty: a new archive bound to the account) the stored archive and restarts
     // the game logic without saving over it. A text that is no archive of that account is refused.
     void ApplyCloudArchive(const std::string& platform, const std::string& id, const std::string& json);
@@ -100,7 +101,9 @@ class VArchiveModule : public VModule {
 
     int currentVersionCompleteLaunchTimes() const;
     void setCurrentVersionCompleteLaunchTimes(int value);
-    const std::string& currentVersionCompleteLaunchTimesKey() const { return _currentVersionCompleteLaunchTimesKey; }
+    const std::string& currentVersionCompleteLaunchTimesKey() const {
+        return _currentVersionCompleteLaunchTimesKey;
+    }
     const std::string& firstLaunchVersion() const { return _firstLaunchVersion; }
     const std::string& firstLaunchDateTime() const { return _firstLaunchDateTime; }
     int request_asset_batch_index() const { return _request_asset_batch_index; }
@@ -121,11 +124,11 @@ class VArchiveModule : public VModule {
                   _firstLaunchVersion, _firstLaunchDateTime, _userPropertiesKeyList, _userPropertiesValueList,
                   _logCacheList)
 
-protected:
+  protected:
     virtual void WriteJson(engine::Json& out) const { Fields().Write(*this, out); }
     virtual void ReadJson(const engine::Json& in) { Fields().Read(*this, in); }
 
-private:
+  private:
     // False for JSON null; throws on text that is no JSON object.
     static bool ReadInto(VArchiveModule& archive, const std::string& json);
     // False when nothing usable is stored (a broken text is backed up and logged).

@@ -173,12 +173,14 @@ struct LoopbackDataService::Impl {
 };
 
 LoopbackDataService::LoopbackDataService() : impl_(std::make_unique<Impl>()) {
-    impl_->server.Post(std::string(kRoot) + "/upload_data_file.php",
-                       [this](const httplib::Request& request, httplib::Response& response,
-                              const httplib::ContentReader& reader) { impl_->HandleUpload(request, response, reader); });
-    impl_->server.Get(std::string(kRoot) + "/.*", [this](const httplib::Request& request, httplib::Response& response) {
-        impl_->HandleDownload(request, response);
-    });
+    impl_->server.Post(
+        std::string(kRoot) + "/upload_data_file.php",
+        [this](const httplib::Request& request, httplib::Response& response,
+               const httplib::ContentReader& reader) { impl_->HandleUpload(request, response, reader); });
+    impl_->server.Get(std::string(kRoot) + "/.*",
+                      [this](const httplib::Request& request, httplib::Response& response) {
+                          impl_->HandleDownload(request, response);
+                      });
     // One request per connection: a stop then never waits on an idle kept-alive connection.
     impl_->server.set_keep_alive_max_count(1);
     impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
@@ -204,21 +206,24 @@ std::string LoopbackDataService::rootUrl() const {
     return "http://127.0.0.1:" + std::to_string(impl_->port) + kRoot;
 }
 
-void LoopbackDataService::AddAccount(const std::string& platform, const std::string& id, const std::string& token) {
+void LoopbackDataService::AddAccount(const std::string& platform, const std::string& id,
+                                     const std::string& token) {
     std::lock_guard lock(impl_->mutex);
     impl_->accounts.push_back({platform, id, token});
 }
 
-void LoopbackDataService::PutArchive(const std::string& gameName, const std::string& platform, const std::string& id,
-                                     std::string json) {
+void LoopbackDataService::PutArchive(const std::string& gameName, const std::string& platform,
+                                     const std::string& id, std::string json) {
     std::lock_guard lock(impl_->mutex);
     impl_->files[gameName + "/" + platform + "/" + engine::Md5Hex(platform + id) + kSuffix] = std::move(json);
 }
 
-std::optional<std::string> LoopbackDataService::Archive(const std::string& gameName, const std::string& platform,
+std::optional<std::string> LoopbackDataService::Archive(const std::string& gameName,
+                                                        const std::string& platform,
                                                         const std::string& id) const {
     std::lock_guard lock(impl_->mutex);
-    const auto it = impl_->files.find(gameName + "/" + platform + "/" + engine::Md5Hex(platform + id) + kSuffix);
+    const auto it =
+        impl_->files.find(gameName + "/" + platform + "/" + engine::Md5Hex(platform + id) + kSuffix);
     if (it == impl_->files.end()) return std::nullopt;
     return it->second;
 }

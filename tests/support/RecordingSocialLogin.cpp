@@ -36,6 +36,8 @@ SocialLoginScope::SocialLoginScope() : login_(std::make_shared<RecordingSocialLo
     engine::SocialLogin::SetCurrent(login_);
 }
 
-SocialLoginScope::~SocialLoginScope() { engine::SocialLogin::SetCurrent(nullptr); }
+SocialLoginScope::~SocialLoginScope() {
+    engine::SocialLogin::SetCurrent(nullptr);
+}
 
 }  // namespace testing_support

@@ -16,8 +16,9 @@ namespace {
 class SocialLoginTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("zuvu-social-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dataDir =
+            std::filesystem::temp_directory_path() /
+            ("zuvu-social-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dataDir);
         Application::setPersistentDataPath(dataDir.string());
     }
@@ -38,7 +39,8 @@ class SocialLoginTest : public ::testing::Test {
 };
 
 TEST_F(SocialLoginTest, TheAccountComesFromTheSettingsFileAndTheRecordHoldsNoToken) {
-    Files::WriteAllText(DesktopSocialLogin::settingsPath(), R"({"id":"1001","name":"Ana","token":"secret-1001"})");
+    Files::WriteAllText(DesktopSocialLogin::settingsPath(),
+                        R"({"id":"1001","name":"Ana","token":"secret-1001"})");
     DesktopSocialLogin login;
     bool result = false;
     login.Login([&](bool ok) { result = ok; });

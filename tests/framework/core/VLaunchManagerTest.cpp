@@ -15,7 +15,7 @@ class SaveCountingArchive : public VArchiveModule {
     ENGINE_TYPE(SaveCountingArchive, VArchiveModule)
     static inline int saves = 0;
 
-protected:
+  protected:
     void WriteJson(engine::Json& out) const override {
         ++saves;
         VArchiveModule::WriteJson(out);
@@ -24,7 +24,7 @@ protected:
 ENGINE_TYPE_DEFINE(SaveCountingArchive, "Lurix.Test.SaveCountingArchive")
 
 class VLaunchManagerTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         VLaunchManager::ResetForTests();

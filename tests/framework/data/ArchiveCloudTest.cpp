@@ -23,7 +23,7 @@ struct Answer {
 };
 
 class ArchiveCloudTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         VLaunchManager::ResetForTests();
@@ -38,15 +38,16 @@ protected:
         VArchiveModule::ResetSettings();
     }
 
-public:
+  public:
     std::shared_ptr<VArchiveModule> archive() { return V::ArchiveModule(); }
 
     // Queues a download of the account and runs until its callback has run.
     Answer Download(const std::string& id) {
         Answer answer;
-        archive()->DownloadSpecifyArchive("Facebook", id, [&](auto&, auto&, bool ok, const std::string& json) {
-            answer = {true, ok, json};
-        });
+        archive()->DownloadSpecifyArchive("Facebook", id,
+                                          [&](auto&, auto&, bool ok, const std::string& json) {
+                                              answer = {true, ok, json};
+                                          });
         EXPECT_TRUE(RunUntilReal([&] { return answer.called; }, 10));
         return answer;
     }
@@ -96,8 +97,8 @@ TEST_F(ArchiveCloudTest, UploadFailuresReportFalse) {
     const Case cases[] = {
         {"unbound", [](ArchiveCloudTest& t) { t.archive()->bind_platform_name.clear(); }, false},
         {"signed out", [](ArchiveCloudTest& t) { t.social.login().loggedIn = false; }, false},
-        {"another account signed in", [](ArchiveCloudTest& t) { t.social.login().SignIn("2002", "token-2002"); },
-         false},
+        {"another account signed in",
+         [](ArchiveCloudTest& t) { t.social.login().SignIn("2002", "token-2002"); }, false},
         {"token does not match", [](ArchiveCloudTest& t) { t.social.login().token = "stolen"; }, true},
         {"service error", [](ArchiveCloudTest& t) { t.service.SetStatus(500); }, true},
     };
@@ -136,7 +137,8 @@ TEST_F(ArchiveCloudTest, AnArchiveGoesUpAndComesBackIdentical) {
 }
 
 TEST_F(ArchiveCloudTest, DownloadsOfOneAccountShareOneFetchAndOthersKeepTheirTurn) {
-    service.PutArchive("Zuvu", "Facebook", "1001", R"({"bind_platform_name":"Facebook","bind_platform_id":"1001"})");
+    service.PutArchive("Zuvu", "Facebook", "1001",
+                       R"({"bind_platform_name":"Facebook","bind_platform_id":"1001"})");
     Boot();
     std::vector<std::string> calls;
     auto record = [&](const std::string& tag) {
@@ -175,13 +177,16 @@ TEST_F(ArchiveCloudTest, DownloadFailuresChangeNothingAndReportFailure) {
         {"token does not match", [](ArchiveCloudTest& t) { t.social.login().token = "stolen"; }},
         {"signed out", [](ArchiveCloudTest& t) { t.social.login().loggedIn = false; }},
         {"not an archive",
-         [](ArchiveCloudTest& t) { t.service.PutArchive("Zuvu", "Facebook", "1001", "<html>maintenance</html>"); }},
+         [](ArchiveCloudTest& t) {
+             t.service.PutArchive("Zuvu", "Facebook", "1001", "<html>maintenance</html>");
+         }},
         {"bound to another account",
          [](ArchiveCloudTest& t) {
              t.service.PutArchive("Zuvu", "Facebook", "1001",
                                   R"({"bind_platform_name":"Facebook","bind_platform_id":"2002"})");
          }},
-        {"no service", [](ArchiveCloudTest&) { VArchiveModule::settings().cloud_url = "http://127.0.0.1:1/cloud"; }},
+        {"no service",
+         [](ArchiveCloudTest&) { VArchiveModule::settings().cloud_url = "http://127.0.0.1:1/cloud"; }},
     };
     Boot();
     archive()->BindAccountInfo("Facebook", "1001");
@@ -190,7 +195,8 @@ TEST_F(ArchiveCloudTest, DownloadFailuresChangeNothingAndReportFailure) {
         SCOPED_TRACE(c.name);
         social.login().SignIn("1001", "token-1001");
         service.SetStatus(0);
-        service.PutArchive("Zuvu", "Facebook", "1001", R"({"bind_platform_name":"Facebook","bind_platform_id":"1001"})");
+        service.PutArchive("Zuvu", "Facebook", "1001",
+                           R"({"bind_platform_name":"Facebook","bind_platform_id":"1001"})");
         VArchiveModule::settings().cloud_url = service.rootUrl();
         c.arrange(*this);
         testing_support::LogCapture log;
@@ -204,15 +210,18 @@ TEST_F(ArchiveCloudTest, DownloadFailuresChangeNothingAndReportFailure) {
 }
 
 TEST_F(ArchiveCloudTest, ASlowAnswerKeepsTheQueueWaiting) {
-    service.PutArchive("Zuvu", "Facebook", "1001", R"({"bind_platform_name":"Facebook","bind_platform_id":"1001"})");
+    service.PutArchive("Zuvu", "Facebook", "1001",
+                       R"({"bind_platform_name":"Facebook","bind_platform_id":"1001"})");
     service.SetDelay(0.3);
     Boot();
     int answers = 0;
-    archive()->DownloadSpecifyArchive("Facebook", "1001", [&](auto&, auto&, bool ok, auto&) { answers += ok; });
+    archive()->DownloadSpecifyArchive("Facebook", "1001",
+                                      [&](auto&, auto&, bool ok, auto&) { answers += ok; });
     RunFrames(3);
     EXPECT_EQ(answers, 0);
     // Queued while the fetch runs: answered by the same fetch.
-    archive()->DownloadSpecifyArchive("Facebook", "1001", [&](auto&, auto&, bool ok, auto&) { answers += ok; });
+    archive()->DownloadSpecifyArchive("Facebook", "1001",
+                                      [&](auto&, auto&, bool ok, auto&) { answers += ok; });
     ASSERT_TRUE(RunUntilReal([&] { return answers == 2; }, 10));
     EXPECT_EQ(service.downloadCount(), 1);
 }
@@ -234,7 +243,8 @@ TEST_F(ArchiveCloudTest, ApplyingWithoutALauncherChangesNothing) {
     Boot();
     const std::string stored = archive()->SaveAll();
     testing_support::LogCapture log;
-    archive()->ApplyCloudArchive("Facebook", "1001", R"({"bind_platform_name":"Facebook","bind_platform_id":"1001"})");
+    archive()->ApplyCloudArchive("Facebook", "1001",
+                                 R"({"bind_platform_name":"Facebook","bind_platform_id":"1001"})");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "无法重启游戏，不能更换存档……"));
     EXPECT_EQ(engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey), stored);
 }
@@ -283,7 +293,8 @@ TEST_F(ArchiveCloudTest, ApplyingAnArchiveOfAnotherAccountOrNoArchiveIsRefused) 
     const std::string stored = archive()->SaveAll();
     const auto current = archive();
     testing_support::LogCapture log;
-    current->ApplyCloudArchive("Facebook", "1001", R"({"bind_platform_name":"Facebook","bind_platform_id":"2002"})");
+    current->ApplyCloudArchive("Facebook", "1001",
+                               R"({"bind_platform_name":"Facebook","bind_platform_id":"2002"})");
     current->ApplyCloudArchive("Facebook", "1001", "{broken");
     EXPECT_EQ(log.Count(LogLevel::Error, "云端存档不可用,不更换存档"), 2);
     RunFrames(3);

@@ -13,7 +13,7 @@ namespace {
 using engine::LogLevel;
 
 class VArchiveModuleTest : public testing_support::EngineWorldTest {
-protected:
+  protected:
     void TearDown() override {
         VArchiveModule::ResetSettings();
         engine::Application::Reset();
@@ -37,10 +37,10 @@ TEST_F(VArchiveModuleTest, SaveAllStoresTheMembersInOrderAndReloadsIdentically) 
     const std::string json = archive.SaveAll();
 
     EXPECT_EQ(engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey), json);
-    EXPECT_EQ(MemberNames(json),
-              (std::vector<std::string>{"bind_platform_name", "bind_platform_id", "_request_asset_batch_index",
-                                        "_firstLaunchVersion", "_firstLaunchDateTime", "_userPropertiesKeyList",
-                                        "_userPropertiesValueList", "_logCacheList"}));
+    EXPECT_EQ(MemberNames(json), (std::vector<std::string>{
+                                     "bind_platform_name", "bind_platform_id", "_request_asset_batch_index",
+                                     "_firstLaunchVersion", "_firstLaunchDateTime", "_userPropertiesKeyList",
+                                     "_userPropertiesValueList", "_logCacheList"}));
 
     const auto back = VArchiveModule::FromJson(json);
     ASSERT_NE(back, nullptr);
@@ -142,7 +142,8 @@ TEST_F(VArchiveModuleTest, ServiceNames) {
     settings.gameName = "Zuvu Two";
     // No doubled slash; a space or slash in the data is escaped inside its segment.
     EXPECT_EQ(VArchiveModule::DownloadUrl("Face/book", "1"),
-              "https://data.example/root/Zuvu%20Two/Face%2Fbook/" + VArchiveModule::ServerFileName("Face/book", "1"));
+              "https://data.example/root/Zuvu%20Two/Face%2Fbook/" +
+                  VArchiveModule::ServerFileName("Face/book", "1"));
 }
 
 TEST_F(VArchiveModuleTest, BackupsGetKeysOfTheirOwn) {
