@@ -51,7 +51,7 @@ BENCHMARK(BM_PlayerArchiveSaveAll);
 void BM_PlayerArchiveParse(benchmark::State& state) {
     engine::KeyValueStore::UseMemory();
     const std::string json = BusyArchive()->SaveAll();
-    for (auto _ : state) benchmark::DoNotOptimize(Lurix::MArchiveModule::FromJson(json));
+    for (auto _ : state) benchmark::DoNotOptimize(Lurix::VArchiveModule::FromJson<Lurix::MArchiveModule>(json));
 }
 BENCHMARK(BM_PlayerArchiveParse);
 

@@ -5,6 +5,8 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/Attribution.h"
 #include "engine/device/CrashReporting.h"
+#include "engine/device/DesktopSocialLogin.h"
 #include "engine/device/DeviceBridge.h"
 #include "engine/device/DeviceRecord.h"
 #include "engine/device/RemoteConfig.h"
+#include "engine/device/SocialLogin.h"

@@ -24,6 +24,7 @@ struct Active {
     std::shared_ptr<Transfer> transfer;
     CURL* easy = nullptr;
     curl_mime* mime = nullptr;
+    curl_slist* headers = nullptr;
     std::FILE* file = nullptr;
     std::string partPath;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -31,6 +32,7 @@ struct Active {
     ~Active() {
         if (easy) curl_easy_cleanup(easy);
         curl_mime_free(mime);
+        curl_slist_free_all(headers);
         if (file) {
             std::fclose(file);
             std::error_code ec;
@@ -265,6 +267,10 @@ void NetWorker::Run() {
                                  std::max(1L, static_cast<long>(t.timeoutSeconds * 1000)));
             }
             if (t.post) ApplyForm(*active);
+            for (const auto& [name, value] : t.headers) {
+                active->headers = curl_slist_append(active->headers, (name + ": " + value).c_str());
+            }
+            if (active->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active->headers);
             curl_multi_add_handle(multi_, easy);
             running.emplace(easy, std::move(active));
         }

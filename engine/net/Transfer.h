@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/net/WebForm.h"
 
@@ -19,6 +21,8 @@ struct Transfer {
     double timeoutSeconds = 0;
     // Empty: the body stays in memory; otherwise it is written to this file.
     std::string downloadPath;
+    // Extra request headers, name and value.
+    std::vector<std::pair<std::string, std::string>> headers;
 
     // --- written by the worker while it runs, read by Net::Poll ---
     std::atomic<int64_t> receivedBytes{0};

@@ -29,6 +29,16 @@ std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::string fi
     return request;
 }
 
+bool WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
+    const auto breaksLine = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
+    if (sent_ || name.empty() || name.find(':') != std::string::npos || breaksLine(name) ||
+        breaksLine(value)) {
+        return false;
+    }
+    headers_.emplace_back(name, value);
+    return true;
+}
+
 void WebRequest::Send() {
     if (sent_ || disposed_) {
         Log::Warning("WebRequest: sent twice or after Dispose: " + url_);
@@ -41,6 +51,7 @@ void WebRequest::Send() {
     transfer->form = std::move(form_);
     transfer->timeoutSeconds = timeout_;
     transfer->downloadPath = downloadPath_;
+    transfer->headers = std::move(headers_);
     transfer_ = transfer;
     Net::Start(shared_from_this(), std::move(transfer));
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/net/WebForm.h"
 
@@ -37,6 +39,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     // Seconds for the whole transfer; 0 (the default) is no limit. Set before Send.
     void setTimeout(double seconds) { timeout_ = seconds < 0 ? 0 : seconds; }
     double timeout() const { return timeout_; }
+    // Adds a request header (an Authorization token, say). Set before Send. A name or value that
+    // holds a line break, or a name that is empty or holds a colon, is refused: false.
+    bool SetRequestHeader(const std::string& name, const std::string& value);
 
     // Starts the transfer; a request is sent once.
     void Send();
@@ -77,6 +82,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     WebForm form_;
     std::string downloadPath_;
     double timeout_ = 0;
+    std::vector<std::pair<std::string, std::string>> headers_;
 
     std::shared_ptr<Transfer> transfer_;
     bool sent_ = false;

@@ -2,7 +2,6 @@
 #include "framework/core/VEntry.h"
 
 #include <array>
-#include <exception>
 #include <string>
 
 #include "engine/assets/BundleCache.h"
@@ -174,19 +173,9 @@ void VEntry::Initialize() {
 
     AddAllModules();
 
-    if (!V::ArchiveModule()) {
-        std::shared_ptr<VArchiveModule> archive;
-        if (engine::KeyValueStore::HasKey(VArchiveModule::kArchiveKey)) {
-            const std::string json = engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey);
-            try {
-                archive = VArchiveModule::FromJson(json);
-            } catch (const std::exception& e) {
-                V::LogError(std::string("整个存档丢失 error:") + e.what() + ",json:" + json);
-            }
-        }
-        if (!archive) archive = std::make_shared<VArchiveModule>();
-        AddModule(archive);
-    }
+    // The stored archive, or a new one; a stored text that does not read is logged and kept
+    // under a backup key before anything can save over it.
+    if (!V::ArchiveModule()) AddModule(VArchiveModule::LoadStoredOrNew());
 
     for (const auto& module : modulesInSlotOrder()) module->Initialize();
 

@@ -1,32 +1,177 @@
-// Saved form and save of the archive's framework members.
+// Saved form, save, binding, cloud transfers and cloud restore of the archive.
 #include "framework/data/VArchiveModule.h"
 
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/device/Device.h"
+#include "engine/net/Net.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/core/VConfig.h"
+#include "framework/core/VLaunchManager.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(VArchiveModule, "Lurix.VArchiveModule")
 
-VArchiveModule::VArchiveModule()
-    : _currentVersionCompleteLaunchTimesKey(engine::Application::version() + "CurrentVersionCompleteLaunchTime") {}
+namespace {
 
-std::shared_ptr<VArchiveModule> VArchiveModule::FromJson(const std::string& json) {
-    const auto parsed = engine::Json::parse(json);
-    if (parsed.is_null()) return nullptr;
-    if (!parsed.is_object()) throw std::runtime_error("the archive is not a JSON object");
-    auto archive = std::make_shared<VArchiveModule>();
-    archive->ReadJson(parsed);
-    return archive;
+constexpr const char* kBindPlatformNameKey = "__bind_platform_name";
+constexpr const char* kBindPlatformIdKey = "__bind_platform_id";
+
+std::string JoinUrl(const std::string& root, const std::string& rest) {
+    if (!root.empty() && root.back() == '/') return root + rest;
+    return root + "/" + rest;
 }
+
+bool Failed(const engine::WebRequest& request) {
+    return request.isNetworkError() || request.isHttpError();
+}
+
+// The service checks the signed-in account's token; the token goes in a header, never in a
+// form, a URL or the log.
+void Authorize(engine::WebRequest& request) {
+    request.SetRequestHeader("Authorization", "Bearer " + engine::SocialLogin::current().accessToken());
+}
+
+// A path segment the service would read as something else.
+bool IsBadSegment(const std::string& segment) {
+    return segment.empty() || segment == "." || segment == "..";
+}
+
+// "20260302-090000" in local time, for backup key names.
+std::string BackupStamp() {
+    const auto now = engine::Clock::LocalNow();
+    std::string text = now.ToString();
+    std::replace(text.begin(), text.end(), ' ', '-');
+    text.erase(std::remove(text.begin(), text.end(), ':'), text.end());
+    return text;
+}
+
+}  // namespace
+
+std::string VArchiveSettings::upload_full_url() const {
+    return JoinUrl(cloud_url, "upload_data_file.php");
+}
+
+VArchiveSettings& VArchiveModule::settings() {
+    static VArchiveSettings value;
+    return value;
+}
+
+void VArchiveModule::ResetSettings() {
+    settings() = VArchiveSettings{};
+}
+
+VArchiveModule::VArchiveModule()
+    : _currentVersionCompleteLaunchTimesKey(engine::Application::version() +
+                                            "CurrentVersionCompleteLaunchTime") {}
+
+VArchiveModule::~VArchiveModule() = default;
+
+// --- saved form ---
+
+bool VArchiveModule::ReadInto(VArchiveModule& archive, const std::string& json) {
+    // An empty text holds nothing, as JSON null does.
+    if (json.find_first_not_of(" \t\r\n") == std::string::npos) return false;
+    const auto parsed = engine::Json::parse(json);
+    if (parsed.is_null()) return false;
+    if (!parsed.is_object()) throw std::runtime_error("the archive is not a JSON object");
+    archive.ReadJson(parsed);
+    return true;
+}
+
+bool VArchiveModule::ReadStored(VArchiveModule& archive) {
+    if (!engine::KeyValueStore::HasKey(kArchiveKey)) return false;
+    const std::string json = engine::KeyValueStore::GetString(kArchiveKey);
+    std::string error;
+    try {
+        // A text that holds nothing gives a new archive; there is nothing to keep.
+        return ReadInto(archive, json);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    V::LogError("整个存档丢失 error:" + error + ",json:" + json);
+    // Copied aside before anything saves over it, so the player's progress can still be recovered.
+    const std::string backup = BackupStoredArchive("broken");
+    V::LogError("损坏的存档已备份到键 " + backup);
+    return false;
+}
+
+std::string VArchiveModule::BackupStoredArchive(const std::string& tag) {
+    if (!engine::KeyValueStore::HasKey(kArchiveKey)) return {};
+    const std::string base = std::string(kArchiveKey) + "_" + tag + "_" + BackupStamp();
+    std::string key = base;
+    for (int n = 2; engine::KeyValueStore::HasKey(key); ++n) key = base + "_" + std::to_string(n);
+    engine::KeyValueStore::SetString(key, engine::KeyValueStore::GetString(kArchiveKey));
+    engine::KeyValueStore::Save();
+    return key;
+}
+
+std::string VArchiveModule::CalculateMD5Hash(const std::string& input) {
+    return engine::Md5Hex(input);
+}
+
+std::string VArchiveModule::ServerFileName(const std::string& platform, const std::string& id) {
+    return CalculateMD5Hash(platform + id) + settings().server_file_suffix;
+}
+
+std::string VArchiveModule::DownloadUrl(const std::string& platform, const std::string& id) {
+    // Each segment escaped on its own: a "/" in the data stays inside its segment.
+    const auto& s = settings();
+    return JoinUrl(s.cloud_url, engine::EscapePathSegment(s.gameName) + "/" +
+                                    engine::EscapePathSegment(platform) + "/" +
+                                    engine::EscapePathSegment(ServerFileName(platform, id)));
+}
+
+bool VArchiveModule::IsArchiveOf(const std::string& json, const std::string& platform, const std::string& id,
+                                 std::string* why) {
+    const auto fail = [&](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    VArchiveModule probe;
+    try {
+        if (!ReadInto(probe, json)) return fail("the archive is JSON null");
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    const bool unbound = probe.bind_platform_name.empty() && probe.bind_platform_id.empty();
+    if (!unbound && (probe.bind_platform_name != platform || probe.bind_platform_id != id)) {
+        return fail("the archive is bound to another account");
+    }
+    return true;
+}
+
+// --- module ---
 
 void VArchiveModule::Initialize() {
     VModule::Initialize();
     if (_firstLaunchVersion.empty()) _firstLaunchVersion = engine::Application::version();
     if (_firstLaunchDateTime.empty()) _firstLaunchDateTime = engine::Clock::LocalNow().ToString();
+}
+
+void VArchiveModule::DoUpdate() {
+    VModule::DoUpdate();
+    if (isDestroyed()) return;
+    PumpUpload();
+    PumpDownload();
+}
+
+void VArchiveModule::DoDestroy() {
+    if (_uploadRequest) _uploadRequest->Dispose();
+    if (_currentDownloadRequest) _currentDownloadRequest->Dispose();
+    _uploadRequest.reset();
+    _currentDownloadRequest.reset();
+    _archiveUploadCallBackList.clear();
+    _watingPlatformList.clear();
+    _watingIDList.clear();
+    _waitingLoadCallBackList.clear();
+    VModule::DoDestroy();
 }
 
 std::string VArchiveModule::SaveAll() {
@@ -38,9 +183,193 @@ std::string VArchiveModule::SaveAll() {
     return json;
 }
 
-void VArchiveModule::UploadArchive2Cloud(std::function<void(bool)> callback) {
+// --- binding ---
+
+bool VArchiveModule::BindAccountInfo(const std::string& platform, const std::string& id) {
+    if (platform.empty() || id.empty()) {
+        V::LogError("参数无效……");
+        return false;
+    }
+    if (bind_platform_name == platform && bind_platform_id == id) return true;
+    if (!bind_platform_name.empty() || !bind_platform_id.empty()) {
+        V::LogError("需要切换存档,请调用别的接口……");
+        return false;
+    }
+    bind_platform_name = platform;
+    bind_platform_id = id;
+    ReportUserProperty(kBindPlatformNameKey, platform);
+    ReportUserProperty(kBindPlatformIdKey, id);
+    UploadArchive2Cloud(nullptr);
+    return true;
+}
+
+void VArchiveModule::ReportUserProperty(const std::string& key, const std::string& value) {
+    const auto it = std::find(_userPropertiesKeyList.begin(), _userPropertiesKeyList.end(), key);
+    if (it != _userPropertiesKeyList.end()) {
+        _userPropertiesValueList[static_cast<size_t>(it - _userPropertiesKeyList.begin())] = value;
+        return;
+    }
+    _userPropertiesKeyList.push_back(key);
+    _userPropertiesValueList.push_back(value);
+}
+
+std::string VArchiveModule::SignedInMismatch(const std::string& id) {
+    const auto& login = engine::SocialLogin::current();
+    if (!login.isLoggedIn()) return "no account is signed in";
+    if (login.accountId() != id) return "the signed-in account is another one";
+    return {};
+}
+
+// --- upload ---
+
+void VArchiveModule::UploadArchive2Cloud(UploadCallback callback) {
     _archiveUploadCallBackList.push_back(std::move(callback));
 }
+
+void VArchiveModule::PumpUpload() {
+    if (_uploadRequest) {
+        if (!_uploadRequest->isDone()) return;
+        const bool ok = !Failed(*_uploadRequest);
+        if (!ok) V::LogError("存档上传错误 error " + _uploadRequest->error());
+        _uploadRequest->Dispose();
+        _uploadRequest.reset();
+        auto callback = std::move(_archiveUploadCallBackList.front());
+        _archiveUploadCallBackList.erase(_archiveUploadCallBackList.begin());
+        if (callback) callback(ok);
+        return;
+    }
+    if (_archiveUploadCallBackList.empty()) return;
+
+    bool started = false;
+    if (!bind_platform_name.empty() && !bind_platform_id.empty()) {
+        const std::string mismatch = SignedInMismatch(bind_platform_id);
+        if (!mismatch.empty()) {
+            V::LogError("存档上传错误 error " + mismatch);
+        } else if (const std::string json = SaveAll(); !json.empty()) {
+            const auto& s = settings();
+            engine::WebForm form;
+            form.AddField("gameName", s.gameName);
+            form.AddField("accountPlatform", bind_platform_name);
+            form.AddFile("archive", json, ServerFileName(bind_platform_name, bind_platform_id),
+                         "application/octet-stream");
+            _uploadRequest = engine::WebRequest::Post(s.upload_full_url(), std::move(form));
+            Authorize(*_uploadRequest);
+            _uploadRequest->Send();
+            started = true;
+        }
+    }
+    if (!started) {
+        auto callback = std::move(_archiveUploadCallBackList.front());
+        _archiveUploadCallBackList.erase(_archiveUploadCallBackList.begin());
+        if (callback) callback(false);
+    }
+}
+
+// --- download ---
+
+void VArchiveModule::DownloadSpecifyArchive(const std::string& platform, const std::string& id,
+                                            DownloadCallback callBack) {
+    if (IsBadSegment(platform) || id.empty()) {
+        V::LogError("参数无效");
+        return;
+    }
+    _watingPlatformList.push_back(platform);
+    _watingIDList.push_back(id);
+    _waitingLoadCallBackList.push_back(std::move(callBack));
+}
+
+void VArchiveModule::PumpDownload() {
+    if (_waitingLoadCallBackList.empty()) return;
+    const std::string platform = _watingPlatformList.front();
+    const std::string id = _watingIDList.front();
+
+    bool finished = false;
+    bool ok = false;
+    std::string json;
+    if (_currentDownloadRequest) {
+        if (!_currentDownloadRequest->isDone()) return;
+        const auto& request = *_currentDownloadRequest;
+        finished = true;
+        if (request.isNetworkError()) {
+            V::LogError("存档下载错误 error " + request.error());
+        } else if (request.isHttpError()) {
+            // Only a missing file means the account has no cloud archive; any other status is a
+            // failure, so the caller does not mistake a broken service for a fresh account.
+            ok = request.responseCode() == 404;
+            if (!ok) V::LogError("存档下载错误 error " + request.error());
+        } else if (std::string why; !IsArchiveOf(request.text(), platform, id, &why)) {
+            V::LogError("云端存档不可用 error " + why);
+        } else {
+            ok = true;
+            json = request.text();
+        }
+        _currentDownloadRequest->Dispose();
+        _currentDownloadRequest.reset();
+    } else {
+        const std::string mismatch = SignedInMismatch(id);
+        if (mismatch.empty()) {
+            SaveAll();
+            _currentDownloadRequest = engine::WebRequest::Get(DownloadUrl(platform, id));
+            Authorize(*_currentDownloadRequest);
+            _currentDownloadRequest->Send();
+            return;
+        }
+        V::LogError("存档下载错误 error " + mismatch);
+        finished = true;
+    }
+    if (!finished) return;
+
+    // Every entry for this account is answered by the one fetch; others keep their order. The
+    // queue is settled before any callback runs, since a callback may queue again.
+    std::vector<DownloadCallback> answered;
+    for (size_t i = 0; i < _waitingLoadCallBackList.size();) {
+        if (_watingPlatformList[i] == platform && _watingIDList[i] == id) {
+            answered.push_back(std::move(_waitingLoadCallBackList[i]));
+            _watingPlatformList.erase(_watingPlatformList.begin() + static_cast<ptrdiff_t>(i));
+            _watingIDList.erase(_watingIDList.begin() + static_cast<ptrdiff_t>(i));
+            _waitingLoadCallBackList.erase(_waitingLoadCallBackList.begin() + static_cast<ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    for (const auto& callback : answered) {
+        if (callback) callback(platform, id, ok, json);
+    }
+}
+
+// --- cloud restore ---
+
+void VArchiveModule::ApplyCloudArchive(const std::string& platform, const std::string& id,
+                                       const std::string& json) {
+    VLaunchManager* launcher = VLaunchManager::instance();
+    if (launcher == nullptr) {
+        V::LogError("无法重启游戏，不能更换存档……");
+        return;
+    }
+    if (platform.empty() || id.empty()) {
+        V::LogError("参数无效……");
+        return;
+    }
+    std::string text = json;
+    if (text.empty()) {
+        engine::Json bound = engine::Json::object();
+        bound["bind_platform_name"] = platform;
+        bound["bind_platform_id"] = id;
+        text = bound.dump();
+    } else if (std::string why; !IsArchiveOf(text, platform, id, &why)) {
+        V::LogError("云端存档不可用,不更换存档 error " + why);
+        return;
+    }
+    // The device's own archive is kept aside first: a restore must never be the end of it.
+    const std::string backup = BackupStoredArchive("before_cloud");
+    if (!backup.empty()) V::LogError("本机存档已备份到键 " + backup);
+    engine::KeyValueStore::SetString(kArchiveKey, text);
+    engine::KeyValueStore::Save();
+    V::LogWarning("使用云端存档重启游戏,Json=" + text);
+    launcher->ReStart(false);
+}
+
+// --- launch and batch values ---
 
 int VArchiveModule::currentVersionCompleteLaunchTimes() const {
     return engine::KeyValueStore::GetInt(_currentVersionCompleteLaunchTimesKey, 0);

@@ -23,17 +23,6 @@ const engine::FieldList<MArchiveModule>& MArchiveModule::Fields() {
     return fields;
 }
 
-std::shared_ptr<MArchiveModule> MArchiveModule::FromJson(const std::string& json) {
-    // An empty text holds nothing, as JSON null does.
-    if (json.find_first_not_of(" \t\r\n") == std::string::npos) return nullptr;
-    const auto parsed = engine::Json::parse(json);
-    if (parsed.is_null()) return nullptr;
-    if (!parsed.is_object()) throw std::runtime_error("the archive is not a JSON object");
-    auto archive = std::make_shared<MArchiveModule>();
-    archive->ReadJson(parsed);
-    return archive;
-}
-
 void MArchiveModule::BuildItemIndex() {
     // The first record of a key wins; the store never writes two of one key.
     for (const auto& record : _itemDataList) {

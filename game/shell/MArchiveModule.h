@@ -32,10 +32,6 @@ class MArchiveModule : public VArchiveModule {
 
     MArchiveModule() = default;
 
-    // Reads an archive from its JSON text onto a new archive's values; throws on text that is no
-    // JSON object; null for JSON null.
-    static std::shared_ptr<MArchiveModule> FromJson(const std::string& json);
-
     // --- item store ---
     int32_t GetItemNum(int32_t key);
     int32_t GetItemNum(EItem key) { return GetItemNum(static_cast<int32_t>(key)); }

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/net/Net.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
@@ -23,7 +25,8 @@ void EntryTest::SetUp() {
     TestEntry::withLaunchVideo = false;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const auto base = std::filesystem::temp_directory_path() /
-                      ("zuvu-" + std::string(info->test_suite_name()) + "-" + info->name());
+                      ("zuvu-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+                       std::to_string(::getpid()));
     std::filesystem::remove_all(base);
     package = base / "package";
     dataDir = base / "data";

@@ -118,7 +118,7 @@ TEST_F(ItemStoreTest, CoinsAndEnergySpentFeedThePass) {
 
 TEST_F(ItemStoreTest, AShortStoredCounterListGrowsInsteadOfOverflowing) {
     FakeZuvuNote::types = {EZuvuNoteTaskType::Energy};
-    auto a = MArchiveModule::FromJson(R"({"_currentZuvuNoteDailyTaskStruct": {"_task_data_list": [1]}})");
+    auto a = VArchiveModule::FromJson<MArchiveModule>(R"({"_currentZuvuNoteDailyTaskStruct": {"_task_data_list": [1]}})");
     a->ModifyItemNum(EItem::ENERGY, -2, false);
     EXPECT_EQ(a->currentZuvuNoteDailyTaskStruct()._task_data_list.size(), 12u);
     EXPECT_EQ(a->currentZuvuNoteDailyTaskStruct()._task_data_list[11], 2);

@@ -32,7 +32,7 @@ TEST(MArchiveModule, ANewArchiveHasItsDefaultsAndReadsBackEqual) {
     EXPECT_EQ(a.currentZuvuNoteActiveTaskStruct()._task_data_list, std::vector<int32_t>(22, 0));
 
     const std::string json = Saved(a);
-    const auto back = MArchiveModule::FromJson(json);
+    const auto back = VArchiveModule::FromJson<MArchiveModule>(json);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(Saved(*back), json);
 }
@@ -62,7 +62,7 @@ TEST(MArchiveModule, MembersAreWrittenInSavedOrderAfterTheFrameworksOwn) {
 
 TEST(MArchiveModule, OlderAndStrangerTextsReadOntoDefaults) {
     // Members missing, one unknown, others in another order, a store and a record list.
-    const auto a = MArchiveModule::FromJson(R"({
+    const auto a = VArchiveModule::FromJson<MArchiveModule>(R"({
         "zzz_from_a_later_build": [1, 2],
         "_loginDayCount": 4,
         "_nextLevel": 37,
@@ -84,10 +84,10 @@ TEST(MArchiveModule, OlderAndStrangerTextsReadOntoDefaults) {
     EXPECT_FALSE(a->taskData.AddData(std::make_shared<MTaskDynamicData>(7)));
     EXPECT_EQ(a->taskData.dynamicDataList.size(), 3u);
 
-    for (const char* nothing : {"", "  ", "null"}) EXPECT_EQ(MArchiveModule::FromJson(nothing), nullptr);
-    EXPECT_EQ(Saved(*MArchiveModule::FromJson("{}")), Saved(MArchiveModule()));
-    EXPECT_THROW(MArchiveModule::FromJson("{broken"), std::exception);
-    EXPECT_THROW(MArchiveModule::FromJson("[1]"), std::exception);
+    for (const char* nothing : {"", "  ", "null"}) EXPECT_EQ(VArchiveModule::FromJson<MArchiveModule>(nothing), nullptr);
+    EXPECT_EQ(Saved(*VArchiveModule::FromJson<MArchiveModule>("{}")), Saved(MArchiveModule()));
+    EXPECT_THROW(VArchiveModule::FromJson<MArchiveModule>("{broken"), std::exception);
+    EXPECT_THROW(VArchiveModule::FromJson<MArchiveModule>("[1]"), std::exception);
 }
 
 TEST(MArchiveModule, DatesAreTicksAndNeverIsTheEarliest) {
@@ -97,7 +97,7 @@ TEST(MArchiveModule, DatesAreTicksAndNeverIsTheEarliest) {
     a.setLastOpenGameTime(engine::DateTime(2026, 12, 26, 10, 30));
     const auto json = engine::Json::parse(Saved(a));
     EXPECT_EQ(json["_lastOpenGameTime"].get<int64_t>(), engine::DateTime(2026, 12, 26, 10, 30).ticks());
-    EXPECT_EQ(MArchiveModule::FromJson(json.dump())->LastOpenGameTime(), engine::DateTime(2026, 12, 26, 10, 30));
+    EXPECT_EQ(VArchiveModule::FromJson<MArchiveModule>(json.dump())->LastOpenGameTime(), engine::DateTime(2026, 12, 26, 10, 30));
 }
 
 TEST(MArchiveModule, ABusyArchiveRoundTrips) {
@@ -123,7 +123,7 @@ TEST(MArchiveModule, ABusyArchiveRoundTrips) {
     a.setCurActivityType(EActivityType::Valentine);
     a._funnelList = {EFunnelType::start, EFunnelType::third_level};
     const std::string json = Saved(a);
-    EXPECT_EQ(Saved(*MArchiveModule::FromJson(json)), json);
+    EXPECT_EQ(Saved(*VArchiveModule::FromJson<MArchiveModule>(json)), json);
 }
 
 TEST(MAllDynamicData, StoresIndexOnFirstUseAndTakeOverOlderForms) {

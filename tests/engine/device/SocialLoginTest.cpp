@@ -1,0 +1,102 @@
+// The desktop social login: account from its setting, init once, the call record without tokens,
+// and the current-service switch.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/device/Device.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+namespace {
+
+class SocialLoginTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dataDir =
+            std::filesystem::temp_directory_path() /
+            ("zuvu-social-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir);
+        Application::setPersistentDataPath(dataDir.string());
+    }
+    void TearDown() override {
+        SocialLogin::SetCurrent(nullptr);
+        Application::Reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    std::vector<nlohmann::json> Records() const {
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(Files::ReadAllText(DesktopSocialLogin::recordPath()).value_or(""));
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    std::filesystem::path dataDir;
+};
+
+TEST_F(SocialLoginTest, TheAccountComesFromTheSettingsFileAndTheRecordHoldsNoToken) {
+    Files::WriteAllText(DesktopSocialLogin::settingsPath(),
+                        R"({"id":"1001","name":"Ana","token":"secret-1001"})");
+    DesktopSocialLogin login;
+    bool result = false;
+    login.Login([&](bool ok) { result = ok; });
+    EXPECT_FALSE(result) << "no login before Init";
+
+    login.Init();
+    login.Init();
+    login.Login([&](bool ok) { result = ok; });
+    EXPECT_TRUE(result);
+    EXPECT_EQ(login.accountId(), "1001");
+    EXPECT_EQ(login.accountName(), "Ana");
+    EXPECT_EQ(login.accessToken(), "secret-1001");
+    login.SetTrackingEnabled(true);
+    EXPECT_TRUE(login.trackingEnabled());
+    login.Logout();
+    EXPECT_EQ(login.accountId(), "");
+    EXPECT_EQ(login.accessToken(), "");
+
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 5u) << "the second Init does nothing";
+    EXPECT_EQ(records[0], nlohmann::json::parse(R"({"service":"social_login","call":"Login","ok":false,"id":""})"));
+    EXPECT_EQ(records[1]["call"], "Init");
+    EXPECT_EQ(records[2], nlohmann::json::parse(R"({"service":"social_login","call":"Login","ok":true,"id":"1001"})"));
+    EXPECT_EQ(records[3], nlohmann::json::parse(R"({"service":"social_login","call":"SetTrackingEnabled","enabled":true})"));
+    EXPECT_EQ(records[4]["call"], "Logout");
+    EXPECT_EQ(Files::ReadAllText(DesktopSocialLogin::recordPath())->find("secret"), std::string::npos);
+}
+
+TEST_F(SocialLoginTest, WithoutAnAccountLoginFails) {
+    for (const char* settings : {"", "not json", R"({"name":"nobody"})"}) {
+        SCOPED_TRACE(settings);
+        if (*settings) Files::WriteAllText(DesktopSocialLogin::settingsPath(), settings);
+        DesktopSocialLogin login;
+        login.Init();
+        bool result = true;
+        login.Login([&](bool ok) { result = ok; });
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(login.isLoggedIn());
+        EXPECT_EQ(login.accessToken(), "");
+    }
+}
+
+TEST_F(SocialLoginTest, TheCurrentServiceIsTheDesktopOneUntilReplaced) {
+    auto given = std::make_shared<DesktopSocialLogin>(DesktopSocialLogin::Account{"7", "Seven", "t7"});
+    EXPECT_NE(dynamic_cast<DesktopSocialLogin*>(&SocialLogin::current()), nullptr);
+    SocialLogin::SetCurrent(given);
+    EXPECT_EQ(&SocialLogin::current(), given.get());
+    SocialLogin::current().Init();
+    SocialLogin::current().Login(nullptr);
+    EXPECT_EQ(SocialLogin::current().accountId(), "7");
+    SocialLogin::SetCurrent(nullptr);
+    EXPECT_NE(&SocialLogin::current(), given.get());
+    EXPECT_FALSE(SocialLogin::current().isLoggedIn());
+}
+
+}  // namespace
+}  // namespace engine
