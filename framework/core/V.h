@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -24,6 +25,9 @@ class VSceneLoadModule;
 class VArchiveModule;
 class VConfig;
 class VGameMachine;
+class VTemplatePool;
+class VAssetPool;
+class VSpriteAtlasPool;
 
 class V {
 public:
@@ -74,6 +78,21 @@ public:
         return entry ? entry->GetModule<T>() : nullptr;
     }
 
+    // Cached pools, refilled from the pool module when missing or destroyed.
+    static std::shared_ptr<VTemplatePool> templatePool();
+    static std::shared_ptr<VAssetPool> assetPool();
+    static std::shared_ptr<VSpriteAtlasPool> atlasPool();
+    // The registered pool of class T (or of the first class deriving from it).
+    template <class T>
+    static std::shared_ptr<T> Pool() {
+        return std::dynamic_pointer_cast<T>(PoolLogic(T::StaticType()));
+    }
+
+    // Bundle short paths: project folder index (clamped) + "/assets/vbundles/" or
+    // "/assets/vbundles/spriteatlas/" + oppositePath; empty with no folders.
+    static std::string GetABPath(int projectIndex, const std::string& oppositePath);
+    static std::string GetAtlasABPath(int projectIndex, const std::string& oppositePath);
+
     // Only error lines reach the engine log: the access point sets the filter before first use.
     static void Log(std::string_view message);
     static void Log(std::string_view message, const engine::Object* context);
@@ -86,6 +105,8 @@ public:
     static void ResetForTests();
 
 private:
+    static std::shared_ptr<VLogic> PoolLogic(const engine::TypeInfo& type);
+
     // A cache that holds a destroyed module, or none, is refilled from the registry.
     template <class T, class Field>
     static std::shared_ptr<T> Refill(std::shared_ptr<Field>& field) {
@@ -104,6 +125,9 @@ private:
     static inline std::shared_ptr<VSceneModule> _sceneModule;
     static inline std::shared_ptr<VSceneLoadModule> _sceneLoaderModule;
     static inline std::shared_ptr<VArchiveModule> _dataModule;
+    static inline std::shared_ptr<VTemplatePool> _templatePool;
+    static inline std::shared_ptr<VAssetPool> _assetPool;
+    static inline std::shared_ptr<VSpriteAtlasPool> _atlasPool;
 };
 
 }  // namespace Lurix
