@@ -40,14 +40,17 @@ void Asset::DestroyNow() {
     MarkDestroyed();
     auto& r = registry();
     r.Purge();
-    const auto it = std::find_if(r.live.begin(), r.live.end(), [this](const auto& a) { return a.get() == this; });
+    const auto it =
+        std::find_if(r.live.begin(), r.live.end(), [this](const auto& a) { return a.get() == this; });
     if (it != r.live.end()) {
         r.graveyard.emplace_back(Time::frameCount(), std::move(*it));
         r.live.erase(it);
     }
 }
 
-size_t Asset::liveCount() { return registry().live.size(); }
+size_t Asset::liveCount() {
+    return registry().live.size();
+}
 
 std::vector<Asset*> Asset::LiveAssets() {
     std::vector<Asset*> out;
@@ -59,6 +62,8 @@ void Asset::KeepOrphan(std::shared_ptr<void> keepAlive) {
     if (keepAlive) registry().orphans.push_back(std::move(keepAlive));
 }
 
-void Asset::ReleaseOrphans() { registry().orphans.clear(); }
+void Asset::ReleaseOrphans() {
+    registry().orphans.clear();
+}
 
 }  // namespace engine

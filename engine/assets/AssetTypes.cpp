@@ -29,7 +29,8 @@ uint32_t BigEndian32(const std::vector<uint8_t>& b, size_t at) {
 }
 
 uint32_t LittleEndian32(const std::vector<uint8_t>& b, size_t at) {
-    return uint32_t{b[at]} | (uint32_t{b[at + 1]} << 8) | (uint32_t{b[at + 2]} << 16) | (uint32_t{b[at + 3]} << 24);
+    return uint32_t{b[at]} | (uint32_t{b[at + 1]} << 8) | (uint32_t{b[at + 2]} << 16) |
+           (uint32_t{b[at + 3]} << 24);
 }
 
 bool IsPng(const std::vector<uint8_t>& b) {
@@ -48,8 +49,12 @@ float FloatField(const Json& json, const char* key) {
 
 }  // namespace
 
-std::string TableAsset::tableType() const { return StringField(json(), "type"); }
-std::string TableAsset::tableName() const { return StringField(json(), "name"); }
+std::string TableAsset::tableType() const {
+    return StringField(json(), "type");
+}
+std::string TableAsset::tableName() const {
+    return StringField(json(), "name");
+}
 
 const Json& TableAsset::rows() const {
     static const Json kEmpty = Json::array();
@@ -66,8 +71,12 @@ bool AnimatorControllerAsset::HasState(std::string_view stateName) const {
     return false;
 }
 
-int32_t Texture::width() const { return IsPng(bytes()) ? static_cast<int32_t>(BigEndian32(bytes(), 16)) : 0; }
-int32_t Texture::height() const { return IsPng(bytes()) ? static_cast<int32_t>(BigEndian32(bytes(), 20)) : 0; }
+int32_t Texture::width() const {
+    return IsPng(bytes()) ? static_cast<int32_t>(BigEndian32(bytes(), 16)) : 0;
+}
+int32_t Texture::height() const {
+    return IsPng(bytes()) ? static_cast<int32_t>(BigEndian32(bytes(), 20)) : 0;
+}
 
 float AudioClip::length() const {
     const auto& b = bytes();
@@ -118,7 +127,9 @@ void SpriteAtlas::SetFrames(const Json& json) {
     }
 }
 
-bool SpriteAtlas::HasSprite(std::string_view spriteName) const { return frames_.find(spriteName) != frames_.end(); }
+bool SpriteAtlas::HasSprite(std::string_view spriteName) const {
+    return frames_.find(spriteName) != frames_.end();
+}
 
 Sprite* SpriteAtlas::GetSprite(std::string_view spriteName) const {
     const auto it = frames_.find(spriteName);

@@ -12,7 +12,7 @@ namespace engine {
 class Object;
 
 class BuiltinResources {
-public:
+  public:
     using Factory = std::function<Object*()>;
 
     static void Register(std::string name, Factory factory);

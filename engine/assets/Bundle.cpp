@@ -33,7 +33,9 @@ constexpr std::array<std::pair<BundleKind, const char*>, 13> kKindNames = {{
     {BundleKind::Manifest, "manifest"},
 }};
 
-std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Text(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ BundleKind BundleKindForName(std::string_view bundleName) {
     if (ext == ".prefab") return BundleKind::Template;
     if (ext == ".scene") return BundleKind::Scene;
     if (ext == ".asset") {
-        return bundleName.find("/xlsxassets/") != std::string_view::npos ? BundleKind::Table : BundleKind::Data;
+        return bundleName.find("/xlsxassets/") != std::string_view::npos ? BundleKind::Table
+                                                                         : BundleKind::Data;
     }
     if (ext == ".shadervariants" || ext == ".json") return BundleKind::Data;
     if (ext == ".png" || ext == ".jpg") return BundleKind::Texture;
@@ -101,9 +104,10 @@ std::shared_ptr<Bundle> Bundle::FromEntries(ZipArchive::Entries entries, std::st
     return bundle;
 }
 
-ZipArchive::Entries Bundle::MakeEntries(const std::string& bundleName, const std::string& assetName, BundleKind kind,
-                                        std::vector<uint8_t> payload) {
-    const std::string info = Json{{"name", bundleName}, {"asset", assetName}, {"kind", BundleKindName(kind)}}.dump();
+ZipArchive::Entries Bundle::MakeEntries(const std::string& bundleName, const std::string& assetName,
+                                        BundleKind kind, std::vector<uint8_t> payload) {
+    const std::string info =
+        Json{{"name", bundleName}, {"asset", assetName}, {"kind", BundleKindName(kind)}}.dump();
     ZipArchive::Entries entries;
     entries[kInfoEntry] = std::vector<uint8_t>(info.begin(), info.end());
     entries[kAssetEntry] = std::move(payload);
@@ -114,7 +118,9 @@ Bundle::~Bundle() {
     if (!unloaded_) --openBundles;
 }
 
-int32_t Bundle::openCount() { return openBundles; }
+int32_t Bundle::openCount() {
+    return openBundles;
+}
 
 Object* Bundle::LoadAsset(std::string_view name) {
     if (unloaded_ || name != assetName_ || kind_ == BundleKind::Scene) return nullptr;
@@ -144,10 +150,11 @@ Object* Bundle::Build() {
         case BundleKind::AnimatorController: {
             Json json = parseJson();
             if (json.is_discarded()) return nullptr;
-            JsonAsset* asset = kind_ == BundleKind::Table ? static_cast<JsonAsset*>(Asset::Create<TableAsset>(assetName_))
-                               : kind_ == BundleKind::Data
-                                   ? static_cast<JsonAsset*>(Asset::Create<DataAsset>(assetName_))
-                                   : static_cast<JsonAsset*>(Asset::Create<AnimatorControllerAsset>(assetName_));
+            JsonAsset* asset =
+                kind_ == BundleKind::Table ? static_cast<JsonAsset*>(Asset::Create<TableAsset>(assetName_))
+                : kind_ == BundleKind::Data
+                    ? static_cast<JsonAsset*>(Asset::Create<DataAsset>(assetName_))
+                    : static_cast<JsonAsset*>(Asset::Create<AnimatorControllerAsset>(assetName_));
             asset->setJson(std::move(json));
             return asset;
         }

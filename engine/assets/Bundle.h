@@ -41,7 +41,7 @@ BundleKind BundleKindFromName(std::string_view name);
 BundleKind BundleKindForName(std::string_view bundleName);
 
 class Bundle {
-public:
+  public:
     static constexpr const char* kInfoEntry = "bundle.json";
     static constexpr const char* kAssetEntry = "asset";
 
@@ -49,8 +49,8 @@ public:
     static std::shared_ptr<Bundle> Open(const std::string& path, std::string* error = nullptr);
     static std::shared_ptr<Bundle> FromEntries(ZipArchive::Entries entries, std::string* error = nullptr);
     // The entries of a bundle file, as the packer writes them.
-    static ZipArchive::Entries MakeEntries(const std::string& bundleName, const std::string& assetName, BundleKind kind,
-                                           std::vector<uint8_t> payload);
+    static ZipArchive::Entries MakeEntries(const std::string& bundleName, const std::string& assetName,
+                                           BundleKind kind, std::vector<uint8_t> payload);
 
     ~Bundle();
     Bundle(const Bundle&) = delete;
@@ -74,7 +74,7 @@ public:
     // Bundles open now, for tests and the debug panel.
     static int32_t openCount();
 
-private:
+  private:
     Bundle() = default;
     Object* Build();
 

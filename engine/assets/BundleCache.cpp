@@ -8,7 +8,9 @@
 
 namespace engine {
 
-std::string BundleCache::folder() { return Application::persistentDataPath() + "/bundle_cache"; }
+std::string BundleCache::folder() {
+    return Application::persistentDataPath() + "/bundle_cache";
+}
 
 bool BundleCache::ClearCache() {
     std::error_code ec;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class BundleCache {
-public:
+  public:
     // The cache folder: <persistent data path>/bundle_cache.
     static std::string folder();
     // Deletes every cached bundle version.

@@ -52,7 +52,9 @@ std::vector<std::string> BundleManifest::GetAllAssetBundles() const {
     return names;
 }
 
-bool BundleManifest::Contains(std::string_view bundleName) const { return bundles_.find(bundleName) != bundles_.end(); }
+bool BundleManifest::Contains(std::string_view bundleName) const {
+    return bundles_.find(bundleName) != bundles_.end();
+}
 
 std::vector<std::string> BundleManifest::GetDirectDependencies(std::string_view bundleName) const {
     const auto it = bundles_.find(bundleName);

@@ -34,7 +34,7 @@ class BundleManifest : public Asset {
     // A zero hash for a name the manifest does not have.
     Hash128 GetAssetBundleHash(std::string_view bundleName) const;
 
-private:
+  private:
     struct Entry {
         Hash128 hash;
         std::vector<std::string> dependencies;

@@ -15,7 +15,8 @@ std::string CheckBundleName(std::string_view name) {
     size_t start = 0;
     while (start <= name.size()) {
         const size_t end = name.find('/', start);
-        const std::string_view part = name.substr(start, end == std::string_view::npos ? name.npos : end - start);
+        const std::string_view part =
+            name.substr(start, end == std::string_view::npos ? name.npos : end - start);
         if (part == "..") return "bundle name contains '..'";
         if (part.empty() || part == ".") return "bundle name has an empty or '.' segment";
         if (end == std::string_view::npos) break;

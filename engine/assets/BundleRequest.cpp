@@ -52,7 +52,9 @@ std::shared_ptr<BundleRequest> BundleRequest::Get(std::string address, Hash128 v
 BundleRequest::BundleRequest(Private, std::string address, Hash128 version)
     : address_(std::move(address)), version_(version) {}
 
-BundleRequest::~BundleRequest() { Dispose(); }
+BundleRequest::~BundleRequest() {
+    Dispose();
+}
 
 void BundleRequest::OpenFrom(const std::string& path, bool removeOnFailure) {
     done_ = true;
@@ -93,9 +95,15 @@ float BundleRequest::progress() const {
     return download_ ? download_->downloadProgress() : 0.0f;
 }
 
-bool BundleRequest::isNetworkError() const { return isDone() && networkError_; }
-bool BundleRequest::isHttpError() const { return isDone() && download_ && download_->isHttpError(); }
-bool BundleRequest::isBundleError() const { return isDone() && bundleError_; }
+bool BundleRequest::isNetworkError() const {
+    return isDone() && networkError_;
+}
+bool BundleRequest::isHttpError() const {
+    return isDone() && download_ && download_->isHttpError();
+}
+bool BundleRequest::isBundleError() const {
+    return isDone() && bundleError_;
+}
 
 const std::string& BundleRequest::error() const {
     Finish();

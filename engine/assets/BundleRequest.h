@@ -17,7 +17,7 @@ class WebRequest;
 class BundleRequest {
     struct Private {};
 
-public:
+  public:
     static std::shared_ptr<BundleRequest> Get(std::string address, Hash128 version);
 
     BundleRequest(Private, std::string address, Hash128 version);
@@ -41,7 +41,7 @@ public:
     // Stops a running download and lets go of an untaken bundle (unloading it with its assets).
     void Dispose();
 
-private:
+  private:
     void OpenFrom(const std::string& path, bool removeOnFailure);
     void Finish() const;
 

@@ -16,9 +16,13 @@ std::unordered_map<const TypeInfo*, ComponentProperties::Setter>& setters() {
 
 }  // namespace
 
-void ComponentProperties::Register(const TypeInfo& type, Setter setter) { setters()[&type] = std::move(setter); }
+void ComponentProperties::Register(const TypeInfo& type, Setter setter) {
+    setters()[&type] = std::move(setter);
+}
 
-bool ComponentProperties::HasSetter(const TypeInfo& type) { return setters().count(&type) != 0; }
+bool ComponentProperties::HasSetter(const TypeInfo& type) {
+    return setters().count(&type) != 0;
+}
 
 bool ComponentProperties::Apply(Component& component, const Json& properties, SceneObject& root) {
     std::vector<const Setter*> chain;

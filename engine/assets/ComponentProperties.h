@@ -15,7 +15,7 @@ class Component;
 class SceneObject;
 
 class ComponentProperties {
-public:
+  public:
     // component, its "properties" object, the template's root (for FindChild of referenced paths).
     using Setter = std::function<void(Component& component, const Json& properties, SceneObject& root)>;
 

@@ -76,7 +76,8 @@ void ApplyTransform(SceneObject& object, const Json& t) {
             rect->setAnchoredPosition(ReadVector2(t["anchoredPosition"], rect->anchoredPosition()));
         }
     }
-    if (t.contains("position")) transform->setLocalPosition(ReadVector3(t["position"], transform->localPosition()));
+    if (t.contains("position"))
+        transform->setLocalPosition(ReadVector3(t["position"], transform->localPosition()));
     if (t.contains("rotation")) transform->setLocalEulerAngles(ReadVector3(t["rotation"], Vector3()));
     if (t.contains("scale")) transform->setLocalScale(ReadVector3(t["scale"], transform->localScale()));
 }
@@ -87,7 +88,8 @@ struct PendingProperties {
 };
 
 // Objects and components first; activity is applied last so nothing runs half built.
-SceneObject* BuildNode(const Json& node, Scene& scene, SceneObject* parent, std::vector<PendingProperties>& pending,
+SceneObject* BuildNode(const Json& node, Scene& scene, SceneObject* parent,
+                       std::vector<PendingProperties>& pending,
                        std::vector<std::pair<SceneObject*, bool>>& activity) {
     const bool rect = node.value("rect", false);
     SceneObject* object = SceneObject::CreateIn(&scene, node["name"].get<std::string>(),
@@ -105,7 +107,8 @@ SceneObject* BuildNode(const Json& node, Scene& scene, SceneObject* parent, std:
             if (entry.contains("enabled") && entry["enabled"].is_boolean()) {
                 component->setEnabled(entry["enabled"].get<bool>());
             }
-            if (entry.contains("properties")) pending.push_back({Handle<Component>(component), &entry["properties"]});
+            if (entry.contains("properties"))
+                pending.push_back({Handle<Component>(component), &entry["properties"]});
         }
     }
     if (node.contains("children")) {
@@ -121,7 +124,8 @@ SceneObject* BuildTree(const Json& node, Scene& scene) {
     SceneObject* root = BuildNode(node, scene, nullptr, pending, activity);
     if (root == nullptr) return nullptr;
     for (const auto& p : pending) {
-        if (Component* component = p.component.get()) ComponentProperties::Apply(*component, *p.properties, *root);
+        if (Component* component = p.component.get())
+            ComponentProperties::Apply(*component, *p.properties, *root);
     }
     // Children before parents (the order they were noted), so a live scene wakes each object once.
     for (const auto& [object, active] : activity) object->SetActive(active);
@@ -130,7 +134,9 @@ SceneObject* BuildTree(const Json& node, Scene& scene) {
 
 }  // namespace
 
-std::string TemplateBuilder::Validate(const Json& node) { return ValidateNode(node, ""); }
+std::string TemplateBuilder::Validate(const Json& node) {
+    return ValidateNode(node, "");
+}
 
 TemplateBuilder::Built TemplateBuilder::BuildDetached(const Json& node, const std::string& sceneName) {
     Built built;

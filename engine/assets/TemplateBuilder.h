@@ -17,7 +17,7 @@ class Scene;
 class SceneObject;
 
 class TemplateBuilder {
-public:
+  public:
     struct Built {
         // The detached scene that holds the tree; it lives as long as the holder keeps it.
         std::shared_ptr<Scene> scene;

@@ -64,7 +64,8 @@ bool ZipArchive::WriteAll(const std::string& path, const Entries& entries, std::
     for (const auto& [name, bytes] : entries) {
         // libzip reads the buffer at close time; the map outlives that.
         zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        if (source == nullptr || zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        if (source == nullptr ||
+            zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
             if (source) zip_source_free(source);
             if (error) *error = zip_strerror(archive);
             zip_discard(archive);

@@ -11,7 +11,7 @@
 namespace engine {
 
 class ZipArchive {
-public:
+  public:
     using Entries = std::map<std::string, std::vector<uint8_t>>;
 
     // Every entry of the archive at path, in memory; nullopt (with the reason in error) when it

@@ -26,7 +26,7 @@ class VAssetBundle : public VBundle {
     void RemoveDepend(bool keepAssets) override;
     const std::vector<std::shared_ptr<VBundle>>& depends() const { return _dependList; }
 
-private:
+  private:
     std::string _assetName;
     engine::Handle<engine::BundleManifest> _manifest;
     std::vector<std::shared_ptr<VBundle>> _dependList;

@@ -26,8 +26,9 @@ std::string EscapeUriString(const std::string& text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (const unsigned char c : text) {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                          std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(static_cast<char>(c)) != std::string_view::npos;
+        const bool keep =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(static_cast<char>(c)) != std::string_view::npos;
         if (keep) {
             out.push_back(static_cast<char>(c));
         } else {
@@ -39,7 +40,9 @@ std::string EscapeUriString(const std::string& text) {
     return out;
 }
 
-int32_t Frame() { return engine::Time::frameCount(); }
+int32_t Frame() {
+    return engine::Time::frameCount();
+}
 
 }  // namespace
 
@@ -60,7 +63,9 @@ VBundle::VBundle(std::string folderName, std::string bundleName, CallBack loaded
 
 VBundle::~VBundle() = default;
 
-bool VBundle::hasAsset() const { return _asset.get() != nullptr || GetScene() != nullptr; }
+bool VBundle::hasAsset() const {
+    return _asset.get() != nullptr || GetScene() != nullptr;
+}
 
 engine::Scene* VBundle::GetScene() const {
     const auto scene = _sceneAsset.lock();
@@ -131,7 +136,8 @@ void VBundle::Deliver(Waiting& waiting, std::deque<CallBack>& queue) {
 
 void VBundle::TakeFinishedDownload() {
     if (!_webRequest || !_webRequest->isDone()) return;
-    const bool failed = _webRequest->isNetworkError() || _webRequest->isHttpError() || _webRequest->isBundleError();
+    const bool failed =
+        _webRequest->isNetworkError() || _webRequest->isHttpError() || _webRequest->isBundleError();
     if (failed) {
         // A file that arrived but is no bundle counts as a failed try too, so retries stay bounded.
         V::LogError("bundle laod fail,path=" + _configPath + ",error=" + _webRequest->error());
@@ -208,7 +214,9 @@ float VBundle::progress() const {
     return _requestAsset ? (bundleProgress() + assetProgress()) / 2.0f : bundleProgress();
 }
 
-void VBundle::Depend() { ++_refCount; }
+void VBundle::Depend() {
+    ++_refCount;
+}
 
 void VBundle::RemoveDepend(bool keepAssets) {
     if (keepAssets) _keepAssetsWhenUnloadBundle = true;

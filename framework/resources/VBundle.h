@@ -81,10 +81,11 @@ class VBundle : public VLogic {
     static size_t bundleLoadBackQueueSize() { return _bundleLoadBackQueue.size(); }
     static size_t assetLoadBackQueueSize() { return _assetLoadBackQueue.size(); }
 
-protected:
-    VBundle(std::string folderName, std::string bundleName, CallBack loadedBundleCallBack, engine::Hash128 version);
+  protected:
+    VBundle(std::string folderName, std::string bundleName, CallBack loadedBundleCallBack,
+            engine::Hash128 version);
 
-private:
+  private:
     struct Waiting {
         std::vector<int32_t> frames;
         std::map<int32_t, std::vector<CallBack>> callbacks;

@@ -33,8 +33,8 @@ void VClientSetting::BuildPrefixes() {
     if (_prefixesBuilt) return;
     _prefixesBuilt = true;
     for (const auto& folder : _bundleFolders) {
-        _commonPrefixs.push_back(folder + std::string(VDefine::BREAK) + std::string(VDefine::request_bundle_folder) +
-                                 std::string(VDefine::BREAK));
+        _commonPrefixs.push_back(folder + std::string(VDefine::BREAK) +
+                                 std::string(VDefine::request_bundle_folder) + std::string(VDefine::BREAK));
         _spriteAtlasBundlePathPrefixs.push_back(folder + std::string(VDefine::BREAK) +
                                                 std::string(VDefine::spriteatlas_asset_folder) +
                                                 std::string(VDefine::BREAK));
@@ -52,7 +52,8 @@ std::string VClientSetting::GetSpriteAtlasBundlePath(int projectIndex, const std
     BuildPrefixes();
     if (_spriteAtlasBundlePathPrefixs.empty()) return {};
     const int last = static_cast<int>(_spriteAtlasBundlePathPrefixs.size()) - 1;
-    return _spriteAtlasBundlePathPrefixs[static_cast<size_t>(std::clamp(projectIndex, 0, last))] + oppositePath;
+    return _spriteAtlasBundlePathPrefixs[static_cast<size_t>(std::clamp(projectIndex, 0, last))] +
+           oppositePath;
 }
 
 std::string VClientSetting::FolderError(const std::string& configPath) {

@@ -36,7 +36,7 @@ class VClientSetting : public engine::Asset {
     std::vector<std::string> _bundleFolders;
     std::vector<std::string> resourcesProjectFolders;
 
-private:
+  private:
     static std::string FolderError(const std::string& configPath);
     void BuildPrefixes();
 

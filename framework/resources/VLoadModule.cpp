@@ -50,8 +50,10 @@ std::shared_ptr<VBundle> VLoadModule::FindBundle(const std::string& configPath) 
     return b == f->second.end() ? nullptr : b->second;
 }
 
-std::shared_ptr<VBundle> VLoadModule::CreateBundle(const std::string& manifestFolderName, const std::string& folderName,
-                                                   const std::string& bundleName, VBundle::CallBack loadBundlCallBack) {
+std::shared_ptr<VBundle> VLoadModule::CreateBundle(const std::string& manifestFolderName,
+                                                   const std::string& folderName,
+                                                   const std::string& bundleName,
+                                                   VBundle::CallBack loadBundlCallBack) {
     auto& inFolder = _folderName2BundleName2BundleDict[manifestFolderName];
     if (const auto it = inFolder.find(bundleName); it != inFolder.end()) {
         it->second->Depend();
@@ -67,7 +69,8 @@ std::shared_ptr<VBundle> VLoadModule::CreateBundle(const std::string& manifestFo
     if (refused.empty()) {
         VClientSetting* setting = VClientSetting::instance();
         const auto& folders = setting ? setting->bundleFolders() : std::vector<std::string>{};
-        if (std::find(folders.begin(), folders.end(), manifestFolderName) == folders.end()) refused = "no project folder";
+        if (std::find(folders.begin(), folders.end(), manifestFolderName) == folders.end())
+            refused = "no project folder";
     }
     if (refused.empty() && !isFolderManifest && manifest != nullptr && !manifest->Contains(bundleName)) {
         refused = "not listed in the manifest of " + manifestFolderName;
@@ -82,7 +85,8 @@ std::shared_ptr<VBundle> VLoadModule::CreateBundle(const std::string& manifestFo
         bundle = std::make_shared<VAssetBundle>(manifest, std::move(depends), folderName, bundleName,
                                                 std::move(loadBundlCallBack));
     } else {
-        bundle = std::make_shared<VManifestBundle>(folderName, bundleName, std::move(loadBundlCallBack), ManifestVersion());
+        bundle = std::make_shared<VManifestBundle>(folderName, bundleName, std::move(loadBundlCallBack),
+                                                   ManifestVersion());
     }
     if (!refused.empty()) bundle->Refuse(refused);
     _folderName2BundleName2BundleDict[manifestFolderName][bundleName] = bundle;
@@ -91,7 +95,8 @@ std::shared_ptr<VBundle> VLoadModule::CreateBundle(const std::string& manifestFo
     return bundle;
 }
 
-std::shared_ptr<VBundle> VLoadModule::GetBundle(const std::string& configPath, VBundle::CallBack loadedAssetCallBack) {
+std::shared_ptr<VBundle> VLoadModule::GetBundle(const std::string& configPath,
+                                                VBundle::CallBack loadedAssetCallBack) {
     if (!loadedAssetCallBack) return nullptr;
     const std::string folder = VClientSetting::GetManifestFolderName(configPath);
     const std::string name = VClientSetting::GetBundleNameByShortPath(configPath);

@@ -44,15 +44,16 @@ class VLoadModule : public VModule {
     engine::Event<float> onLoadingProgress;
     engine::Event<> onExitLoading;
 
-    std::shared_ptr<VBundle> CreateBundle(const std::string& manifestFolderName, const std::string& folderName,
-                                          const std::string& bundleName, VBundle::CallBack loadBundlCallBack);
+    std::shared_ptr<VBundle> CreateBundle(const std::string& manifestFolderName,
+                                          const std::string& folderName, const std::string& bundleName,
+                                          VBundle::CallBack loadBundlCallBack);
     void DestroyBundle(const std::string& folderName, const std::string& bundleName,
                        const std::shared_ptr<VBundle>& bundle);
 
     // Clears the static registry, loading list and callback queues (tests).
     static void ResetForTests();
 
-private:
+  private:
     std::shared_ptr<VManifestPool> manifestPool();
 
     static inline BundleDict _folderName2BundleName2BundleDict;

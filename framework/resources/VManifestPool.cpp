@@ -28,7 +28,8 @@ void VManifestPool::OnAssetLoadBack(VBundle* bundle) {
         auto* manifest = bundle->GetAsset<engine::BundleManifest>();
         if (manifest == nullptr || GetManifest(folder) != nullptr) continue;
         _folder2manifestDict[folder] = manifest;
-        if (_manifest2allbundlenames.count(manifest) == 0) _manifest2allbundlenames[manifest] = manifest->GetAllAssetBundles();
+        if (_manifest2allbundlenames.count(manifest) == 0)
+            _manifest2allbundlenames[manifest] = manifest->GetAllAssetBundles();
     }
 }
 

@@ -26,10 +26,10 @@ class VManifestPool : public VNoneInstancePool {
         return _manifest2allbundlenames;
     }
 
-protected:
+  protected:
     void OnAssetLoadBack(VBundle* bundle) override;
 
-private:
+  private:
     std::map<std::string, engine::Handle<engine::BundleManifest>> _folder2manifestDict;
     std::map<const engine::BundleManifest*, std::vector<std::string>> _manifest2allbundlenames;
 };

@@ -29,13 +29,15 @@ engine::SceneObject* VMultInstancePool::templateOf(const std::string& shortPath)
 int32_t VMultInstancePool::idleCount(const std::string& shortPath) const {
     const auto it = _path2IdleSceneObjectListDict.find(shortPath);
     if (it == _path2IdleSceneObjectListDict.end()) return 0;
-    return static_cast<int32_t>(std::count_if(it->second.begin(), it->second.end(), [](const auto& h) { return bool(h); }));
+    return static_cast<int32_t>(
+        std::count_if(it->second.begin(), it->second.end(), [](const auto& h) { return bool(h); }));
 }
 
 int32_t VMultInstancePool::usingCount(const std::string& shortPath) const {
     const auto it = _path2UsingSceneObjectListDict.find(shortPath);
     if (it == _path2UsingSceneObjectListDict.end()) return 0;
-    return static_cast<int32_t>(std::count_if(it->second.begin(), it->second.end(), [](const auto& h) { return bool(h); }));
+    return static_cast<int32_t>(
+        std::count_if(it->second.begin(), it->second.end(), [](const auto& h) { return bool(h); }));
 }
 
 uint32_t VMultInstancePool::pendingTarget(const std::string& shortPath) const {
@@ -65,10 +67,12 @@ engine::SceneObject* VMultInstancePool::TakeIdle(const std::string& shortPath) {
     return nullptr;
 }
 
-void VMultInstancePool::PreInstances(const std::string& shortPath, uint32_t count, LoadCallBack callBack, VArgs args) {
+void VMultInstancePool::PreInstances(const std::string& shortPath, uint32_t count, LoadCallBack callBack,
+                                     VArgs args) {
     const uint32_t target = std::min(std::max(pendingTarget(shortPath), count), kMaxPreInstances);
     _path2PreInstanceCountDict[shortPath] = target;
-    if (_path2PreInstanceCallBack.find(shortPath) == _path2PreInstanceCallBack.end()) _preInstanceOrder.push_back(shortPath);
+    if (_path2PreInstanceCallBack.find(shortPath) == _path2PreInstanceCallBack.end())
+        _preInstanceOrder.push_back(shortPath);
     _path2PreInstanceCallBack[shortPath].push_back(std::move(callBack));
     _path2PreInstanceCallBackParams[shortPath].push_back(std::move(args));
     EnsureLists(shortPath);
@@ -97,7 +101,8 @@ void VMultInstancePool::OnAssetLoadBack(VBundle* bundle) {
         return;
     }
     if (asset != nullptr) {
-        V::LogError(poolClassName() + ": path=" + path + " is no scene object, put into a multi-instance pool");
+        V::LogError(poolClassName() + ": path=" + path +
+                    " is no scene object, put into a multi-instance pool");
     }
     // No template will come: let the waiting pre-instancing callbacks run.
     _path2PreInstanceCountDict.erase(path);
@@ -116,10 +121,12 @@ engine::SceneObject* VMultInstancePool::GetInstance(const std::string& shortPath
     return copy;
 }
 
-void VMultInstancePool::GetInstance(const std::string& shortPath, InstanceCallBack callBack, VArgs callBackParams) {
+void VMultInstancePool::GetInstance(const std::string& shortPath, InstanceCallBack callBack,
+                                    VArgs callBackParams) {
     if (!callBack) return;
     EnsureLists(shortPath);
-    if (_path2GetInstanceCallBack.find(shortPath) == _path2GetInstanceCallBack.end()) _instanceOrder.push_back(shortPath);
+    if (_path2GetInstanceCallBack.find(shortPath) == _path2GetInstanceCallBack.end())
+        _instanceOrder.push_back(shortPath);
     _path2GetInstanceCallBack[shortPath].push_back(std::move(callBack));
     _path2GetInstanceCallBackParams[shortPath].push_back(std::move(callBackParams));
     PreLoadAsset(shortPath, nullptr, {});
@@ -131,7 +138,8 @@ bool VMultInstancePool::RetrieveInstance(engine::SceneObject* instance, bool des
     for (const auto& [path, list] : _path2UsingSceneObjectListDict) paths.push_back(path);
     for (const auto& path : paths) {
         auto& list = _path2UsingSceneObjectListDict[path];
-        const auto it = std::find_if(list.begin(), list.end(), [instance](const auto& h) { return h.get() == instance; });
+        const auto it =
+            std::find_if(list.begin(), list.end(), [instance](const auto& h) { return h.get() == instance; });
         if (it == list.end()) continue;
         list.erase(it);
         AddUse(path, -1);
@@ -176,7 +184,8 @@ void VMultInstancePool::DoUpdate() {
         for (size_t i = 0; i < callBacks.size(); ++i) {
             engine::SceneObject* copy = TakeIdle(path);
             if (copy == nullptr) {
-                if (engine::SceneObject* source = templateOf(path)) copy = engine::Object::Instantiate(source);
+                if (engine::SceneObject* source = templateOf(path))
+                    copy = engine::Object::Instantiate(source);
             }
             if (copy != nullptr) {
                 copy->SetActive(true);
@@ -208,7 +217,8 @@ void VMultInstancePool::UnLoadAsset(const std::string& shortPath) {
         DestroyCopies(it->second);
         _path2IdleSceneObjectListDict.erase(it);
     }
-    if (auto it = _path2UsingSceneObjectListDict.find(shortPath); it != _path2UsingSceneObjectListDict.end()) {
+    if (auto it = _path2UsingSceneObjectListDict.find(shortPath);
+        it != _path2UsingSceneObjectListDict.end()) {
         DestroyCopies(it->second);
         _path2UsingSceneObjectListDict.erase(it);
     }
@@ -239,11 +249,13 @@ void VMultInstancePool::GC(const std::string& configPath, bool force) {
             _path2PreInstanceCallBackParams.erase(configPath);
             std::erase(_preInstanceOrder, configPath);
         }
-        if (auto it = _path2IdleSceneObjectListDict.find(configPath); it != _path2IdleSceneObjectListDict.end()) {
+        if (auto it = _path2IdleSceneObjectListDict.find(configPath);
+            it != _path2IdleSceneObjectListDict.end()) {
             DestroyCopies(it->second);
             _path2IdleSceneObjectListDict.erase(it);
         }
-        if (auto it = _path2UsingSceneObjectListDict.find(configPath); it != _path2UsingSceneObjectListDict.end()) {
+        if (auto it = _path2UsingSceneObjectListDict.find(configPath);
+            it != _path2UsingSceneObjectListDict.end()) {
             DestroyCopies(it->second);
             _path2UsingSceneObjectListDict.erase(it);
         }

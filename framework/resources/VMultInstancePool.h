@@ -15,7 +15,8 @@ namespace Lurix {
 
 class VMultInstancePool : public VNoneInstancePool {
     ENGINE_TYPE(VMultInstancePool, VNoneInstancePool)
-    using InstanceCallBack = std::function<void(const std::string& path, engine::SceneObject* instance, const VArgs& args)>;
+    using InstanceCallBack =
+        std::function<void(const std::string& path, engine::SceneObject* instance, const VArgs& args)>;
     static constexpr uint32_t kMaxPreInstances = 1000;
 
     explicit VMultInstancePool(const std::string& pollName);
@@ -25,11 +26,13 @@ class VMultInstancePool : public VNoneInstancePool {
     void GC(const std::string& configPath, bool force) override;
 
     // Makes sure the path has count idle copies; the callback runs from a later pass once they exist.
-    virtual void PreInstances(const std::string& shortPath, uint32_t count, LoadCallBack callBack, VArgs args = {});
+    virtual void PreInstances(const std::string& shortPath, uint32_t count, LoadCallBack callBack,
+                              VArgs args = {});
     // A copy of a loaded template, in use from now on; null when the path is empty or not loaded.
     virtual engine::SceneObject* GetInstance(const std::string& shortPath);
     // The same, asynchronously: loads the template if needed; each callback gets its own active copy.
-    virtual void GetInstance(const std::string& shortPath, InstanceCallBack callBack, VArgs callBackParams = {});
+    virtual void GetInstance(const std::string& shortPath, InstanceCallBack callBack,
+                             VArgs callBackParams = {});
     // Gives a copy back, parked idle or destroyed; false (with a warning) for a copy not handed out here.
     virtual bool RetrieveInstance(engine::SceneObject* instance, bool destroy);
 
@@ -39,12 +42,12 @@ class VMultInstancePool : public VNoneInstancePool {
     uint32_t pendingTarget(const std::string& shortPath) const;
     engine::SceneObject* instanceRoot() const { return _instanceRoot.get(); }
 
-protected:
+  protected:
     void UnLoadAsset(const std::string& shortPath) override;
     using VNoneInstancePool::UnLoadAsset;
     void OnAssetLoadBack(VBundle* bundle) override;
 
-private:
+  private:
     using ObjectList = std::vector<engine::Handle<engine::SceneObject>>;
     void EnsureLists(const std::string& shortPath);
     void MakeIdleCopies(const std::string& shortPath, uint32_t count);

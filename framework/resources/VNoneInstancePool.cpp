@@ -29,7 +29,8 @@ VBundle::CallBack VNoneInstancePool::loadBackDelegate() {
 }
 
 bool VNoneInstancePool::isLoading(const std::string& shortPath) const {
-    return std::find(_inLoadingPathList.begin(), _inLoadingPathList.end(), shortPath) != _inLoadingPathList.end();
+    return std::find(_inLoadingPathList.begin(), _inLoadingPathList.end(), shortPath) !=
+           _inLoadingPathList.end();
 }
 
 engine::Object* VNoneInstancePool::entryAsset(const std::string& shortPath) const {
@@ -114,7 +115,9 @@ bool VNoneInstancePool::RetrieveAsset(engine::Object* asset) {
     return false;
 }
 
-bool VNoneInstancePool::IsAssetExists(const std::string& shortPath) const { return entryAsset(shortPath) != nullptr; }
+bool VNoneInstancePool::IsAssetExists(const std::string& shortPath) const {
+    return entryAsset(shortPath) != nullptr;
+}
 
 int32_t VNoneInstancePool::GetAssetUseCount(const std::string& shortPath) const {
     if (shortPath.empty()) return 0;
@@ -178,7 +181,8 @@ void VNoneInstancePool::DoUpdate() {
 void VNoneInstancePool::UnLoadAsset(const std::string& shortPath) {
     if (shortPath.empty()) return;
     std::erase(_inLoadingPathList, shortPath);
-    if (const auto it = _path2LoadAssetCallBack.callBacks.find(shortPath); it != _path2LoadAssetCallBack.callBacks.end()) {
+    if (const auto it = _path2LoadAssetCallBack.callBacks.find(shortPath);
+        it != _path2LoadAssetCallBack.callBacks.end()) {
         auto callBacks = it->second;
         auto params = _path2LoadAssetCallBack.params[shortPath];
         _path2LoadAssetCallBack.Drop(shortPath);
@@ -186,7 +190,8 @@ void VNoneInstancePool::UnLoadAsset(const std::string& shortPath) {
             if (callBacks[i]) callBacks[i](shortPath, params[i]);
         }
     }
-    if (const auto it = _path2GetAssetCallBack.callBacks.find(shortPath); it != _path2GetAssetCallBack.callBacks.end()) {
+    if (const auto it = _path2GetAssetCallBack.callBacks.find(shortPath);
+        it != _path2GetAssetCallBack.callBacks.end()) {
         auto callBacks = it->second;
         auto params = _path2GetAssetCallBack.params[shortPath];
         _path2GetAssetCallBack.Drop(shortPath);
@@ -214,8 +219,8 @@ void VNoneInstancePool::UnLoadAsset(engine::Object* asset) {
         UnLoadAsset(path);
         return;
     }
-    V::LogError("使用" + poolClassName() + ",卸载资源name=" + asset->name() + ",type=" +
-                std::string(asset->GetType().name()) + " 失败!");
+    V::LogError("使用" + poolClassName() + ",卸载资源name=" + asset->name() +
+                ",type=" + std::string(asset->GetType().name()) + " 失败!");
 }
 
 void VNoneInstancePool::GC(bool forceAll) {

@@ -20,7 +20,8 @@ namespace Lurix {
 class VNoneInstancePool : public VLogic {
     ENGINE_TYPE(VNoneInstancePool, VLogic)
     using LoadCallBack = std::function<void(const std::string& path, const VArgs& args)>;
-    using GetCallBack = std::function<void(const std::string& path, engine::Object* asset, const VArgs& args)>;
+    using GetCallBack =
+        std::function<void(const std::string& path, engine::Object* asset, const VArgs& args)>;
 
     explicit VNoneInstancePool(const std::string& pollName);
     ~VNoneInstancePool() override;
@@ -54,7 +55,7 @@ class VNoneInstancePool : public VLogic {
     bool isLoading(const std::string& shortPath) const;
     engine::SceneObject* assetRoot() const { return _assetRoot.get(); }
 
-protected:
+  protected:
     virtual void UnLoadAsset(const std::string& shortPath);
     virtual void UnLoadAsset(engine::Object* asset);
     virtual void OnAssetLoadBack(VBundle* bundle);
@@ -65,13 +66,15 @@ protected:
     engine::Object* entryAsset(const std::string& shortPath) const;
     // Files an asset that needs no bundle (the transform pool's empty template).
     void FileAsset(const std::string& shortPath, engine::Object* asset);
-    void SetUseCount(const std::string& shortPath, int32_t count) { _shortPath2UseCountDict[shortPath] = count; }
+    void SetUseCount(const std::string& shortPath, int32_t count) {
+        _shortPath2UseCountDict[shortPath] = count;
+    }
     void AddUse(const std::string& shortPath, int32_t delta);
     std::string poolClassName() const { return GetType().fullName(); }
 
     engine::Handle<engine::SceneObject> _assetRoot;
 
-private:
+  private:
     std::map<std::string, engine::Handle<engine::Object>> _path2AssetDict;
     std::map<const engine::Object*, std::string> _asset2pathDict;
     // Pending requests per path, with the paths in the order their first request came.

@@ -12,7 +12,8 @@ namespace {
 // Templates may list paths; the setter doubles as the worked example of the property hook.
 [[maybe_unused]] const bool kProperties = [] {
     engine::ComponentProperties::Register(
-        VPoolInfo::StaticType(), [](engine::Component& component, const engine::Json& properties, engine::SceneObject&) {
+        VPoolInfo::StaticType(),
+        [](engine::Component& component, const engine::Json& properties, engine::SceneObject&) {
             auto& info = static_cast<VPoolInfo&>(component);
             if (properties.contains("loadedPaths") && properties["loadedPaths"].is_array()) {
                 info.loadedPaths.clear();

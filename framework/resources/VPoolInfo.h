@@ -16,7 +16,7 @@ class VPoolInfo : public engine::Component {
     std::vector<engine::Handle<engine::Object>> loadedAssets;
     std::vector<std::string> loadingPaths;
 
-protected:
+  protected:
     void CloneInto(engine::Component& copy, const engine::CloneMap& map) const override;
 };
 

@@ -51,7 +51,8 @@ std::shared_ptr<VNoneInstancePool> VPoolModule::GetPool(const engine::TypeInfo& 
 void VPoolModule::GC() {
     const auto logics = allLogicList();
     for (const auto& logic : logics) {
-        if (auto pool = std::dynamic_pointer_cast<VNoneInstancePool>(logic); pool && !pool->isDestroyed()) pool->GC(false);
+        if (auto pool = std::dynamic_pointer_cast<VNoneInstancePool>(logic); pool && !pool->isDestroyed())
+            pool->GC(false);
     }
 }
 

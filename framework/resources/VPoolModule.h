@@ -31,7 +31,7 @@ class VPoolModule : public VModule {
 
     engine::SceneObject* poolGroupRoot() const { return _poolGroupRoot.get(); }
 
-private:
+  private:
     engine::Handle<engine::SceneObject> _poolGroupRoot;
 };
 

@@ -17,10 +17,10 @@ class VShaderPool : public VNoneInstancePool {
     engine::Shader* GetShaderByName(const std::string& shaderName);
     bool isShaderLoaded(const std::string& shortPath) const;
 
-protected:
+  protected:
     void OnAssetLoadBack(VBundle* bundle) override;
 
-private:
+  private:
     std::map<std::string, engine::Handle<engine::Shader>> _fileName2ShaderDict;
     std::map<std::string, engine::Handle<engine::Shader>> _name2ShaderDict;
 };

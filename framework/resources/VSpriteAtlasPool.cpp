@@ -38,7 +38,8 @@ void VSpriteAtlasPool::DoUpdate() {
         if (_waitDestroySprites.empty()) {
             _doingDestroy = false;
         } else {
-            if (engine::Sprite* sprite = _waitDestroySprites.front().get()) engine::Object::DestroyImmediate(sprite);
+            if (engine::Sprite* sprite = _waitDestroySprites.front().get())
+                engine::Object::DestroyImmediate(sprite);
             _waitDestroySprites.erase(_waitDestroySprites.begin());
         }
     }

@@ -23,11 +23,11 @@ class VSpriteAtlasPool : public VNoneInstancePool {
     bool doingDestroy() const { return _doingDestroy; }
     size_t waitDestroyCount() const { return _waitDestroySprites.size(); }
 
-protected:
+  protected:
     void UnLoadAsset(const std::string& configPath) override;
     using VNoneInstancePool::UnLoadAsset;
 
-private:
+  private:
     std::map<const engine::SpriteAtlas*, std::map<std::string, engine::Handle<engine::Sprite>>>
         _atlas2spriteName2SpriteDict;
     bool _doingDestroy = false;

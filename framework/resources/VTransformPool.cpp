@@ -19,7 +19,8 @@ void VTransformPool::PreLoadAsset(const std::string&, LoadCallBack callBack, VAr
 }
 
 void VTransformPool::PreInstances(const std::string&, uint32_t count, LoadCallBack callBack, VArgs args) {
-    VMultInstancePool::PreInstances(VDefine::SCENEOBJECT_POOL_ASSET(), count, std::move(callBack), std::move(args));
+    VMultInstancePool::PreInstances(VDefine::SCENEOBJECT_POOL_ASSET(), count, std::move(callBack),
+                                    std::move(args));
 }
 
 engine::SceneObject* VTransformPool::GetInstance(const std::string&) {
@@ -27,10 +28,13 @@ engine::SceneObject* VTransformPool::GetInstance(const std::string&) {
 }
 
 void VTransformPool::GetInstance(const std::string&, InstanceCallBack callBack, VArgs callBackParams) {
-    VMultInstancePool::GetInstance(VDefine::SCENEOBJECT_POOL_ASSET(), std::move(callBack), std::move(callBackParams));
+    VMultInstancePool::GetInstance(VDefine::SCENEOBJECT_POOL_ASSET(), std::move(callBack),
+                                   std::move(callBackParams));
 }
 
-void VTransformPool::UnLoadAsset(const std::string&) { VMultInstancePool::UnLoadAsset(VDefine::SCENEOBJECT_POOL_ASSET()); }
+void VTransformPool::UnLoadAsset(const std::string&) {
+    VMultInstancePool::UnLoadAsset(VDefine::SCENEOBJECT_POOL_ASSET());
+}
 
 void VTransformPool::GC(bool forceAll) {
     if (forceAll) VMultInstancePool::GC(true);

@@ -14,13 +14,15 @@ class VTransformPool : public VMultInstancePool {
     VTransformPool();
 
     void PreLoadAsset(const std::string& shortPath, LoadCallBack callBack, VArgs args = {}) override;
-    void PreInstances(const std::string& shortPath, uint32_t count, LoadCallBack callBack, VArgs args = {}) override;
+    void PreInstances(const std::string& shortPath, uint32_t count, LoadCallBack callBack,
+                      VArgs args = {}) override;
     engine::SceneObject* GetInstance(const std::string& shortPath) override;
-    void GetInstance(const std::string& shortPath, InstanceCallBack callBack, VArgs callBackParams = {}) override;
+    void GetInstance(const std::string& shortPath, InstanceCallBack callBack,
+                     VArgs callBackParams = {}) override;
     void GC(bool forceAll) override;
     using VMultInstancePool::GC;
 
-protected:
+  protected:
     void UnLoadAsset(const std::string& shortPath) override;
     using VMultInstancePool::UnLoadAsset;
 };

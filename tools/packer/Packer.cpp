@@ -43,7 +43,8 @@ bool Skipped(const std::string& bundleName) {
     const std::string file = bundleName.substr(bundleName.rfind('/') + 1);
     if (!file.empty() && file.front() == '.') return true;
     // Table sources; the table converter writes their .asset files into another root.
-    return bundleName.find("/xlsxassets/") != std::string::npos && engine::BundleExtension(bundleName) == ".csv";
+    return bundleName.find("/xlsxassets/") != std::string::npos &&
+           engine::BundleExtension(bundleName) == ".csv";
 }
 
 engine::Hash128 HashOf(const engine::ZipArchive::Entries& entries) {
@@ -78,13 +79,15 @@ PackResult Pack(const PackOptions& options) {
             const std::string folder = folderEntry.path().filename().string();
             const fs::path bundles = folderEntry.path() / kBundleRoot;
             if (!fs::is_directory(bundles, ec)) continue;
-            if (const std::string why = engine::CheckBundleName(folder); !why.empty() || folder.find('/') != std::string::npos) {
+            if (const std::string why = engine::CheckBundleName(folder);
+                !why.empty() || folder.find('/') != std::string::npos) {
                 refuse(folderEntry.path().string(), "bad project folder name: " + why);
                 continue;
             }
             for (const auto& entry : fs::recursive_directory_iterator(bundles, ec)) {
                 if (!entry.is_regular_file()) continue;
-                const std::string bundleName = fs::relative(entry.path(), folderEntry.path()).generic_string();
+                const std::string bundleName =
+                    fs::relative(entry.path(), folderEntry.path()).generic_string();
                 if (Skipped(bundleName)) continue;
                 if (const std::string why = engine::CheckBundleName(bundleName); !why.empty()) {
                     refuse(entry.path().string(), why);
@@ -153,11 +156,13 @@ PackResult Pack(const PackOptions& options) {
                     bool good = true;
                     for (const auto& dependency : json["dependencies"]) {
                         const std::string name = dependency.is_string() ? dependency.get<std::string>() : "";
-                        if (const std::string why = engine::CheckBundleName(name); !name.empty() && !why.empty()) {
+                        if (const std::string why = engine::CheckBundleName(name);
+                            !name.empty() && !why.empty()) {
                             refuse(where, "dependency \"" + name + "\": " + why);
                             good = false;
                         } else if (name.empty() || sources.count(name) == 0 || name == bundleName) {
-                            refuse(where, "missing dependency \"" + (name.empty() ? dependency.dump() : name) + "\"");
+                            refuse(where, "missing dependency \"" +
+                                              (name.empty() ? dependency.dump() : name) + "\"");
                             good = false;
                         } else if (std::find(out.dependencies.begin(), out.dependencies.end(), name) ==
                                    out.dependencies.end()) {
@@ -167,7 +172,8 @@ PackResult Pack(const PackOptions& options) {
                     if (!good) continue;
                 }
             }
-            out.entries = engine::Bundle::MakeEntries(bundleName, engine::BundleAssetName(bundleName), kind, std::move(bytes));
+            out.entries = engine::Bundle::MakeEntries(bundleName, engine::BundleAssetName(bundleName), kind,
+                                                      std::move(bytes));
             built[folder][bundleName] = std::move(out);
         }
     }
@@ -190,7 +196,8 @@ PackResult Pack(const PackOptions& options) {
             ++result.bundleCount;
         }
         const std::string text = manifest->ToJson().dump(1);
-        auto entries = engine::Bundle::MakeEntries(folder, engine::BundleManifest::kAssetName, engine::BundleKind::Manifest,
+        auto entries = engine::Bundle::MakeEntries(folder, engine::BundleManifest::kAssetName,
+                                                   engine::BundleKind::Manifest,
                                                    std::vector<uint8_t>(text.begin(), text.end()));
         engine::Object::DestroyImmediate(manifest);
         std::string why;
@@ -200,7 +207,8 @@ PackResult Pack(const PackOptions& options) {
     }
     if (!options.configIni.empty()) {
         fs::create_directories(options.output, ec);
-        fs::copy_file(options.configIni, fs::path(options.output) / "config.ini", fs::copy_options::overwrite_existing, ec);
+        fs::copy_file(options.configIni, fs::path(options.output) / "config.ini",
+                      fs::copy_options::overwrite_existing, ec);
         if (ec) refuse(options.configIni, "cannot be copied: " + ec.message());
     }
     result.ok = result.errors.empty();

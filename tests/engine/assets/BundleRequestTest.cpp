@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class BundleRequestTest : public testing_support::EngineWorldTest {
-protected:
+  protected:
     void SetUp() override {
         EngineWorldTest::SetUp();
         dir = fs::temp_directory_path() / ("zuvu-bundlerequest-" + std::to_string(::getpid()));
@@ -23,10 +23,10 @@ protected:
         fs::create_directories(dir / "served");
         engine::Application::setPersistentDataPath((dir / "data").string());
         const std::string payload = R"({"v":1})";
-        engine::ZipArchive::WriteAll((dir / "served" / "a.asset").string(),
-                                     engine::Bundle::MakeEntries("assets/vbundles/data/a.asset", "a",
-                                                                 engine::BundleKind::Data,
-                                                                 std::vector<uint8_t>(payload.begin(), payload.end())));
+        engine::ZipArchive::WriteAll(
+            (dir / "served" / "a.asset").string(),
+            engine::Bundle::MakeEntries("assets/vbundles/data/a.asset", "a", engine::BundleKind::Data,
+                                        std::vector<uint8_t>(payload.begin(), payload.end())));
         server.ServeFolder((dir / "served").string());
     }
     void TearDown() override {
@@ -97,7 +97,8 @@ TEST_F(BundleRequestTest, HttpErrorsAndDamagedBodiesAreReported) {
     auto damaged = engine::BundleRequest::Get(server.Url("/junk"), version);
     ASSERT_TRUE(Await(*damaged));
     EXPECT_TRUE(damaged->isBundleError());
-    EXPECT_FALSE(engine::BundleCache::IsVersionCached(server.Url("/junk"), version)) << "a damaged file is not kept";
+    EXPECT_FALSE(engine::BundleCache::IsVersionCached(server.Url("/junk"), version))
+        << "a damaged file is not kept";
 }
 
 }  // namespace

@@ -16,10 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Json;
 
-std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
 
 class BundleTest : public testing_support::EngineWorldTest {
-protected:
+  protected:
     void SetUp() override {
         EngineWorldTest::SetUp();
         dir = fs::temp_directory_path() / ("zuvu-bundle-" + std::to_string(::getpid()));
@@ -29,10 +31,12 @@ protected:
         fs::remove_all(dir);
         EngineWorldTest::TearDown();
     }
-    std::shared_ptr<engine::Bundle> Write(const std::string& bundleName, engine::BundleKind kind, const std::string& payload) {
+    std::shared_ptr<engine::Bundle> Write(const std::string& bundleName, engine::BundleKind kind,
+                                          const std::string& payload) {
         const std::string path = (dir / engine::BundleAssetName(bundleName)).string();
         EXPECT_TRUE(engine::ZipArchive::WriteAll(
-            path, engine::Bundle::MakeEntries(bundleName, engine::BundleAssetName(bundleName), kind, Bytes(payload))));
+            path, engine::Bundle::MakeEntries(bundleName, engine::BundleAssetName(bundleName), kind,
+                                              Bytes(payload))));
         std::string error;
         auto bundle = engine::Bundle::Open(path, &error);
         EXPECT_TRUE(bundle) << error;
@@ -62,7 +66,8 @@ TEST_F(BundleTest, MainAssetOfEachKindLoadsByItsNameOnly) {
     EXPECT_NE(sheet->GetSprite("coin"), first) << "an atlas hands out a new sprite each time";
     EXPECT_EQ(sheet->GetSprite("missing"), nullptr);
 
-    auto shader = Write("assets/vbundles/shaders/unlit.shader", engine::BundleKind::Shader, "Shader \"Zuvu/Unlit\"\n");
+    auto shader =
+        Write("assets/vbundles/shaders/unlit.shader", engine::BundleKind::Shader, "Shader \"Zuvu/Unlit\"\n");
     auto* unlit = dynamic_cast<engine::Shader*>(shader->LoadAsset("unlit"));
     ASSERT_NE(unlit, nullptr);
     EXPECT_EQ(unlit->shaderName(), "Zuvu/Unlit");
@@ -70,8 +75,9 @@ TEST_F(BundleTest, MainAssetOfEachKindLoadsByItsNameOnly) {
 }
 
 TEST_F(BundleTest, TemplateBundleGivesADetachedTreeThatCopiesIntoTheScene) {
-    auto bundle = Write("assets/vbundles/templates/box.prefab", engine::BundleKind::Template,
-                        R"({"name":"box","children":[{"name":"lid","active":false},{"name":"body","layer":3}]})");
+    auto bundle =
+        Write("assets/vbundles/templates/box.prefab", engine::BundleKind::Template,
+              R"({"name":"box","children":[{"name":"lid","active":false},{"name":"body","layer":3}]})");
     auto* box = dynamic_cast<engine::SceneObject*>(bundle->LoadAsset("box"));
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->activeInHierarchy()) << "a template does not run";
@@ -122,7 +128,8 @@ TEST_F(BundleTest, DamagedFilesAndBadPayloadsAreRefused) {
     EXPECT_EQ(engine::Bundle::FromEntries(noInfo, &error), nullptr);
     EXPECT_NE(error.find("entries missing"), std::string::npos);
 
-    auto badName = engine::Bundle::MakeEntries("../escape.asset", "escape", engine::BundleKind::Data, Bytes("{}"));
+    auto badName =
+        engine::Bundle::MakeEntries("../escape.asset", "escape", engine::BundleKind::Data, Bytes("{}"));
     EXPECT_EQ(engine::Bundle::FromEntries(badName, &error), nullptr);
 
     testing_support::LogCapture log;

@@ -27,17 +27,19 @@ ENGINE_TYPE_DEFINE(Gauge, "Test.Gauge")
 ENGINE_TYPE_DEFINE(FancyGauge, "Test.FancyGauge")
 
 [[maybe_unused]] const bool kSetters = [] {
-    engine::ComponentProperties::Register(Gauge::StaticType(), [](engine::Component& c, const Json& p, engine::SceneObject& root) {
-        auto& gauge = static_cast<Gauge&>(c);
-        gauge.level = p.value("level", 0);
-        gauge.order += "base;";
-        if (p.contains("target")) gauge.target = root.FindChild(p["target"].get<std::string>());
-    });
-    engine::ComponentProperties::Register(FancyGauge::StaticType(), [](engine::Component& c, const Json& p, engine::SceneObject&) {
-        auto& fancy = static_cast<FancyGauge&>(c);
-        fancy.colour = p.value("colour", "");
-        fancy.order += "fancy;";
-    });
+    engine::ComponentProperties::Register(
+        Gauge::StaticType(), [](engine::Component& c, const Json& p, engine::SceneObject& root) {
+            auto& gauge = static_cast<Gauge&>(c);
+            gauge.level = p.value("level", 0);
+            gauge.order += "base;";
+            if (p.contains("target")) gauge.target = root.FindChild(p["target"].get<std::string>());
+        });
+    engine::ComponentProperties::Register(FancyGauge::StaticType(),
+                                          [](engine::Component& c, const Json& p, engine::SceneObject&) {
+                                              auto& fancy = static_cast<FancyGauge&>(c);
+                                              fancy.colour = p.value("colour", "");
+                                              fancy.order += "fancy;";
+                                          });
     return true;
 }();
 
@@ -60,7 +62,9 @@ TEST_F(TemplateBuilderTest, ValidationNamesTheFaultAndItsNode) {
         const std::string fault = engine::TemplateBuilder::Validate(Json::parse(c.json));
         EXPECT_NE(fault.find(c.fault), std::string::npos) << c.json << " gave \"" << fault << "\"";
     }
-    EXPECT_EQ(engine::TemplateBuilder::Validate(Json::parse(R"({"name":"a","components":[{"type":"Test.Gauge"}]})")), "");
+    EXPECT_EQ(engine::TemplateBuilder::Validate(
+                  Json::parse(R"({"name":"a","components":[{"type":"Test.Gauge"}]})")),
+              "");
 }
 
 TEST_F(TemplateBuilderTest, BuildsTheTreeAndAppliesPropertiesBaseFirstOnceTheTreeExists) {
@@ -80,11 +84,13 @@ TEST_F(TemplateBuilderTest, BuildsTheTreeAndAppliesPropertiesBaseFirstOnceTheTre
     EXPECT_EQ(gauge->level, 7);
     EXPECT_EQ(gauge->colour, "red");
     EXPECT_EQ(gauge->order, "base;fancy;");
-    EXPECT_EQ(gauge->target, built.root->FindChild("body/needle")) << "a reference to a node built after the component";
+    EXPECT_EQ(gauge->target, built.root->FindChild("body/needle"))
+        << "a reference to a node built after the component";
 }
 
 TEST_F(TemplateBuilderTest, RefusedTemplateBuildsNothing) {
-    auto built = engine::TemplateBuilder::BuildDetached(Json::parse(R"({"name":"a","components":[{"type":"X.Y"}]})"), "a");
+    auto built = engine::TemplateBuilder::BuildDetached(
+        Json::parse(R"({"name":"a","components":[{"type":"X.Y"}]})"), "a");
     EXPECT_EQ(built.root, nullptr);
 }
 

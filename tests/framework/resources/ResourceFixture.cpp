@@ -21,8 +21,8 @@ void ResourceTest::TearDown() {
 }
 
 void ResourceTest::BootWithContent() {
-    std::filesystem::copy(std::filesystem::path(ZUVU_TEST_PACKAGE_DIR) / "StreamingAssets" / "android", package / "android",
-                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(ZUVU_TEST_PACKAGE_DIR) / "StreamingAssets" / "android",
+                          package / "android", std::filesystem::copy_options::recursive);
     Boot();
     LoadManifests();
 }
@@ -31,10 +31,15 @@ void ResourceTest::LoadManifests() {
     auto manifests = V::Pool<VManifestPool>();
     ASSERT_TRUE(manifests);
     manifests->GetAllManifest();
-    ASSERT_TRUE(RunUntil([&] { return manifests->folder2manifestDict().size() == 3; }, 60)) << "manifests did not load";
+    ASSERT_TRUE(RunUntil([&] { return manifests->folder2manifestDict().size() == 3; }, 60))
+        << "manifests did not load";
 }
 
-std::shared_ptr<VLoadModule> ResourceTest::load() { return V::LoadModule(); }
-std::shared_ptr<VPoolModule> ResourceTest::pools() { return V::PoolModule(); }
+std::shared_ptr<VLoadModule> ResourceTest::load() {
+    return V::LoadModule();
+}
+std::shared_ptr<VPoolModule> ResourceTest::pools() {
+    return V::PoolModule();
+}
 
 }  // namespace Lurix

@@ -13,7 +13,7 @@
 namespace Lurix {
 
 class ResourceTest : public EntryTest {
-protected:
+  protected:
     static constexpr const char* kCrate = "zuvu_common/assets/vbundles/templates/crate.prefab";
     static constexpr const char* kPanel = "zuvu_ui/assets/vbundles/uipanels/testpanel.prefab";
     static constexpr const char* kAtlas = "zuvu_ui/assets/vbundles/spriteatlas/common.spriteatlas";

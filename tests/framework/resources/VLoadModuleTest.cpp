@@ -30,7 +30,8 @@ TEST_F(VLoadModuleTest, DependenciesLoadBeforeTheBundleThatNeedsThem) {
     bool orderKept = true;
     ASSERT_TRUE(RunUntil([&] {
         if (panel->bundleProgress() > 0) {
-            for (const auto& dependency : content->depends()) orderKept = orderKept && dependency->bundleProgress() == 1.0f;
+            for (const auto& dependency : content->depends())
+                orderKept = orderKept && dependency->bundleProgress() == 1.0f;
         }
         return seen != nullptr;
     }));
@@ -44,8 +45,10 @@ TEST_F(VLoadModuleTest, TwoRequestsInOneFrameShareOneBundleAndRunInOrderLater) {
     BootWithContent();
     std::vector<std::string> calls;
     int requestFrame = engine::Time::frameCount();
-    auto a = load()->GetBundle(kCrate, [&](VBundle*) { calls.push_back("first@" + std::to_string(engine::Time::frameCount())); });
-    auto b = load()->GetBundle(kCrate, [&](VBundle*) { calls.push_back("second@" + std::to_string(engine::Time::frameCount())); });
+    auto a = load()->GetBundle(
+        kCrate, [&](VBundle*) { calls.push_back("first@" + std::to_string(engine::Time::frameCount())); });
+    auto b = load()->GetBundle(
+        kCrate, [&](VBundle*) { calls.push_back("second@" + std::to_string(engine::Time::frameCount())); });
     EXPECT_EQ(a, b);
     EXPECT_EQ(a->refCount(), 2);
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 2; }));
@@ -82,8 +85,8 @@ TEST_F(VLoadModuleTest, ThreeFailedDownloadsEndInAnInvalidBundleWithANullAsset) 
     testing_support::LoopbackServer server;
     server.ServeFolder(package.string());
     WriteLocalConfig("UPDATE_MODE = Off\nCDN = " + server.Url("/") + "\n");
-    std::filesystem::copy(std::filesystem::path(ZUVU_TEST_PACKAGE_DIR) / "StreamingAssets" / "android", package / "android",
-                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(ZUVU_TEST_PACKAGE_DIR) / "StreamingAssets" / "android",
+                          package / "android", std::filesystem::copy_options::recursive);
     Boot();
     // Set after the boot, which forgets the batch state on a first launch.
     engine::KeyValueStore::SetInt("Valid_asset_batch_from_server", 1);
@@ -99,9 +102,11 @@ TEST_F(VLoadModuleTest, ThreeFailedDownloadsEndInAnInvalidBundleWithANullAsset) 
         called = true;
         asset = b->GetAsset();
     });
-    EXPECT_NE(bundle->fullUrlPath().find("http://"), std::string::npos) << "valid server assets route to the server";
+    EXPECT_NE(bundle->fullUrlPath().find("http://"), std::string::npos)
+        << "valid server assets route to the server";
     ASSERT_TRUE(RunUntilReal([&] { return called; }, 10));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "bundle laod fail,path=" + std::string(kCrate) + ",error="), 3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "bundle laod fail,path=" + std::string(kCrate) + ",error="),
+              3);
     EXPECT_TRUE(bundle->inValidBundle());
     EXPECT_EQ(asset, nullptr);
     EXPECT_EQ(server.RequestCount("/android/zuvu_common/assets/vbundles/templates/crate.prefab"), 3);
@@ -149,9 +154,12 @@ TEST_F(VLoadModuleTest, BadNamesAreRefusedAndEndAsMissingAssets) {
     EXPECT_EQ(VLoadModule::FindBundle(kCrate), nullptr) << "a null callback creates nothing";
 
     LogCapture log;
-    const char* refused[] = {"zuvu_ui/assets/vbundles/../../../etc/passwd", "zuvu_ui//etc/passwd",
-                             "zuvu_ui/assets\\vbundles\\a.prefab", "zuvu_ui/assets/vbundles/UIPanels/a.prefab",
-                             "zuvu_ui/assets/vbundles/uipanels/notlisted.prefab", "nofolder/assets/a.prefab"};
+    const char* refused[] = {"zuvu_ui/assets/vbundles/../../../etc/passwd",
+                             "zuvu_ui//etc/passwd",
+                             "zuvu_ui/assets\\vbundles\\a.prefab",
+                             "zuvu_ui/assets/vbundles/UIPanels/a.prefab",
+                             "zuvu_ui/assets/vbundles/uipanels/notlisted.prefab",
+                             "nofolder/assets/a.prefab"};
     int calls = 0;
     for (const char* path : refused) {
         load()->GetBundle(path, [&, path](VBundle* b) {
@@ -180,7 +188,8 @@ TEST_F(VLoadModuleTest, BundlePathsClampTheProjectIndex) {
     BootWithContent();
     EXPECT_EQ(V::GetABPath(5, "x.prefab"), "zuvu_config/assets/vbundles/x.prefab");
     EXPECT_EQ(V::GetABPath(-1, "x.prefab"), "zuvu_common/assets/vbundles/x.prefab");
-    EXPECT_EQ(V::GetAtlasABPath(1, "common.spriteatlas"), "zuvu_ui/assets/vbundles/spriteatlas/common.spriteatlas");
+    EXPECT_EQ(V::GetAtlasABPath(1, "common.spriteatlas"),
+              "zuvu_ui/assets/vbundles/spriteatlas/common.spriteatlas");
     VClientSetting::ResetForTests();
     VClientSetting::instance()->_bundleFolders.clear();
     EXPECT_EQ(V::GetABPath(0, "x"), "");
