@@ -30,7 +30,7 @@ class VAssetPool;
 class VSpriteAtlasPool;
 
 class V {
-  public:
+public:
     static std::shared_ptr<VLoadModule> LoadModule();
     static std::shared_ptr<VCallBackModule> CallBackModule();
     static std::shared_ptr<VAudioModule> AudioModule();
@@ -104,7 +104,7 @@ class V {
     // Forgets every cached module (tests that build several entries in one process).
     static void ResetForTests();
 
-  private:
+private:
     static std::shared_ptr<VLogic> PoolLogic(const engine::TypeInfo& type);
 
     // A cache that holds a destroyed module, or none, is refilled from the registry.
