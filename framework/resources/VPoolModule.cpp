@@ -26,6 +26,9 @@ void VPoolModule::Initialize() {
     VModule::Initialize();
     AddLogic(std::make_shared<VManifestPool>(), true);
     AddLogic(std::make_shared<VAssetPool>(), true);
+    if (sheetDataPoolFactory) {
+        if (auto sheets = sheetDataPoolFactory()) AddLogic(sheets, true);
+    }
     AddLogic(std::make_shared<VShaderPool>(), true);
     AddLogic(std::make_shared<VTransformPool>(), true);
     AddLogic(std::make_shared<VSpriteAtlasPool>(), true);

@@ -3,6 +3,7 @@
 // them all at once.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/object/Objects.h"
@@ -30,6 +31,10 @@ class VPoolModule : public VModule {
     void GC();
 
     engine::SceneObject* poolGroupRoot() const { return _poolGroupRoot.get(); }
+
+    // Makes the config-table pool, third in the order; the table code sets it from its own layer
+    // (a static initialiser), so the pool module needs no knowledge of tables. Unset: no such pool.
+    static inline std::function<std::shared_ptr<VNoneInstancePool>()> sheetDataPoolFactory;
 
   private:
     engine::Handle<engine::SceneObject> _poolGroupRoot;

@@ -199,3 +199,31 @@ TEST_F(VLoadModuleTest, BundlePathsClampTheProjectIndex) {
 
 }  // namespace
 }  // namespace Lurix
+
+namespace Lurix {
+namespace {
+
+TEST_F(VLoadModuleTest, LoadingEventsFrameTheWorkAndALoadingBundleRefusesToBeDestroyed) {
+    BootWithContent();
+    std::vector<std::string> events;
+    float lastProgress = -1;
+    load()->onEnterLoading += [&] { events.push_back("enter"); };
+    load()->onLoadingProgress += [&](float p) { lastProgress = p; };
+    load()->onExitLoading += [&] { events.push_back("exit"); };
+    bool loaded = false;
+    auto bundle = load()->GetBundle(kCrate, [&](VBundle*) { loaded = true; });
+    EXPECT_FALSE(VLoadModule::loadingBundleList().empty());
+
+    testing_support::LogCapture log;
+    bundle->DoDestroy();
+    EXPECT_FALSE(bundle->isDestroyed());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "加载中的Bundle不允许中途释放,path = assets/vbundles/templates/crate.prefab"));
+
+    ASSERT_TRUE(RunUntil([&] { return loaded && VLoadModule::loadingBundleList().empty(); }));
+    EXPECT_EQ(events, (std::vector<std::string>{"enter", "exit"}));
+    EXPECT_EQ(lastProgress, 1.0f);
+}
+
+}  // namespace
+}  // namespace Lurix

@@ -144,3 +144,32 @@ TEST_F(VMultInstancePoolTest, TransformPoolHandsOutEmptyObjectsForAnyPathAndSurv
 
 }  // namespace
 }  // namespace Lurix
+
+namespace Lurix {
+namespace {
+
+class SheetPoolStandIn : public VNoneInstancePool {
+    ENGINE_TYPE(SheetPoolStandIn, VNoneInstancePool)
+    SheetPoolStandIn() : VNoneInstancePool("SheetData") {}
+};
+ENGINE_TYPE_DEFINE(SheetPoolStandIn, "Lurix.Test.SheetPoolStandIn")
+
+TEST_F(VMultInstancePoolTest, PoolsAreCreatedInTheirOrderWithTheTablePoolThird) {
+    VPoolModule::sheetDataPoolFactory = [] { return std::make_shared<SheetPoolStandIn>(); };
+    BootWithContent();
+    VPoolModule::sheetDataPoolFactory = nullptr;
+    std::vector<std::string> names;
+    for (const auto& logic : pools()->dirveList()) names.push_back(std::string(logic->GetType().name()));
+    EXPECT_EQ(names, (std::vector<std::string>{"VManifestPool", "VAssetPool", "SheetPoolStandIn",
+                                               "VShaderPool", "VTransformPool", "VSpriteAtlasPool",
+                                               "VTexturePool", "VAudioPool", "VComponentPool", "VPanelPool",
+                                               "VTemplatePool", "VEffectPool", "VUIEffectPool"}));
+    EXPECT_EQ(pools()->poolGroupRoot()->name(), "Pool");
+    EXPECT_NE(pools()->poolGroupRoot()->FindChild("Panel/Instances"), nullptr);
+    EXPECT_FALSE(pools()->poolGroupRoot()->FindChild("Panel")->activeSelf()) << "parked copies stay hidden";
+    EXPECT_EQ(V::Pool<VNoneInstancePool>(), V::Pool<VManifestPool>())
+        << "the first pool deriving from the class";
+}
+
+}  // namespace
+}  // namespace Lurix
