@@ -197,12 +197,6 @@ TEST_F(VLoadModuleTest, BundlePathsClampTheProjectIndex) {
     VClientSetting::ResetForTests();
 }
 
-}  // namespace
-}  // namespace Lurix
-
-namespace Lurix {
-namespace {
-
 TEST_F(VLoadModuleTest, LoadingEventsFrameTheWorkAndALoadingBundleRefusesToBeDestroyed) {
     BootWithContent();
     std::vector<std::string> events;

@@ -142,12 +142,6 @@ TEST_F(VMultInstancePoolTest, TransformPoolHandsOutEmptyObjectsForAnyPathAndSurv
     EXPECT_EQ(transforms->idleCount(fake), 0);
 }
 
-}  // namespace
-}  // namespace Lurix
-
-namespace Lurix {
-namespace {
-
 class SheetPoolStandIn : public VNoneInstancePool {
     ENGINE_TYPE(SheetPoolStandIn, VNoneInstancePool)
     SheetPoolStandIn() : VNoneInstancePool("SheetData") {}

@@ -2,9 +2,15 @@
 // given up while they run, and the sprite-atlas pool's sprite cache.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "engine/assets/Assets.h"
+#include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/resources/VPools.h"
+#include "framework/resources/VShaderPool.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "tests/framework/resources/ResourceFixture.h"
 
@@ -129,6 +135,45 @@ TEST_F(VNoneInstancePoolTest, AtlasSpritesAreCachedAndDestroyedOnePerFrameAfterU
     RunFrames(1);
     EXPECT_FALSE(atlases->doingDestroy());
     for (const auto& sprite : sprites) EXPECT_FALSE(sprite);
+}
+
+TEST_F(VNoneInstancePoolTest, ShadersAreFoundByNameAndManifestsListTheirBundles) {
+    BootWithContent();
+    auto manifests = V::Pool<VManifestPool>();
+    const auto* common = manifests->GetManifest("zuvu_common");
+    ASSERT_NE(common, nullptr);
+    const auto& names = manifests->manifest2allbundlenames().at(common);
+    EXPECT_NE(std::find(names.begin(), names.end(), "assets/vbundles/shaders/unlit.shader"), names.end());
+    EXPECT_EQ(manifests->GetAssetUseCount("zuvu_common/zuvu_common"), 1)
+        << "manifests are held, so collections keep them";
+    pools()->GC();
+    EXPECT_EQ(manifests->GetManifest("zuvu_common"), common);
+
+    auto shaders = V::Pool<VShaderPool>();
+    shaders->GetAsset(kShader, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return shaders->isShaderLoaded(kShader); }));
+    engine::Shader* unlit = shaders->GetShaderByName("Zuvu/Unlit");
+    ASSERT_NE(unlit, nullptr);
+    EXPECT_EQ(unlit->shaderName(), "Zuvu/Unlit");
+    EXPECT_FALSE(shaders->isShaderLoaded(kTable));
+    EXPECT_EQ(shaders->GetShaderByName("Zuvu/None"), nullptr);
+}
+
+TEST_F(VNoneInstancePoolTest, AtMostOneMainAssetStartsLoadingPerFrame) {
+    BootWithContent();
+    std::map<std::string, int> loadedAt;
+    auto pool = V::assetPool();
+    for (const char* path : {kCrate, kTable, kTexture}) pool->GetAsset(path, nullptr);
+    ASSERT_TRUE(RunUntil([&] {
+        for (const char* path : {kCrate, kTable, kTexture}) {
+            if (loadedAt.count(path) == 0 && pool->IsAssetExists(path))
+                loadedAt[path] = engine::Time::frameCount();
+        }
+        return loadedAt.size() == 3;
+    }));
+    std::set<int> frames;
+    for (const auto& [path, frame] : loadedAt) frames.insert(frame);
+    EXPECT_EQ(frames.size(), 3u) << "each main asset loaded in a frame of its own";
 }
 
 }  // namespace
