@@ -12,7 +12,10 @@
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VLoadModule.h"
+#include "framework/resources/VClientSetting.h"
 #include "framework/resources/VPoolModule.h"
+#include "framework/resources/VPools.h"
+#include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/resources/VSceneLoadModule.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
@@ -41,6 +44,35 @@ std::shared_ptr<VUIModule> V::UIModule() { return Refill<VUIModule>(_uiModule); 
 std::shared_ptr<VSceneModule> V::SceneMudule() { return Refill<VSceneModule>(_sceneModule); }
 std::shared_ptr<VSceneLoadModule> V::SceneLoaderModule() { return Refill<VSceneLoadModule>(_sceneLoaderModule); }
 std::shared_ptr<VArchiveModule> V::ArchiveModule() { return Refill<VArchiveModule>(_dataModule); }
+
+std::shared_ptr<VLogic> V::PoolLogic(const engine::TypeInfo& type) {
+    const auto module = PoolModule();
+    return module ? module->GetLogic(type) : nullptr;
+}
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> RefillPool(std::shared_ptr<T>& field) {
+    if (!field || field->isDestroyed()) field = V::Pool<T>();
+    return field;
+}
+
+}  // namespace
+
+std::shared_ptr<VTemplatePool> V::templatePool() { return RefillPool(_templatePool); }
+std::shared_ptr<VAssetPool> V::assetPool() { return RefillPool(_assetPool); }
+std::shared_ptr<VSpriteAtlasPool> V::atlasPool() { return RefillPool(_atlasPool); }
+
+std::string V::GetABPath(int projectIndex, const std::string& oppositePath) {
+    VClientSetting* setting = VClientSetting::instance();
+    return setting ? setting->GetBundlePath(projectIndex, oppositePath) : std::string();
+}
+
+std::string V::GetAtlasABPath(int projectIndex, const std::string& oppositePath) {
+    VClientSetting* setting = VClientSetting::instance();
+    return setting ? setting->GetSpriteAtlasBundlePath(projectIndex, oppositePath) : std::string();
+}
 
 std::shared_ptr<VGameMachine> V::GameMachine() {
     VEntry* entry = VEntry::instance();
@@ -81,6 +113,9 @@ void V::ResetForTests() {
     _sceneModule.reset();
     _sceneLoaderModule.reset();
     _dataModule.reset();
+    _templatePool.reset();
+    _assetPool.reset();
+    _atlasPool.reset();
 }
 
 }  // namespace Lurix

@@ -27,6 +27,9 @@ class VArchiveModule;
 class VConfig;
 class VGameMachine;
 class VSheetDataBase;
+class VTemplatePool;
+class VAssetPool;
+class VSpriteAtlasPool;
 
 class V {
 public:
@@ -87,6 +90,21 @@ public:
         return std::make_shared<T>();
     }
 
+    // Cached pools, refilled from the pool module when missing or destroyed.
+    static std::shared_ptr<VTemplatePool> templatePool();
+    static std::shared_ptr<VAssetPool> assetPool();
+    static std::shared_ptr<VSpriteAtlasPool> atlasPool();
+    // The registered pool of class T (or of the first class deriving from it).
+    template <class T>
+    static std::shared_ptr<T> Pool() {
+        return std::dynamic_pointer_cast<T>(PoolLogic(T::StaticType()));
+    }
+
+    // Bundle short paths: project folder index (clamped) + "/assets/vbundles/" or
+    // "/assets/vbundles/spriteatlas/" + oppositePath; empty with no folders.
+    static std::string GetABPath(int projectIndex, const std::string& oppositePath);
+    static std::string GetAtlasABPath(int projectIndex, const std::string& oppositePath);
+
     // Only error lines reach the engine log: the access point sets the filter before first use.
     static void Log(std::string_view message);
     static void Log(std::string_view message, const engine::Object* context);
@@ -100,6 +118,7 @@ public:
 
 private:
     static std::shared_ptr<VSheetDataBase> FindSheet(const engine::TypeInfo& type, std::string_view xlsxName);
+    static std::shared_ptr<VLogic> PoolLogic(const engine::TypeInfo& type);
 
     // A cache that holds a destroyed module, or none, is refilled from the registry.
     template <class T, class Field>
@@ -119,6 +138,9 @@ private:
     static inline std::shared_ptr<VSceneModule> _sceneModule;
     static inline std::shared_ptr<VSceneLoadModule> _sceneLoaderModule;
     static inline std::shared_ptr<VArchiveModule> _dataModule;
+    static inline std::shared_ptr<VTemplatePool> _templatePool;
+    static inline std::shared_ptr<VAssetPool> _assetPool;
+    static inline std::shared_ptr<VSpriteAtlasPool> _atlasPool;
 };
 
 }  // namespace Lurix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace Lurix {
@@ -41,6 +42,10 @@ struct VDefine {
     static constexpr std::string_view Closing = "closing";
 
     static constexpr std::string_view TransitScene = "Lurix/Empty";
+
+    // The transform pool's fake short path: the first project folder + "/我是[特批]的TransfromPool允许的假资源地址~",
+    // fixed on first use. No bundle has it.
+    static const std::string& SCENEOBJECT_POOL_ASSET();
 };
 
 }  // namespace Lurix

@@ -1,6 +1,8 @@
 // The table pool.
 #include "framework/data/VSheetDataPool.h"
 
+#include "engine/assets/AssetTypes.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -21,7 +23,7 @@ VSheetDataPool::ClassEntry& VSheetDataPool::EntryOf(const engine::TypeInfo& type
     return _classes.back();
 }
 
-bool VSheetDataPool::OnAssetLoadBack(const std::shared_ptr<engine::Reflected>& asset,
+bool VSheetDataPool::FileTable(const std::shared_ptr<engine::Reflected>& asset,
                                      const std::string& shortPath) {
     auto table = std::dynamic_pointer_cast<VSheetDataBase>(asset);
     if (!table) return false;
@@ -46,7 +48,7 @@ std::shared_ptr<VSheetDataBase> VSheetDataPool::LoadFromJson(const engine::Json&
         engine::Log::Error("无法读取数据表 " + shortPath + ": " + error);
         return nullptr;
     }
-    return OnAssetLoadBack(table, shortPath) ? table : nullptr;
+    return FileTable(table, shortPath) ? table : nullptr;
 }
 
 void VSheetDataPool::UnLoadAsset(const std::shared_ptr<VSheetDataBase>& asset) {
@@ -61,9 +63,19 @@ void VSheetDataPool::UnLoadAsset(const std::shared_ptr<VSheetDataBase>& asset) {
 
 void VSheetDataPool::UnLoadAsset(const std::string& shortPath) {
     const auto it = _byShortPath.find(shortPath);
-    if (it == _byShortPath.end()) return;
-    const auto table = it->second;
-    UnLoadAsset(table);
+    if (it != _byShortPath.end()) {
+        const auto table = it->second;
+        UnLoadAsset(table);
+    }
+    VNoneInstancePool::UnLoadAsset(shortPath);
+}
+
+void VSheetDataPool::OnAssetLoadBack(VBundle* bundle) {
+    VNoneInstancePool::OnAssetLoadBack(bundle);
+    if (bundle == nullptr) return;
+    if (const auto* table = dynamic_cast<const engine::TableAsset*>(bundle->GetAsset())) {
+        LoadFromJson(table->json(), bundle->configPath());
+    }
 }
 
 std::shared_ptr<VSheetDataBase> VSheetDataPool::GetSheet(const engine::TypeInfo& type,
@@ -97,7 +109,7 @@ void VSheetDataPool::DoDestroy() {
     _classes.clear();
     _classIndex.clear();
     _byShortPath.clear();
-    VLogic::DoDestroy();
+    VNoneInstancePool::DoDestroy();
 }
 
 }  // namespace Lurix

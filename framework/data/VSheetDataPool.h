@@ -1,5 +1,6 @@
-// The table pool: files every loaded table by its exact class and asset name, in filing order,
-// and finds a table by class (or a class deriving from it) and name.
+// The table pool: a shared-asset pool whose loaded table assets it turns into tables, filing each
+// by its exact class and asset name, in filing order, and finding a table by class (or a class
+// deriving from it) and name.
 #pragma once
 
 #include <map>
@@ -10,13 +11,15 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
-#include "framework/core/VLogic.h"
+#include "framework/resources/VNoneInstancePool.h"
 #include "framework/data/VSheetDataBase.h"
 
 namespace Lurix {
 
-class VSheetDataPool : public VLogic {
-    ENGINE_TYPE(VSheetDataPool, VLogic)
+class VSheetDataPool : public VNoneInstancePool {
+    ENGINE_TYPE(VSheetDataPool, VNoneInstancePool)
+
+    VSheetDataPool() : VNoneInstancePool("SheetData") {}
 
     // The tables of one class: by name, and in filing order.
     struct ClassEntry {
@@ -28,8 +31,8 @@ class VSheetDataPool : public VLogic {
     // Files a loaded asset when it is a table; the asset keeps the short path it was loaded
     // under for UnLoadAsset(shortPath). A second table of the same class and name is refused
     // with an error (the first stays filed). True when the table was filed.
-    virtual bool OnAssetLoadBack(const std::shared_ptr<engine::Reflected>& asset,
-                                 const std::string& shortPath = {});
+    virtual bool FileTable(const std::shared_ptr<engine::Reflected>& asset,
+                           const std::string& shortPath = {});
     // Builds a table from its JSON asset form and files it; null (with an error) when the JSON
     // is not a table asset or the table could not be filed.
     std::shared_ptr<VSheetDataBase> LoadFromJson(const engine::Json& asset,
@@ -37,7 +40,9 @@ class VSheetDataPool : public VLogic {
 
     // Unfiles the table; its class keeps its (possibly empty) entry.
     virtual void UnLoadAsset(const std::shared_ptr<VSheetDataBase>& asset);
-    virtual void UnLoadAsset(const std::string& shortPath);
+    // Unfiles the table of that short path and unloads its asset.
+    void UnLoadAsset(const std::string& shortPath) override;
+    using VNoneInstancePool::UnLoadAsset;
 
     // The table of class type (or the first filed class deriving from it) with that name; an empty
     // name gives the first filed table. Null when nothing matches. Subclasses choose names here.
@@ -52,6 +57,10 @@ class VSheetDataPool : public VLogic {
     const std::vector<ClassEntry>& classes() const { return _classes; }
 
     void DoDestroy() override;
+
+  protected:
+    // A table asset's bundle has loaded: the asset is filed by the pool, its table here.
+    void OnAssetLoadBack(VBundle* bundle) override;
 
   private:
     ClassEntry* Exact(const engine::TypeInfo& type);

@@ -67,8 +67,8 @@ class VDataRowTest : public EntryTest {};
 TEST_F(VDataRowTest, RowIsLookedUpOnFirstReadAndKept) {
     TestEntry::extraModules = nullptr;
     Boot();
-    auto pool = std::make_shared<VSheetDataPool>();
-    V::PoolModule()->AddLogic(pool);
+    // The pool module registers the table pool.
+    auto pool = V::PoolModule()->GetLogic<VSheetDataPool>();
     const auto table = std::dynamic_pointer_cast<NumberSheetData>(
         pool->LoadFromJson(testing_tables::TableJson("Lurix.Test.NumberSheetData", "Numbers", {4, 5})));
     NumberData data(5);

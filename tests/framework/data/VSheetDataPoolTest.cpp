@@ -20,8 +20,8 @@ class VSheetDataPoolTest : public EntryTest {
         EntryTest::SetUp();
         TestEntry::extraModules = nullptr;
         Boot();
-        pool = std::make_shared<VSheetDataPool>();
-        V::PoolModule()->AddLogic(pool);
+        // The pool module registers the table pool.
+        pool = V::PoolModule()->GetLogic<VSheetDataPool>();
     }
     std::shared_ptr<VSheetDataBase> File(const std::string& type, const std::string& name,
                                          const std::vector<int32_t>& keys = {1}) {
@@ -104,8 +104,8 @@ TEST_F(VSheetDataPoolTest, UnloadUnfilesButKeepsTheClassEntry) {
 
 TEST_F(VSheetDataPoolTest, OnlyTablesAreFiled) {
     LogCapture log;
-    EXPECT_FALSE(pool->OnAssetLoadBack(nullptr));
-    EXPECT_FALSE(pool->OnAssetLoadBack(std::make_shared<NumberRowData>()));
+    EXPECT_FALSE(pool->FileTable(nullptr));
+    EXPECT_FALSE(pool->FileTable(std::make_shared<NumberRowData>()));
     EXPECT_EQ(pool->LoadFromJson(engine::Json{{"type", "Lurix.Test.NumberRowData"}}, "x"), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "无法读取数据表 x"), 1);
     EXPECT_TRUE(pool->classes().empty());

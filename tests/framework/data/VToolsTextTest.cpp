@@ -22,8 +22,8 @@ class VToolsTextTest : public EntryTest {
         EntryTest::SetUp();
         TestEntry::extraModules = nullptr;
         Boot();
-        auto pool = std::make_shared<VSheetDataPool>();
-        V::PoolModule()->AddLogic(pool);
+        // The pool module registers the table pool.
+        auto pool = V::PoolModule()->GetLogic<VSheetDataPool>();
         engine::Json rows = engine::Json::array();
         rows.push_back({{"key", 100209},
                         {"english", "Language"},

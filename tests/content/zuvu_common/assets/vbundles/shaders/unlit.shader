@@ -1,0 +1,2 @@
+Shader "Zuvu/Unlit"
+// A flat colour; the renderer reads the name only.

@@ -1,0 +1,120 @@
+// The packer: what it writes for good input, and the file and reason it gives for bad input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Assets.h"
+#include "tests/support/EngineWorld.h"
+#include "tools/packer/Packer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PackerTest : public testing_support::EngineWorldTest {
+  protected:
+    void SetUp() override {
+        EngineWorldTest::SetUp();
+        dir = fs::temp_directory_path() /
+              ("zuvu-packer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        EngineWorldTest::TearDown();
+    }
+    void Put(const std::string& root, const std::string& relative, const std::string& text) {
+        const fs::path file = dir / root / relative;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    zuvu_tools::PackResult PackRoots(std::vector<std::string> roots) {
+        zuvu_tools::PackOptions options;
+        for (const auto& root : roots) options.roots.push_back((dir / root).string());
+        options.output = (dir / "out").string();
+        return zuvu_tools::Pack(options);
+    }
+    // Whether some error names the file and contains the reason.
+    static bool Refused(const zuvu_tools::PackResult& result, const std::string& file,
+                        const std::string& reason) {
+        for (const auto& error : result.errors) {
+            if (error.find(file) != std::string::npos && error.find(reason) != std::string::npos) return true;
+        }
+        return false;
+    }
+    fs::path dir;
+};
+
+TEST_F(PackerTest, WritesOneBundlePerAssetAndAManifestWithDependenciesAndHashes) {
+    Put("a", "zuvu_ui/assets/vbundles/uipanels/home.prefab",
+        R"({"dependencies":["assets/vbundles/2dtextures/bg.png"],"name":"home","components":[{"type":"Lurix.VPoolInfo"}]})");
+    Put("b", "zuvu_ui/assets/vbundles/2dtextures/bg.png", "png bytes");
+    Put("a", "zuvu_config/assets/vbundles/xlsxassets/item.csv", "key\n1\n");
+    Put("b", "zuvu_config/assets/vbundles/xlsxassets/item.asset",
+        R"({"type":"Lurix.ItemSheetData","name":"Item","rows":[]})");
+    const auto result = PackRoots({"a", "b"});
+    ASSERT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors.front());
+    EXPECT_EQ(result.bundleCount, 3) << "the table source is skipped";
+    const fs::path android = dir / "out" / "android";
+    EXPECT_FALSE(fs::exists(android / "zuvu_config/assets/vbundles/xlsxassets/item.csv"));
+
+    auto manifestBundle = engine::Bundle::Open((android / "zuvu_ui" / "zuvu_ui").string());
+    ASSERT_TRUE(manifestBundle);
+    auto* manifest =
+        dynamic_cast<engine::BundleManifest*>(manifestBundle->LoadAsset(engine::BundleManifest::kAssetName));
+    ASSERT_NE(manifest, nullptr);
+    EXPECT_EQ(manifest->GetAllAssetBundles().size(), 2u);
+    EXPECT_EQ(manifest->GetDirectDependencies("assets/vbundles/uipanels/home.prefab"),
+              std::vector<std::string>{"assets/vbundles/2dtextures/bg.png"});
+    const engine::Hash128 hash = manifest->GetAssetBundleHash("assets/vbundles/uipanels/home.prefab");
+    EXPECT_TRUE(hash.isValid());
+
+    auto home = engine::Bundle::Open((android / "zuvu_ui/assets/vbundles/uipanels/home.prefab").string());
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->mainAssetName(), "home");
+    EXPECT_EQ(home->kind(), engine::BundleKind::Template);
+
+    // The same input gives the same hash; a changed file a new one.
+    ASSERT_TRUE(PackRoots({"a", "b"}).ok);
+    auto again = engine::Bundle::Open((android / "zuvu_ui" / "zuvu_ui").string());
+    auto* same = dynamic_cast<engine::BundleManifest*>(again->LoadAsset(engine::BundleManifest::kAssetName));
+    EXPECT_EQ(same->GetAssetBundleHash("assets/vbundles/uipanels/home.prefab"), hash);
+    Put("b", "zuvu_ui/assets/vbundles/2dtextures/bg.png", "other png bytes");
+    ASSERT_TRUE(PackRoots({"a", "b"}).ok);
+    auto changed = engine::Bundle::Open((android / "zuvu_ui" / "zuvu_ui").string());
+    auto* next =
+        dynamic_cast<engine::BundleManifest*>(changed->LoadAsset(engine::BundleManifest::kAssetName));
+    EXPECT_EQ(next->GetAssetBundleHash("assets/vbundles/uipanels/home.prefab"), hash)
+        << "only the texture changed";
+    EXPECT_NE(next->GetAssetBundleHash("assets/vbundles/2dtextures/bg.png"),
+              same->GetAssetBundleHash("assets/vbundles/2dtextures/bg.png"));
+}
+
+TEST_F(PackerTest, BadInputIsRefusedWithFileAndReasonAndNothingIsWritten) {
+    const std::string panel = "zuvu_ui/assets/vbundles/uipanels/";
+    Put("a", panel + "Big.prefab", R"({"name":"big"})");
+    Put("a", panel + "back\\slash.prefab", R"({"name":"b"})");
+    Put("a", panel + "climb.prefab", R"({"dependencies":["../../secret.asset"],"name":"c"})");
+    Put("a", panel + "rooted.prefab", R"({"dependencies":["/etc/passwd"],"name":"r"})");
+    Put("a", panel + "lonely.prefab", R"({"dependencies":["assets/vbundles/none.png"],"name":"l"})");
+    Put("a", panel + "ghost.prefab",
+        R"({"name":"g","children":[{"name":"x","components":[{"type":"Lurix.NoSuch"}]}]})");
+    Put("a", panel + "twice.prefab", R"({"name":"t"})");
+    Put("b", panel + "twice.prefab", R"({"name":"t"})");
+    Put("a", panel + "notes.txt", "hello");
+    const auto result = PackRoots({"a", "b"});
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(Refused(result, "Big.prefab", "upper-case"));
+    EXPECT_TRUE(Refused(result, "back\\slash.prefab", "'\\'"));
+    EXPECT_TRUE(Refused(result, "climb.prefab", "'..'"));
+    EXPECT_TRUE(Refused(result, "rooted.prefab", "starts with '/'"));
+    EXPECT_TRUE(Refused(result, "lonely.prefab", "missing dependency \"assets/vbundles/none.png\""));
+    EXPECT_TRUE(Refused(result, "ghost.prefab", "g/x: unknown component \"Lurix.NoSuch\""));
+    EXPECT_TRUE(Refused(result, "twice.prefab", "also present in"));
+    EXPECT_TRUE(Refused(result, "notes.txt", "unknown asset type"));
+    EXPECT_FALSE(fs::exists(dir / "out" / "android"));
+}
+
+}  // namespace

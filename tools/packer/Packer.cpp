@@ -1,0 +1,218 @@
+// The content packer.
+#include "tools/packer/Packer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "engine/assets/Assets.h"
+#include "engine/net/Md5.h"
+#include "engine/platform/Files.h"
+
+namespace zuvu_tools {
+namespace fs = std::filesystem;
+using engine::Json;
+
+namespace {
+
+constexpr const char* kBundleRoot = "assets/vbundles";
+
+struct Source {
+    std::string folder;
+    std::string bundleName;
+    fs::path file;
+};
+
+bool ReadBytes(const fs::path& file, std::vector<uint8_t>& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool IsJsonKind(engine::BundleKind kind) {
+    using K = engine::BundleKind;
+    return kind == K::Template || kind == K::Scene || kind == K::Table || kind == K::Data ||
+           kind == K::SpriteAtlas || kind == K::AnimatorController;
+}
+
+// Files that are not assets of their own.
+bool Skipped(const std::string& bundleName) {
+    const std::string file = bundleName.substr(bundleName.rfind('/') + 1);
+    if (!file.empty() && file.front() == '.') return true;
+    // Table sources; the table converter writes their .asset files into another root.
+    return bundleName.find("/xlsxassets/") != std::string::npos &&
+           engine::BundleExtension(bundleName) == ".csv";
+}
+
+engine::Hash128 HashOf(const engine::ZipArchive::Entries& entries) {
+    std::string all;
+    for (const auto& [name, bytes] : entries) {
+        all += name;
+        all.push_back('\0');
+        all.append(bytes.begin(), bytes.end());
+    }
+    return *engine::Hash128::Parse(engine::Md5Hex(all));
+}
+
+}  // namespace
+
+PackResult Pack(const PackOptions& options) {
+    PackResult result;
+    auto refuse = [&result](const std::string& where, const std::string& why) {
+        result.errors.push_back(where + ": " + why);
+    };
+
+    // Gather: folder -> bundle name -> source, from every root.
+    std::map<std::string, std::map<std::string, Source>> folders;
+    for (const auto& rootText : options.roots) {
+        const fs::path root(rootText);
+        std::error_code ec;
+        if (!fs::is_directory(root, ec)) {
+            refuse(rootText, "input root is no folder");
+            continue;
+        }
+        for (const auto& folderEntry : fs::directory_iterator(root, ec)) {
+            if (!folderEntry.is_directory()) continue;
+            const std::string folder = folderEntry.path().filename().string();
+            const fs::path bundles = folderEntry.path() / kBundleRoot;
+            if (!fs::is_directory(bundles, ec)) continue;
+            if (const std::string why = engine::CheckBundleName(folder);
+                !why.empty() || folder.find('/') != std::string::npos) {
+                refuse(folderEntry.path().string(), "bad project folder name: " + why);
+                continue;
+            }
+            for (const auto& entry : fs::recursive_directory_iterator(bundles, ec)) {
+                if (!entry.is_regular_file()) continue;
+                const std::string bundleName =
+                    fs::relative(entry.path(), folderEntry.path()).generic_string();
+                if (Skipped(bundleName)) continue;
+                if (const std::string why = engine::CheckBundleName(bundleName); !why.empty()) {
+                    refuse(entry.path().string(), why);
+                    continue;
+                }
+                auto& inFolder = folders[folder];
+                if (const auto it = inFolder.find(bundleName); it != inFolder.end()) {
+                    refuse(entry.path().string(), "also present in " + it->second.file.string());
+                    continue;
+                }
+                inFolder[bundleName] = Source{folder, bundleName, entry.path()};
+            }
+        }
+    }
+
+    // Check and build every bundle in memory before anything is written.
+    struct Built {
+        engine::ZipArchive::Entries entries;
+        std::vector<std::string> dependencies;
+    };
+    std::map<std::string, std::map<std::string, Built>> built;
+    for (const auto& [folder, sources] : folders) {
+        if (sources.count(folder) != 0) refuse(folder, "a bundle may not be named like its folder");
+        for (const auto& [bundleName, source] : sources) {
+            const std::string where = source.file.string();
+            const engine::BundleKind kind = engine::BundleKindForName(bundleName);
+            if (kind == engine::BundleKind::Unknown) {
+                refuse(where, "unknown asset type \"" + engine::BundleExtension(bundleName) + "\"");
+                continue;
+            }
+            std::vector<uint8_t> bytes;
+            if (!ReadBytes(source.file, bytes)) {
+                refuse(where, "cannot be read");
+                continue;
+            }
+            Built out;
+            if (IsJsonKind(kind)) {
+                const Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+                if (json.is_discarded() || !json.is_object()) {
+                    refuse(where, "is no JSON object");
+                    continue;
+                }
+                if (kind == engine::BundleKind::Template) {
+                    if (const std::string fault = engine::TemplateBuilder::Validate(json); !fault.empty()) {
+                        refuse(where, fault);
+                        continue;
+                    }
+                }
+                if (kind == engine::BundleKind::Scene) {
+                    bool good = json.contains("roots") && json["roots"].is_array();
+                    std::string fault = good ? "" : "a scene needs a \"roots\" array";
+                    for (const auto& node : good ? json["roots"] : Json::array()) {
+                        fault = engine::TemplateBuilder::Validate(node);
+                        if (!fault.empty()) break;
+                    }
+                    if (!fault.empty()) {
+                        refuse(where, fault);
+                        continue;
+                    }
+                }
+                if (json.contains("dependencies")) {
+                    if (!json["dependencies"].is_array()) {
+                        refuse(where, "\"dependencies\" must be an array of bundle names");
+                        continue;
+                    }
+                    bool good = true;
+                    for (const auto& dependency : json["dependencies"]) {
+                        const std::string name = dependency.is_string() ? dependency.get<std::string>() : "";
+                        if (const std::string why = engine::CheckBundleName(name);
+                            !name.empty() && !why.empty()) {
+                            refuse(where, "dependency \"" + name + "\": " + why);
+                            good = false;
+                        } else if (name.empty() || sources.count(name) == 0 || name == bundleName) {
+                            refuse(where, "missing dependency \"" +
+                                              (name.empty() ? dependency.dump() : name) + "\"");
+                            good = false;
+                        } else if (std::find(out.dependencies.begin(), out.dependencies.end(), name) ==
+                                   out.dependencies.end()) {
+                            out.dependencies.push_back(name);
+                        }
+                    }
+                    if (!good) continue;
+                }
+            }
+            out.entries = engine::Bundle::MakeEntries(bundleName, engine::BundleAssetName(bundleName), kind,
+                                                      std::move(bytes));
+            built[folder][bundleName] = std::move(out);
+        }
+    }
+    if (!result.errors.empty()) return result;
+
+    const fs::path android = fs::path(options.output) / "android";
+    std::error_code ec;
+    for (const auto& [folder, bundles] : built) {
+        // A folder is written whole; stale bundles from an earlier pack must not linger.
+        fs::remove_all(android / folder, ec);
+        auto* manifest = engine::Asset::Create<engine::BundleManifest>(engine::BundleManifest::kAssetName);
+        for (const auto& [bundleName, bundle] : bundles) {
+            const auto path = engine::Files::JoinUnder((android / folder).string(), bundleName);
+            std::string why;
+            if (!path || !engine::ZipArchive::WriteAll(*path, bundle.entries, &why)) {
+                refuse(bundleName, "cannot be written " + why);
+                continue;
+            }
+            manifest->Add(bundleName, HashOf(bundle.entries), bundle.dependencies);
+            ++result.bundleCount;
+        }
+        const std::string text = manifest->ToJson().dump(1);
+        auto entries = engine::Bundle::MakeEntries(folder, engine::BundleManifest::kAssetName,
+                                                   engine::BundleKind::Manifest,
+                                                   std::vector<uint8_t>(text.begin(), text.end()));
+        engine::Object::DestroyImmediate(manifest);
+        std::string why;
+        if (!engine::ZipArchive::WriteAll((android / folder / folder).string(), entries, &why)) {
+            refuse(folder, "manifest cannot be written " + why);
+        }
+    }
+    if (!options.configIni.empty()) {
+        fs::create_directories(options.output, ec);
+        fs::copy_file(options.configIni, fs::path(options.output) / "config.ini",
+                      fs::copy_options::overwrite_existing, ec);
+        if (ec) refuse(options.configIni, "cannot be copied: " + ec.message());
+    }
+    result.ok = result.errors.empty();
+    return result;
+}
+
+}  // namespace zuvu_tools

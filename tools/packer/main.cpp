@@ -1,0 +1,36 @@
+// zuvu_pack --output <streaming assets> [--config <config.ini>] --root <dir> [--root <dir> ...]
+#include <iostream>
+#include <string>
+
+#include "tools/packer/Packer.h"
+
+int main(int argc, char** argv) {
+    zuvu_tools::PackOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            std::cerr << "zuvu_pack: " << arg << " needs a value\n";
+            return 2;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--root") {
+            options.roots.push_back(value);
+        } else if (arg == "--output") {
+            options.output = value;
+        } else if (arg == "--config") {
+            options.configIni = value;
+        } else {
+            std::cerr << "zuvu_pack: unknown option " << arg << "\n";
+            return 2;
+        }
+    }
+    if (options.roots.empty() || options.output.empty()) {
+        std::cerr << "usage: zuvu_pack --output <dir> [--config <file>] --root <dir> [--root <dir> ...]\n";
+        return 2;
+    }
+    const auto result = zuvu_tools::Pack(options);
+    for (const auto& error : result.errors) std::cerr << "zuvu_pack: " << error << "\n";
+    if (!result.ok) return 1;
+    std::cout << "zuvu_pack: " << result.bundleCount << " bundles\n";
+    return 0;
+}
