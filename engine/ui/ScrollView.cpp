@@ -95,7 +95,8 @@ void ScrollView::ScrollBy(Vector2 delta) {
 void ScrollView::BeginDrag(PointerEvent& event) {
     const RectTransform* view = viewport();
     if (view == nullptr) return;
-    RectUtility::ScreenPointToLocalPointInRectangle(*view, event.position, event.pressHit.camera, lastLocal_);
+    // From where the press began, so the movement within the drag threshold counts too.
+    RectUtility::ScreenPointToLocalPointInRectangle(*view, event.pressPosition, event.pressHit.camera, lastLocal_);
 }
 
 void ScrollView::Drag(PointerEvent& event) {
