@@ -63,6 +63,12 @@ Sequence& Sequence::InsertCallback(float at, Callback callback) {
     return *this;
 }
 
+void Sequence::Killed() {
+    for (const Item& item : items_) {
+        if (item.tween) item.tween->Kill(false);
+    }
+}
+
 void Sequence::Shift(float seconds) {
     for (Item& item : items_) item.start += seconds;
     lastStart_ += seconds;
@@ -105,9 +111,12 @@ void Sequence::Apply(float eased, int32_t loopIndex) {
             t.Kill(false);
             continue;
         }
-        const float local = Clamp(time - item.start, 0.0f, LengthOf(t));
-        if (local < t.delay_ && !t.started_) continue;
-        if (time < item.start && !t.started_) continue;
+        const float length = LengthOf(t);
+        // Only items whose span meets the stretch of timeline just passed.
+        const float lo = std::min(previous, time);
+        const float hi = std::max(previous, time);
+        if (item.start > hi || item.start + length < lo) continue;
+        const float local = Clamp(time - item.start, 0.0f, length);
         const float inner = std::max(0.0f, local - t.delay_);
         t.EnsureStarted();
         const float full = t.loops_ < 0 ? t.duration_ : t.fullDuration();

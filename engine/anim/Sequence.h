@@ -28,6 +28,7 @@ class Sequence : public Tween {
 
   protected:
     void Apply(float eased, int32_t loopIndex) override;
+    void Killed() override;
 
   private:
     struct Item {

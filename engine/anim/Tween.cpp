@@ -159,6 +159,7 @@ void Tween::Kill(bool complete) {
         const Callback callback = std::move(onKill_);
         callback();
     }
+    Killed();
 }
 
 void Tween::EnsureStarted() {

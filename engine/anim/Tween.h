@@ -80,6 +80,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
     virtual void Startup() {}
     // Show the state at eased progress within loop loopIndex (counting from 0).
     virtual void Apply(float eased, int32_t loopIndex) = 0;
+    // After the tween was killed (its on-kill has run).
+    virtual void Killed() {}
     bool targetGone() const { return hasTarget_ && !target_; }
     LoopType loopType() const { return loopType_; }
     // The loop the last shown position lies in (the end of a loop belongs to it).
