@@ -17,10 +17,9 @@ void Image::SetNativeSize() {
     rect->setSizeDelta(sprite_->rect.size());
 }
 
-bool Image::HitsLocalPoint(Vector2 local) const {
-    if (!UiGraphic::HitsLocalPoint(local)) return false;
+bool Image::HitsLocalPoint(Vector2 local, const Rect& r) const {
+    if (!UiGraphic::HitsLocalPoint(local, r)) return false;
     if (type_ != ImageType::Filled) return true;
-    const Rect r = sceneObject()->rectTransform()->rect();
     float along = 0;
     if (fillMethod_ == FillMethod::Horizontal) {
         along = r.width > 0 ? (local.x - r.xMin()) / r.width : 0;

@@ -33,7 +33,7 @@ class Image : public UiGraphic {
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
     // A filled image only takes hits in its filled part (linear fills).
-    bool HitsLocalPoint(Vector2 local) const override;
+    bool HitsLocalPoint(Vector2 local, const Rect& rect) const override;
 
   protected:
     void CloneInto(Component& copy, const CloneMap& map) const override;

@@ -18,10 +18,7 @@ Canvas* UiGraphic::canvas() const {
     return nullptr;
 }
 
-bool UiGraphic::HitsLocalPoint(Vector2 local) const {
-    const RectTransform* rect = sceneObject()->rectTransform();
-    if (rect == nullptr) return false;
-    const Rect r = rect->rect();
+bool UiGraphic::HitsLocalPoint(Vector2 local, const Rect& r) const {
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 
@@ -30,8 +31,9 @@ class UiGraphic : public Component {
     Color drawnColor() const;
     // The nearest enabled canvas on this object or above it.
     Canvas* canvas() const;
-    // Whether a point in the rectangle's local space hits this widget; the whole rectangle by default.
-    virtual bool HitsLocalPoint(Vector2 local) const;
+    // Whether a point in the rectangle's local space hits this widget, given the rectangle; the
+    // whole rectangle by default.
+    virtual bool HitsLocalPoint(Vector2 local, const Rect& rect) const;
 
   protected:
     void CloneInto(Component& copy, const CloneMap& map) const override;
