@@ -24,7 +24,8 @@ void RaycastOverManyWidgets(benchmark::State& state) {
         for (int i = 0; i < 10; ++i) {
             engine::SceneObject* w = engine::SceneObject::CreateUI("w", rowObject);
             w->rectTransform()->setSizeDelta({100, 100});
-            w->rectTransform()->setAnchoredPosition({static_cast<float>(i * 60 - 300), static_cast<float>(row % 20 * 50 - 500)});
+            w->rectTransform()->setAnchoredPosition(
+                {static_cast<float>(i * 60 - 300), static_cast<float>(row % 20 * 50 - 500)});
             w->AddComponent<engine::Image>();
         }
     }
@@ -45,11 +46,14 @@ void FrameWithThousandTweens(benchmark::State& state) {
     std::vector<engine::Transform*> transforms;
     for (int i = 0; i < 500; ++i) {
         float* v = &values[static_cast<size_t>(i)];
-        engine::Tweens::Float([v] { return *v; }, [v](float x) { *v = x; }, 1, 1)->SetLoops(-1, engine::LoopType::Yoyo);
+        engine::Tweens::Float([v] { return *v; }, [v](float x) { *v = x; }, 1, 1)
+            ->SetLoops(-1, engine::LoopType::Yoyo);
     }
     for (int i = 0; i < 500; ++i) {
         engine::Transform* t = engine::SceneObject::Create("t")->transform();
-        engine::Tweens::Move(t, {10, 0, 0}, 2)->SetLoops(-1, engine::LoopType::Restart).SetEase(engine::Ease::InOutSine);
+        engine::Tweens::Move(t, {10, 0, 0}, 2)
+            ->SetLoops(-1, engine::LoopType::Restart)
+            .SetEase(engine::Ease::InOutSine);
     }
     world.RunFrame(kFrame);
     for (auto _ : state) world.RunFrame(kFrame);

@@ -35,7 +35,8 @@ bool Animator::Play(std::string_view name, int32_t layer, float normalizedTime) 
     return true;
 }
 
-bool Animator::CrossFade(std::string_view name, float normalizedDuration, int32_t layer, float normalizedTime) {
+bool Animator::CrossFade(std::string_view name, float normalizedDuration, int32_t layer,
+                         float normalizedTime) {
     if (!Play(name, layer, normalizedTime)) return false;
     transitionLeft_ = std::max(0.0f, normalizedDuration) * (state_ ? state_->length : 0);
     return true;

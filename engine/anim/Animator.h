@@ -46,7 +46,8 @@ class Animator : public Component {
     bool Play(std::string_view name, int32_t layer = -1, float normalizedTime = 0);
     // A zero duration switches at once; longer ones switch at once too and report a transition
     // until the duration (in normalized time of the new state) has passed.
-    bool CrossFade(std::string_view name, float normalizedDuration, int32_t layer = -1, float normalizedTime = 0);
+    bool CrossFade(std::string_view name, float normalizedDuration, int32_t layer = -1,
+                   float normalizedTime = 0);
     bool isInTransition() const { return transitionLeft_ > 0; }
     AnimatorStateInfo GetCurrentStateInfo(int32_t layer = 0) const;
     const std::string& currentStateName() const { return state_ ? state_->name : empty_; }

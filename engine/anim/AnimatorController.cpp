@@ -37,8 +37,9 @@ AnimatorController::AnimatorController(const Json& json) {
             if (!p.is_object()) continue;
             AnimatorParameter parameter;
             parameter.name = Read<std::string>(p, "name", "");
-            parameter.kind = Read<std::string>(p, "type", "trigger") == "bool" ? AnimatorParameterKind::Bool
-                                                                              : AnimatorParameterKind::Trigger;
+            parameter.kind = Read<std::string>(p, "type", "trigger") == "bool"
+                                 ? AnimatorParameterKind::Bool
+                                 : AnimatorParameterKind::Trigger;
             if (!parameter.name.empty()) parameters_.push_back(std::move(parameter));
         }
     }

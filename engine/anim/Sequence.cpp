@@ -33,9 +33,13 @@ Sequence& Sequence::Insert(float at, const TweenPtr& tween) {
     return *this;
 }
 
-Sequence& Sequence::Append(const TweenPtr& tween) { return Insert(duration_, tween); }
+Sequence& Sequence::Append(const TweenPtr& tween) {
+    return Insert(duration_, tween);
+}
 
-Sequence& Sequence::Join(const TweenPtr& tween) { return Insert(lastStart_, tween); }
+Sequence& Sequence::Join(const TweenPtr& tween) {
+    return Insert(lastStart_, tween);
+}
 
 Sequence& Sequence::Prepend(const TweenPtr& tween) {
     if (!tween || !tween->isActive() || tween->inSequence_ || started_) return *this;
@@ -53,7 +57,9 @@ Sequence& Sequence::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback callback) { return InsertCallback(duration_, std::move(callback)); }
+Sequence& Sequence::AppendCallback(Callback callback) {
+    return InsertCallback(duration_, std::move(callback));
+}
 
 Sequence& Sequence::InsertCallback(float at, Callback callback) {
     if (started_ || !callback) return *this;

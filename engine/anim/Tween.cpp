@@ -1,8 +1,8 @@
 // Tween timing: delay, loops, direction, completion.
 #include "engine/anim/Tween.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/math/MathUtil.h"

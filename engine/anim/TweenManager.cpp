@@ -33,10 +33,12 @@ void TweenManager::Add(TweenPtr tween) {
 
 void TweenManager::Release(const Tween* tween) {
     auto drop = [tween](std::vector<TweenPtr>& list) {
-        list.erase(std::remove_if(list.begin(), list.end(), [tween](const TweenPtr& t) { return t.get() == tween; }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [tween](const TweenPtr& t) { return t.get() == tween; }),
+            list.end());
     };
-    if (!stepping_) drop(tweens_);
+    if (!stepping_)
+        drop(tweens_);
     else {
         // Removed after the step; a sequence ignores the tween's own step meanwhile.
         for (TweenPtr& t : tweens_) {
@@ -47,7 +49,8 @@ void TweenManager::Release(const Tween* tween) {
 }
 
 void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
-    tweens_.insert(tweens_.end(), std::make_move_iterator(added_.begin()), std::make_move_iterator(added_.end()));
+    tweens_.insert(tweens_.end(), std::make_move_iterator(added_.begin()),
+                   std::make_move_iterator(added_.end()));
     added_.clear();
     stepping_ = true;
     for (size_t i = 0; i < tweens_.size(); ++i) {

@@ -44,9 +44,10 @@ size_t Utf8Length(const std::string& s) {
 
 }  // namespace
 
-ValueTweenPtr<float> Tweens::Float(std::function<float()> getter, std::function<void(float)> setter, float end,
-                                   float duration) {
-    return To<float>(std::move(getter), [setter = std::move(setter)](const float& v) { setter(v); }, end, duration);
+ValueTweenPtr<float> Tweens::Float(std::function<float()> getter, std::function<void(float)> setter,
+                                   float end, float duration) {
+    return To<float>(
+        std::move(getter), [setter = std::move(setter)](const float& v) { setter(v); }, end, duration);
 }
 
 TweenPtr Tweens::Virtual(float from, float to, float duration, std::function<void(float)> onValue) {
@@ -72,7 +73,8 @@ SequencePtr Tweens::NewSequence() {
 }
 
 ValueTweenPtr<Vector3> Tweens::Move(Transform* t, const Vector3& to, float duration) {
-    return On<Vector3>(t, [t] { return t->position(); }, [t](const Vector3& v) { t->setPosition(v); }, to, duration);
+    return On<Vector3>(
+        t, [t] { return t->position(); }, [t](const Vector3& v) { t->setPosition(v); }, to, duration);
 }
 
 ValueTweenPtr<float> Tweens::MoveX(Transform* t, float to, float duration) {
@@ -99,7 +101,8 @@ ValueTweenPtr<float> Tweens::MoveY(Transform* t, float to, float duration) {
 
 ValueTweenPtr<Vector3> Tweens::LocalMove(Transform* t, const Vector3& to, float duration) {
     return On<Vector3>(
-        t, [t] { return t->localPosition(); }, [t](const Vector3& v) { t->setLocalPosition(v); }, to, duration);
+        t, [t] { return t->localPosition(); }, [t](const Vector3& v) { t->setLocalPosition(v); }, to,
+        duration);
 }
 
 ValueTweenPtr<float> Tweens::LocalMoveX(Transform* t, float to, float duration) {
@@ -133,13 +136,19 @@ ValueTweenPtr<Vector2> Tweens::AnchorPos(RectTransform* t, Vector2 to, float dur
 ValueTweenPtr<float> Tweens::AnchorPosX(RectTransform* t, float to, float duration) {
     return On<float>(
         t, [t] { return t->anchoredPosition().x; },
-        [t](const float& v) { t->setAnchoredPosition({v, t->anchoredPosition().y}); }, to, duration);
+        [t](const float& v) {
+            t->setAnchoredPosition({v, t->anchoredPosition().y});
+        },
+        to, duration);
 }
 
 ValueTweenPtr<float> Tweens::AnchorPosY(RectTransform* t, float to, float duration) {
     return On<float>(
         t, [t] { return t->anchoredPosition().y; },
-        [t](const float& v) { t->setAnchoredPosition({t->anchoredPosition().x, v}); }, to, duration);
+        [t](const float& v) {
+            t->setAnchoredPosition({t->anchoredPosition().x, v});
+        },
+        to, duration);
 }
 
 ValueTweenPtr<Vector2> Tweens::SizeDelta(RectTransform* t, Vector2 to, float duration) {
@@ -156,10 +165,11 @@ ValueTweenPtr<Vector3> Tweens::Scale(Transform* t, float to, float duration) {
     return Scale(t, Vector3(to, to, to), duration);
 }
 
-std::shared_ptr<RotationTween> Tweens::Rotate(Transform* t, const Vector3& eulerTo, float duration, RotateMode mode) {
+std::shared_ptr<RotationTween> Tweens::Rotate(Transform* t, const Vector3& eulerTo, float duration,
+                                              RotateMode mode) {
     auto tween = std::make_shared<RotationTween>([t] { return t->rotation(); },
-                                                 [t](const Quaternion& q) { t->setRotation(q); }, eulerTo, duration,
-                                                 mode);
+                                                 [t](const Quaternion& q) { t->setRotation(q); }, eulerTo,
+                                                 duration, mode);
     tween->SetTarget(t);
     TweenManager::Current().Add(tween);
     return tween;
@@ -168,29 +178,32 @@ std::shared_ptr<RotationTween> Tweens::Rotate(Transform* t, const Vector3& euler
 std::shared_ptr<RotationTween> Tweens::LocalRotate(Transform* t, const Vector3& eulerTo, float duration,
                                                    RotateMode mode) {
     auto tween = std::make_shared<RotationTween>([t] { return t->localRotation(); },
-                                                 [t](const Quaternion& q) { t->setLocalRotation(q); }, eulerTo,
-                                                 duration, mode);
+                                                 [t](const Quaternion& q) { t->setLocalRotation(q); },
+                                                 eulerTo, duration, mode);
     tween->SetTarget(t);
     TweenManager::Current().Add(tween);
     return tween;
 }
 
 ValueTweenPtr<float> Tweens::Fade(UiGraphic* g, float to, float duration) {
-    return On<float>(g, [g] { return g->alpha(); }, [g](const float& v) { g->setAlpha(v); }, to, duration);
+    return On<float>(
+        g, [g] { return g->alpha(); }, [g](const float& v) { g->setAlpha(v); }, to, duration);
 }
 
 ValueTweenPtr<float> Tweens::Fade(CanvasGroup* g, float to, float duration) {
-    return On<float>(g, [g] { return g->alpha(); }, [g](const float& v) { g->setAlpha(v); }, to, duration);
+    return On<float>(
+        g, [g] { return g->alpha(); }, [g](const float& v) { g->setAlpha(v); }, to, duration);
 }
 
 ValueTweenPtr<Color> Tweens::ColorTo(UiGraphic* g, const Color& to, float duration) {
-    return On<Color>(g, [g] { return g->color(); }, [g](const Color& v) { g->setColor(v); }, to, duration);
+    return On<Color>(
+        g, [g] { return g->color(); }, [g](const Color& v) { g->setColor(v); }, to, duration);
 }
 
 ValueTweenPtr<float> Tweens::Fill(Image* image, float to, float duration) {
     return On<float>(
-        image, [image] { return image->fillAmount(); }, [image](const float& v) { image->setFillAmount(v); }, to,
-        duration);
+        image, [image] { return image->fillAmount(); }, [image](const float& v) { image->setFillAmount(v); },
+        to, duration);
 }
 
 ValueTweenPtr<float> Tweens::SliderValue(Slider* slider, float to, float duration) {
@@ -201,8 +214,8 @@ ValueTweenPtr<float> Tweens::SliderValue(Slider* slider, float to, float duratio
 
 ValueTweenPtr<float> Tweens::FieldOfView(Camera* camera, float to, float duration) {
     return On<float>(
-        camera, [camera] { return camera->fieldOfView(); }, [camera](const float& v) { camera->setFieldOfView(v); },
-        to, duration);
+        camera, [camera] { return camera->fieldOfView(); },
+        [camera](const float& v) { camera->setFieldOfView(v); }, to, duration);
 }
 
 ValueTweenPtr<float> Tweens::OrthoSize(Camera* camera, float to, float duration) {
@@ -216,7 +229,8 @@ TweenPtr Tweens::TextTo(Text* text, std::string to, float duration) {
     const std::string from = text->text();
     size_t common = 0;
     while (common < from.size() && common < to.size() && from[common] == to[common]) ++common;
-    while (common > 0 && common < to.size() && (static_cast<unsigned char>(to[common]) & 0xC0) == 0x80) --common;
+    while (common > 0 && common < to.size() && (static_cast<unsigned char>(to[common]) & 0xC0) == 0x80)
+        --common;
     const size_t keep = Utf8Length(to.substr(0, common));
     const size_t total = Utf8Length(to);
     auto tween = std::make_shared<ProgressTween>(
@@ -245,10 +259,20 @@ TweenPtr Tweens::Number(Text* text, int64_t from, int64_t to, float duration,
     return tween;
 }
 
-int32_t Tweens::Kill(const Object* target, bool complete) { return TweenManager::Current().Kill(target, complete); }
-int32_t Tweens::KillAll(bool complete) { return TweenManager::Current().KillAll(complete); }
-int32_t Tweens::Complete(const Object* target) { return TweenManager::Current().Complete(target); }
-bool Tweens::IsTweening(const Object* target) { return TweenManager::Current().IsTweening(target); }
-int32_t Tweens::activeCount() { return TweenManager::Current().activeCount(); }
+int32_t Tweens::Kill(const Object* target, bool complete) {
+    return TweenManager::Current().Kill(target, complete);
+}
+int32_t Tweens::KillAll(bool complete) {
+    return TweenManager::Current().KillAll(complete);
+}
+int32_t Tweens::Complete(const Object* target) {
+    return TweenManager::Current().Complete(target);
+}
+bool Tweens::IsTweening(const Object* target) {
+    return TweenManager::Current().IsTweening(target);
+}
+int32_t Tweens::activeCount() {
+    return TweenManager::Current().activeCount();
+}
 
 }  // namespace engine

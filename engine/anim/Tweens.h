@@ -10,9 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/ProgressTween.h"
+#include "engine/anim/RotationTween.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/ValueTween.h"
+#include "engine/anim/WaitTween.h"
 
 namespace engine {
 
@@ -37,8 +40,8 @@ class Tweens {
         TweenManager::Current().Add(tween);
         return tween;
     }
-    static ValueTweenPtr<float> Float(std::function<float()> getter, std::function<void(float)> setter, float end,
-                                      float duration);
+    static ValueTweenPtr<float> Float(std::function<float()> getter, std::function<void(float)> setter,
+                                      float end, float duration);
     // Calls onValue with a value running from from to to.
     static TweenPtr Virtual(float from, float to, float duration, std::function<void(float)> onValue);
     // Calls callback after delay seconds (zero: at the next update).

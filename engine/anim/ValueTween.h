@@ -7,16 +7,23 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/math/Color.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
-inline float TweenLerp(float a, float b, float t) { return a + (b - a) * t; }
-inline Vector2 TweenLerp(Vector2 a, Vector2 b, float t) { return Vector2::LerpUnclamped(a, b, t); }
-inline Vector3 TweenLerp(const Vector3& a, const Vector3& b, float t) { return Vector3::LerpUnclamped(a, b, t); }
-inline Color TweenLerp(const Color& a, const Color& b, float t) { return Color::LerpUnclamped(a, b, t); }
+inline float TweenLerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vector2 TweenLerp(Vector2 a, Vector2 b, float t) {
+    return Vector2::LerpUnclamped(a, b, t);
+}
+inline Vector3 TweenLerp(const Vector3& a, const Vector3& b, float t) {
+    return Vector3::LerpUnclamped(a, b, t);
+}
+inline Color TweenLerp(const Color& a, const Color& b, float t) {
+    return Color::LerpUnclamped(a, b, t);
+}
 
 template <class T>
 class ValueTween : public Tween {
@@ -65,71 +72,6 @@ class ValueTween : public Tween {
     T end_;
     bool relative_ = false;
     bool fromSet_ = false;
-};
-
-// A rotation tween: Fast takes the shortest way (quaternions), Beyond360 turns through the
-// Euler angles as given, so 0 to 720 turns twice.
-enum class RotateMode : uint8_t { Fast, Beyond360 };
-
-class RotationTween : public Tween {
-  public:
-    using Getter = std::function<Quaternion()>;
-    using Setter = std::function<void(const Quaternion&)>;
-
-    RotationTween(Getter getter, Setter setter, Vector3 endEuler, float duration, RotateMode mode)
-        : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), endEuler_(endEuler), mode_(mode) {}
-
-  protected:
-    void Startup() override {
-        start_ = getter_();
-        startEuler_ = start_.eulerAngles();
-        end_ = Quaternion::Euler(endEuler_);
-    }
-    void Apply(float eased, int32_t loopIndex) override {
-        (void)loopIndex;
-        if (targetGone()) return;
-        if (mode_ == RotateMode::Fast) {
-            setter_(Quaternion::SlerpUnclamped(start_, end_, eased));
-        } else {
-            setter_(Quaternion::Euler(Vector3::LerpUnclamped(startEuler_, endEuler_, eased)));
-        }
-    }
-
-  private:
-    Getter getter_;
-    Setter setter_;
-    Vector3 endEuler_;
-    RotateMode mode_;
-    Quaternion start_;
-    Quaternion end_;
-    Vector3 startEuler_;
-};
-
-// Nothing but time: delayed calls and intervals.
-class WaitTween : public Tween {
-  public:
-    explicit WaitTween(float duration) : Tween(duration) {}
-
-  protected:
-    void Apply(float eased, int32_t loopIndex) override {
-        (void)eased;
-        (void)loopIndex;
-    }
-};
-
-// A callback run with the eased progress each step (number rolls, text reveals, custom effects).
-class ProgressTween : public Tween {
-  public:
-    ProgressTween(std::function<void(float)> step, float duration) : Tween(duration), step_(std::move(step)) {}
-
-  protected:
-    void Apply(float eased, int32_t loopIndex) override {
-        (void)loopIndex;
-        if (!targetGone()) step_(eased);
-    }
-
-  private:
-    std::function<void(float)> step_;
 };
 
 }  // namespace engine

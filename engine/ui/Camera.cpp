@@ -20,9 +20,15 @@ std::vector<Camera*>& EnabledCameras() {
 }
 }  // namespace
 
-float Camera::pixelWidth() const { return static_cast<float>(Screen::width()); }
-float Camera::pixelHeight() const { return static_cast<float>(Screen::height()); }
-float Camera::aspect() const { return pixelWidth() / pixelHeight(); }
+float Camera::pixelWidth() const {
+    return static_cast<float>(Screen::width());
+}
+float Camera::pixelHeight() const {
+    return static_cast<float>(Screen::height());
+}
+float Camera::aspect() const {
+    return pixelWidth() / pixelHeight();
+}
 
 Vector3 Camera::ViewToViewport(const Vector3& view) const {
     if (orthographic_) {
@@ -56,8 +62,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
         view = {(viewport.x * 2 - 1) * halfW, (viewport.y * 2 - 1) * halfH, viewport.z};
     } else {
         const float tanHalf = std::tan(fieldOfView_ * 0.5f * kDegToRad);
-        view = {(viewport.x * 2 - 1) * tanHalf * aspect() * viewport.z, (viewport.y * 2 - 1) * tanHalf * viewport.z,
-                viewport.z};
+        view = {(viewport.x * 2 - 1) * tanHalf * aspect() * viewport.z,
+                (viewport.y * 2 - 1) * tanHalf * viewport.z, viewport.z};
     }
     return t->position() + t->rotation() * view;
 }
@@ -80,7 +86,8 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out = EnabledCameras();
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
     return out;
 }
 
@@ -91,7 +98,9 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-void Camera::Enabled() { EnabledCameras().push_back(this); }
+void Camera::Enabled() {
+    EnabledCameras().push_back(this);
+}
 
 void Camera::Disabled() {
     auto& list = EnabledCameras();

@@ -29,7 +29,9 @@ Canvas* Canvas::ParentCanvas() const {
     return nullptr;
 }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas() == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas() == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() {
     Canvas* c = this;
@@ -67,21 +69,23 @@ void Canvas::Place() {
         const Transform* ct = camera->transform();
         position = ct->position() + ct->forward() * planeDistance_;
         rotation = ct->rotation();
-        const float viewHeight = camera->orthographic()
-                                     ? 2 * camera->orthographicSize()
-                                     : 2 * planeDistance_ * std::tan(camera->fieldOfView() * 0.5f * kDegToRad);
+        const float viewHeight =
+            camera->orthographic() ? 2 * camera->orthographicSize()
+                                   : 2 * planeDistance_ * std::tan(camera->fieldOfView() * 0.5f * kDegToRad);
         worldPerUnit = viewHeight / h * scaleFactor_;
     }
     rect->setRotation(rotation);
     Vector3 parentScale = Vector3::one();
     if (const Transform* parent = rect->parent()) parentScale = parent->lossyScale();
     auto safe = [](float s) { return std::fabs(s) < 1e-12f ? 1.0f : s; };
-    rect->setLocalScale(
-        {worldPerUnit / safe(parentScale.x), worldPerUnit / safe(parentScale.y), worldPerUnit / safe(parentScale.z)});
+    rect->setLocalScale({worldPerUnit / safe(parentScale.x), worldPerUnit / safe(parentScale.y),
+                         worldPerUnit / safe(parentScale.z)});
     rect->setPosition(position);
 }
 
-const std::vector<Canvas*>& Canvas::EnabledCanvases() { return CanvasList(); }
+const std::vector<Canvas*>& Canvas::EnabledCanvases() {
+    return CanvasList();
+}
 
 void Canvas::UpdateAll() {
     for (Canvas* c : CanvasList()) {
@@ -97,7 +101,8 @@ void Canvas::Enabled() {
     // Canvases are placed and their layouts rebuilt by the event system's frame step.
     UiEventSystem::Current();
     CanvasList().push_back(this);
-    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Apply();
+    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        scaler->Apply();
     Place();
 }
 

@@ -22,7 +22,8 @@ void GridLayout::GridShape(int32_t& columns, int32_t& rows) const {
     } else {
         const RectTransform* self = sceneObject()->rectTransform();
         const float width = self ? self->rect().width - padding().left - padding().right : cellSize_.x;
-        columns = std::max(1, static_cast<int32_t>(std::floor((width + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
+        columns = std::max(
+            1, static_cast<int32_t>(std::floor((width + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
         columns = std::min(columns, n);
         rows = (n + columns - 1) / columns;
     }
@@ -32,8 +33,10 @@ Vector2 GridLayout::PreferredSize() const {
     int32_t columns = 1, rows = 1;
     GridShape(columns, rows);
     const Padding& p = padding();
-    return {p.left + p.right + static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x,
-            p.top + p.bottom + static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y};
+    return {p.left + p.right + static_cast<float>(columns) * cellSize_.x +
+                static_cast<float>(columns - 1) * spacing_.x,
+            p.top + p.bottom + static_cast<float>(rows) * cellSize_.y +
+                static_cast<float>(rows - 1) * spacing_.y};
 }
 
 void GridLayout::Arrange() {
@@ -45,7 +48,8 @@ void GridLayout::Arrange() {
     GridShape(columns, rows);
     const Padding& p = padding();
     const Vector2 area = self->rect().size();
-    const float usedW = static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x;
+    const float usedW =
+        static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x;
     const float usedH = static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y;
     const Vector2 align = AlignmentFraction();
     const float startX = p.left + std::max(0.0f, area.x - p.left - p.right - usedW) * align.x;

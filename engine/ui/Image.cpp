@@ -8,7 +8,9 @@ namespace engine {
 
 ENGINE_TYPE_DEFINE(Image, "Engine.Image")
 
-void Image::setFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
+void Image::setFillAmount(float amount) {
+    fillAmount_ = Clamp01(amount);
+}
 
 void Image::SetNativeSize() {
     RectTransform* rect = sceneObject()->rectTransform();

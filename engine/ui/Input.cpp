@@ -31,9 +31,13 @@ void Input::QueueClick(Vector2 position, int32_t pointerId) {
     QueuePointerUp(position, pointerId);
 }
 
-void Input::QueueKey(Key key) { Push({InputKind::KeyDown, {}, 0, key}); }
+void Input::QueueKey(Key key) {
+    Push({InputKind::KeyDown, {}, 0, key});
+}
 
-bool Input::GetKeyDown(Key key) { return (keysDown_ & (1u << static_cast<uint32_t>(key))) != 0; }
+bool Input::GetKeyDown(Key key) {
+    return (keysDown_ & (1u << static_cast<uint32_t>(key))) != 0;
+}
 
 void Input::Reset() {
     queue_.clear();

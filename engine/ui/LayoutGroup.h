@@ -1,6 +1,6 @@
-// Layout groups place the active children of their object: in a row, in a column, or in a grid
-// (GridLayout). They run at the start of each frame, parents before children, and at once
-// through RebuildNow. The children are anchored to the top-left corner of the group.
+// The base of layout groups, which place the active children of their object: in a row or a
+// column (LinearLayout), or in a grid (GridLayout). They run at the start of each frame, parents before
+// children, and at once through RebuildNow. The children are anchored to the top-left corner of the group.
 #pragma once
 
 #include <cstdint>
@@ -56,52 +56,6 @@ class LayoutGroup : public Component {
   private:
     Padding padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
-};
-
-// A row (horizontal) or a column (vertical).
-class LinearLayout : public LayoutGroup {
-    ENGINE_TYPE(LinearLayout, LayoutGroup)
-
-    float spacing() const { return spacing_; }
-    void setSpacing(float spacing) { spacing_ = spacing; }
-    // The group sets its children's sizes (else it only moves them).
-    bool childControlWidth() const { return controlWidth_; }
-    void setChildControlWidth(bool on) { controlWidth_ = on; }
-    bool childControlHeight() const { return controlHeight_; }
-    void setChildControlHeight(bool on) { controlHeight_ = on; }
-    // Controlled children share the free space.
-    bool childForceExpandWidth() const { return expandWidth_; }
-    void setChildForceExpandWidth(bool on) { expandWidth_ = on; }
-    bool childForceExpandHeight() const { return expandHeight_; }
-    void setChildForceExpandHeight(bool on) { expandHeight_ = on; }
-    bool reverseArrangement() const { return reverse_; }
-    void setReverseArrangement(bool on) { reverse_ = on; }
-
-    Vector2 PreferredSize() const override;
-    void Arrange() override;
-
-  protected:
-    explicit LinearLayout(bool vertical) : vertical_(vertical) {}
-    void CloneInto(Component& copy, const CloneMap& map) const override;
-
-  private:
-    bool vertical_;
-    float spacing_ = 0;
-    bool controlWidth_ = false;
-    bool controlHeight_ = false;
-    bool expandWidth_ = true;
-    bool expandHeight_ = true;
-    bool reverse_ = false;
-};
-
-class HorizontalLayout : public LinearLayout {
-    ENGINE_TYPE(HorizontalLayout, LinearLayout)
-    HorizontalLayout() : LinearLayout(false) {}
-};
-
-class VerticalLayout : public LinearLayout {
-    ENGINE_TYPE(VerticalLayout, LinearLayout)
-    VerticalLayout() : LinearLayout(true) {}
 };
 
 }  // namespace engine

@@ -1,9 +1,7 @@
-// Clips what lies below it to its own rectangle, for drawing and for pointer hits. Mask clips
-// by its graphic (drawn or not); RectMask by its rectangle alone and gives a clip rectangle
-// that particle effects can use.
+// Clips what lies below it to its own rectangle (the shape of its graphic, drawn or not), for
+// drawing and for pointer hits.
 #pragma once
 
-#include "engine/math/Rect.h"
 #include "engine/object/Component.h"
 
 namespace engine {
@@ -20,14 +18,6 @@ class Mask : public Component {
 
   private:
     bool showMaskGraphic_ = true;
-};
-
-class RectMask : public Component {
-    ENGINE_TYPE(RectMask, Component)
-    RectMask() = default;
-
-    // The rectangle in world space (x, y of its corners).
-    Rect worldClipRect() const;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace engine {
@@ -38,8 +39,8 @@ struct PointerRaycaster::Walk {
         return true;
     }
 
-    void Visit(SceneObject* object, const Matrix4x4& parentWorld, const Rect& parentRect, int32_t sortingOrder,
-               bool blocked, bool isRoot) {
+    void Visit(SceneObject* object, const Matrix4x4& parentWorld, const Rect& parentRect,
+               int32_t sortingOrder, bool blocked, bool isRoot) {
         if (!object->activeInHierarchy()) return;
         RectTransform* rect = object->rectTransform();
         Matrix4x4 world;

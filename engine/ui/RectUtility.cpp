@@ -33,7 +33,8 @@ bool RectUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, 
     return true;
 }
 
-bool RectUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera) {
+bool RectUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
+                                               const Camera* camera) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screen, camera, local)) return false;
     const Rect r = rect.rect();

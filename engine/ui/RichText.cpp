@@ -44,7 +44,8 @@ std::vector<std::pair<std::string, std::string>> Attributes(std::string_view bod
             if (i < body.size() && (body[i] == '"' || body[i] == '\'')) {
                 const char quote = body[i++];
                 const size_t end = body.find(quote, i);
-                value = std::string(body.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+                value = std::string(
+                    body.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
                 i = end == std::string_view::npos ? body.size() : end + 1;
             } else {
                 const size_t start = i;
@@ -111,7 +112,8 @@ struct Parser {
             ++(name == "b" ? bold : italic);
             return true;
         }
-        if (rest.empty() || (rest.front() != '=' && !std::isspace(static_cast<unsigned char>(rest.front())))) {
+        if (rest.empty() ||
+            (rest.front() != '=' && !std::isspace(static_cast<unsigned char>(rest.front())))) {
             return false;
         }
         if (name == "color") {
@@ -163,10 +165,17 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
     value = Trim(value);
     if (!value.empty() && value.front() == '#') return Color::FromHex(value, out);
     static const std::pair<const char*, Color> kNames[] = {
-        {"red", Color::red()},     {"green", Color::green()},   {"blue", Color::blue()},
-        {"white", Color::white()}, {"black", Color::black()},   {"yellow", Color::yellow()},
-        {"grey", Color::gray()},   {"gray", Color::gray()},     {"clear", Color::clear()},
-        {"orange", Color(1, 0.5f, 0)}, {"purple", Color(0.627f, 0.125f, 0.941f)},
+        {"red", Color::red()},
+        {"green", Color::green()},
+        {"blue", Color::blue()},
+        {"white", Color::white()},
+        {"black", Color::black()},
+        {"yellow", Color::yellow()},
+        {"grey", Color::gray()},
+        {"gray", Color::gray()},
+        {"clear", Color::clear()},
+        {"orange", Color(1, 0.5f, 0)},
+        {"purple", Color(0.627f, 0.125f, 0.941f)},
     };
     const std::string lower = Lower(value);
     for (const auto& [n, c] : kNames) {

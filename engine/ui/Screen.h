@@ -23,7 +23,9 @@ class Screen {
     static void setSafeArea(const Rect& area) { safeArea_ = area; }
     static ScreenOrientation orientation() { return orientation_; }
     static void setOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
-    static float aspect() { return height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.0f; }
+    static float aspect() {
+        return height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.0f;
+    }
     // Back to portrait 1080 x 1920 at 440 dpi.
     static void Reset();
 

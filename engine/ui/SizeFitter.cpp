@@ -26,9 +26,13 @@ void SizeFitter::Fit() {
     if (vertical_ != FitMode::Unconstrained) rect->SetSizeWithCurrentAnchors(Axis::Vertical, preferred.y);
 }
 
-const std::vector<SizeFitter*>& SizeFitter::EnabledFitters() { return Fitters(); }
+const std::vector<SizeFitter*>& SizeFitter::EnabledFitters() {
+    return Fitters();
+}
 
-void SizeFitter::Enabled() { Fitters().push_back(this); }
+void SizeFitter::Enabled() {
+    Fitters().push_back(this);
+}
 
 void SizeFitter::Disabled() {
     auto& list = Fitters();

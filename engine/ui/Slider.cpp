@@ -25,8 +25,12 @@ void Slider::Set(float value, bool notify) {
     if (changed && notify) onValueChanged.Invoke(v);
 }
 
-void Slider::setValue(float value) { Set(value, true); }
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::setValue(float value) {
+    Set(value, true);
+}
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 void Slider::setMinValue(float value) {
     min_ = value;
@@ -43,8 +47,12 @@ void Slider::setWholeNumbers(bool on) {
     Set(value_, true);
 }
 
-float Slider::normalizedValue() const { return min_ == max_ ? 0 : InverseLerp(min_, max_, value_); }
-void Slider::setNormalizedValue(float value) { setValue(Lerp(min_, max_, value)); }
+float Slider::normalizedValue() const {
+    return min_ == max_ ? 0 : InverseLerp(min_, max_, value_);
+}
+void Slider::setNormalizedValue(float value) {
+    setValue(Lerp(min_, max_, value));
+}
 
 void Slider::setFillRect(RectTransform* rect) {
     fill_ = rect;
@@ -58,8 +66,10 @@ void Slider::setHandleRect(RectTransform* rect) {
 
 void Slider::ShowValue() {
     const float n = normalizedValue();
-    const bool vertical = direction_ == SliderDirection::BottomToTop || direction_ == SliderDirection::TopToBottom;
-    const bool reversed = direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+    const bool vertical =
+        direction_ == SliderDirection::BottomToTop || direction_ == SliderDirection::TopToBottom;
+    const bool reversed =
+        direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
     const int axis = vertical ? 1 : 0;
     if (RectTransform* fill = fill_.get()) {
         Vector2 lo = fill->anchorMin(), hi = fill->anchorMax();
@@ -82,10 +92,13 @@ void Slider::SetFromPointer(const PointerEvent& event) {
     const RectTransform* rect = sceneObject()->rectTransform();
     if (rect == nullptr || !IsInteractable()) return;
     Vector2 local;
-    if (!RectUtility::ScreenPointToLocalPointInRectangle(*rect, event.position, event.pressHit.camera, local)) return;
+    if (!RectUtility::ScreenPointToLocalPointInRectangle(*rect, event.position, event.pressHit.camera, local))
+        return;
     const Rect r = rect->rect();
-    const bool vertical = direction_ == SliderDirection::BottomToTop || direction_ == SliderDirection::TopToBottom;
-    const bool reversed = direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+    const bool vertical =
+        direction_ == SliderDirection::BottomToTop || direction_ == SliderDirection::TopToBottom;
+    const bool reversed =
+        direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
     float n = vertical ? InverseLerp(r.yMin(), r.yMax(), local.y) : InverseLerp(r.xMin(), r.xMax(), local.x);
     if (reversed) n = 1 - n;
     setNormalizedValue(n);
@@ -96,7 +109,9 @@ void Slider::PointerDown(PointerEvent& event) {
     SetFromPointer(event);
 }
 
-void Slider::Drag(PointerEvent& event) { SetFromPointer(event); }
+void Slider::Drag(PointerEvent& event) {
+    SetFromPointer(event);
+}
 
 void Slider::CloneInto(Component& copy, const CloneMap& map) const {
     Selectable::CloneInto(copy, map);

@@ -65,7 +65,10 @@ void UiEventSystem::Process() {
     const std::vector<InputEvent> events = Input::BeginFrame();
     if (!enabled_) return;
     for (const InputEvent& e : events) {
-        if (e.kind != InputKind::KeyDown) Dispatch(e);
+        if (e.kind == InputKind::KeyDown) continue;
+        // Without multi-touch only the primary pointer operates the UI.
+        if (e.pointerId != 0 && !Input::multiTouchEnabled()) continue;
+        Dispatch(e);
     }
     if (SceneObject* selected = selected_.get(); selected != nullptr && selected->activeInHierarchy()) {
         Send<UpdateSelectedReceiver>(selected, [](UpdateSelectedReceiver& r) { r.UpdateSelected(); });
@@ -76,7 +79,8 @@ void UiEventSystem::UpdateHover(PointerState& state, SceneObject* top) {
     std::vector<Handle<SceneObject>> chain;
     for (SceneObject* o = top; o != nullptr; o = o->parent()) chain.emplace_back(o);
     auto contains = [](const std::vector<Handle<SceneObject>>& list, SceneObject* o) {
-        return std::any_of(list.begin(), list.end(), [o](const Handle<SceneObject>& h) { return h.get() == o; });
+        return std::any_of(list.begin(), list.end(),
+                           [o](const Handle<SceneObject>& h) { return h.get() == o; });
     };
     const std::vector<Handle<SceneObject>> old = std::move(state.hovered);
     state.hovered = chain;
@@ -146,7 +150,8 @@ void UiEventSystem::Dispatch(const InputEvent& input) {
             SceneObject* clickTarget = FindReceiver<PointerClickReceiver>(top);
             if (pressed != nullptr && event.eligibleForClick && clickTarget != nullptr &&
                 clickTarget == state.clickTarget.get()) {
-                Send<PointerClickReceiver>(clickTarget, [&](PointerClickReceiver& r) { r.PointerClick(event); });
+                Send<PointerClickReceiver>(clickTarget,
+                                           [&](PointerClickReceiver& r) { r.PointerClick(event); });
             }
             if (SceneObject* dragging = event.dragging.get()) {
                 Send<DragReceiver>(dragging, [&](DragReceiver& r) { r.EndDrag(event); });

@@ -9,7 +9,9 @@ namespace engine {
 
 ENGINE_TYPE_DEFINE(UiGraphic, "Engine.UiGraphic")
 
-Color UiGraphic::drawnColor() const { return color_.WithAlpha(color_.a * CanvasGroup::AlphaOf(sceneObject())); }
+Color UiGraphic::drawnColor() const {
+    return color_.WithAlpha(color_.a * CanvasGroup::AlphaOf(sceneObject()));
+}
 
 Canvas* UiGraphic::canvas() const {
     for (SceneObject* o = sceneObject(); o != nullptr; o = o->parent()) {

@@ -29,7 +29,8 @@ TEST_F(AnimatorTest, BuiltInPanelControllerPlaysOpeningThroughOnUnscaledTime) {
     ASSERT_NE(ctrl, nullptr);
     EXPECT_EQ(AnimatorController::BuiltIn("UIAnimation/other"), nullptr);
     Animator* a = MakeAnimator(ctrl);
-    for (const char* name : {"opening", "opened", "closing", "closed"}) EXPECT_TRUE(a->HasState(0, name)) << name;
+    for (const char* name : {"opening", "opened", "closing", "closed"})
+        EXPECT_TRUE(a->HasState(0, name)) << name;
     EXPECT_FALSE(a->HasState(0, "hidden"));
     EXPECT_FALSE(a->HasState(1, "opening"));
     EXPECT_EQ(a->currentStateName(), "closed");

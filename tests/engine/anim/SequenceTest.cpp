@@ -153,7 +153,9 @@ TEST_F(SequenceTest, TargetTweensDriveTheirProperties) {
 
     Tweens::ColorTo(image, Color::red(), d)->SetEase(Ease::Linear);
     image->setColor(Color::white());
-    Tweens::Number(text, 0, 1000, d, [](int64_t v) { return "x" + std::to_string(v); })->SetEase(Ease::Linear);
+    Tweens::Number(text, 0, 1000, d, [](int64_t v) {
+        return "x" + std::to_string(v);
+    })->SetEase(Ease::Linear);
     Step(2);
     EXPECT_TRUE(Approximately(image->color(), {1, 0.5f, 0.5f, 1}));
     EXPECT_EQ(text->text(), "x500");

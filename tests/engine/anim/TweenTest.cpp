@@ -41,13 +41,15 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneAndKnownMidpoints) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},      {Ease::Unset, 0.5f, 0.75f},      {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InQuad, 0.5f, 0.25f},     {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::InOutSine, 0.5f, 0.5f},   {Ease::InSine, 0.5f, 1 - std::cos(kPi / 4)},
-        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutBounce, 0.5f, 0.5f}, {Ease::InOutCirc, 0.5f, 0.5f},
-        {Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
+        {Ease::Linear, 0.3f, 0.3f},         {Ease::Unset, 0.5f, 0.75f},
+        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::InOutSine, 0.5f, 0.5f},      {Ease::InSine, 0.5f, 1 - std::cos(kPi / 4)},
+        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutBounce, 0.5f, 0.5f},
+        {Ease::InOutCirc, 0.5f, 0.5f},      {Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
     };
-    for (const Case& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5f) << static_cast<int>(c.ease);
+    for (const Case& c : cases)
+        EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5f) << static_cast<int>(c.ease);
     // Back and elastic curves overshoot.
     EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0);
     EXPECT_GT(Evaluate(Ease::OutElastic, 0.1f), 1);
@@ -133,7 +135,8 @@ TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
     auto unscaled = Linear(1, 1);
     unscaled->SetUnscaled();
     int delayed = 0;
-    Tweens::DelayedCall(0.5f, [&] { ++delayed; }, true);
+    Tweens::DelayedCall(
+        0.5f, [&] { ++delayed; }, true);
     Time::setTimeScale(0);
     Step(2);
     EXPECT_FLOAT_EQ(value, 0.5f);

@@ -68,12 +68,14 @@ TEST_F(CanvasTest, CameraCanvasCoversTheViewAndPointsRoundTrip) {
 
     SceneObject* widget = MakeWidget(panel.root, "w", 100, -200, 50, 50);
     Vector2 local;
-    ASSERT_TRUE(RectUtility::ScreenPointToLocalPointInRectangle(*widget->rectTransform(), {270 + 55, 480 - 95},
-                                                                panel.camera, local));
+    ASSERT_TRUE(RectUtility::ScreenPointToLocalPointInRectangle(*widget->rectTransform(),
+                                                                {270 + 55, 480 - 95}, panel.camera, local));
     // 5 pixels right and up of its centre, at two canvas units per pixel.
     EXPECT_TRUE(Approximately(local, {10, 10}, 1e-2f));
-    EXPECT_TRUE(RectUtility::RectangleContainsScreenPoint(*widget->rectTransform(), {320, 380}, panel.camera));
-    EXPECT_FALSE(RectUtility::RectangleContainsScreenPoint(*widget->rectTransform(), {400, 380}, panel.camera));
+    EXPECT_TRUE(
+        RectUtility::RectangleContainsScreenPoint(*widget->rectTransform(), {320, 380}, panel.camera));
+    EXPECT_FALSE(
+        RectUtility::RectangleContainsScreenPoint(*widget->rectTransform(), {400, 380}, panel.camera));
 }
 
 TEST_F(CanvasTest, PerspectiveAndOrthographicCamerasProjectBothWays) {

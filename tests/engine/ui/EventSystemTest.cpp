@@ -11,7 +11,9 @@ using namespace engine;
 using Strings = std::vector<std::string>;
 
 // Canvas (x, y) from the centre, on the default screen where one canvas unit is one pixel.
-Vector2 At(float x, float y) { return {540 + x, 960 + y}; }
+Vector2 At(float x, float y) {
+    return {540 + x, 960 + y};
+}
 
 class EventSystemTest : public UiTest {};
 

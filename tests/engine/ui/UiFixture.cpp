@@ -40,7 +40,8 @@ UiTest::PanelCanvas UiTest::MakePanelCanvas(const std::string& name, float depth
     return p;
 }
 
-SceneObject* UiTest::MakeWidget(SceneObject* parent, const std::string& name, float x, float y, float w, float h) {
+SceneObject* UiTest::MakeWidget(SceneObject* parent, const std::string& name, float x, float y, float w,
+                                float h) {
     SceneObject* o = SceneObject::CreateUI(name, parent);
     RectTransform* rect = o->rectTransform();
     rect->setAnchorMin({0.5f, 0.5f});

@@ -46,8 +46,8 @@ class UiTest : public testing_support::EngineWorldTest {
     // A canvas drawn by its own orthographic camera at that depth, like a panel's.
     PanelCanvas MakePanelCanvas(const std::string& name, float depth);
     // An image widget centred at (x, y) in canvas units from the canvas centre.
-    engine::SceneObject* MakeWidget(engine::SceneObject* parent, const std::string& name, float x, float y, float w,
-                                    float h);
+    engine::SceneObject* MakeWidget(engine::SceneObject* parent, const std::string& name, float x, float y,
+                                    float w, float h);
 };
 
 }  // namespace uitest

@@ -15,7 +15,8 @@ TEST(RichTextTest, ParsesTheSubsetIntoStyledRuns) {
     base.size = 30;
     base.font = "main";
     const auto runs = RichText::Parse(
-        "a<color=#FF0000>b<size=50>c</size></color><font=\"title\" material=\"glow\">d</font><b>e</b>f", base);
+        "a<color=#FF0000>b<size=50>c</size></color><font=\"title\" material=\"glow\">d</font><b>e</b>f",
+        base);
     ASSERT_EQ(runs.size(), 6u);
     EXPECT_EQ(runs[0].text, "a");
     EXPECT_EQ(runs[0].style, base);
