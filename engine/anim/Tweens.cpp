@@ -2,6 +2,10 @@
 #include "engine/anim/Tweens.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Random.h"
 
 #include "engine/object/RectTransform.h"
 #include "engine/object/Transform.h"
@@ -255,6 +259,68 @@ TweenPtr Tweens::Number(Text* text, int64_t from, int64_t to, float duration,
         },
         duration);
     tween->SetTarget(text);
+    TweenManager::Current().Add(tween);
+    return tween;
+}
+
+namespace {
+
+TweenPtr Shake(Transform* t, float duration, const Vector3& strength, int32_t vibrato, bool fadeOut,
+               std::function<Vector3()> get, std::function<void(const Vector3&)> set) {
+    const int32_t points =
+        std::max(2, static_cast<int32_t>(std::ceil(static_cast<float>(vibrato) * duration)));
+    std::vector<Vector3> offsets;
+    for (int32_t i = 0; i < points; ++i) {
+        const float fade = fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(points) : 1;
+        offsets.push_back({Random::Range(-1.0f, 1.0f) * strength.x * fade,
+                           Random::Range(-1.0f, 1.0f) * strength.y * fade,
+                           Random::Range(-1.0f, 1.0f) * strength.z * fade});
+    }
+    // The shake ends where it began.
+    offsets.push_back(Vector3::zero());
+    auto base = std::make_shared<std::optional<Vector3>>();
+    auto tween = std::make_shared<ProgressTween>(
+        [get = std::move(get), set = std::move(set), base, offsets = std::move(offsets)](float progress) {
+            if (!*base) *base = get();
+            const float at = progress * static_cast<float>(offsets.size() - 1);
+            const size_t i = std::min(offsets.size() - 2, static_cast<size_t>(at));
+            const Vector3 offset =
+                Vector3::LerpUnclamped(offsets[i], offsets[i + 1], at - static_cast<float>(i));
+            set(**base + offset);
+        },
+        duration);
+    tween->SetEase(Ease::Linear).SetTarget(t);
+    TweenManager::Current().Add(tween);
+    return tween;
+}
+
+}  // namespace
+
+TweenPtr Tweens::ShakePosition(Transform* t, float duration, const Vector3& strength, int32_t vibrato,
+                               bool fadeOut) {
+    return Shake(
+        t, duration, strength, vibrato, fadeOut, [t] { return t->localPosition(); },
+        [t](const Vector3& v) { t->setLocalPosition(v); });
+}
+
+TweenPtr Tweens::ShakeScale(Transform* t, float duration, const Vector3& strength, int32_t vibrato,
+                            bool fadeOut) {
+    return Shake(
+        t, duration, strength, vibrato, fadeOut, [t] { return t->localScale(); },
+        [t](const Vector3& v) { t->setLocalScale(v); });
+}
+
+TweenPtr Tweens::Jump(Transform* t, const Vector3& to, float jumpPower, int32_t jumps, float duration) {
+    auto start = std::make_shared<std::optional<Vector3>>();
+    const int32_t hops = std::max(1, jumps);
+    auto tween = std::make_shared<ProgressTween>(
+        [t, to, jumpPower, hops, start](float progress) {
+            if (!*start) *start = t->position();
+            const float height = jumpPower * std::fabs(std::sin(kPi * static_cast<float>(hops) * progress));
+            t->setPosition(Vector3::LerpUnclamped(**start, to, progress) + Vector3::up() * height);
+        },
+        duration);
+    tween->SetEase(Ease::Linear).SetTarget(t);
     TweenManager::Current().Add(tween);
     return tween;
 }

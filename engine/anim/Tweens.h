@@ -77,6 +77,16 @@ class Tweens {
     static TweenPtr Number(Text* text, int64_t from, int64_t to, float duration,
                            std::function<std::string(int64_t)> format = nullptr);
 
+    // Shakes around the local position (or scale) the transform has when the shake starts: vibrato
+    // random offsets a second within strength on each axis, eased to none by the end when
+    // fadeOut, and back at the start at the end. Offsets come from the engine's random source.
+    static TweenPtr ShakePosition(Transform* t, float duration, const Vector3& strength, int32_t vibrato = 10,
+                                  bool fadeOut = true);
+    static TweenPtr ShakeScale(Transform* t, float duration, const Vector3& strength, int32_t vibrato = 10,
+                               bool fadeOut = true);
+    // Moves to the world position in hops of the given height (world units).
+    static TweenPtr Jump(Transform* t, const Vector3& to, float jumpPower, int32_t jumps, float duration);
+
     static int32_t Kill(const Object* target, bool complete = false);
     static int32_t KillAll(bool complete = false);
     static int32_t Complete(const Object* target);

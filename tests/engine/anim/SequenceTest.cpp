@@ -1,7 +1,10 @@
 // Tests of sequences and of the tweens of engine targets.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Anim.h"
+#include "engine/core/Random.h"
 #include "engine/object/Objects.h"
 #include "engine/ui/UI.h"
 #include "tests/support/EngineWorld.h"
@@ -174,6 +177,53 @@ TEST_F(SequenceTest, RotationTakesTheShortWayOrTurnsBeyond360) {
     Step();
     EXPECT_NEAR(std::fmod(fast->eulerAngles().z + 360, 360), 5, 1e-2f);
     EXPECT_NEAR(std::fmod(full->eulerAngles().z + 360, 360), 180, 1e-2f);
+}
+
+}  // namespace
+}  // namespace animtest
+
+namespace animtest {
+namespace {
+
+using namespace engine;
+
+class EffectTweenTest : public testing_support::EngineWorldTest {
+  protected:
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world().RunFrame(0.125);
+    }
+};
+
+TEST_F(EffectTweenTest, ShakeStaysWithinStrengthAndEndsWhereItBegan) {
+    Transform* t = SceneObject::Create("shaken")->transform();
+    t->setLocalPosition({5, 5, 0});
+    Random::SetSeed(7);
+    Tweens::ShakePosition(t, 1, {2, 1, 0}, 10);
+    bool moved = false;
+    for (int i = 0; i < 7; ++i) {
+        Step();
+        const Vector3 offset = t->localPosition() - Vector3(5, 5, 0);
+        EXPECT_LE(std::fabs(offset.x), 2.0001f);
+        EXPECT_LE(std::fabs(offset.y), 1.0001f);
+        EXPECT_EQ(offset.z, 0);
+        moved = moved || offset.magnitude() > 1e-3f;
+    }
+    EXPECT_TRUE(moved);
+    Step();
+    EXPECT_TRUE(Approximately(t->localPosition(), {5, 5, 0}));
+    EXPECT_FALSE(Tweens::IsTweening(t));
+}
+
+TEST_F(EffectTweenTest, JumpHopsToItsEnd) {
+    Transform* t = SceneObject::Create("jumper")->transform();
+    Tweens::Jump(t, {8, 0, 0}, 3, 2, 1);
+    Step(2);
+    // A quarter through, at the top of the first of two hops.
+    EXPECT_TRUE(Approximately(t->position(), {2, 3, 0}));
+    Step(2);
+    EXPECT_TRUE(Approximately(t->position(), {4, 0, 0}));
+    Step(4);
+    EXPECT_TRUE(Approximately(t->position(), {8, 0, 0}));
 }
 
 }  // namespace
