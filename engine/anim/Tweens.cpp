@@ -228,7 +228,8 @@ ValueTweenPtr<float> Tweens::OrthoSize(Camera* camera, float to, float duration)
         [camera](const float& v) { camera->setOrthographicSize(v); }, to, duration);
 }
 
-TweenPtr Tweens::TextTo(Text* text, std::string to, float duration) {
+TweenPtr Tweens::TextTo(Text* text, std::string to, float duration, bool scramble,
+                        std::string scrambleCharacters) {
     // The part of the old text that the new one starts with stays; the rest is typed in.
     const std::string from = text->text();
     size_t common = 0;
@@ -237,11 +238,18 @@ TweenPtr Tweens::TextTo(Text* text, std::string to, float duration) {
         --common;
     const size_t keep = Utf8Length(to.substr(0, common));
     const size_t total = Utf8Length(to);
+    if (scrambleCharacters.empty()) scramble = false;
     auto tween = std::make_shared<ProgressTween>(
-        [text, to = std::move(to), keep, total](float t) {
+        [text, to = std::move(to), keep, total, scramble, chars = std::move(scrambleCharacters)](float t) {
             const float shown = static_cast<float>(keep) + static_cast<float>(total - keep) * t;
-            const size_t count = static_cast<size_t>(std::floor(shown + 1e-4f));
-            text->setText(to.substr(0, Utf8Prefix(to, count)));
+            const size_t count = std::min(total, static_cast<size_t>(std::floor(shown + 1e-4f)));
+            std::string out = to.substr(0, Utf8Prefix(to, count));
+            if (scramble) {
+                for (size_t i = count; i < total; ++i) {
+                    out += chars[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(chars.size())))];
+                }
+            }
+            text->setText(std::move(out));
         },
         duration);
     tween->SetEase(Ease::Linear).SetTarget(text);

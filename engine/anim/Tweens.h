@@ -72,7 +72,9 @@ class Tweens {
     static ValueTweenPtr<float> FieldOfView(Camera* camera, float to, float duration);
     static ValueTweenPtr<float> OrthoSize(Camera* camera, float to, float duration);
     // Reveals the text character by character, from what it holds (or empty) to the new text.
-    static TweenPtr TextTo(Text* text, std::string to, float duration);
+    // With scramble, the part not yet revealed shows random characters of scrambleCharacters.
+    static TweenPtr TextTo(Text* text, std::string to, float duration, bool scramble = false,
+                           std::string scrambleCharacters = "0123456789");
     // Rolls a number from from to to; format turns each value into the text (plain digits by default).
     static TweenPtr Number(Text* text, int64_t from, int64_t to, float duration,
                            std::function<std::string(int64_t)> format = nullptr);

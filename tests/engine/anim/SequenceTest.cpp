@@ -214,6 +214,17 @@ TEST_F(EffectTweenTest, ShakeStaysWithinStrengthAndEndsWhereItBegan) {
     EXPECT_FALSE(Tweens::IsTweening(t));
 }
 
+TEST_F(EffectTweenTest, ScrambledTextKeepsItsLengthUntilRevealed) {
+    auto* text = SceneObject::CreateUI("label")->AddComponent<Text>();
+    text->setText("Score");
+    Tweens::TextTo(text, "Score 1234", 1, true, "#");
+    Step(4);
+    // "Score" is kept; of the five new characters two and a half are typed, the rest scrambled.
+    EXPECT_EQ(text->text(), "Score 1###");
+    Step(4);
+    EXPECT_EQ(text->text(), "Score 1234");
+}
+
 TEST_F(EffectTweenTest, JumpHopsToItsEnd) {
     Transform* t = SceneObject::Create("jumper")->transform();
     Tweens::Jump(t, {8, 0, 0}, 3, 2, 1);
