@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/BezierPath.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/ProgressTween.h"
 #include "engine/anim/RotationTween.h"

@@ -7,12 +7,14 @@
 
 #include "engine/core/Random.h"
 
+#include "engine/anim/BezierPath.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -204,6 +206,16 @@ ValueTweenPtr<Color> Tweens::ColorTo(UiGraphic* g, const Color& to, float durati
         g, [g] { return g->color(); }, [g](const Color& v) { g->setColor(v); }, to, duration);
 }
 
+ValueTweenPtr<float> Tweens::Fade(SpriteRenderer* s, float to, float duration) {
+    return On<float>(
+        s, [s] { return s->alpha(); }, [s](const float& v) { s->setAlpha(v); }, to, duration);
+}
+
+ValueTweenPtr<Color> Tweens::ColorTo(SpriteRenderer* s, const Color& to, float duration) {
+    return On<Color>(
+        s, [s] { return s->color(); }, [s](const Color& v) { s->setColor(v); }, to, duration);
+}
+
 ValueTweenPtr<float> Tweens::Fill(Image* image, float to, float duration) {
     return On<float>(
         image, [image] { return image->fillAmount(); }, [image](const float& v) { image->setFillAmount(v); },
@@ -316,6 +328,19 @@ TweenPtr Tweens::ShakeScale(Transform* t, float duration, const Vector3& strengt
     return Shake(
         t, duration, strength, vibrato, fadeOut, [t] { return t->localScale(); },
         [t](const Vector3& v) { t->setLocalScale(v); });
+}
+
+TweenPtr Tweens::Path(Transform* t, const BezierPath* path, float duration) {
+    Handle<Object> pathHandle(const_cast<BezierPath*>(path));
+    auto tween = std::make_shared<ProgressTween>(
+        [t, pathHandle](float progress) {
+            if (const auto* p = static_cast<const BezierPath*>(pathHandle.get()))
+                t->setPosition(p->PositionAt(progress));
+        },
+        duration);
+    tween->SetEase(Ease::Linear).SetTarget(t);
+    TweenManager::Current().Add(tween);
+    return tween;
 }
 
 TweenPtr Tweens::Jump(Transform* t, const Vector3& to, float jumpPower, int32_t jumps, float duration) {

@@ -23,7 +23,9 @@ class Camera;
 class CanvasGroup;
 class Image;
 class RectTransform;
+class BezierPath;
 class Slider;
+class SpriteRenderer;
 class Text;
 class Transform;
 class UiGraphic;
@@ -67,6 +69,8 @@ class Tweens {
     static ValueTweenPtr<float> Fade(UiGraphic* g, float to, float duration);
     static ValueTweenPtr<float> Fade(CanvasGroup* g, float to, float duration);
     static ValueTweenPtr<Color> ColorTo(UiGraphic* g, const Color& to, float duration);
+    static ValueTweenPtr<float> Fade(SpriteRenderer* s, float to, float duration);
+    static ValueTweenPtr<Color> ColorTo(SpriteRenderer* s, const Color& to, float duration);
     static ValueTweenPtr<float> Fill(Image* image, float to, float duration);
     static ValueTweenPtr<float> SliderValue(Slider* slider, float to, float duration);
     static ValueTweenPtr<float> FieldOfView(Camera* camera, float to, float duration);
@@ -86,6 +90,9 @@ class Tweens {
                                   bool fadeOut = true);
     static TweenPtr ShakeScale(Transform* t, float duration, const Vector3& strength, int32_t vibrato = 10,
                                bool fadeOut = true);
+    // Moves along the path from its start to its end (world positions); the path is read as it
+    // is at each step, so it may move.
+    static TweenPtr Path(Transform* t, const BezierPath* path, float duration);
     // Moves to the world position in hops of the given height (world units).
     static TweenPtr Jump(Transform* t, const Vector3& to, float jumpPower, int32_t jumps, float duration);
 

@@ -25,6 +25,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEventSystem.h"

@@ -239,3 +239,39 @@ TEST_F(EffectTweenTest, JumpHopsToItsEnd) {
 
 }  // namespace
 }  // namespace animtest
+
+namespace animtest {
+namespace {
+
+using namespace engine;
+
+class PathTweenTest : public testing_support::EngineWorldTest {};
+
+TEST_F(PathTweenTest, PathPositionsFollowArcLengthAndTheTweenEndsOnTheLastPoint) {
+    SceneObject* pathObject = SceneObject::Create("path");
+    pathObject->transform()->setPosition({0, 10, 0});
+    auto* path = pathObject->AddComponent<BezierPath>();
+    // Straight handles: a line 0 to 10, then 10 to 30, so by length a third is at x 10.
+    path->AddPoint({{0, 0, 0}, {}, {1, 0, 0}});
+    path->AddPoint({{10, 0, 0}, {-1, 0, 0}, {1, 0, 0}});
+    path->AddPoint({{30, 0, 0}, {-1, 0, 0}, {}});
+    EXPECT_NEAR(path->length(), 30, 1e-2f);
+    EXPECT_TRUE(Approximately(path->LocalPositionAt(1.0f / 3), {10, 0, 0}, 0.05f));
+    EXPECT_TRUE(Approximately(path->PositionAt(0.5f), {15, 10, 0}, 0.05f));
+    EXPECT_TRUE(Approximately(path->PositionAt(2), {30, 10, 0}));
+
+    Transform* mover = SceneObject::Create("mover")->transform();
+    Tweens::Path(mover, path, 1);
+    for (int i = 0; i < 2; ++i) world().RunFrame(0.25);
+    EXPECT_TRUE(Approximately(mover->position(), {15, 10, 0}, 0.05f));
+    for (int i = 0; i < 3; ++i) world().RunFrame(0.25);
+    EXPECT_TRUE(Approximately(mover->position(), {30, 10, 0}));
+
+    auto* sprite = SceneObject::Create("sprite")->AddComponent<SpriteRenderer>();
+    Tweens::Fade(sprite, 0, 1)->SetEase(Ease::Linear);
+    world().RunFrame(0.25);
+    EXPECT_FLOAT_EQ(sprite->alpha(), 0.75f);
+}
+
+}  // namespace
+}  // namespace animtest
