@@ -8,8 +8,8 @@
 
 namespace engine {
 
-bool RectUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen,
-                                                     const Camera* camera, Vector3& world) {
+bool RectUtility::ScreenToWorldOnRect(const RectTransform& rect, Vector2 screen, const Camera* camera,
+                                      Vector3& world) {
     Ray ray;
     if (camera == nullptr) {
         ray.origin = {screen.x, screen.y, -1000.0f};
@@ -25,23 +25,22 @@ bool RectUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, 
     return true;
 }
 
-bool RectUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
-                                                     const Camera* camera, Vector2& local) {
+bool RectUtility::ScreenToLocal(const RectTransform& rect, Vector2 screen, const Camera* camera,
+                                Vector2& local) {
     Vector3 world;
-    if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
+    if (!ScreenToWorldOnRect(rect, screen, camera, world)) return false;
     local = rect.InverseTransformPoint(world).xy();
     return true;
 }
 
-bool RectUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
-                                               const Camera* camera) {
+bool RectUtility::ContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera) {
     Vector2 local;
-    if (!ScreenPointToLocalPointInRectangle(rect, screen, camera, local)) return false;
+    if (!ScreenToLocal(rect, screen, camera, local)) return false;
     const Rect r = rect.rect();
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 
-Vector2 RectUtility::WorldToScreenPoint(const Camera* camera, const Vector3& world) {
+Vector2 RectUtility::WorldToScreen(const Camera* camera, const Vector3& world) {
     if (camera == nullptr) return world.xy();
     return camera->WorldToScreenPoint(world).xy();
 }

@@ -14,13 +14,13 @@ class RectUtility {
   public:
     // The screen point on the rectangle's plane, in its local space (pivot at the origin).
     // False when the view ray runs parallel to the plane.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
-                                                   const Camera* camera, Vector2& local);
+    static bool ScreenToLocal(const RectTransform& rect, Vector2 screen, const Camera* camera,
+                              Vector2& local);
     // The same point in world space.
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen,
-                                                   const Camera* camera, Vector3& world);
-    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera);
-    static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& world);
+    static bool ScreenToWorldOnRect(const RectTransform& rect, Vector2 screen, const Camera* camera,
+                                    Vector3& world);
+    static bool ContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera);
+    static Vector2 WorldToScreen(const Camera* camera, const Vector3& world);
 };
 
 }  // namespace engine

@@ -96,16 +96,14 @@ void ScrollView::BeginDrag(PointerEvent& event) {
     const RectTransform* view = viewport();
     if (view == nullptr) return;
     // From where the press began, so the movement within the drag threshold counts too.
-    RectUtility::ScreenPointToLocalPointInRectangle(*view, event.pressPosition, event.pressHit.camera,
-                                                    lastLocal_);
+    RectUtility::ScreenToLocal(*view, event.pressPosition, event.pressHit.camera, lastLocal_);
 }
 
 void ScrollView::Drag(PointerEvent& event) {
     const RectTransform* view = viewport();
     if (view == nullptr) return;
     Vector2 local;
-    if (!RectUtility::ScreenPointToLocalPointInRectangle(*view, event.position, event.pressHit.camera, local))
-        return;
+    if (!RectUtility::ScreenToLocal(*view, event.position, event.pressHit.camera, local)) return;
     ScrollBy(local - lastLocal_);
     lastLocal_ = local;
 }

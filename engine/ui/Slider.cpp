@@ -92,8 +92,7 @@ void Slider::SetFromPointer(const PointerEvent& event) {
     const RectTransform* rect = sceneObject()->rectTransform();
     if (rect == nullptr || !IsInteractable()) return;
     Vector2 local;
-    if (!RectUtility::ScreenPointToLocalPointInRectangle(*rect, event.position, event.pressHit.camera, local))
-        return;
+    if (!RectUtility::ScreenToLocal(*rect, event.position, event.pressHit.camera, local)) return;
     const Rect r = rect->rect();
     const bool vertical =
         direction_ == SliderDirection::BottomToTop || direction_ == SliderDirection::TopToBottom;

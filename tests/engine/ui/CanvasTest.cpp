@@ -61,21 +61,19 @@ TEST_F(CanvasTest, CameraCanvasCoversTheViewAndPointsRoundTrip) {
     RectTransform* canvasRect = panel.canvas->sceneObject()->rectTransform();
     EXPECT_TRUE(Approximately(canvasRect->sizeDelta(), {1080, 1920}));
     const auto corners = canvasRect->GetWorldCorners();
-    const Vector2 bottomLeft = RectUtility::WorldToScreenPoint(panel.camera, corners[0]);
-    const Vector2 topRight = RectUtility::WorldToScreenPoint(panel.camera, corners[2]);
+    const Vector2 bottomLeft = RectUtility::WorldToScreen(panel.camera, corners[0]);
+    const Vector2 topRight = RectUtility::WorldToScreen(panel.camera, corners[2]);
     EXPECT_TRUE(Approximately(bottomLeft, {0, 0}, 1e-2f));
     EXPECT_TRUE(Approximately(topRight, {540, 960}, 1e-2f));
 
     SceneObject* widget = MakeWidget(panel.root, "w", 100, -200, 50, 50);
     Vector2 local;
-    ASSERT_TRUE(RectUtility::ScreenPointToLocalPointInRectangle(*widget->rectTransform(),
-                                                                {270 + 55, 480 - 95}, panel.camera, local));
+    ASSERT_TRUE(
+        RectUtility::ScreenToLocal(*widget->rectTransform(), {270 + 55, 480 - 95}, panel.camera, local));
     // 5 pixels right and up of its centre, at two canvas units per pixel.
     EXPECT_TRUE(Approximately(local, {10, 10}, 1e-2f));
-    EXPECT_TRUE(
-        RectUtility::RectangleContainsScreenPoint(*widget->rectTransform(), {320, 380}, panel.camera));
-    EXPECT_FALSE(
-        RectUtility::RectangleContainsScreenPoint(*widget->rectTransform(), {400, 380}, panel.camera));
+    EXPECT_TRUE(RectUtility::ContainsScreenPoint(*widget->rectTransform(), {320, 380}, panel.camera));
+    EXPECT_FALSE(RectUtility::ContainsScreenPoint(*widget->rectTransform(), {400, 380}, panel.camera));
 }
 
 TEST_F(CanvasTest, PerspectiveAndOrthographicCamerasProjectBothWays) {
