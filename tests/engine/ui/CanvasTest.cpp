@@ -125,3 +125,37 @@ TEST_F(CanvasTest, CameraListAndNestedCanvases) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+using namespace engine;
+
+TEST_F(UiTest, CanvasGroupsCombineUpTheTreeUntilOneIgnoresItsParents) {
+    SceneObject* outer = SceneObject::CreateUI("outer");
+    SceneObject* middle = SceneObject::CreateUI("middle", outer);
+    SceneObject* inner = SceneObject::CreateUI("inner", middle);
+    auto* a = outer->AddComponent<CanvasGroup>();
+    auto* b = middle->AddComponent<CanvasGroup>();
+    a->setAlpha(0.5f);
+    b->setAlpha(0.5f);
+    a->setInteractable(false);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(inner), 0.25f);
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(inner));
+    EXPECT_TRUE(CanvasGroup::AllowsRaycasts(inner));
+    b->setIgnoreParentGroups(true);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(inner), 0.5f);
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(inner));
+    b->setBlocksRaycasts(false);
+    EXPECT_FALSE(CanvasGroup::AllowsRaycasts(inner));
+    b->setEnabled(false);
+    EXPECT_TRUE(CanvasGroup::AllowsRaycasts(inner));
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(inner));
+
+    auto* image = inner->AddComponent<Image>();
+    image->setColor({1, 0, 0, 0.8f});
+    EXPECT_TRUE(Approximately(image->drawnColor(), {1, 0, 0, 0.4f}));
+}
+
+}  // namespace
+}  // namespace uitest
