@@ -33,6 +33,9 @@ class World {
 
     // Null when there is none.
     static World* Current() { return current_; }
+    // Unique for each world made in this process, so services attached to one world can tell
+    // a new world from the old one even at the same address.
+    uint64_t id() const { return id_; }
 
     void RunFrame(double frameSeconds);
     void RunFrames(int32_t count, double frameSeconds);
@@ -87,6 +90,9 @@ class World {
     void Compact();
 
     static inline World* current_ = nullptr;
+    static inline uint64_t lastId_ = 0;
+
+    uint64_t id_ = ++lastId_;
 
     std::unique_ptr<SceneList> scenes_;
     RoutineScheduler routines_;

@@ -1,0 +1,126 @@
+// Canvas placement and the list of enabled canvases.
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/MathUtil.h"
+#include "engine/object/RectTransform.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiEventSystem.h"
+
+namespace engine {
+
+ENGINE_TYPE_DEFINE(Canvas, "Engine.Canvas")
+
+namespace {
+std::vector<Canvas*>& CanvasList() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+}  // namespace
+
+Canvas* Canvas::ParentCanvas() const {
+    for (SceneObject* o = sceneObject() ? sceneObject()->parent() : nullptr; o != nullptr; o = o->parent()) {
+        if (Canvas* c = o->GetComponent<Canvas>(); c != nullptr && c->enabled()) return c;
+    }
+    return nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas() == nullptr;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* c = this;
+    while (Canvas* parent = c->ParentCanvas()) c = parent;
+    return c;
+}
+
+Camera* Canvas::renderCamera() {
+    Canvas* root = rootCanvas();
+    return root->renderMode_ == CanvasRenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera_.get();
+}
+
+int32_t Canvas::effectiveSortingOrder() {
+    if (overrideSorting_) return sortingOrder_;
+    Canvas* parent = ParentCanvas();
+    return parent ? parent->effectiveSortingOrder() : sortingOrder_;
+}
+
+void Canvas::Place() {
+    if (renderMode_ == CanvasRenderMode::WorldSpace || !isRootCanvas()) return;
+    RectTransform* rect = sceneObject()->rectTransform();
+    if (rect == nullptr) return;
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    rect->setAnchorMin({0.5f, 0.5f});
+    rect->setAnchorMax({0.5f, 0.5f});
+    rect->setPivot({0.5f, 0.5f});
+    rect->setSizeDelta({w / scaleFactor_, h / scaleFactor_});
+
+    Camera* camera = renderMode_ == CanvasRenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
+    Vector3 position{w / 2, h / 2, 0};
+    Quaternion rotation = Quaternion::identity();
+    float worldPerUnit = scaleFactor_;
+    if (camera != nullptr) {
+        const Transform* ct = camera->transform();
+        position = ct->position() + ct->forward() * planeDistance_;
+        rotation = ct->rotation();
+        const float viewHeight =
+            camera->orthographic() ? 2 * camera->orthographicSize()
+                                   : 2 * planeDistance_ * std::tan(camera->fieldOfView() * 0.5f * kDegToRad);
+        worldPerUnit = viewHeight / h * scaleFactor_;
+    }
+    rect->setRotation(rotation);
+    Vector3 parentScale = Vector3::one();
+    if (const Transform* parent = rect->parent()) parentScale = parent->lossyScale();
+    auto safe = [](float s) { return std::fabs(s) < 1e-12f ? 1.0f : s; };
+    rect->setLocalScale({worldPerUnit / safe(parentScale.x), worldPerUnit / safe(parentScale.y),
+                         worldPerUnit / safe(parentScale.z)});
+    rect->setPosition(position);
+}
+
+const std::vector<Canvas*>& Canvas::EnabledCanvases() {
+    return CanvasList();
+}
+
+void Canvas::UpdateAll() {
+    for (Canvas* c : CanvasList()) {
+        if (!c->isRootCanvas()) continue;
+        if (const CanvasScaler* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+            scaler->Apply();
+        }
+        c->Place();
+    }
+}
+
+void Canvas::Enabled() {
+    // Canvases are placed and their layouts rebuilt by the event system's frame step.
+    UiEventSystem::Current();
+    CanvasList().push_back(this);
+    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        scaler->Apply();
+    Place();
+}
+
+void Canvas::Disabled() {
+    auto& list = CanvasList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Canvas::CloneInto(Component& copy, const CloneMap& map) const {
+    Component::CloneInto(copy, map);
+    auto& c = static_cast<Canvas&>(copy);
+    c.renderMode_ = renderMode_;
+    c.worldCamera_ = map.Map(worldCamera_);
+    c.pixelPerfect_ = pixelPerfect_;
+    c.sortingOrder_ = sortingOrder_;
+    c.overrideSorting_ = overrideSorting_;
+    c.planeDistance_ = planeDistance_;
+    c.scaleFactor_ = scaleFactor_;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// engine/ui: screen and input queue, cameras, canvases and their scalers, groups and raycasters,
+// the widgets (images, texts with rich-text runs, buttons, toggles, sliders, scroll views,
+// layouts, size fitters, masks) and the event system that delivers pointer events to them.
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LinearLayout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/PointerRaycaster.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectUtility.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/SizeFitter.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiSprite.h"

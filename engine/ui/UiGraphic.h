@@ -1,0 +1,47 @@
+// The base of every drawn widget: a colour, a material name, and whether it takes raycasts.
+// Drawn widgets are what pointer raycasts hit.
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/object/Component.h"
+
+namespace engine {
+
+class Canvas;
+
+class UiGraphic : public Component {
+    ENGINE_TYPE(UiGraphic, Component)
+    UiGraphic() = default;
+
+    const Color& color() const { return color_; }
+    virtual void setColor(const Color& color) { color_ = color; }
+    float alpha() const { return color_.a; }
+    void setAlpha(float alpha) { setColor(color_.WithAlpha(alpha)); }
+    bool raycastTarget() const { return raycastTarget_; }
+    void setRaycastTarget(bool on) { raycastTarget_ = on; }
+    // Empty means the default material.
+    const std::string& material() const { return material_; }
+    void setMaterial(std::string material) { material_ = std::move(material); }
+
+    // The colour as drawn: alpha multiplied by the canvas groups above.
+    Color drawnColor() const;
+    // The nearest enabled canvas on this object or above it.
+    Canvas* canvas() const;
+    // Whether a point in the rectangle's local space hits this widget, given the rectangle; the
+    // whole rectangle by default.
+    virtual bool HitsLocalPoint(Vector2 local, const Rect& rect) const;
+
+  protected:
+    void CloneInto(Component& copy, const CloneMap& map) const override;
+
+  private:
+    Color color_ = Color::white();
+    std::string material_;
+    bool raycastTarget_ = true;
+};
+
+}  // namespace engine
