@@ -1,7 +1,8 @@
 // The player archive's saved members, in the order they are written: one entry each, giving the
 // kind (FIELD: used directly; VALUE: read and written through a property; DATE: ticks read and
-// written as a date-time through a property), the C++ type, the JSON name, the new-archive
-// value, and the property's getter and setter names. MArchiveModule expands this list into its
+// written as a date-time through a property; SETTER: a plain getter and a setter with effects;
+// CUSTOM: both written by hand), the C++ type, the JSON name, the new-archive value, and the
+// property's getter and setter names. MArchiveModule expands this list into its
 // fields, its properties and its field list, so the three cannot drift apart.
 #pragma once
 
@@ -13,7 +14,7 @@
     X(FIELD, EPokerStyle, currentPokerStyle, EPokerStyle::StyleA, _, _) /* 4 */ \
     X(FIELD, EPokerBackStyle, currentPokerBackStyle, EPokerBackStyle::StyleA, _, _) /* 5 */ \
     X(FIELD, int32_t, lastDifficltyPoints, 100, _, _) /* 6 */ \
-    X(VALUE, int32_t, _nextLevel, MDefine::origin_next_level, nextLevel, setNextLevel) /* 7 */ \
+    X(SETTER, int32_t, _nextLevel, MDefine::origin_next_level, nextLevel, setNextLevel) /* 7 */ \
     X(FIELD, std::vector<EFunnelType>, _funnelList, {}, _, _) /* 8 */ \
     X(VALUE, bool, _isLevelAllComplete, false, isLevelAllComplete, setIsLevelAllComplete) /* 9 */ \
     X(FIELD, std::string, _adjustAttribution, {}, _, _) /* 10 */ \
@@ -53,47 +54,47 @@
     X(FIELD, std::vector<int32_t>, SaleShowedToday, {}, _, _) /* 44 */ \
     X(VALUE, int32_t, _lastSalePassedLevelNum, 999999, LastSalePassedLevelNum, setLastSalePassedLevelNum) /* 45 */ \
     X(VALUE, int32_t, _constantFail, 0, ConstantFail, setConstantFail) /* 46 */ \
-    X(VALUE, SaleCountDownStructList, _currentCountDownSaleList, {}, CurrentCountDownSaleList, setCurrentCountDownSaleList) /* 47 */ \
-    X(VALUE, SaleCountDownStruct, _currentCountDownSpecialSale, {}, CurrentCountDownSpecialSale, setCurrentCountDownSpecialSale) /* 48 */ \
+    X(SETTER, SaleCountDownStructList, _currentCountDownSaleList, {}, CurrentCountDownSaleList, setCurrentCountDownSaleList) /* 47 */ \
+    X(SETTER, SaleCountDownStruct, _currentCountDownSpecialSale, {}, CurrentCountDownSpecialSale, setCurrentCountDownSpecialSale) /* 48 */ \
     X(FIELD, std::vector<int32_t>, HaveShowed5TypeSaleKeys, {}, _, _) /* 49 */ \
     X(VALUE, bool, _HaveObtainFBAward, false, HaveObtainFBAward, setHaveObtainFBAward) /* 50 */ \
     X(VALUE, bool, _HaveRate, false, HaveRate, setHaveRate) /* 51 */ \
     X(VALUE, float, _purchaseSumCurrentLevel, 0, PurchaseSumCurrentLevel, setPurchaseSumCurrentLevel) /* 52 */ \
     X(VALUE, int32_t, _completeCurrentLevelUseVideoValue, 0, CompleteCurrentLevelUseVideoValue, setCompleteCurrentLevelUseVideoValue) /* 53 */ \
-    X(VALUE, std::vector<int32_t>, _completeCurrentLevelUseVideoEachGroup, {}, CompleteCurrentLevelUseVideoEachGroup, setCompleteCurrentLevelUseVideoEachGroup) /* 54 */ \
+    X(CUSTOM, std::vector<int32_t>, _completeCurrentLevelUseVideoEachGroup, {}, CompleteCurrentLevelUseVideoEachGroup, setCompleteCurrentLevelUseVideoEachGroup) /* 54 */ \
     X(VALUE, bool, _HaveSendAdjustRevenueNumberEvent, false, HaveSendAdjustRevenueNumberEvent, setHaveSendAdjustRevenueNumberEvent) /* 55 */ \
-    X(VALUE, bool, _activeNumberOfPeoplePaying, false, ActiveNumberOfPeoplePaying, setActiveNumberOfPeoplePaying) /* 56 */ \
+    X(CUSTOM, bool, _activeNumberOfPeoplePaying, false, ActiveNumberOfPeoplePaying, setActiveNumberOfPeoplePaying) /* 56 */ \
     X(DATE, int64_t, _lastSendActiveNumberOfPeoplePayingTime, 0, LastSendActiveNumberOfPeoplePayingTime, setLastSendActiveNumberOfPeoplePayingTime) /* 57 */ \
-    X(VALUE, int32_t, _entryShopInitiative, 0, EntryShopInitiative, setEntryShopInitiative) /* 58 */ \
-    X(VALUE, int32_t, _entryShopPassive, 0, EntryShopPassive, setEntryShopPassive) /* 59 */ \
-    X(VALUE, int32_t, _openSaleInitiative, 0, OpenSaleInitiative, setOpenSaleInitiative) /* 60 */ \
-    X(VALUE, int32_t, _openPiggyInitiative, 0, OpenPiggyInitiative, setOpenPiggyInitiative) /* 61 */ \
-    X(VALUE, int32_t, _clickPurchaseButton, 0, ClickPurchaseButton, setClickPurchaseButton) /* 62 */ \
+    X(SETTER, int32_t, _entryShopInitiative, 0, EntryShopInitiative, setEntryShopInitiative) /* 58 */ \
+    X(SETTER, int32_t, _entryShopPassive, 0, EntryShopPassive, setEntryShopPassive) /* 59 */ \
+    X(SETTER, int32_t, _openSaleInitiative, 0, OpenSaleInitiative, setOpenSaleInitiative) /* 60 */ \
+    X(SETTER, int32_t, _openPiggyInitiative, 0, OpenPiggyInitiative, setOpenPiggyInitiative) /* 61 */ \
+    X(SETTER, int32_t, _clickPurchaseButton, 0, ClickPurchaseButton, setClickPurchaseButton) /* 62 */ \
     X(VALUE, bool, _hasStayInTheShopOverFiveSec, false, HasStayInTheShopOverFiveSec, setHasStayInTheShopOverFiveSec) /* 63 */ \
-    X(VALUE, int32_t, _useAddFivePokerNum, 0, UseAddFivePokerNum, setUseAddFivePokerNum) /* 64 */ \
-    X(VALUE, int32_t, _useUndoNum, 0, UseUndoNum, setUseUndoNum) /* 65 */ \
-    X(VALUE, int32_t, _useWildNum, 0, UseWildNum, setUseWildNum) /* 66 */ \
+    X(SETTER, int32_t, _useAddFivePokerNum, 0, UseAddFivePokerNum, setUseAddFivePokerNum) /* 64 */ \
+    X(SETTER, int32_t, _useUndoNum, 0, UseUndoNum, setUseUndoNum) /* 65 */ \
+    X(SETTER, int32_t, _useWildNum, 0, UseWildNum, setUseWildNum) /* 66 */ \
     X(VALUE, std::string, _alreadyGotUpdateAwardVersionStatistics, {}, AlreadyGotUpdateAwardVersionStatistics, setAlreadyGotUpdateAwardVersionStatistics) /* 67 */ \
-    X(VALUE, IncentiveVideoGroupValue, _currentIncentiveVideoGroupValue, {}, CurrentIncentiveVideoGroupValue, setCurrentIncentiveVideoGroupValue) /* 68 */ \
+    X(SETTER, IncentiveVideoGroupValue, _currentIncentiveVideoGroupValue, {}, CurrentIncentiveVideoGroupValue, setCurrentIncentiveVideoGroupValue) /* 68 */ \
     X(VALUE, bool, _IsInIncentiveVideoValueCountDown, false, IsInIncentiveVideoValueCountDown, setIsInIncentiveVideoValueCountDown) /* 69 */ \
     X(DATE, int64_t, _IncentiveVideoValueCountDownTime, 0, IncentiveVideoValueCountDownTime, setIncentiveVideoValueCountDownTime) /* 70 */ \
     X(VALUE, IncentiveVideoAppearList, _currentIncentiveVideoAppearList, {}, CurrentIncentiveVideoAppearList, setCurrentIncentiveVideoAppearList) /* 71 */ \
-    X(VALUE, int32_t, _loginDayCount, 0, LoginDayCount, setLoginDayCount) /* 72 */ \
-    X(VALUE, int32_t, _totalPlayTime, 0, TotalPlayTime, setTotalPlayTime) /* 73 */ \
-    X(VALUE, int32_t, _incentiveVideoShowNumber, 0, IncentiveVideoShowNumber, setIncentiveVideoShowNumber) /* 74 */ \
-    X(VALUE, int32_t, _IncentiveVideoTransformationNumber, 0, IncentiveVideoTransformationNumber, setIncentiveVideoTransformationNumber) /* 75 */ \
-    X(VALUE, float, _TotalPurchaseDollar, 0, TotalPurchaseDollar, setTotalPurchaseDollar) /* 76 */ \
+    X(SETTER, int32_t, _loginDayCount, 0, LoginDayCount, setLoginDayCount) /* 72 */ \
+    X(SETTER, int32_t, _totalPlayTime, 0, TotalPlayTime, setTotalPlayTime) /* 73 */ \
+    X(SETTER, int32_t, _incentiveVideoShowNumber, 0, IncentiveVideoShowNumber, setIncentiveVideoShowNumber) /* 74 */ \
+    X(SETTER, int32_t, _IncentiveVideoTransformationNumber, 0, IncentiveVideoTransformationNumber, setIncentiveVideoTransformationNumber) /* 75 */ \
+    X(SETTER, float, _TotalPurchaseDollar, 0, TotalPurchaseDollar, setTotalPurchaseDollar) /* 76 */ \
     X(VALUE, int32_t, _TotalPurchaseTimes, 0, TotalPurchaseTimes, setTotalPurchaseTimes) /* 77 */ \
     X(FIELD, std::vector<int32_t>, HasSendPurchaseCount, {}, _, _) /* 78 */ \
     X(VALUE, int32_t, _previousMainScene, 10001, PreviousMainScene, setPreviousMainScene) /* 79 */ \
-    X(VALUE, int32_t, _piggyCurrentStage, 1, PiggyCurrentStage, setPiggyCurrentStage) /* 80 */ \
+    X(SETTER, int32_t, _piggyCurrentStage, 1, PiggyCurrentStage, setPiggyCurrentStage) /* 80 */ \
     X(VALUE, int32_t, _piggyCoinAmount, 0, PiggyCoinAmount, setPiggyCoinAmount) /* 81 */ \
     X(DATE, int64_t, _currentCoinClearTime, 0, CurrentCoinClearTime, setCurrentCoinClearTime) /* 82 */ \
     X(VALUE, int32_t, _waitToObtainPiggyCoin, 0, WaitToObtainPiggyCoin, setWaitToObtainPiggyCoin) /* 83 */ \
     X(VALUE, int32_t, _specialSaleKey, 0, specialSaleKey, setSpecialSaleKey) /* 84 */ \
     X(FIELD, std::vector<std::shared_ptr<MItemData>>, _itemDataList, {}, _, _) /* 85 */ \
-    X(VALUE, std::vector<std::shared_ptr<MPokerBackStyleData>>, _pokerBackStyleDataList, {}, pokerBackStyleDataList, setPokerBackStyleDataList) /* 86 */ \
-    X(VALUE, int32_t, _currentSevenDayLoginGroup, 0, currentSevenDayLoginGroup, setCurrentSevenDayLoginGroup) /* 87 */ \
+    X(CUSTOM, std::vector<std::shared_ptr<MPokerBackStyleData>>, _pokerBackStyleDataList, {}, pokerBackStyleDataList, setPokerBackStyleDataList) /* 86 */ \
+    X(CUSTOM, int32_t, _currentSevenDayLoginGroup, 0, currentSevenDayLoginGroup, setCurrentSevenDayLoginGroup) /* 87 */ \
     X(VALUE, int32_t, _currentSevenDayLoginSignedNum, 0, currentSevenDayLoginSignedNum, setCurrentSevenDayLoginSignedNum) /* 88 */ \
     X(DATE, int64_t, _firstOpenCurrentSevenDayLoginDateTime, 0, firstOpenCurrentSevenDayLoginDateTime, setFirstOpenCurrentSevenDayLoginDateTime) /* 89 */ \
     X(DATE, int64_t, _lastOpenSevenDayLoginTime, 0, LastOpenSevenDayLoginTime, setLastOpenSevenDayLoginTime) /* 90 */ \
@@ -129,7 +130,7 @@
     X(VALUE, int32_t, _activityOpenDays, 0, activityOpenDays, setActivityOpenDays) /* 120 */ \
     X(VALUE, int32_t, _expertLevel, MDefine::origin_next_level, expertLevel, setExpertLevel) /* 121 */ \
     X(VALUE, int32_t, _expertHomeLevel, MDefine::origin_next_level, expertHomeLevel, setExpertHomeLevel) /* 122 */ \
-    X(VALUE, int32_t, _festivalCurLevel, MDefine::origin_next_level, festivalCurLevel, setFestivalCurLevel) /* 123 */ \
+    X(SETTER, int32_t, _festivalCurLevel, MDefine::origin_next_level, festivalCurLevel, setFestivalCurLevel) /* 123 */ \
     X(DATE, int64_t, _firstOpenFestivalDateTime, 0, firstOpenFestivalDateTime, setFirstOpenFestivalDateTime) /* 124 */ \
     X(DATE, int64_t, _firstOpenMonthlyDateTime, 0, firstOpenMonthlyDateTime, setFirstOpenMonthlyDateTime) /* 125 */ \
     X(VALUE, MonthlyShopStructList, _currentMonthlyShopList, {}, currentMonthlyShopList, setCurrentMonthlyShopList) /* 126 */ \

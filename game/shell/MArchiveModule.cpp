@@ -2,10 +2,14 @@
 #include "game/shell/MArchiveModule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "framework/core/V.h"
 #include "game/farmnote/MZuvuNoteModule.h"
+#include "game/monetisation/MIncentiveVideoModule.h"
+#include "game/monetisation/tables/Piggy_bankSheetData.h"
+#include "game/shell/MTools.h"
 
 namespace Lurix {
 
@@ -80,6 +84,198 @@ void MArchiveModule::ModifyItemNum(int32_t key, int32_t num, bool isInit) {
         zuvuNote->AddZuvuNoteActiveData(EZuvuNoteTaskDataType::Energy, -num);
         AddDailyZuvuNoteCounter(EZuvuNoteTaskDataType::Energy, -num);
     }
+}
+
+// --- setters with effects ---
+
+void MArchiveModule::setNextLevel(const int32_t& value) {
+    const int32_t level = std::max(value, 0);
+    if (level == _nextLevel) return;
+    _nextLevel = level;
+    MTools::AdjustCompleteLevel(level - 1);
+    onPassLevel.Invoke(level);
+    // The statistics module's level-progress reports ("__main_level_progress") send nothing.
+}
+
+void MArchiveModule::setFestivalCurLevel(const int32_t& value) {
+    _festivalCurLevel = value;
+    onPassMonthLevel.Invoke(value);
+}
+
+void MArchiveModule::setCurrentCountDownSaleList(const SaleCountDownStructList& value) {
+    _currentCountDownSaleList = value;
+    OnCurrentCountDownSaleListChange.Invoke(_currentCountDownSaleList);
+}
+
+void MArchiveModule::setCurrentCountDownSpecialSale(const SaleCountDownStruct& value) {
+    _currentCountDownSpecialSale = value;
+    OnCurrentCountDownSpecialSaleList.Invoke(_currentCountDownSpecialSale);
+}
+
+void MArchiveModule::setLoginDayCount(const int32_t& value) {
+    if (value == _loginDayCount) return;
+    _loginDayCount = value;
+    MTools::AdjustRemain(value);
+}
+
+void MArchiveModule::setTotalPlayTime(const int32_t& value) {
+    if (value == _totalPlayTime) return;
+    _totalPlayTime = value;
+    if (value % 60 == 0) MTools::AdjustTotalTime(value / 60);
+}
+
+void MArchiveModule::setIncentiveVideoShowNumber(const int32_t& value) {
+    if (value == _incentiveVideoShowNumber) return;
+    _incentiveVideoShowNumber = value;
+    MTools::AdjustIncentiveVideoShow(value);
+}
+
+void MArchiveModule::setIncentiveVideoTransformationNumber(const int32_t& value) {
+    if (value == _IncentiveVideoTransformationNumber) return;
+    _IncentiveVideoTransformationNumber = value;
+    MTools::AdjustIncentiveVideoTransformation(value);
+}
+
+void MArchiveModule::setEntryShopInitiative(const int32_t& value) {
+    _entryShopInitiative = value;
+    MTools::AdjustActiveEntryShop(value);
+}
+
+void MArchiveModule::setEntryShopPassive(const int32_t& value) {
+    _entryShopPassive = value;
+    MTools::AdjustPassiveEntryShop(value);
+}
+
+void MArchiveModule::setOpenPiggyInitiative(const int32_t& value) {
+    _openPiggyInitiative = value;
+    MTools::AdjustActiveOpenPiggy(value);
+}
+
+void MArchiveModule::setClickPurchaseButton(const int32_t& value) {
+    _clickPurchaseButton = value;
+    MTools::AdjustClickBuyButton(value);
+}
+
+void MArchiveModule::setUseAddFivePokerNum(const int32_t& value) {
+    _useAddFivePokerNum = value;
+    MTools::AdjustUseAddFive(value);
+}
+
+void MArchiveModule::setUseUndoNum(const int32_t& value) {
+    _useUndoNum = value;
+    MTools::AdjustUseUndo(value);
+}
+
+void MArchiveModule::setUseWildNum(const int32_t& value) {
+    _useWildNum = value;
+    MTools::AdjustUseWildPoker(value);
+}
+
+void MArchiveModule::setOpenSaleInitiative(const int32_t& value) {
+    _openSaleInitiative = value;
+    MTools::AdjustActiveOpenSale(value);
+    // The first sale opening of a player who never paid is reported once.
+    const std::string& token = MTools::adjustTokens().openSale;
+    if (std::find(_everSendAdjustToken.begin(), _everSendAdjustToken.end(), token) == _everSendAdjustToken.end() &&
+        _TotalPurchaseDollar <= 0 && _openSaleInitiative > 0) {
+        MTools::SendAdjustEvent(token);
+        _everSendAdjustToken.push_back(token);
+    }
+}
+
+void MArchiveModule::setTotalPurchaseDollar(const float& value) {
+    if (value == _TotalPurchaseDollar) return;
+    _TotalPurchaseDollar = value;
+    MTools::AdjustPurchaseCount(static_cast<int32_t>(std::ceil(value)));
+}
+
+void MArchiveModule::setPiggyCurrentStage(const int32_t& value) {
+    if (value == _piggyCurrentStage) return;
+    const auto stages = static_cast<int32_t>(V::SheetData<Piggy_bankSheetData>()->rows().size());
+    _piggyCurrentStage = std::min(value, stages);
+}
+
+void MArchiveModule::setCurrentIncentiveVideoGroupValue(const IncentiveVideoGroupValue& value) {
+    _currentIncentiveVideoGroupValue = value;
+    if (_IsInIncentiveVideoValueCountDown) return;
+    const bool anyPositive = std::any_of(value.list.begin(), value.list.end(),
+                                         [](const IncentiveVideoGroup& g) { return g.value > 0; });
+    if (anyPositive) {
+        _IncentiveVideoValueCountDownTime = currentLocalDT().AddHours(MDefine::VIDEO_VALUE_RESET_TIME).ticks();
+        _IsInIncentiveVideoValueCountDown = true;
+    }
+}
+
+void MArchiveModule::setActiveNumberOfPeoplePaying(bool value) {
+    _activeNumberOfPeoplePaying = value;
+    if (value) _lastSendActiveNumberOfPeoplePayingTime = currentLocalDT().ticks();
+}
+
+// --- getters with effects ---
+
+int32_t MArchiveModule::currentSevenDayLoginGroup() {
+    if (_currentSevenDayLoginGroup == 0) _currentSevenDayLoginGroup = 1;
+    return _currentSevenDayLoginGroup;
+}
+
+std::vector<int32_t>& MArchiveModule::CompleteCurrentLevelUseVideoEachGroup() {
+    if (_completeCurrentLevelUseVideoEachGroup.empty()) {
+        const auto videos = V::Module<MIncentiveVideoModule>();
+        _completeCurrentLevelUseVideoEachGroup.assign(static_cast<size_t>(videos ? std::max(videos->totalGroupNum, 0) : 0),
+                                                      0);
+    }
+    return _completeCurrentLevelUseVideoEachGroup;
+}
+
+bool MArchiveModule::ActiveNumberOfPeoplePaying() {
+    if (engine::DateTime(_lastSendActiveNumberOfPeoplePayingTime).date() == currentLocalDT().date()) {
+        return _activeNumberOfPeoplePaying;
+    }
+    _activeNumberOfPeoplePaying = false;
+    return false;
+}
+
+// --- card backs ---
+
+void MArchiveModule::EnsureDefaultPokerBackStyle() {
+    if (_pokerBackStyleDataList.empty()) {
+        _pokerBackStyleDataList.push_back(
+            std::make_shared<MPokerBackStyleData>(static_cast<int32_t>(EPokerBackStyle::StyleA), true));
+    }
+    if (_key2PokerBackStyleDict.empty()) {
+        for (const auto& record : _pokerBackStyleDataList) {
+            if (record) _key2PokerBackStyleDict.emplace(record->key(), record);
+        }
+    }
+}
+
+int32_t MArchiveModule::GetPokerBackStyleCount() {
+    EnsureDefaultPokerBackStyle();
+    return static_cast<int32_t>(_pokerBackStyleDataList.size());
+}
+
+bool MArchiveModule::GetPokerBackStyleIsHave(int32_t key) {
+    EnsureDefaultPokerBackStyle();
+    const auto it = _key2PokerBackStyleDict.find(key);
+    return it != _key2PokerBackStyleDict.end() && it->second->isHave();
+}
+
+void MArchiveModule::ModifyPokerBackStyle(int32_t key, bool isHave) {
+    EnsureDefaultPokerBackStyle();
+    const auto it = _key2PokerBackStyleDict.find(key);
+    if (it != _key2PokerBackStyleDict.end()) {
+        const auto record = it->second;
+        record->setIsHave(isHave);
+        if (!isHave && _pokerBackStyleDataList.size() > 1) {
+            _key2PokerBackStyleDict.erase(it);
+            std::erase(_pokerBackStyleDataList, record);
+        }
+    } else {
+        auto record = std::make_shared<MPokerBackStyleData>(key, isHave);
+        _pokerBackStyleDataList.push_back(record);
+        _key2PokerBackStyleDict.emplace(key, record);
+    }
+    onGuideSpecialItemChange.Invoke();
 }
 
 }  // namespace Lurix

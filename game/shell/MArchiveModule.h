@@ -69,13 +69,48 @@ class MArchiveModule : public VArchiveModule {
 #define ZUVU_ARCHIVE_PROPERTY_DATE(type, name, getter, setter)     \
     engine::DateTime getter() const { return engine::DateTime(name); } \
     void setter(engine::DateTime value) { name = value.ticks(); }
+#define ZUVU_ARCHIVE_PROPERTY_SETTER(type, name, getter, setter) \
+    const type& getter() const { return name; }                 \
+    void setter(const type& value);
+#define ZUVU_ARCHIVE_PROPERTY_CUSTOM(type, name, getter, setter)
 #define ZUVU_ARCHIVE_PROPERTY(kind, type, name, initial, getter, setter) \
     ZUVU_ARCHIVE_PROPERTY_##kind(type, name, getter, setter)
     ZUVU_ARCHIVE_MEMBERS(ZUVU_ARCHIVE_PROPERTY)
 #undef ZUVU_ARCHIVE_PROPERTY
+#undef ZUVU_ARCHIVE_PROPERTY_CUSTOM
+#undef ZUVU_ARCHIVE_PROPERTY_SETTER
 #undef ZUVU_ARCHIVE_PROPERTY_DATE
 #undef ZUVU_ARCHIVE_PROPERTY_VALUE
 #undef ZUVU_ARCHIVE_PROPERTY_FIELD
+
+    // Properties whose getters do more than read.
+    // A stored 0 reads (and is stored) as 1.
+    int32_t currentSevenDayLoginGroup();
+    void setCurrentSevenDayLoginGroup(int32_t value) { _currentSevenDayLoginGroup = value; }
+    // An empty list becomes one zero per rewarded-video group.
+    std::vector<int32_t>& CompleteCurrentLevelUseVideoEachGroup();
+    void setCompleteCurrentLevelUseVideoEachGroup(const std::vector<int32_t>& value) {
+        _completeCurrentLevelUseVideoEachGroup = value;
+    }
+    // True only on the calendar day it was set.
+    bool ActiveNumberOfPeoplePaying();
+    void setActiveNumberOfPeoplePaying(bool value);
+
+    // --- the clock and card backs ---
+    // The device's local date-time, read afresh at every call: the one clock of the game.
+    engine::DateTime currentLocalDT() const { return engine::Clock::LocalNow(); }
+
+    // The saved card-back list, without the default record ensured.
+    const std::vector<std::shared_ptr<MPokerBackStyleData>>& pokerBackStyleDataList() const {
+        return _pokerBackStyleDataList;
+    }
+    int32_t GetPokerBackStyleCount();
+    bool GetPokerBackStyleIsHave(int32_t key);
+    bool GetPokerBackStyleIsHave(EPokerBackStyle key) { return GetPokerBackStyleIsHave(static_cast<int32_t>(key)); }
+    void ModifyPokerBackStyle(int32_t key, bool isHave);
+    void ModifyPokerBackStyle(EPokerBackStyle key, bool isHave) {
+        ModifyPokerBackStyle(static_cast<int32_t>(key), isHave);
+    }
 
     // The framework's members first, then the game's in saved order.
     static const engine::FieldList<MArchiveModule>& Fields();
@@ -86,6 +121,8 @@ protected:
 
 private:
     void BuildItemIndex();
+    // Every player owns the first card back; the index follows the list.
+    void EnsureDefaultPokerBackStyle();
     // Adds n at index i of the day's pass counters (a shorter stored list grows to fit).
     void AddDailyZuvuNoteCounter(EZuvuNoteTaskDataType index, int32_t n);
 
