@@ -25,6 +25,13 @@ MTools::AdjustTokens& MTools::adjustTokens() {
 
 void MTools::ResetForTests() {
     _adjustStatisticsDic.clear();
+    _levelIndex2RowDict.clear();
+    _christmasIndex2RowDict.clear();
+    _expertIndex2RowDict.clear();
+    _festivalIndex2RowDict.clear();
+    _monthlyIndex2RowDict.clear();
+    appearSeq.reset();
+    disAppearSeq.reset();
     adjustTokens() = AdjustTokens{};
 }
 

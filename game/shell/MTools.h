@@ -1,17 +1,88 @@
-// The game's shared static helpers. This part: the attribution events, sent by token when a
-// counter reaches a value of the Adjust_statistics table, and the fixed once-only tokens.
+// The game's shared static helpers: texts of counts, times and prices, rounding, button and
+// background tweens, level rows by ladder index, rewarded-video bands, number lists from text,
+// and the attribution events sent by token when a counter reaches a value of the
+// Adjust_statistics table.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Sequence.h"
+#include "framework/data/VBaseLists.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
 namespace Lurix {
+
+class LevelRowData;
 
 class MTools {
 public:
+    // --- texts ---
+    // Digits grouped by three with commas; a negative number groups its digits after the sign.
+    static std::string CoinTextConversion(int64_t num);
+    // Every comma-separated part, and every comma, set in the art font.
+    static std::string CoinArtTestConversion(std::string_view str);
+    // Counts the label from old to now in rollNum steps over during seconds, ending exactly on now.
+    static void CoinTextRollAnim(engine::Text* text, int32_t old, int32_t now, float during, int32_t rollNum,
+                                 std::function<void()> callback = nullptr);
+    // One step of the count: shows the first text of the list, then goes on with the rest.
+    static void RecursionChangeText(engine::Text* text, std::vector<std::string> coinList, float deltaTime,
+                                    std::function<void()> callback);
+    // "1h5s": the hours within the day, minutes and seconds that are not 0.
+    static std::string GetTimeStringWhitHMS(float seconds);
+    static std::array<int32_t, 2> TimeFormatToMS(int32_t total);
+    static std::array<int32_t, 3> TimeFormatToHMS(int32_t total);
+    static std::array<int32_t, 4> TimeFormatToDHMS(int32_t total);
+
+    // --- rounding ---
+    static int32_t TensRoundDown(int32_t num) { return num / 10 * 10; }
+    static int32_t HundredsRoundDown(int32_t num) { return num / 100 * 100; }
+    // The next multiple of 50 strictly above sec: the coin price of skipping a wait.
+    static int32_t TimeToCoin(int32_t sec) { return sec - sec % 50 + 50; }
+
+    // --- button and background tweens ---
+    static void ButtonAppear(engine::RectTransform* rectTf, float sec);
+    static void ButtonDisappear(engine::RectTransform* rectTf, float sec);
+    static void FrameAppear(engine::RectTransform* frame, engine::Image* bg, float sec,
+                            std::function<void()> callback = nullptr);
+    static void FrameDisappear(engine::RectTransform* frame, engine::Image* bg, float sec,
+                               std::function<void()> callback = nullptr);
+    static void NotFrameAppearBG(engine::Image* bg);
+
+    // --- level rows by ladder index ---
+    static std::shared_ptr<LevelRowData> GetLevelRowByIndex(int32_t index);
+    static std::shared_ptr<LevelRowData> GetActivityLevelRowByIndex(int32_t index);
+    static std::shared_ptr<LevelRowData> GetFestivalLevelRowByIndex(int32_t index);
+
+    // --- rewarded-video values ---
+    // 0 for 0..10, 1 for 11..20, ... 8 for 81..90, 9 for 91..99, else 10.
+    static int32_t GetJSIncentiveVideoValue(int32_t value);
+    // The value of the last [threshold, value] pair whose threshold is at most nextLevel; 0 before.
+    static int32_t GetIncentiveVideoAppearOrValue(const std::vector<BaseIntList>& value);
+
+    // --- number lists from text ---
+    // Splits at every character of the separators, skipping empty parts; throws on a part that is
+    // no 32-bit whole number.
+    static std::vector<int32_t> ConvertToIntList(std::string_view arg, std::string_view separator1);
+    static std::vector<BaseIntList> ConvertToIntListList(std::string_view arg, std::string_view separator1,
+                                                         std::string_view separator2);
+    // Only the digits, in order.
+    static std::string ConvertStringToNum(std::string_view price);
+
+    // --- attribution ---
     // Fixed tokens issued by the attribution service: configuration, not code.
     struct AdjustTokens {
         std::string remain3To6 = "r3to6d";
@@ -47,13 +118,25 @@ public:
     // Sends one attribution event by token, with no parameters.
     static void SendAdjustEvent(const std::string& token);
 
-    // Forgets the dictionary and the tokens' settings (tests that build several games).
+    // Forgets the dictionaries, sequences and tokens' settings (tests that build several games).
     static void ResetForTests();
 
 private:
     // The token of that count of that type, when the table has one.
     static void SendExact(int32_t type, int32_t num);
 
+    using IndexDict = std::unordered_map<int32_t, std::shared_ptr<LevelRowData>>;
+    // Fills an empty dictionary from the level table of that name, by the rows' index.
+    static void FillIndex(IndexDict& dict, std::string_view tableName);
+    static std::shared_ptr<LevelRowData> Find(const IndexDict& dict, int32_t key);
+
+    static inline engine::SequencePtr appearSeq;
+    static inline engine::SequencePtr disAppearSeq;
+    static inline IndexDict _levelIndex2RowDict;
+    static inline IndexDict _christmasIndex2RowDict;
+    static inline IndexDict _expertIndex2RowDict;
+    static inline IndexDict _festivalIndex2RowDict;
+    static inline IndexDict _monthlyIndex2RowDict;
     // type -> (value, token), the inner lists in the table's row order.
     static inline std::map<int32_t, std::vector<std::pair<int32_t, std::string>>> _adjustStatisticsDic;
 };
