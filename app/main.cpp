@@ -14,7 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/storage/Storage.h"
 #include "engine/world/World.h"
-#include "framework/core/VEntry.h"
+#include "game/shell/MEntry.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ int RunHeadless(const app::AppOptions& options) {
     engine::World world;
     world.setGuiPassEnabled(true);
     auto entryObject = engine::SceneObject::Create("Lurix");
-    entryObject->AddComponent<Lurix::VEntry>();
+    entryObject->AddComponent<Lurix::MEntry>();
 
     // Frames keep the frame rate by sleeping, never by spinning, so that work outside the frame
     // (file and web requests) runs at the pace it would in play.

@@ -58,8 +58,9 @@ void QualitySettings::SetQualityLevel(int32_t level) {
     level_ = std::clamp(level, 0, static_cast<int32_t>(names().size()) - 1);
 }
 
-void Physics::IgnoreLayerCollision(int32_t a, int32_t b, bool ignore) {
+void Physics::IgnoreLayerCollision(int32_t a, int32_t b, bool ignore, PhysicsSpace space) {
     if (a < 0 || b < 0 || a >= kLayers || b >= kLayers) return;
+    auto& ignored = ignored_[static_cast<size_t>(space)];
     const auto set = [ignore](uint32_t& row, int32_t bit) {
         if (ignore) {
             row |= (1u << bit);
@@ -67,13 +68,13 @@ void Physics::IgnoreLayerCollision(int32_t a, int32_t b, bool ignore) {
             row &= ~(1u << bit);
         }
     };
-    set(ignored_[a], b);
-    set(ignored_[b], a);
+    set(ignored[a], b);
+    set(ignored[b], a);
 }
 
-bool Physics::GetIgnoreLayerCollision(int32_t a, int32_t b) {
+bool Physics::GetIgnoreLayerCollision(int32_t a, int32_t b, PhysicsSpace space) {
     if (a < 0 || b < 0 || a >= kLayers || b >= kLayers) return false;
-    return (ignored_[a] >> b) & 1u;
+    return (ignored_[static_cast<size_t>(space)][a] >> b) & 1u;
 }
 
 }  // namespace engine

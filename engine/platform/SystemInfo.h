@@ -46,16 +46,22 @@ private:
     static inline int32_t level_ = 5;
 };
 
-// Which pairs of the 32 layers collide; all pairs do until told otherwise.
+// Which pairs of the 32 layers collide, for the 3D and the 2D physics apart; all pairs do until
+// told otherwise.
+enum class PhysicsSpace { ThreeD = 0, TwoD = 1 };
+
 class Physics {
 public:
     static constexpr int32_t kLayers = 32;
-    static void IgnoreLayerCollision(int32_t a, int32_t b, bool ignore = true);
-    static bool GetIgnoreLayerCollision(int32_t a, int32_t b);
-    static void Reset() { ignored_.fill(0); }
+    static void IgnoreLayerCollision(int32_t a, int32_t b, bool ignore = true,
+                                     PhysicsSpace space = PhysicsSpace::ThreeD);
+    static bool GetIgnoreLayerCollision(int32_t a, int32_t b, PhysicsSpace space = PhysicsSpace::ThreeD);
+    static void Reset() {
+        for (auto& matrix : ignored_) matrix.fill(0);
+    }
 
 private:
-    static inline std::array<uint32_t, kLayers> ignored_{};
+    static inline std::array<std::array<uint32_t, kLayers>, 2> ignored_{};
 };
 
 }  // namespace engine

@@ -1,0 +1,13 @@
+// The tutorial steps.
+// The entry registers it in its place; its work comes with its feature.
+#pragma once
+
+#include "framework/core/VModule.h"
+
+namespace Lurix {
+
+class MGuideModule : public VModule {
+    ENGINE_TYPE(MGuideModule, VModule)
+};
+
+}  // namespace Lurix

@@ -1,0 +1,13 @@
+// Draws the player's A/B team from the Abtest rows.
+// The entry registers it in its place; its work comes with its feature.
+#pragma once
+
+#include "framework/core/VModule.h"
+
+namespace Lurix {
+
+class MSegABTestModule : public VModule {
+    ENGINE_TYPE(MSegABTestModule, VModule)
+};
+
+}  // namespace Lurix

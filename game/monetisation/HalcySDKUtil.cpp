@@ -1,0 +1,13 @@
+// Device SDK calls.
+#include "game/monetisation/HalcySDKUtil.h"
+
+#include "engine/device/DeviceBridge.h"
+
+namespace Lurix {
+
+std::string HalcySDKUtil::GetGeo() {
+    const auto answer = engine::DeviceBridge::CallStatic(kAgentClass, "getGeo");
+    return answer && answer->is_string() ? answer->get<std::string>() : std::string();
+}
+
+}  // namespace Lurix

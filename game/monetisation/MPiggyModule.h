@@ -1,0 +1,13 @@
+// The piggy bank.
+// The entry registers it in its place; its work comes with its feature.
+#pragma once
+
+#include "framework/core/VModule.h"
+
+namespace Lurix {
+
+class MPiggyModule : public VModule {
+    ENGINE_TYPE(MPiggyModule, VModule)
+};
+
+}  // namespace Lurix

@@ -1,0 +1,13 @@
+// Level rewards opened with keys.
+// The entry registers it in its place; its work comes with its feature.
+#pragma once
+
+#include "framework/core/VModule.h"
+
+namespace Lurix {
+
+class MLevelRewardModule : public VModule {
+    ENGINE_TYPE(MLevelRewardModule, VModule)
+};
+
+}  // namespace Lurix

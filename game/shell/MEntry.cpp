@@ -1,0 +1,117 @@
+// The game's entry.
+#include "game/shell/MEntry.h"
+
+#include "engine/device/Analytics.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Input.h"
+#include "framework/core/V.h"
+#include "game/events/MActivityModule.h"
+#include "game/events/MActivityOpenModule.h"
+#include "game/events/MFestivalModule.h"
+#include "game/events/MMonthlyModule.h"
+#include "game/farmnote/MZuvuNoteModule.h"
+#include "game/guide/MGuideDesignEventModule.h"
+#include "game/guide/MGuideModule.h"
+#include "game/home/MBuildingModule.h"
+#include "game/home/MCropModule.h"
+#include "game/home/MTaskModule.h"
+#include "game/levels/MLevelModule.h"
+#include "game/levels/MSegABTestModule.h"
+#include "game/levels/MSegmengtModule.h"
+#include "game/monetisation/HalcySDKUtil.h"
+#include "game/monetisation/MFBModule.h"
+#include "game/monetisation/MIncentiveVideoModule.h"
+#include "game/monetisation/MIntestitialAdModule.h"
+#include "game/monetisation/MPiggyModule.h"
+#include "game/monetisation/MSaleModule.h"
+#include "game/rewards/MLevelRewardModule.h"
+#include "game/rewards/MLotteryModule.h"
+#include "game/rewards/MSevenDayLoginModule.h"
+#include "game/rewards/MSuperLotteryModule.h"
+#include "game/rewards/MToolBasketModule.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MDefine.h"
+#include "game/shell/MNotificationModule.h"
+#include "game/shell/MOpenModule.h"
+#include "game/shell/MPoolModule.h"
+#include "game/shell/MRateModule.h"
+#include "game/shell/MSceneLoadModule.h"
+#include "game/shell/MStatisticsModule.h"
+#include "game/shell/MUIModule.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(MEntry, "Lurix.MEntry")
+
+int32_t MEntry::ChooseQualityLevel(int32_t processorMHz, int32_t cores, int32_t memoryMB) {
+    if (processorMHz >= 2500 && cores >= 5 && memoryMB > 5120) return 3;
+    return memoryMB < 2048 ? 1 : 2;
+}
+
+void MEntry::OnEntryStarted() {
+    using engine::Physics;
+    using engine::PhysicsSpace;
+    for (int32_t a = 0; a < Physics::kLayers; ++a) {
+        for (int32_t b = 0; b < Physics::kLayers; ++b) {
+            Physics::IgnoreLayerCollision(a, b, true, PhysicsSpace::TwoD);
+            Physics::IgnoreLayerCollision(a, b, true, PhysicsSpace::ThreeD);
+        }
+    }
+    Physics::IgnoreLayerCollision(MDefine::Layer_Player, MDefine::Layer_Wall, false, PhysicsSpace::ThreeD);
+    VEntry::OnEntryStarted();
+    engine::QualitySettings::SetQualityLevel(ChooseQualityLevel(engine::SystemInfo::processorFrequency(),
+                                                                engine::SystemInfo::processorCount(),
+                                                                engine::SystemInfo::systemMemorySize()));
+    engine::Analytics::Initialize();
+    engine::Input::setMultiTouchEnabled(false);
+}
+
+void MEntry::OnFrame() {
+    VEntry::OnFrame();
+    if (engine::Time::frameCount() % 60 != 0) return;
+    // The device country, until it is known. Reporting it to the remote configuration and the
+    // Monthly event's count-downs follow the home scene, which comes with the home screen.
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (archive && archive->userCountry().empty()) {
+        const std::string country = HalcySDKUtil::GetGeo();
+        if (!country.empty()) archive->setUserCountry(country);
+    }
+}
+
+void MEntry::AddAllModules() {
+    VEntry::AddAllModules();
+    AddModule(VArchiveModule::LoadStoredOrNew<MArchiveModule>());
+    AddModule(std::make_shared<MPoolModule>());
+    AddModule(std::make_shared<MSegmengtModule>());
+    AddModule(std::make_shared<MSegABTestModule>());
+    AddModule(std::make_shared<MTaskModule>());
+    AddModule(std::make_shared<MBuildingModule>());
+    AddModule(std::make_shared<MCropModule>());
+    AddModule(std::make_shared<MLevelModule>());
+    AddModule(std::make_shared<MOpenModule>());
+    AddModule(std::make_shared<MActivityOpenModule>());
+    AddModule(std::make_shared<MGuideModule>());
+    AddModule(std::make_shared<MUIModule>());
+    AddModule(std::make_shared<MSceneLoadModule>());
+    AddModule(std::make_shared<MFBModule>());
+    AddModule(std::make_shared<MSaleModule>());
+    AddModule(std::make_shared<MGuideDesignEventModule>());
+    AddModule(std::make_shared<MIncentiveVideoModule>());
+    AddModule(std::make_shared<MPiggyModule>());
+    AddModule(std::make_shared<MSevenDayLoginModule>());
+    AddModule(std::make_shared<MIntestitialAdModule>());
+    AddModule(std::make_shared<MNotificationModule>());
+    AddModule(std::make_shared<MLevelRewardModule>());
+    AddModule(std::make_shared<MLotteryModule>());
+    AddModule(std::make_shared<MSuperLotteryModule>());
+    AddModule(std::make_shared<MToolBasketModule>());
+    AddModule(std::make_shared<MActivityModule>());
+    AddModule(std::make_shared<MStatisticsModule>());
+    AddModule(std::make_shared<MFestivalModule>());
+    AddModule(std::make_shared<MMonthlyModule>());
+    AddModule(std::make_shared<MZuvuNoteModule>());
+    AddModule(std::make_shared<MRateModule>());
+}
+
+}  // namespace Lurix

@@ -1,0 +1,13 @@
+// Feature unlocks by level or task.
+// The entry registers it in its place; its work comes with its feature.
+#pragma once
+
+#include "framework/core/VModule.h"
+
+namespace Lurix {
+
+class MOpenModule : public VModule {
+    ENGINE_TYPE(MOpenModule, VModule)
+};
+
+}  // namespace Lurix

@@ -1,0 +1,13 @@
+// The rating flow.
+// The entry registers it in its place; its work comes with its feature.
+#pragma once
+
+#include "framework/core/VModule.h"
+
+namespace Lurix {
+
+class MRateModule : public VModule {
+    ENGINE_TYPE(MRateModule, VModule)
+};
+
+}  // namespace Lurix

@@ -1,0 +1,13 @@
+// The game's scene-loading module, in place of the framework's: it carries the game's launch
+// loader, which comes with the launch loader.
+#pragma once
+
+#include "framework/resources/VSceneLoadModule.h"
+
+namespace Lurix {
+
+class MSceneLoadModule : public VSceneLoadModule {
+    ENGINE_TYPE(MSceneLoadModule, VSceneLoadModule)
+};
+
+}  // namespace Lurix
