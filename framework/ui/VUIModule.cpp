@@ -69,6 +69,35 @@ bool VUIModule::AddLogic(const std::shared_ptr<VLogic>& logic, bool replaceParen
     return true;
 }
 
+void VUIModule::ForgetPanel(VPanel* panel) {
+    panel->onPanelStateChange -=
+        engine::Delegate<void(VPanel*, EPanelState)>::Bind(this, &VUIModule::OnPanelStateChanged);
+    std::erase(_waitOpenList, panel);
+    _waitOpen2PreloadStateDict.erase(panel);
+    _waitOpenDirectDict.erase(panel);
+    _waitOpenArgsDict.erase(panel);
+    std::erase_if(_waitOpenCallBackListDict, [panel](const auto& entry) { return entry.first == panel; });
+    std::erase_if(_waitClosedCallBackListDict, [panel](const auto& entry) { return entry.first == panel; });
+    std::erase(_dynamicDepthPanelList, panel);
+    std::erase(_fixDepthPanelList, panel);
+    std::erase_if(_openReuqestList, [panel](const OpenRequest& r) { return r.panel == panel; });
+}
+
+void VUIModule::RemoveOneLogic(const std::shared_ptr<VLogic>& logic, bool destroy) {
+    if (auto* panel = dynamic_cast<VPanel*>(logic.get())) ForgetPanel(panel);
+    VModule::RemoveOneLogic(logic, destroy);
+}
+
+void VUIModule::RemoveOneLogic(const engine::TypeInfo* targetType, bool destroy) {
+    const auto found = type2LogicListDict().find(targetType);
+    if (found != type2LogicListDict().end()) {
+        for (const auto& logic : found->second) {
+            if (auto* panel = dynamic_cast<VPanel*>(logic.get())) ForgetPanel(panel);
+        }
+    }
+    VModule::RemoveOneLogic(targetType, destroy);
+}
+
 void VUIModule::OnPanelStateChanged(VPanel* panel, EPanelState state) { onPanelStateChange.Invoke(panel, state); }
 
 std::shared_ptr<VPanel> VUIModule::GetPanel(const engine::TypeInfo& panelType) const {

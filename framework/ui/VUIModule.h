@@ -43,6 +43,9 @@ class VUIModule : public VModule {
 
     void Initialize() override;
     bool AddLogic(const std::shared_ptr<VLogic>& logic, bool replaceParent = true) override;
+    // A panel taken out of the registry is forgotten by the queue, the depth lists and the callbacks.
+    void RemoveOneLogic(const std::shared_ptr<VLogic>& logic, bool destroy = true) override;
+    void RemoveOneLogic(const engine::TypeInfo* targetType, bool destroy = true) override;
     void DoUpdate() override;
     void DoDestroy() override;
 
@@ -145,6 +148,7 @@ private:
     bool InQueue(const VPanel* panel) const;
     VPanel* WalkTop(const std::vector<VPanel*>& list, const std::vector<VPanel*>* excludeList) const;
     void OnTabKey();
+    void ForgetPanel(VPanel* panel);
 
     engine::Handle<engine::Camera> _templetCamera;
     engine::Handle<engine::Canvas> _templetCanvas;
