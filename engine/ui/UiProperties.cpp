@@ -60,7 +60,8 @@ bool ReadColor(const Json& p, const char* key, Color& out) {
     for (const auto& c : v) {
         if (!c.is_number()) return false;
     }
-    out = Color(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f);
+    out = Color(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                v.size() > 3 ? v[3].get<float>() : 1.0f);
     return true;
 }
 
@@ -129,7 +130,8 @@ void Register(F&& apply) {
     });
     Register<Slider>([](Slider& slider, const Json& p, SceneObject& root) {
         if (SceneObject* fill = ReadPath(p, "fillRect", root)) slider.setFillRect(fill->rectTransform());
-        if (SceneObject* handle = ReadPath(p, "handleRect", root)) slider.setHandleRect(handle->rectTransform());
+        if (SceneObject* handle = ReadPath(p, "handleRect", root))
+            slider.setHandleRect(handle->rectTransform());
         float value = 0;
         if (ReadFloat(p, "minValue", value)) slider.setMinValue(value);
         if (ReadFloat(p, "maxValue", value)) slider.setMaxValue(value);
@@ -179,7 +181,8 @@ void Register(F&& apply) {
     Register<Animator>([](Animator& animator, const Json& p, SceneObject&) {
         std::string path;
         if (ReadString(p, "controller", path)) {
-            if (auto controller = AnimatorController::BuiltIn(path)) animator.setController(std::move(controller));
+            if (auto controller = AnimatorController::BuiltIn(path))
+                animator.setController(std::move(controller));
         }
         if (p.contains("controllerData") && p["controllerData"].is_object()) {
             animator.setController(std::make_shared<const AnimatorController>(p["controllerData"]));

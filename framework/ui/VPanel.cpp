@@ -71,14 +71,17 @@ float ScaleOf(const engine::CanvasScaler* scaler) {
 }  // namespace
 
 VPanel::VPanel(std::string templatePath, int32_t fixDepth)
-    : _templateName(FileNameWithoutExtension(templatePath)), _templatePath(std::move(templatePath)),
+    : _templateName(FileNameWithoutExtension(templatePath)),
+      _templatePath(std::move(templatePath)),
       _fixDepth(fixDepth) {
     BuildCanvasAndCamera();
     _machine = std::make_shared<VPanelMachine>(this);
     _machine->Initialize();
 }
 
-VPanel::~VPanel() { *_alive = false; }
+VPanel::~VPanel() {
+    *_alive = false;
+}
 
 std::string VPanel::canvasObjectName() const {
     return _templateName.empty() ? GetType().fullName() : _templateName;
@@ -135,9 +138,13 @@ void VPanel::BuildCanvasAndCamera() {
     _graphicRaycaster = raycaster;
 }
 
-VView* VPanel::view() const { return dynamic_cast<VView*>(_view.get()); }
+VView* VPanel::view() const {
+    return dynamic_cast<VView*>(_view.get());
+}
 
-engine::SpriteAtlas* VPanel::spriteAtlas() const { return dynamic_cast<engine::SpriteAtlas*>(_panelSpriteAtlas.get()); }
+engine::SpriteAtlas* VPanel::spriteAtlas() const {
+    return dynamic_cast<engine::SpriteAtlas*>(_panelSpriteAtlas.get());
+}
 
 bool VPanel::isOpened() const {
     return _machine && _machine->trunkState() &&
@@ -149,7 +156,9 @@ bool VPanel::isClosed() const {
     return &_machine->trunkState()->GetType() == &VPanelClosedState::StaticType();
 }
 
-float VPanel::uiScale() const { return ScaleOf(_canvasScale.get()); }
+float VPanel::uiScale() const {
+    return ScaleOf(_canvasScale.get());
+}
 
 float VPanel::uiScaleX() const {
     const engine::CanvasScaler* scaler = _canvasScale.get();
@@ -170,12 +179,22 @@ engine::Sprite* VPanel::GetSprite(const std::string& name) const {
     return pool ? pool->GetSprite(atlas, name) : nullptr;
 }
 
-std::vector<std::string> VPanel::PreLoadSpriteAtlas(const VArgs&) { return {}; }
-std::vector<std::string> VPanel::PreLoadTextures(const VArgs&) { return {}; }
-std::vector<std::string> VPanel::PreLoadUIEffects(const VArgs&) { return {}; }
-std::vector<std::string> VPanel::PreLoadComponents(const VArgs&) { return {}; }
+std::vector<std::string> VPanel::PreLoadSpriteAtlas(const VArgs&) {
+    return {};
+}
+std::vector<std::string> VPanel::PreLoadTextures(const VArgs&) {
+    return {};
+}
+std::vector<std::string> VPanel::PreLoadUIEffects(const VArgs&) {
+    return {};
+}
+std::vector<std::string> VPanel::PreLoadComponents(const VArgs&) {
+    return {};
+}
 
-void VPanel::RaiseState(EPanelState state) { onPanelStateChange.Invoke(this, state); }
+void VPanel::RaiseState(EPanelState state) {
+    onPanelStateChange.Invoke(this, state);
+}
 
 // --- the instance ---
 
@@ -190,7 +209,8 @@ void VPanel::DoStart() {
     } else {
         instance = ChildNamed(canvasObject, _templateName);
     }
-    if (instance == nullptr) instance = engine::SceneObject::CreateUI(_templateName.empty() ? canvasObjectName() : _templateName);
+    if (instance == nullptr)
+        instance = engine::SceneObject::CreateUI(_templateName.empty() ? canvasObjectName() : _templateName);
     if (canvasObject != nullptr) {
         instance->SetParent(canvasObject, false);
         instance->SetLayerRecursively(canvasObject->layer());
@@ -307,7 +327,7 @@ void VPanel::LoadOthers(const VArgs& args) {
         for (const std::string& path : kind.paths) {
             _inloadingAssetPathList.push_back(path);
             kind.pool->GetAsset(path, [this, alive, weakPool, loaded](const std::string& arrived,
-                                                                       engine::Object*, const VArgs&) {
+                                                                      engine::Object*, const VArgs&) {
                 if (alive.expired() || isDestroyed()) {
                     if (const auto back = weakPool.lock()) back->RetrieveAsset(arrived);
                     return;
@@ -509,8 +529,8 @@ void VPanel::UpdateLevels(int32_t level) {
     if (!_camera) return;
     const int32_t depth = VDefine::Panel_Camera_Depth_Start + VDefine::Panel_Camera_Depth_Interval * level;
     _camera->setDepth(static_cast<float>(depth));
-    _camera->transform()->setPosition(
-        engine::Vector3(0, -100, -static_cast<float>(VDefine::Panel_Pos_Z_Interval) * static_cast<float>(level + 1)));
+    _camera->transform()->setPosition(engine::Vector3(
+        0, -100, -static_cast<float>(VDefine::Panel_Pos_Z_Interval) * static_cast<float>(level + 1)));
 }
 
 // --- frame passes ---

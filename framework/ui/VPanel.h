@@ -118,7 +118,7 @@ class VPanel : public VLogic {
     void DoOnGUI() override;
     void DoDestroy() override;
 
-private:
+  private:
     std::string canvasObjectName() const;
     void BuildCanvasAndCamera();
     void RaiseState(EPanelState state);

@@ -20,6 +20,8 @@ void VPanelMachine::DoDestroy() {
     _panel = nullptr;
 }
 
-void VPanelMachine::WhileThunkStateIsNull() { Enter<VPanelClosedState>(); }
+void VPanelMachine::WhileThunkStateIsNull() {
+    Enter<VPanelClosedState>();
+}
 
 }  // namespace Lurix

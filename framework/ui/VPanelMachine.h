@@ -18,10 +18,10 @@ class VPanelMachine : public VStateMachine {
     void Initialize() override;
     void DoDestroy() override;
 
-protected:
+  protected:
     void WhileThunkStateIsNull() override;
 
-private:
+  private:
     VPanel* _panel;
 };
 

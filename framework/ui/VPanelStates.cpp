@@ -17,7 +17,9 @@ ENGINE_TYPE_DEFINE(VPanelClosingState, "Lurix.VPanelClosingState")
 
 VPanelState::VPanelState(VPanelMachine* machine) : VState(machine), _vPanelMachine(machine) {}
 
-VPanel* VPanelState::panel() const { return _vPanelMachine ? _vPanelMachine->panel() : nullptr; }
+VPanel* VPanelState::panel() const {
+    return _vPanelMachine ? _vPanelMachine->panel() : nullptr;
+}
 
 engine::Animator* VPanelState::usableAnimator() const {
     VPanel* owner = panel();
@@ -26,7 +28,8 @@ engine::Animator* VPanelState::usableAnimator() const {
     return animator;
 }
 
-bool VPanelState::DoEnter(const std::shared_ptr<VState>& preState, const std::shared_ptr<VStateArgs>& stateArgs) {
+bool VPanelState::DoEnter(const std::shared_ptr<VState>& preState,
+                          const std::shared_ptr<VStateArgs>& stateArgs) {
     if (!VState::DoEnter(preState, stateArgs)) return false;
     VPanel* owner = panel();
     if (owner == nullptr) return true;
@@ -56,7 +59,9 @@ bool VPanelState::AnimationDone() {
     return _currentStateInfo.IsName(trigger) && _currentStateInfo.normalizedTime >= 1;
 }
 
-std::string VPanelClosedState::triggerParams() const { return std::string(VDefine::Closed); }
+std::string VPanelClosedState::triggerParams() const {
+    return std::string(VDefine::Closed);
+}
 
 bool VPanelClosedState::DoEnter(const std::shared_ptr<VState>& preState,
                                 const std::shared_ptr<VStateArgs>& stateArgs) {
@@ -68,7 +73,9 @@ bool VPanelClosedState::DoEnter(const std::shared_ptr<VState>& preState,
     return true;
 }
 
-std::string VPanelOpeningState::triggerParams() const { return std::string(VDefine::Opening); }
+std::string VPanelOpeningState::triggerParams() const {
+    return std::string(VDefine::Opening);
+}
 
 void VPanelOpeningState::DoUpdate() {
     VState::DoUpdate();
@@ -76,7 +83,9 @@ void VPanelOpeningState::DoUpdate() {
     if (VPanelMachine* owner = vPanelMachine()) owner->Enter<VPanelOpenedState>();
 }
 
-std::string VPanelOpenedState::triggerParams() const { return std::string(VDefine::Opened); }
+std::string VPanelOpenedState::triggerParams() const {
+    return std::string(VDefine::Opened);
+}
 
 bool VPanelOpenedState::DoEnter(const std::shared_ptr<VState>& preState,
                                 const std::shared_ptr<VStateArgs>& stateArgs) {
@@ -87,7 +96,9 @@ bool VPanelOpenedState::DoEnter(const std::shared_ptr<VState>& preState,
     return true;
 }
 
-std::string VPanelClosingState::triggerParams() const { return std::string(VDefine::Closing); }
+std::string VPanelClosingState::triggerParams() const {
+    return std::string(VDefine::Closing);
+}
 
 void VPanelClosingState::DoUpdate() {
     VState::DoUpdate();

@@ -21,12 +21,13 @@ class VPanelState : public VState {
     // The animator state this panel state plays; empty plays nothing.
     virtual std::string triggerParams() const { return {}; }
 
-    bool DoEnter(const std::shared_ptr<VState>& preState, const std::shared_ptr<VStateArgs>& stateArgs) override;
+    bool DoEnter(const std::shared_ptr<VState>& preState,
+                 const std::shared_ptr<VStateArgs>& stateArgs) override;
     // Entering the current state again is a success that changes nothing.
     bool DoMerge(const std::shared_ptr<VStateArgs>&) override { return true; }
     void DoDestroy() override;
 
-protected:
+  protected:
     VPanel* panel() const;
     // The panel's animator when it has a controller and is active and enabled, else null.
     engine::Animator* usableAnimator() const;
@@ -36,7 +37,7 @@ protected:
 
     engine::AnimatorStateInfo _currentStateInfo;
 
-private:
+  private:
     VPanelMachine* _vPanelMachine;
 };
 
@@ -44,7 +45,8 @@ class VPanelClosedState : public VPanelState {
     ENGINE_TYPE(VPanelClosedState, VPanelState)
     using VPanelState::VPanelState;
     std::string triggerParams() const override;
-    bool DoEnter(const std::shared_ptr<VState>& preState, const std::shared_ptr<VStateArgs>& stateArgs) override;
+    bool DoEnter(const std::shared_ptr<VState>& preState,
+                 const std::shared_ptr<VStateArgs>& stateArgs) override;
 };
 
 class VPanelOpeningState : public VPanelState {
@@ -58,7 +60,8 @@ class VPanelOpenedState : public VPanelState {
     ENGINE_TYPE(VPanelOpenedState, VPanelState)
     using VPanelState::VPanelState;
     std::string triggerParams() const override;
-    bool DoEnter(const std::shared_ptr<VState>& preState, const std::shared_ptr<VStateArgs>& stateArgs) override;
+    bool DoEnter(const std::shared_ptr<VState>& preState,
+                 const std::shared_ptr<VStateArgs>& stateArgs) override;
 };
 
 class VPanelClosingState : public VPanelState {

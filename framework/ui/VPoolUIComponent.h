@@ -20,7 +20,7 @@ class VPoolUIComponent : public VUIComponent {
 
     void DoDestroy() override;
 
-private:
+  private:
     std::string _templatePath;
     bool _fromPool = false;
 };

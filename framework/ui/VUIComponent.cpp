@@ -5,7 +5,9 @@ namespace Lurix {
 
 ENGINE_TYPE_DEFINE(VUIComponent, "Lurix.VUIComponent")
 
-VUIComponent::VUIComponent(engine::SceneObject* gb) { Wrap(gb); }
+VUIComponent::VUIComponent(engine::SceneObject* gb) {
+    Wrap(gb);
+}
 
 void VUIComponent::Wrap(engine::SceneObject* gb) {
     _sceneobject = gb;

@@ -26,7 +26,7 @@ class VUIComponent : public VLogic {
         return dynamic_cast<T*>(_view.get());
     }
 
-protected:
+  protected:
     VUIComponent() = default;
     // Wraps the object: its own view (ancestors are not searched) and rectangle transform.
     void Wrap(engine::SceneObject* gb);

@@ -30,7 +30,8 @@ bool Contains(const List& list, const T& value) {
 
 template <class Dict>
 auto FindEntry(Dict& dict, const VPanel* panel) {
-    return std::find_if(dict.begin(), dict.end(), [panel](const auto& entry) { return entry.first == panel; });
+    return std::find_if(dict.begin(), dict.end(),
+                        [panel](const auto& entry) { return entry.first == panel; });
 }
 
 }  // namespace
@@ -58,13 +59,15 @@ VUIModule::VUIModule() {
     _defaultAnimatorController = engine::AnimatorController::BuiltIn("UIAnimation/default/ctrl");
 }
 
-void VUIModule::Initialize() { VModule::Initialize(); }
+void VUIModule::Initialize() {
+    VModule::Initialize();
+}
 
 bool VUIModule::AddLogic(const std::shared_ptr<VLogic>& logic, bool replaceParent) {
     if (!VModule::AddLogic(logic, replaceParent)) return false;
     if (auto* panel = dynamic_cast<VPanel*>(logic.get())) {
-        panel->onPanelStateChange += engine::Delegate<void(VPanel*, EPanelState)>::Bind(
-            this, &VUIModule::OnPanelStateChanged);
+        panel->onPanelStateChange +=
+            engine::Delegate<void(VPanel*, EPanelState)>::Bind(this, &VUIModule::OnPanelStateChanged);
     }
     return true;
 }
@@ -98,7 +101,9 @@ void VUIModule::RemoveOneLogic(const engine::TypeInfo* targetType, bool destroy)
     VModule::RemoveOneLogic(targetType, destroy);
 }
 
-void VUIModule::OnPanelStateChanged(VPanel* panel, EPanelState state) { onPanelStateChange.Invoke(panel, state); }
+void VUIModule::OnPanelStateChanged(VPanel* panel, EPanelState state) {
+    onPanelStateChange.Invoke(panel, state);
+}
 
 std::shared_ptr<VPanel> VUIModule::GetPanel(const engine::TypeInfo& panelType) const {
     return std::dynamic_pointer_cast<VPanel>(GetLogic(panelType));
@@ -108,7 +113,9 @@ bool VUIModule::InDepthList(const VPanel* panel) const {
     return Contains(_dynamicDepthPanelList, panel) || Contains(_fixDepthPanelList, panel);
 }
 
-bool VUIModule::InQueue(const VPanel* panel) const { return Contains(_waitOpenList, panel); }
+bool VUIModule::InQueue(const VPanel* panel) const {
+    return Contains(_waitOpenList, panel);
+}
 
 bool VUIModule::IsPanelWillOpened(const VPanel* target) const {
     return target != nullptr && (InDepthList(target) || InQueue(target));
@@ -175,7 +182,8 @@ bool VUIModule::OpenPanel(VPanel* panel, bool direct, CallBack callBack, VArgs a
 
 void VUIModule::ClosePanel(const engine::TypeInfo& panelType, bool direct, CallBack callBack,
                            bool releaseAtlasWhenClosed) {
-    if (const auto panel = GetPanel(panelType)) ClosePanel(panel.get(), direct, std::move(callBack), releaseAtlasWhenClosed);
+    if (const auto panel = GetPanel(panelType))
+        ClosePanel(panel.get(), direct, std::move(callBack), releaseAtlasWhenClosed);
 }
 
 void VUIModule::ClosePanel(VPanel* panel, bool direct, CallBack callBack, bool releaseAtlasWhenClosed) {
@@ -211,8 +219,9 @@ void VUIModule::ClosePanel(const std::vector<const engine::TypeInfo*>& types, bo
     for (const auto& logic : allLogicList()) {
         auto panel = std::dynamic_pointer_cast<VPanel>(logic);
         if (!panel || keepOpenOnCloseAll(*panel)) continue;
-        const bool listed = std::any_of(types.begin(), types.end(),
-                                        [&](const engine::TypeInfo* t) { return t && &panel->GetType() == t; });
+        const bool listed = std::any_of(types.begin(), types.end(), [&](const engine::TypeInfo* t) {
+            return t && &panel->GetType() == t;
+        });
         if (listed != except) targets.push_back(std::move(panel));
     }
     for (const auto& panel : targets) ClosePanel(panel.get(), true, nullptr, false);
@@ -232,7 +241,8 @@ void VUIModule::TogglePanel(const engine::TypeInfo& panelType, bool direct, Call
 
 void VUIModule::UpdatePanelLevel() {
     const int32_t dynamicCount = static_cast<int32_t>(_dynamicDepthPanelList.size());
-    for (int32_t i = 0; i < dynamicCount; ++i) _dynamicDepthPanelList[static_cast<size_t>(i)]->UpdateLevels(i + 1);
+    for (int32_t i = 0; i < dynamicCount; ++i)
+        _dynamicDepthPanelList[static_cast<size_t>(i)]->UpdateLevels(i + 1);
     std::stable_sort(_fixDepthPanelList.begin(), _fixDepthPanelList.end(),
                      [](const VPanel* a, const VPanel* b) { return a->fixDepth() < b->fixDepth(); });
     for (size_t j = 0; j < _fixDepthPanelList.size(); ++j) {
@@ -261,8 +271,8 @@ VPanel* VUIModule::WalkTop(const std::vector<VPanel*>& list, const std::vector<V
     return nullptr;
 }
 
-bool VUIModule::IsPanelOnTop(const VPanel* target, bool containFixDepth, const std::vector<VPanel*>* excludeList,
-                             bool requestOpened) const {
+bool VUIModule::IsPanelOnTop(const VPanel* target, bool containFixDepth,
+                             const std::vector<VPanel*>* excludeList, bool requestOpened) const {
     if (target == nullptr) return false;
     VPanel* top = containFixDepth ? WalkTop(_fixDepthPanelList, excludeList) : nullptr;
     if (top == nullptr) top = WalkTop(_dynamicDepthPanelList, excludeList);
@@ -317,7 +327,9 @@ float VUIModule::templetUIScale() const {
     return x + (y - x) * scaler->matchWidthOrHeight();
 }
 
-bool VUIModule::enableUI() const { return _templetCamera && _templetCamera->enabled(); }
+bool VUIModule::enableUI() const {
+    return _templetCamera && _templetCamera->enabled();
+}
 
 void VUIModule::setEnableUI(bool enable) {
     if (_templetCamera) _templetCamera->setEnabled(enable);

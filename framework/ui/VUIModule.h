@@ -106,7 +106,8 @@ class VUIModule : public VModule {
     }
     bool IsPanelOnTop(const VPanel* target, bool containFixDepth = false,
                       const std::vector<VPanel*>* excludeList = nullptr, bool requestOpened = false) const;
-    VPanel* GetTopPanel(const std::vector<VPanel*>* excludeList = nullptr, bool containFixDepth = false) const;
+    VPanel* GetTopPanel(const std::vector<VPanel*>* excludeList = nullptr,
+                        bool containFixDepth = false) const;
 
     bool IsTouchOrMouseOnUI(engine::Vector2 screenPosition) const;
     bool AnyTouchOrMouseOnUI() const;
@@ -118,7 +119,9 @@ class VUIModule : public VModule {
     engine::Camera* templetCamera() const { return _templetCamera.get(); }
     engine::Canvas* templetCanvas() const { return _templetCanvas.get(); }
     engine::CanvasScaler* templetCanvasScale() const { return _templetCanvasScale.get(); }
-    virtual engine::AnimatorControllerPtr defaultAnimatorController() const { return _defaultAnimatorController; }
+    virtual engine::AnimatorControllerPtr defaultAnimatorController() const {
+        return _defaultAnimatorController;
+    }
     float templetUIScale() const;
     bool enableUI() const;
     void setEnableUI(bool enable);
@@ -132,13 +135,13 @@ class VUIModule : public VModule {
     bool debugPanelKeyAllowed() const;
     void setDebugPanelKeyAllowed(bool allowed) { _debugKeyForced = allowed ? 1 : 0; }
 
-protected:
+  protected:
     // Panels no close-all touches (the loading panels).
     virtual bool keepOpenOnCloseAll(const VPanel&) const { return false; }
     // The Tab key went down outside a loading state where the setting allows the debug panel.
     virtual void OnDebugPanelKey() {}
 
-private:
+  private:
     void OnPanelStateChanged(VPanel* panel, EPanelState state);
     void UpdatePanelLevel();
     static void RunCallBacks(std::vector<CallBack>& list, VPanel* panel);

@@ -21,7 +21,7 @@ class VView : public engine::Component {
     // Fills the fields from the marker on this object (none: the fields stay as they are).
     void BindFromMarker();
 
-protected:
+  protected:
     virtual void BindFields() {}
 
     // The marker's reference of that name as T: the object itself, or its T component when T
@@ -31,7 +31,7 @@ protected:
         field = Resolve<T>(Lookup(name));
     }
 
-private:
+  private:
     engine::Object* Lookup(std::string_view name) const;
 
     template <class T>
@@ -57,7 +57,7 @@ class MaskPanelView : public VView {
 
     engine::Handle<engine::Image> mask_image;
 
-protected:
+  protected:
     void BindFields() override { Bind("mask_image", mask_image); }
 };
 

@@ -25,7 +25,7 @@ class VViewMarker : public engine::Component {
     // The reference recorded under that name, or null.
     engine::Object* Find(std::string_view fieldName) const;
 
-protected:
+  protected:
     void CloneInto(engine::Component& copy, const engine::CloneMap& map) const override;
 };
 

@@ -46,7 +46,8 @@ void PanelTest::BootPanels() {
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
     canvas->setRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
     canvas->setWorldCamera(camera);
-    ASSERT_TRUE(RunUntilReal([] { return V::GameMachine() != nullptr; }, 10)) << "the entry did not initialise";
+    ASSERT_TRUE(RunUntilReal([] { return V::GameMachine() != nullptr; }, 10))
+        << "the entry did not initialise";
     LoadManifests();
     auto manager = ui();
     ASSERT_TRUE(manager);
@@ -56,10 +57,13 @@ void PanelTest::BootPanels() {
     manager->AddLogic(std::make_shared<AssetPanel>());
 }
 
-std::shared_ptr<VUIModule> PanelTest::ui() { return V::UIModule(); }
+std::shared_ptr<VUIModule> PanelTest::ui() {
+    return V::UIModule();
+}
 
 engine::Vector2 PanelTest::centre() {
-    return {static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2};
+    return {static_cast<float>(engine::Screen::width()) / 2,
+            static_cast<float>(engine::Screen::height()) / 2};
 }
 
 bool PanelTest::OpenAndWait(const engine::TypeInfo& type, bool direct) {

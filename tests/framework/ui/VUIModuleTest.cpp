@@ -326,7 +326,7 @@ class TabPanelManager : public VUIModule {
     ENGINE_TYPE(TabPanelManager, VUIModule)
     int presses = 0;
 
-protected:
+  protected:
     void OnDebugPanelKey() override { ++presses; }
 };
 ENGINE_TYPE_DEFINE(TabPanelManager, "Lurix.Test.TabPanelManager")
