@@ -322,6 +322,52 @@ TEST_F(PanelTest, APanelStillOpeningBlocksInputButDoesNotReact) {
     EXPECT_EQ(bClicks, 0);
 }
 
+TEST_F(PanelTest, AssetsArrivingAfterThePanelWasDestroyedGoBackToTheirPools) {
+    BootPanels();
+    auto panel = V::Panel<AssetPanel>();
+    bool loaded = false;
+    ASSERT_TRUE(OpenAndWait(APanel::StaticType(), true));  // the pools are warm; AssetPanel is not
+    panel->Load([&](VPanel*) { loaded = true; });
+    ui()->RemoveOneLogic(panel, true);
+    auto textures = V::Pool<VTexturePool>();
+    auto panels = V::Pool<VPanelPool>();
+    const std::string path = panel->panelTemplatePath();
+    ASSERT_TRUE(RunUntilReal([&] { return panels->IsAssetExists(path) && !panels->isLoading(path); }, 10));
+    RunFrames(5);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(panels->GetAssetUseCount(path), 0);
+    EXPECT_EQ(textures->GetAssetUseCount(kTexture), 0);
+}
+
+TEST_F(PanelTest, PreloadBuildsTheInstanceWithoutKeepingUses) {
+    BootPanels();
+    auto panel = V::Panel<AssetPanel>();
+    bool done = false;
+    panel->PreLoad([&](VPanel*) { done = true; });
+    ASSERT_TRUE(RunUntilReal([&] { return done; }, 10));
+    EXPECT_NE(panel->sceneobject(), nullptr);
+    EXPECT_FALSE(panel->inPreLoading());
+    EXPECT_TRUE(V::Pool<VTexturePool>()->IsAssetExists(kTexture));
+    EXPECT_EQ(V::Pool<VTexturePool>()->GetAssetUseCount(kTexture), 0);
+    EXPECT_TRUE(panel->loadedTextureList().empty());
+}
+
+TEST_F(PanelTest, ClosingByTypeListClosesTheListedOrTheOthersDirectly) {
+    BootPanels();
+    ASSERT_TRUE(OpenAndWait(APanel::StaticType(), true));
+    ASSERT_TRUE(OpenAndWait(BPanel::StaticType(), true));
+    ASSERT_TRUE(OpenAndWait(CPanel::StaticType(), true));
+    ui()->ClosePanel(std::vector<const engine::TypeInfo*>{&APanel::StaticType()});
+    EXPECT_FALSE(ui()->IsPanelWillOpened<APanel>());
+    EXPECT_TRUE(ui()->IsPanelWillOpened<BPanel>());
+    ui()->ClosePanel(std::vector<const engine::TypeInfo*>{&BPanel::StaticType()}, true);
+    EXPECT_TRUE(ui()->IsPanelWillOpened<BPanel>());
+    EXPECT_FALSE(ui()->IsPanelWillOpened<CPanel>());
+    RunFrames(1);
+    EXPECT_TRUE(V::Panel<APanel>()->isClosed());
+    EXPECT_TRUE(V::Panel<CPanel>()->isClosed());
+}
+
 class TabPanelManager : public VUIModule {
     ENGINE_TYPE(TabPanelManager, VUIModule)
     int presses = 0;
