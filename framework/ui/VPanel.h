@@ -104,6 +104,10 @@ class VPanel : public VLogic {
     // Gives back every use the loaded-asset lists record.
     void ReleaseAssets();
 
+    // A panel that answers true is left alone by the manager's close by type list and its
+    // close-all at destruction (the loading panels answer true).
+    virtual bool keepOpenOnCloseAll() const { return false; }
+
     virtual void UpdateLevels(int32_t level);
     virtual void Open(bool direct = false, const VArgs& args = {});
     virtual void Opened();

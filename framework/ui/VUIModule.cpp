@@ -218,7 +218,7 @@ void VUIModule::ClosePanel(const std::vector<const engine::TypeInfo*>& types, bo
     std::vector<std::shared_ptr<VPanel>> targets;
     for (const auto& logic : allLogicList()) {
         auto panel = std::dynamic_pointer_cast<VPanel>(logic);
-        if (!panel || keepOpenOnCloseAll(*panel)) continue;
+        if (!panel || panel->keepOpenOnCloseAll()) continue;
         const bool listed = std::any_of(types.begin(), types.end(), [&](const engine::TypeInfo* t) {
             return t && &panel->GetType() == t;
         });

@@ -68,7 +68,8 @@ class VUIModule : public VModule {
     void ClosePanel(VPanel* panel, bool direct = false, CallBack callBack = nullptr,
                     bool releaseAtlasWhenClosed = true);
     // Directly, without callback or unloading: the panels of the given types, or with except
-    // those of every other registered type. Panels that keepOpenOnCloseAll() are skipped.
+    // those of every other registered type. Panels that keepOpenOnCloseAll() (the loading panels)
+    // are always skipped.
     void ClosePanel(const std::vector<const engine::TypeInfo*>& types, bool except = false);
 
     template <class T>
@@ -136,8 +137,6 @@ class VUIModule : public VModule {
     void setDebugPanelKeyAllowed(bool allowed) { _debugKeyForced = allowed ? 1 : 0; }
 
   protected:
-    // Panels no close-all touches (the loading panels).
-    virtual bool keepOpenOnCloseAll(const VPanel&) const { return false; }
     // The Tab key went down outside a loading state where the setting allows the debug panel.
     virtual void OnDebugPanelKey() {}
 

@@ -368,6 +368,23 @@ TEST_F(PanelTest, ClosingByTypeListClosesTheListedOrTheOthersDirectly) {
     EXPECT_TRUE(V::Panel<CPanel>()->isClosed());
 }
 
+class KeptPanel : public VPanel {
+    ENGINE_TYPE(KeptPanel, VPanel)
+    KeptPanel() : VPanel("zuvu_ui/assets/vbundles/uipanels/panelc.prefab", 1000) {}
+    bool keepOpenOnCloseAll() const override { return true; }
+};
+ENGINE_TYPE_DEFINE(KeptPanel, "Lurix.Test.KeptPanel")
+
+TEST_F(PanelTest, PanelsKeptOpenOnCloseAllStayOpenEvenWhenListed) {
+    BootPanels();
+    ui()->RemoveOneLogic(&CPanel::StaticType(), true);
+    ui()->AddLogic(std::make_shared<KeptPanel>());
+    ASSERT_TRUE(OpenAndWait(KeptPanel::StaticType(), true));
+    ui()->ClosePanel(std::vector<const engine::TypeInfo*>{&KeptPanel::StaticType()});
+    ui()->ClosePanel(std::vector<const engine::TypeInfo*>{}, true);
+    EXPECT_TRUE(ui()->IsPanelWillOpened<KeptPanel>());
+}
+
 class TabPanelManager : public VUIModule {
     ENGINE_TYPE(TabPanelManager, VUIModule)
     int presses = 0;
