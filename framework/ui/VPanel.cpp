@@ -471,11 +471,8 @@ void VPanel::Open(bool direct, const VArgs&) {
     if (_graphicRaycaster) _graphicRaycaster->setEnabled(true);
     if (_camera) _camera->setEnabled(true);
     _requestOpened = true;
-    if (!_machine) {
-    } else if (direct) {
-        _machine->Enter<VPanelOpenedState>();
-    } else {
-        _machine->Enter<VPanelOpeningState>();
+    if (_machine) {
+        _machine->Enter(direct ? VPanelOpenedState::StaticType() : VPanelOpeningState::StaticType());
     }
     RaiseState(EPanelState::Opening);
 }
@@ -499,11 +496,8 @@ void VPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     if (_graphicRaycaster) _graphicRaycaster->setEnabled(false);
     _gcAssetsMemoryWhenClosed = gcAssetsMemoryWhenClosed;
     _requestClosed = true;
-    if (!_machine) {
-    } else if (direct) {
-        _machine->Enter<VPanelClosedState>();
-    } else {
-        _machine->Enter<VPanelClosingState>();
+    if (_machine) {
+        _machine->Enter(direct ? VPanelClosedState::StaticType() : VPanelClosingState::StaticType());
     }
     RaiseState(EPanelState::Closing);
 }
