@@ -41,6 +41,11 @@ std::shared_ptr<VCallBackModule> V::CallBackModule() { return Refill<VCallBackMo
 std::shared_ptr<VAudioModule> V::AudioModule() { return Refill<VAudioModule>(_audioModule); }
 std::shared_ptr<VPoolModule> V::PoolModule() { return Refill<VPoolModule>(_poolModule); }
 std::shared_ptr<VUIModule> V::UIModule() { return Refill<VUIModule>(_uiModule); }
+std::shared_ptr<VPanel> V::Panel(const engine::TypeInfo& type) {
+    const auto manager = UIModule();
+    return manager ? manager->GetPanel(type) : nullptr;
+}
+
 std::shared_ptr<VSceneModule> V::SceneMudule() { return Refill<VSceneModule>(_sceneModule); }
 std::shared_ptr<VSceneLoadModule> V::SceneLoaderModule() { return Refill<VSceneLoadModule>(_sceneLoaderModule); }
 std::shared_ptr<VArchiveModule> V::ArchiveModule() { return Refill<VArchiveModule>(_dataModule); }

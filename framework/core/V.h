@@ -21,6 +21,7 @@ class VCallBackModule;
 class VAudioModule;
 class VPoolModule;
 class VUIModule;
+class VPanel;
 class VSceneModule;
 class VSceneLoadModule;
 class VArchiveModule;
@@ -61,6 +62,13 @@ public:
     template <class T>
     static std::shared_ptr<T> ArchiveModule() {
         return Refill<T>(_dataModule);
+    }
+
+    // The registered panel of that type (or of the first type deriving from it), or null.
+    static std::shared_ptr<VPanel> Panel(const engine::TypeInfo& type);
+    template <class T>
+    static std::shared_ptr<T> Panel() {
+        return std::dynamic_pointer_cast<T>(Panel(T::StaticType()));
     }
 
     static std::shared_ptr<VGameMachine> GameMachine();

@@ -1,13 +1,172 @@
-// The panel manager: opens and closes panels through their state machines.
-// The framework registers it at boot; panels come with the panel manager.
+// The panel manager: owns every panel (registered once by type), holds panels back in an open
+// queue until their assets are loaded, keeps the dynamic and fixed depth lists that decide which
+// panel draws over which, runs the callbacks waiting for openings and closings, and re-raises
+// every panel's state changes on one event.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Event.h"
+#include "engine/math/Vector2.h"
+#include "engine/object/Handle.h"
+#include "framework/core/VArgs.h"
 #include "framework/core/VModule.h"
+#include "framework/ui/VPanel.h"
 
 namespace Lurix {
 
 class VUIModule : public VModule {
     ENGINE_TYPE(VUIModule, VModule)
+
+    using CallBack = VPanel::CallBack;
+
+    // An open request as a record; nothing files one by itself.
+    struct OpenRequest {
+        OpenRequest(VPanel* target, bool isDirect = false, CallBack callBack = nullptr, VArgs values = {})
+            : panel(target), direct(isDirect), args(std::move(values)) {
+            if (callBack) callBackList.push_back(std::move(callBack));
+        }
+        VPanel* panel;
+        bool direct;
+        std::vector<CallBack> callBackList;
+        VArgs args;
+    };
+
+    engine::Event<VPanel*, EPanelState> onPanelStateChange;
+
+    VUIModule();
+
+    void Initialize() override;
+    bool AddLogic(const std::shared_ptr<VLogic>& logic, bool replaceParent = true) override;
+    // A panel taken out of the registry is forgotten by the queue, the depth lists and the callbacks.
+    void RemoveOneLogic(const std::shared_ptr<VLogic>& logic, bool destroy = true) override;
+    void RemoveOneLogic(const engine::TypeInfo* targetType, bool destroy = true) override;
+    void DoUpdate() override;
+    void DoDestroy() override;
+
+    // --- opening and closing ---
+    template <class T>
+    bool OpenPanel(bool direct = false, CallBack callBack = nullptr, VArgs args = {}) {
+        return OpenPanel(T::StaticType(), direct, std::move(callBack), std::move(args));
+    }
+    bool OpenPanel(const engine::TypeInfo& panelType, bool direct = false, CallBack callBack = nullptr,
+                   VArgs args = {});
+    // True when the panel was queued by this call.
+    bool OpenPanel(VPanel* panel, bool direct, CallBack callBack = nullptr, VArgs args = {});
+
+    template <class T>
+    void ClosePanel(bool direct = false, CallBack callBack = nullptr, bool releaseAtlasWhenClosed = false) {
+        ClosePanel(T::StaticType(), direct, std::move(callBack), releaseAtlasWhenClosed);
+    }
+    void ClosePanel(const engine::TypeInfo& panelType, bool direct = false, CallBack callBack = nullptr,
+                    bool releaseAtlasWhenClosed = false);
+    void ClosePanel(VPanel* panel, bool direct = false, CallBack callBack = nullptr,
+                    bool releaseAtlasWhenClosed = true);
+    // Directly, without callback or unloading: the panels of the given types, or with except
+    // those of every other registered type. Panels that keepOpenOnCloseAll() (the loading panels)
+    // are always skipped.
+    void ClosePanel(const std::vector<const engine::TypeInfo*>& types, bool except = false);
+
+    template <class T>
+    void TogglePanel(bool direct = false, CallBack callBack = nullptr, VArgs args = {}) {
+        TogglePanel(T::StaticType(), direct, std::move(callBack), std::move(args));
+    }
+    void TogglePanel(const engine::TypeInfo& panelType, bool direct = false, CallBack callBack = nullptr,
+                     VArgs args = {});
+
+    template <class T>
+    void FocusPanel() {
+        FocusPanel(T::StaticType());
+    }
+    void FocusPanel(const engine::TypeInfo& panelType);
+    void FocusPanel(VPanel* target);
+
+    // --- queries ---
+    template <class T>
+    std::shared_ptr<T> GetPanel() const {
+        return std::dynamic_pointer_cast<T>(GetPanel(T::StaticType()));
+    }
+    std::shared_ptr<VPanel> GetPanel(const engine::TypeInfo& panelType) const;
+
+    template <class T>
+    bool IsPanelWillOpened() const {
+        return IsPanelWillOpened(GetPanel(T::StaticType()).get());
+    }
+    // In a depth list or in the open queue.
+    bool IsPanelWillOpened(const VPanel* target) const;
+
+    template <class T>
+    bool IsPanelOnTop(bool containFixDepth = true, const std::vector<VPanel*>* excludeList = nullptr,
+                      bool requestOpened = false) const {
+        return IsPanelOnTop(GetPanel(T::StaticType()).get(), containFixDepth, excludeList, requestOpened);
+    }
+    bool IsPanelOnTop(const VPanel* target, bool containFixDepth = false,
+                      const std::vector<VPanel*>* excludeList = nullptr, bool requestOpened = false) const;
+    VPanel* GetTopPanel(const std::vector<VPanel*>* excludeList = nullptr,
+                        bool containFixDepth = false) const;
+
+    bool IsTouchOrMouseOnUI(engine::Vector2 screenPosition) const;
+    bool AnyTouchOrMouseOnUI() const;
+    void PreLoadAllPanel();
+
+    OpenRequest* GetOpenRequest(const VPanel* panel);
+    void RemoveOpenRequest(const VPanel* panel);
+
+    engine::Camera* templetCamera() const { return _templetCamera.get(); }
+    engine::Canvas* templetCanvas() const { return _templetCanvas.get(); }
+    engine::CanvasScaler* templetCanvasScale() const { return _templetCanvasScale.get(); }
+    virtual engine::AnimatorControllerPtr defaultAnimatorController() const {
+        return _defaultAnimatorController;
+    }
+    float templetUIScale() const;
+    bool enableUI() const;
+    void setEnableUI(bool enable);
+
+    const std::vector<VPanel*>& dynamicDepthPanelList() const { return _dynamicDepthPanelList; }
+    const std::vector<VPanel*>& fixDepthPanelList() const { return _fixDepthPanelList; }
+    const std::vector<VPanel*>& waitOpenList() const { return _waitOpenList; }
+
+    // The Tab key toggles the debug panel only where this allows it: off by default, on when the
+    // configuration's SHOW_GUI is set; a test or a build may force it either way.
+    bool debugPanelKeyAllowed() const;
+    void setDebugPanelKeyAllowed(bool allowed) { _debugKeyForced = allowed ? 1 : 0; }
+
+  protected:
+    // The Tab key went down outside a loading state where the setting allows the debug panel.
+    virtual void OnDebugPanelKey() {}
+
+  private:
+    void OnPanelStateChanged(VPanel* panel, EPanelState state);
+    void UpdatePanelLevel();
+    static void RunCallBacks(std::vector<CallBack>& list, VPanel* panel);
+    // Takes the panel's list out of the map (so callbacks may change the map) and runs it.
+    void TakeAndRun(std::vector<std::pair<VPanel*, std::vector<CallBack>>>& dict, VPanel* panel);
+    bool InDepthList(const VPanel* panel) const;
+    bool InQueue(const VPanel* panel) const;
+    VPanel* WalkTop(const std::vector<VPanel*>& list, const std::vector<VPanel*>* excludeList) const;
+    void OnTabKey();
+    void ForgetPanel(VPanel* panel);
+
+    engine::Handle<engine::Camera> _templetCamera;
+    engine::Handle<engine::Canvas> _templetCanvas;
+    engine::Handle<engine::CanvasScaler> _templetCanvasScale;
+    engine::AnimatorControllerPtr _defaultAnimatorController;
+    std::vector<VPanel*> _waitOpenList;
+    std::map<const VPanel*, bool> _waitOpen2PreloadStateDict;
+    std::map<const VPanel*, bool> _waitOpenDirectDict;
+    // Insertion-ordered: callbacks run in the order their lists were created.
+    std::vector<std::pair<VPanel*, std::vector<CallBack>>> _waitOpenCallBackListDict;
+    std::map<const VPanel*, VArgs> _waitOpenArgsDict;
+    std::vector<std::pair<VPanel*, std::vector<CallBack>>> _waitClosedCallBackListDict;
+    std::vector<VPanel*> _dynamicDepthPanelList;
+    std::vector<VPanel*> _fixDepthPanelList;
+    std::vector<OpenRequest> _openReuqestList;
+    int _debugKeyForced = -1;
 };
 
 }  // namespace Lurix
