@@ -122,8 +122,15 @@ void SpriteAtlas::SetFrames(const Json& json) {
     for (const auto& frame : json["sprites"]) {
         const std::string spriteName = StringField(frame, "name");
         if (spriteName.empty()) continue;
-        frames_[spriteName] = Rect(FloatField(frame, "x"), FloatField(frame, "y"), FloatField(frame, "w"),
-                                   FloatField(frame, "h"));
+        Frame f;
+        f.rect = Rect(FloatField(frame, "x"), FloatField(frame, "y"), FloatField(frame, "w"), FloatField(frame, "h"));
+        // A nine-slice border, when the frame has one: [left, bottom, right, top].
+        const auto border = frame.find("border");
+        if (border != frame.end() && border->is_array() && border->size() == 4) {
+            f.border = Vector4((*border)[0].get<float>(), (*border)[1].get<float>(), (*border)[2].get<float>(),
+                               (*border)[3].get<float>());
+        }
+        frames_[spriteName] = f;
     }
 }
 
@@ -136,7 +143,13 @@ Sprite* SpriteAtlas::GetSprite(std::string_view spriteName) const {
     if (it == frames_.end()) return nullptr;
     Sprite* sprite = Asset::Create<Sprite>(std::string(spriteName));
     sprite->atlasName_ = name();
-    sprite->rect_ = it->second;
+    sprite->rect_ = it->second.rect;
+    auto ui = std::make_shared<UiSprite>();
+    ui->name = std::string(spriteName);
+    ui->textureName = textureName_;
+    ui->rect = it->second.rect;
+    ui->border = it->second.border;
+    sprite->ui_ = std::move(ui);
     return sprite;
 }
 

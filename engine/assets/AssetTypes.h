@@ -13,6 +13,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Fields.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/UiSprite.h"
 
 namespace engine {
 
@@ -108,11 +109,14 @@ class Sprite : public Asset {
     Sprite() = default;
     const std::string& atlasName() const { return atlasName_; }
     const Rect& rect() const { return rect_; }
+    // The sprite as the widgets take it: its region of the atlas's texture and its border.
+    const UiSpritePtr& uiSprite() const { return ui_; }
 
   private:
     friend class SpriteAtlas;
     std::string atlasName_;
     Rect rect_;
+    UiSpritePtr ui_;
 };
 
 // A texture name and a frame list ({"texture": "...", "sprites": [{"name", "x", "y", "w", "h"}]}).
@@ -127,8 +131,13 @@ class SpriteAtlas : public Asset {
     Sprite* GetSprite(std::string_view spriteName) const;
 
   private:
+    struct Frame {
+        Rect rect;
+        // Left, bottom, right, top, in pixels.
+        Vector4 border;
+    };
     std::string textureName_;
-    std::map<std::string, Rect, std::less<>> frames_;
+    std::map<std::string, Frame, std::less<>> frames_;
 };
 
 }  // namespace engine
