@@ -1,0 +1,144 @@
+// The bundle cache and hot update: batch tables, the boot's package and content-server cache
+// runs against a loopback content server, the "Valid_" keys, retries and failing servers.
+#include <gtest/gtest.h>
+
+#include "engine/object/Objects.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/core/V.h"
+#include "framework/resources/VAssetsCacheState.h"
+#include "framework/resources/VLaunchLoader.h"
+#include "framework/resources/VSceneLoadModule.h"
+#include "tests/framework/resources/ResourceFixture.h"
+#include "tests/support/ContentServer.h"
+
+namespace Lurix {
+namespace {
+
+using testing_support::ContentServer;
+using KV = engine::KeyValueStore;
+
+TEST(VAssetsBatchInfoTest, ABatchCoversTheNamesUpToItsBoundary) {
+    engine::Json json = {{"indexList", {0, 3, 7}}, {"bundleNameList", engine::Json::array()}};
+    for (int i = 0; i < 10; ++i) json["bundleNameList"].push_back("assets/vbundles/b" + std::to_string(i) + ".png");
+    const auto info = VAssetsBatchInfo::FromJson(json);
+    for (const auto& [index, count] : std::vector<std::pair<int, size_t>>{{0, 3}, {1, 7}, {2, 10}, {5, 10}, {-1, 10}}) {
+        EXPECT_EQ(info.CountFor(index), count) << index;
+    }
+    EXPECT_EQ(VAssetsBatchInfo::BundleName(), "assets/vbundles/assetbatchinfo.asset");
+    EXPECT_EQ(VAssetsBatchInfo::AssetName(), "assetbatchinfo");
+}
+
+TEST(VAssetsBatchInfoTest, DownloadedNamesThatCouldEscapeTheirFolderAreDropped) {
+    const engine::Json json = {{"indexList", {0, 4}},
+                               {"bundleNameList", {"assets/vbundles/ok.png", "../../etc/passwd", "/abs.png", 7}}};
+    std::vector<std::string> refused;
+    const auto info = VAssetsBatchInfo::FromJson(json, &refused);
+    EXPECT_EQ(info.bundleNameList, std::vector<std::string>{"assets/vbundles/ok.png"});
+    EXPECT_EQ(refused.size(), 3u);
+}
+
+class VAssetsCacheStateTest : public ResourceTest {
+protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        VAssetsCacheState::ResetForTests();
+        std::filesystem::copy(std::filesystem::path(ZUVU_TEST_PACKAGE_DIR) / "StreamingAssets" / "android",
+                              package / "android", std::filesystem::copy_options::recursive);
+        server = std::make_unique<ContentServer>(std::string(ZUVU_TEST_PACKAGE_DIR) + "/server");
+        WriteLocalConfig("CDN = " + server->cdn() + "\nUPDATE_MODE = Auto\n");
+    }
+    void TearDown() override {
+        ResourceTest::TearDown();
+        server.reset();
+        VAssetsCacheState::ResetForTests();
+    }
+    // Boots a new entry and runs until its launch loader has finished.
+    void BootToLaunch() {
+        CreateEntry();
+        ASSERT_TRUE(RunUntilReal(
+            [] {
+                const auto scenes = V::SceneLoaderModule();
+                return V::GameMachine() && !V::GameMachine()->trunkState() && scenes &&
+                       scenes->launchLoader()->progress() == 1.0f && !scenes->currentLoader();
+            },
+            30))
+            << "the boot did not reach launch completion";
+    }
+    // Throws the entry away as a restart would; the store and the disk cache stay.
+    void Restart() {
+        DestroyEntry();
+        RunFrames(1);
+        VEntry::ResetForTests();
+        VLoadModule::ResetForTests();
+    }
+    // The crate template as the bundle layer now serves it: its child count tells the copies apart.
+    int CrateChildren() {
+        VBundle* got = nullptr;
+        V::LoadModule()->GetBundle(kCrate, [&](VBundle* b) { got = b; });
+        EXPECT_TRUE(RunUntilReal([&] { return got != nullptr; }, 10));
+        const auto* crate = got ? dynamic_cast<engine::SceneObject*>(got->GetAsset()) : nullptr;
+        return crate ? crate->childCount() : -1;
+    }
+    static std::string CratePath() { return ContentServer::PathOf("zuvu_common/assets/vbundles/templates/crate.prefab"); }
+    static std::string ManifestPath() { return ContentServer::PathOf("zuvu_common/zuvu_common"); }
+
+    std::unique_ptr<ContentServer> server;
+};
+
+TEST_F(VAssetsCacheStateTest, TheCacheFillsFromThePackageThenTheServerAndAChangedBundleComesOnce) {
+    testing_support::LogCapture log;
+    BootToLaunch();
+    EXPECT_EQ(KV::GetInt("Valid_asset_batch_from_server", -1), 1);
+    EXPECT_EQ(KV::GetInt("Valid_asset_batch_index", -1), 0);
+    EXPECT_EQ(KV::GetInt("Pre_manifest_version_code", -1), 2) << "one manifest version per cache run";
+    EXPECT_EQ(KV::GetInt("Valid_full_manifest_version_code", -1), 2);
+    EXPECT_EQ(server->RequestCount(CratePath()), 1);
+    EXPECT_EQ(server->RequestCount(ManifestPath()), 1);
+    EXPECT_EQ(CrateChildren(), 3) << "the server's copy of the changed bundle";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "没有读取到一套完整的资源"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "CDN服务器没有更新到一套完整的资源"));
+
+    Restart();
+    const int before = server->TotalRequests();
+    BootToLaunch();
+    EXPECT_EQ(server->RequestCount(CratePath()), 1) << "served from the cache on the next boot";
+    EXPECT_EQ(server->RequestCount(ManifestPath()), 2) << "manifests come under a new version each process";
+    EXPECT_EQ(KV::GetInt("Valid_full_manifest_version_code", -1), 3);
+    EXPECT_EQ(KV::GetInt("Valid_asset_batch_from_server", -1), 1);
+    EXPECT_LE(server->TotalRequests() - before, 3 + 3 + 1) << "three manifests, three batch tables, the config";
+    EXPECT_EQ(CrateChildren(), 3);
+}
+
+TEST_F(VAssetsCacheStateTest, AServerThatAnswers500IsRetriedTenTimesAndTheBootGoesOnFromThePackage) {
+    server->SetFault(ContentServer::Fault::ServerError);
+    testing_support::LogCapture log;
+    BootToLaunch();
+    EXPECT_EQ(server->RequestCount(ManifestPath()), 10);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "一直缓存失败,放弃……"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CDN服务器没有更新到一套完整的资源……"));
+    EXPECT_EQ(KV::GetInt("Valid_asset_batch_from_server", -1), 0) << "the package run stays the valid one";
+    EXPECT_EQ(KV::GetInt("Valid_full_manifest_version_code", -1), 1);
+    EXPECT_EQ(CrateChildren(), 2) << "the package's copy";
+}
+
+TEST_F(VAssetsCacheStateTest, ADroppedBundleEndsTheRunInvalidWhileTheOtherFilesAreCached) {
+    server->SetFault(ContentServer::Fault::Drop, CratePath());
+    testing_support::LogCapture log;
+    BootToLaunch();
+    EXPECT_EQ(server->RequestCount(CratePath()), 10);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CDN服务器没有更新到一套完整的资源……"));
+    EXPECT_EQ(KV::GetInt("Valid_asset_batch_from_server", -1), 0);
+    const std::string texture = ContentServer::PathOf("zuvu_ui/assets/vbundles/2dtextures/bg.png");
+    EXPECT_EQ(server->RequestCount(texture), 1);
+
+    // Once the server answers again only the missing bundle is fetched.
+    server->SetFault(ContentServer::Fault::None, CratePath());
+    Restart();
+    BootToLaunch();
+    EXPECT_EQ(server->RequestCount(CratePath()), 11);
+    EXPECT_EQ(server->RequestCount(texture), 1);
+    EXPECT_EQ(KV::GetInt("Valid_asset_batch_from_server", -1), 1);
+}
+
+}  // namespace
+}  // namespace Lurix
