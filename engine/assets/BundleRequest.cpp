@@ -22,7 +22,8 @@ std::shared_ptr<BundleRequest> BundleRequest::Get(std::string address, Hash128 v
     return Get(std::move(address), version, 0);
 }
 
-std::shared_ptr<BundleRequest> BundleRequest::Get(std::string address, Hash128 version, double timeoutSeconds) {
+std::shared_ptr<BundleRequest> BundleRequest::Get(std::string address, Hash128 version,
+                                                  double timeoutSeconds) {
     auto request = std::make_shared<BundleRequest>(Private{}, std::move(address), version);
     const std::string& where = request->address_;
     if (!HasScheme(where)) {

@@ -110,11 +110,11 @@ public:
 
     // Scene switches through the transit scene under the loading state; cb(false) when the
     // switch is refused (another one runs).
-    static void Loading2Scene(const std::shared_ptr<VSceneLoader>& loader, const std::shared_ptr<VScene>& scene,
-                              std::function<void(bool)> cb);
+    static void Loading2Scene(const std::shared_ptr<VSceneLoader>& loader,
+                              const std::shared_ptr<VScene>& scene, std::function<void(bool)> cb);
     // The first switch after the boot: the progress goes on from where the launch loader left it.
-    static void Launch2Scene(const std::shared_ptr<VSceneLoader>& loader, const std::shared_ptr<VScene>& scene,
-                             std::function<void(bool)> cb);
+    static void Launch2Scene(const std::shared_ptr<VSceneLoader>& loader,
+                             const std::shared_ptr<VScene>& scene, std::function<void(bool)> cb);
     // Caches a further batch when hot update is on and the valid batch is below index; otherwise
     // callback(true) in the callback module's next update.
     static void RequestAssetBatch(int index, std::function<void(bool)> callback, float progressStart,

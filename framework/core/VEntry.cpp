@@ -18,8 +18,8 @@
 #include "framework/resources/VAssetsCacheState.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VLaunchLoader.h"
-#include "framework/resources/VLoadingState.h"
 #include "framework/resources/VLoadModule.h"
+#include "framework/resources/VLoadingState.h"
 #include "framework/resources/VPoolModule.h"
 #include "framework/resources/VSceneLoadModule.h"
 #include "framework/resources/VSceneModule.h"
@@ -238,8 +238,10 @@ void VEntry::OnCDNAssetCachedComplete(bool complete) {
 
 void VEntry::OnAssetsUpdateComplete() {
     if (engine::KeyValueStore::HasKey("Valid_full_manifest_version_code")) {
-        const std::string version = std::to_string(engine::KeyValueStore::GetInt("Valid_full_manifest_version_code"));
-        const std::string flag = engine::KeyValueStore::GetInt("Valid_asset_batch_from_server", 0) > 0 ? "True" : "False";
+        const std::string version =
+            std::to_string(engine::KeyValueStore::GetInt("Valid_full_manifest_version_code"));
+        const std::string flag =
+            engine::KeyValueStore::GetInt("Valid_asset_batch_from_server", 0) > 0 ? "True" : "False";
         engine::Log::StandardOutput("游戏使用的有效资源本本号," + version + ",是服务器资源吗? " + flag);
         V::Log("游戏使用的有效资源本本号," + version + ",是服务器资源吗 " + flag);
     } else {

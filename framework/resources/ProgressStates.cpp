@@ -17,7 +17,8 @@ VProgressStateArgs::VProgressStateArgs(CompleteCallback complete, float start, f
     progressTotal = progressEnd - progressStart;
 }
 
-bool VProgressState::DoEnter(const std::shared_ptr<VState>& preState, const std::shared_ptr<VStateArgs>& stateArgs) {
+bool VProgressState::DoEnter(const std::shared_ptr<VState>& preState,
+                             const std::shared_ptr<VStateArgs>& stateArgs) {
     auto progressArgs = std::dynamic_pointer_cast<VProgressStateArgs>(stateArgs);
     if (stateArgs && !progressArgs) {
         V::LogError("参数错误");

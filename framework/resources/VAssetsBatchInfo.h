@@ -16,7 +16,7 @@ class Object;
 namespace Lurix {
 
 class VAssetsBatchInfo {
-public:
+  public:
     // The table's bundle name as the packer files it, and its main asset's name.
     static constexpr const char* kBundleName = "Assets/VBundles/AssetBatchInfo.asset";
     static std::string BundleName();

@@ -54,7 +54,8 @@ engine::BundleManifest* VAssetsCacheState::ManifestOf(const std::string& folder)
     return it == _folder2ManifestDict.end() ? nullptr : it->second.get();
 }
 
-bool VAssetsCacheState::DoEnter(const std::shared_ptr<VState>& preState, const std::shared_ptr<VStateArgs>& stateArgs) {
+bool VAssetsCacheState::DoEnter(const std::shared_ptr<VState>& preState,
+                                const std::shared_ptr<VStateArgs>& stateArgs) {
     auto args = std::dynamic_pointer_cast<VAssetsCacheStateArgs>(stateArgs);
     if (!args) {
         V::LogError("参数错误");
@@ -90,11 +91,13 @@ void VAssetsCacheState::CacheManifest() {
     const auto pool = V::Pool<VManifestPool>();
     if (pool && !pool->folder2manifestDict().empty()) {
         // The launch loader ran before: its manifests are the ones to use.
-        for (const auto& [folder, manifest] : pool->folder2manifestDict()) _folder2ManifestDict[folder] = manifest;
+        for (const auto& [folder, manifest] : pool->folder2manifestDict())
+            _folder2ManifestDict[folder] = manifest;
     } else {
         const int32_t previous = engine::KeyValueStore::GetInt("Pre_manifest_version_code", 0);
         _pre_manifest_version_code = static_cast<uint32_t>(previous) + 1;
-        engine::KeyValueStore::SetInt("Pre_manifest_version_code", static_cast<int32_t>(_pre_manifest_version_code));
+        engine::KeyValueStore::SetInt("Pre_manifest_version_code",
+                                      static_cast<int32_t>(_pre_manifest_version_code));
         // A new version on every run: the engine never serves an older cached manifest.
         for (const auto& folder : ProjectFolders()) {
             _waitingCacheList.push_back(std::make_shared<VCacheUnit>(
@@ -114,8 +117,8 @@ void VAssetsCacheState::CacheBatchInfo() {
     _currentCheckInLoadingProgress = 0;
     for (const auto& [folder, manifest] : _folder2ManifestDict) {
         if (!manifest) {
-            V::LogError(FullName() + "> 缺少 " + folder + " 工程的" + engine::BundleManifest::StaticType().fullName() +
-                        "……");
+            V::LogError(FullName() + "> 缺少 " + folder + " 工程的" +
+                        engine::BundleManifest::StaticType().fullName() + "……");
             continue;
         }
         _waitingCacheList.push_back(std::make_shared<VCacheUnit>(
@@ -147,8 +150,8 @@ void VAssetsCacheState::CacheAssets() {
             const std::string address = Address(folder, name);
             const engine::Hash128 version = manifest->GetAssetBundleHash(name);
             if (engine::BundleCache::IsVersionCached(address, version)) continue;
-            _waitingCacheList.push_back(
-                std::make_shared<VCacheUnit>(folder, engine::BundleAssetName(name), address, _retryCount, version));
+            _waitingCacheList.push_back(std::make_shared<VCacheUnit>(folder, engine::BundleAssetName(name),
+                                                                     address, _retryCount, version));
         }
     }
     _checkState = ECheckState::CachingAssets;
@@ -193,9 +196,11 @@ void VAssetsCacheState::DoUpdate() {
                         V::LogError(FullName() + "> " + unit->manifestFolder + " 加载不到资源分批信息……");
                     } else {
                         std::vector<std::string> refused;
-                        _folder2BatchinfoDict[unit->manifestFolder] = VAssetsBatchInfo::FromJson(asset->json(), &refused);
+                        _folder2BatchinfoDict[unit->manifestFolder] =
+                            VAssetsBatchInfo::FromJson(asset->json(), &refused);
                         for (const auto& name : refused) {
-                            V::LogError(FullName() + "> " + unit->manifestFolder + " 分批信息中的名字被拒绝: " + name);
+                            V::LogError(FullName() + "> " + unit->manifestFolder +
+                                        " 分批信息中的名字被拒绝: " + name);
                         }
                         engine::Object::DestroyImmediate(asset);
                     }
@@ -207,7 +212,8 @@ void VAssetsCacheState::DoUpdate() {
                     } else {
                         _downloadedManifests.emplace_back(manifest);
                     }
-                    _folder2ManifestDict[unit->manifestFolder] = engine::Handle<engine::BundleManifest>(manifest);
+                    _folder2ManifestDict[unit->manifestFolder] =
+                        engine::Handle<engine::BundleManifest>(manifest);
                 }
             } else {
                 retry = true;
@@ -246,8 +252,9 @@ void VAssetsCacheState::FinishRun() {
     const int32_t index = _thisArgs->index;
     if (_isValidAssetBatch) {
         const auto archive = V::ArchiveModule();
-        const bool serverValid = archive ? archive->valid_asset_batch_from_server()
-                                         : engine::KeyValueStore::GetInt("Valid_asset_batch_from_server", 0) > 0;
+        const bool serverValid = archive
+                                     ? archive->valid_asset_batch_from_server()
+                                     : engine::KeyValueStore::GetInt("Valid_asset_batch_from_server", 0) > 0;
         // A valid package run after a valid server cache writes nothing: server assets keep precedence.
         if (_isServerPath || !serverValid) {
             engine::KeyValueStore::SetInt("Valid_asset_batch_from_server", _isServerPath ? 1 : 0);
@@ -265,8 +272,8 @@ void VAssetsCacheState::FinishRun() {
     _checkState = ECheckState::Complete;
     _currentCheckStateDes = "Complete";
     const int64_t ticks = engine::Clock::UtcNow().ticks() - _enterStartDTime.ticks();
-    const auto ms = static_cast<int64_t>(
-        std::llround(static_cast<double>(ticks) / static_cast<double>(engine::DateTime::TicksPerMillisecond)));
+    const auto ms = static_cast<int64_t>(std::llround(
+        static_cast<double>(ticks) / static_cast<double>(engine::DateTime::TicksPerMillisecond)));
     V::Log("Cache path:" + root + ",index:" + std::to_string(index) + ",cost:" + std::to_string(ms) +
            " millisecond……");
 }
@@ -291,8 +298,9 @@ float VAssetsCacheState::progress() const {
     const float total = progressTotal();
     if (_checkState != ECheckState::Complete && _currentCheckTotalProgress != 0) {
         const float span = _checkState == ECheckState::CachingAssets ? 0.8f : 0.1f;
-        return start + total * (_heapProgress + (_currentCheckLoadedProgress + _currentCheckInLoadingProgress) /
-                                                    _currentCheckTotalProgress * span);
+        return start +
+               total * (_heapProgress + (_currentCheckLoadedProgress + _currentCheckInLoadingProgress) /
+                                            _currentCheckTotalProgress * span);
     }
     return start + total * _heapProgress;
 }

@@ -24,7 +24,7 @@ class BundleManifest;
 namespace Lurix {
 
 class VAssetsCacheStateArgs : public VProgressStateArgs {
-public:
+  public:
     VAssetsCacheStateArgs(std::string path_, int32_t index_, CompleteCallback complete_, float progressStart_,
                           float progressEnd_)
         : VProgressStateArgs(std::move(complete_), progressStart_, progressEnd_),
@@ -42,7 +42,8 @@ class VAssetsCacheState : public VProgressState {
 
     explicit VAssetsCacheState(VGameMachine* machine);
 
-    bool DoEnter(const std::shared_ptr<VState>& preState, const std::shared_ptr<VStateArgs>& stateArgs) override;
+    bool DoEnter(const std::shared_ptr<VState>& preState,
+                 const std::shared_ptr<VStateArgs>& stateArgs) override;
     void DoUpdate() override;
     bool DoLeave(const std::shared_ptr<VState>& nextState) override;
     float progress() const override;
@@ -57,9 +58,11 @@ class VAssetsCacheState : public VProgressState {
     int32_t retryCount() const { return _retryCount; }
     const std::vector<std::shared_ptr<VCacheUnit>>& waitingCacheList() const { return _waitingCacheList; }
     const std::vector<std::shared_ptr<VCacheUnit>>& inCachingList() const { return _inCachingList; }
-    const std::map<std::string, VAssetsBatchInfo>& folder2BatchinfoDict() const { return _folder2BatchinfoDict; }
+    const std::map<std::string, VAssetsBatchInfo>& folder2BatchinfoDict() const {
+        return _folder2BatchinfoDict;
+    }
 
-private:
+  private:
     void CacheManifest();
     void CacheBatchInfo();
     void CacheAssets();

@@ -35,7 +35,7 @@ class VBatchLoader : public VLogic {
     bool complete() const { return _doneComplete; }
     const std::vector<std::shared_ptr<VBundle>>& bundleList() const { return _bundleList; }
 
-private:
+  private:
     float _totalProgress;
     LoadAction _loadAction;
     float _loadProgress = 0;

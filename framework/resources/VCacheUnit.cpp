@@ -14,8 +14,8 @@ namespace {
 constexpr double kTimeoutWithValidCache = 10;
 }  // namespace
 
-VCacheUnit::VCacheUnit(std::string manifestFolder_, std::string assetName_, std::string url_, int32_t maxFailCount_,
-                       engine::Hash128 version)
+VCacheUnit::VCacheUnit(std::string manifestFolder_, std::string assetName_, std::string url_,
+                       int32_t maxFailCount_, engine::Hash128 version)
     : manifestFolder(std::move(manifestFolder_)),
       assetName(std::move(assetName_)),
       url(std::move(url_)),

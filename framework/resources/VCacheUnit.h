@@ -17,7 +17,7 @@ class Object;
 namespace Lurix {
 
 class VCacheUnit {
-public:
+  public:
     VCacheUnit(std::string manifestFolder_, std::string assetName_, std::string url_, int32_t maxFailCount_,
                engine::Hash128 version);
     ~VCacheUnit();
@@ -48,7 +48,7 @@ public:
 
     const std::shared_ptr<engine::BundleRequest>& webRequest() const { return _webRequest; }
 
-private:
+  private:
     std::shared_ptr<engine::BundleRequest> _webRequest;
     std::shared_ptr<engine::Bundle> _bundle;
 };

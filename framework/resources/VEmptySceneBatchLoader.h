@@ -24,7 +24,7 @@ class VEmptySceneBatchLoader : public VBatchLoader {
 
     const std::string& sceneName() const { return _sceneName; }
 
-private:
+  private:
     std::shared_ptr<engine::SceneLoad> _asyncOperation;
     std::string _sceneName;
 };

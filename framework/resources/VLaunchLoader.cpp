@@ -25,12 +25,14 @@ std::vector<std::string> ProjectFolders() {
 }  // namespace
 
 VLaunchLoader::VLaunchLoader() {
-    AddBatchLoader(std::make_shared<VBatchLoader>(0.1f, VBatchLoader::LoadAction::Bind(this, &VLaunchLoader::LoadAllManifest)));
-    AddBatchLoader(std::make_shared<VBatchLoader>(0.3f, VBatchLoader::LoadAction::Bind(this, &VLaunchLoader::LoadAllShader)));
-    AddBatchLoader(
-        std::make_shared<VBatchLoader>(0.4f, VBatchLoader::LoadAction::Bind(this, &VLaunchLoader::LoadAllStaticData)));
-    AddBatchLoader(
-        std::make_shared<VBatchLoader>(0.2f, VBatchLoader::LoadAction::Bind(this, &VLaunchLoader::LoadOtherAssets)));
+    AddBatchLoader(std::make_shared<VBatchLoader>(
+        0.1f, VBatchLoader::LoadAction::Bind(this, &VLaunchLoader::LoadAllManifest)));
+    AddBatchLoader(std::make_shared<VBatchLoader>(
+        0.3f, VBatchLoader::LoadAction::Bind(this, &VLaunchLoader::LoadAllShader)));
+    AddBatchLoader(std::make_shared<VBatchLoader>(
+        0.4f, VBatchLoader::LoadAction::Bind(this, &VLaunchLoader::LoadAllStaticData)));
+    AddBatchLoader(std::make_shared<VBatchLoader>(
+        0.2f, VBatchLoader::LoadAction::Bind(this, &VLaunchLoader::LoadOtherAssets)));
 }
 
 void VLaunchLoader::LoadAllManifest() {
@@ -67,7 +69,8 @@ void VLaunchLoader::LoadAllStaticData() {
 }
 
 void VLaunchLoader::LoadOtherAssets() {
-    if (const auto transforms = V::Pool<VTransformPool>()) transforms->PreInstances("", kPreInstanceCount, nullptr);
+    if (const auto transforms = V::Pool<VTransformPool>())
+        transforms->PreInstances("", kPreInstanceCount, nullptr);
 }
 
 void VLaunchLoader::LoadComplete() {

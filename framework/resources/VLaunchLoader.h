@@ -23,7 +23,7 @@ class VLaunchLoader : public VMultBatchLoader {
 
     const std::vector<std::string>& dataPathList() const { return _dataPathList; }
 
-protected:
+  protected:
     void LoadAllManifest();
     void LoadAllShader();
 

@@ -26,7 +26,8 @@ LoadingStateArgs::LoadingStateArgs(std::shared_ptr<VMultBatchLoader> loader_, Co
 LoadingStateArgs::LoadingStateArgs(std::shared_ptr<VMultBatchLoader> loader_, std::shared_ptr<VScene> scene_)
     : LoadingStateArgs(std::move(loader_), std::move(scene_), nullptr, 0, 1) {}
 
-bool VLoadingState::DoEnter(const std::shared_ptr<VState>& preState, const std::shared_ptr<VStateArgs>& stateArgs) {
+bool VLoadingState::DoEnter(const std::shared_ptr<VState>& preState,
+                            const std::shared_ptr<VStateArgs>& stateArgs) {
     auto args = std::dynamic_pointer_cast<LoadingStateArgs>(stateArgs);
     if (!args || !args->loader) {
         V::LogError("Loading状态参数异常，无法进入Loading!");

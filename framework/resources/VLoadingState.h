@@ -13,7 +13,7 @@ class VMultBatchLoader;
 class VScene;
 
 class LoadingStateArgs final : public VProgressStateArgs {
-public:
+  public:
     LoadingStateArgs(std::shared_ptr<VMultBatchLoader> loader_, std::shared_ptr<VScene> scene_,
                      CompleteCallback cb, float progressStart, float progressEnd);
     LoadingStateArgs(std::shared_ptr<VMultBatchLoader> loader_, CompleteCallback cb, float progressStart,
@@ -29,7 +29,8 @@ class VLoadingState : public VProgressState {
 
     explicit VLoadingState(VGameMachine* machine) : VProgressState(machine) {}
 
-    bool DoEnter(const std::shared_ptr<VState>& preState, const std::shared_ptr<VStateArgs>& stateArgs) override;
+    bool DoEnter(const std::shared_ptr<VState>& preState,
+                 const std::shared_ptr<VStateArgs>& stateArgs) override;
     void DoUpdate() override;
     bool DoLeave(const std::shared_ptr<VState>& nextState) override;
     float progress() const override;
@@ -37,7 +38,7 @@ class VLoadingState : public VProgressState {
     const std::shared_ptr<LoadingStateArgs>& loadingStateArgs() const { return _loadingStateArgs; }
     bool loaderStarted() const { return _startloader; }
 
-private:
+  private:
     bool LoaderFinished() const;
 
     std::shared_ptr<LoadingStateArgs> _loadingStateArgs;

@@ -27,7 +27,8 @@ void VMultBatchLoader::AddBatchLoader(const std::shared_ptr<VBatchLoader>& loade
                     (loader ? loader->GetType().fullName() : std::string("null")));
         return;
     }
-    if (!loader || std::find(_allBatchLoader.begin(), _allBatchLoader.end(), loader) != _allBatchLoader.end()) {
+    if (!loader ||
+        std::find(_allBatchLoader.begin(), _allBatchLoader.end(), loader) != _allBatchLoader.end()) {
         return;
     }
     float sum = loader->totalProgress();

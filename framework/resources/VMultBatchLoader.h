@@ -33,10 +33,10 @@ class VMultBatchLoader : public VLogic {
     const std::shared_ptr<VBatchLoader>& currentBatch() const { return _currentBatch; }
     const std::vector<std::shared_ptr<VBatchLoader>>& allBatchLoader() const { return _allBatchLoader; }
 
-protected:
+  protected:
     void AddBatchLoader(const std::shared_ptr<VBatchLoader>& loader);
 
-private:
+  private:
     std::vector<std::shared_ptr<VBatchLoader>> _allBatchLoader;
     EWMultBatchLoaderState _currentState = EWMultBatchLoaderState::Waiting;
     std::shared_ptr<VBatchLoader> _currentBatch;

@@ -7,7 +7,7 @@
 namespace Lurix {
 
 class VProgressStateArgs : public VStateArgs {
-public:
+  public:
     // Start clamped to 0..1, end to start..1.
     VProgressStateArgs(CompleteCallback complete, float progressStart, float progressEnd);
 
@@ -21,7 +21,8 @@ class VProgressState : public VGameState {
 
     explicit VProgressState(VGameMachine* machine) : VGameState(machine) {}
 
-    bool DoEnter(const std::shared_ptr<VState>& preState, const std::shared_ptr<VStateArgs>& stateArgs) override;
+    bool DoEnter(const std::shared_ptr<VState>& preState,
+                 const std::shared_ptr<VStateArgs>& stateArgs) override;
 
     // Progress of the whole bar, inside this state's window.
     virtual float progress() const { return 0; }
@@ -30,7 +31,7 @@ class VProgressState : public VGameState {
     float progressEnd() const { return _gameStateArgs ? _gameStateArgs->progressEnd : 1.0f; }
     float progressTotal() const { return _gameStateArgs ? _gameStateArgs->progressTotal : 1.0f; }
 
-protected:
+  protected:
     std::shared_ptr<VProgressStateArgs> _gameStateArgs;
 };
 

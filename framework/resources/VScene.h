@@ -20,7 +20,7 @@ class VScene : public VLogic {
 
     const std::shared_ptr<VSceneLoader>& sceneLoader() const { return _sceneLoader; }
 
-private:
+  private:
     std::shared_ptr<VSceneLoader> _sceneLoader;
 };
 

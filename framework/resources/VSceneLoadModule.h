@@ -28,7 +28,7 @@ class VSceneLoadModule : public VModule {
     const std::shared_ptr<VLaunchLoader>& launchLoader() const { return _launchLoader; }
     const std::shared_ptr<VMultBatchLoader>& currentLoader() const { return _currentLoader; }
 
-private:
+  private:
     std::shared_ptr<VLaunchLoader> _launchLoader;
     std::shared_ptr<VMultBatchLoader> _currentLoader;
 };

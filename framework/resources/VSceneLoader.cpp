@@ -17,9 +17,12 @@ ENGINE_TYPE_DEFINE(VSingleScene, "Lurix.VSingleScene")
 VSceneLoader::VSceneLoader(std::string sceneBundlePath) : _sceneBundlePath(std::move(sceneBundlePath)) {
     // 0.1 + 0.1 + 0.65 + 0.15 is exactly 1 in single precision.
     AddBatchLoader(std::make_shared<VEmptySceneBatchLoader>(0.1f));
-    AddBatchLoader(std::make_shared<VBatchLoader>(0.1f, VBatchLoader::LoadAction::Bind(this, &VSceneLoader::PreLoad)));
-    AddBatchLoader(std::make_shared<VBatchLoader>(0.65f, VBatchLoader::LoadAction::Bind(this, &VSceneLoader::LoadScene)));
-    AddBatchLoader(std::make_shared<VBatchLoader>(0.15f, VBatchLoader::LoadAction::Bind(this, &VSceneLoader::PostLoad)));
+    AddBatchLoader(
+        std::make_shared<VBatchLoader>(0.1f, VBatchLoader::LoadAction::Bind(this, &VSceneLoader::PreLoad)));
+    AddBatchLoader(std::make_shared<VBatchLoader>(
+        0.65f, VBatchLoader::LoadAction::Bind(this, &VSceneLoader::LoadScene)));
+    AddBatchLoader(
+        std::make_shared<VBatchLoader>(0.15f, VBatchLoader::LoadAction::Bind(this, &VSceneLoader::PostLoad)));
 }
 
 void VSceneLoader::LoadComplete() {

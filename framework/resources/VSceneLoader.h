@@ -20,10 +20,10 @@ class VSceneLoader : public VMultBatchLoader {
 
     const std::string& sceneBundlePath() const { return _sceneBundlePath; }
 
-protected:
+  protected:
     void LoadScene();
 
-private:
+  private:
     std::string _sceneBundlePath;
 };
 

@@ -25,7 +25,7 @@ class VSceneModule : public VModule {
     engine::Event<VScene*> onEnterScene;
     engine::Event<VScene*> onLeaveScene;
 
-private:
+  private:
     std::shared_ptr<VScene> _currentScene;
 };
 

@@ -18,7 +18,8 @@ void V::Loading2Scene(const std::shared_ptr<VSceneLoader>& loader, const std::sh
         return;
     }
     // Entered here directly until the other loading panel exists; its open callback takes this place.
-    machine->Enter<VLoadingState>(std::make_shared<LoadingStateArgs>(loader, scene, std::move(cb), 0.0f, 1.0f));
+    machine->Enter<VLoadingState>(
+        std::make_shared<LoadingStateArgs>(loader, scene, std::move(cb), 0.0f, 1.0f));
 }
 
 void V::Launch2Scene(const std::shared_ptr<VSceneLoader>& loader, const std::shared_ptr<VScene>& scene,
@@ -31,17 +32,21 @@ void V::Launch2Scene(const std::shared_ptr<VSceneLoader>& loader, const std::sha
     }
     const float start =
         entry->packAssetProgressTotal() + entry->cdnAssetProgressTotal() + entry->launchLoaderProgressTotal();
-    machine->Enter<VLoadingState>(std::make_shared<LoadingStateArgs>(loader, scene, std::move(cb), start, 1.0f));
+    machine->Enter<VLoadingState>(
+        std::make_shared<LoadingStateArgs>(loader, scene, std::move(cb), start, 1.0f));
 }
 
-void V::RequestAssetBatch(int index, std::function<void(bool)> callback, float progressStart, float progressEnd) {
+void V::RequestAssetBatch(int index, std::function<void(bool)> callback, float progressStart,
+                          float progressEnd) {
     const auto archive = ArchiveModule();
     const auto config = GameConfig();
     const auto machine = GameMachine();
-    if (archive && config && machine && archive->valid_asset_batch_index() < index && config->hotFixEnable()) {
-        const std::string root = config->canHotFixs() ? config->server_asset_root_path() : config->pack_asset_root_path();
-        machine->Enter<VAssetsCacheState>(
-            std::make_shared<VAssetsCacheStateArgs>(root, index, std::move(callback), progressStart, progressEnd));
+    if (archive && config && machine && archive->valid_asset_batch_index() < index &&
+        config->hotFixEnable()) {
+        const std::string root =
+            config->canHotFixs() ? config->server_asset_root_path() : config->pack_asset_root_path();
+        machine->Enter<VAssetsCacheState>(std::make_shared<VAssetsCacheStateArgs>(
+            root, index, std::move(callback), progressStart, progressEnd));
         return;
     }
     if (!callback) return;

@@ -105,13 +105,15 @@ TEST_F(PackerTest, EachFolderGetsABatchTableAndAServerCopyChangesOnlyTheOverlaid
     auto* table = dynamic_cast<engine::DataAsset*>(tableBundle->LoadAsset("assetbatchinfo"));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->json()["indexList"], engine::Json::array({0, 2}));
-    EXPECT_EQ(table->json()["bundleNameList"],
-              engine::Json::array({"assets/vbundles/2dtextures/bg.png", "assets/vbundles/uipanels/home.prefab"}));
+    EXPECT_EQ(table->json()["bundleNameList"], engine::Json::array({"assets/vbundles/2dtextures/bg.png",
+                                                                    "assets/vbundles/uipanels/home.prefab"}));
     EXPECT_EQ(table->json()["version"], 1);
     auto readManifest = [](const fs::path& file) {
         auto bundle = engine::Bundle::Open(file.string());
-        auto* m = bundle ? dynamic_cast<engine::BundleManifest*>(bundle->LoadAsset(engine::BundleManifest::kAssetName))
-                         : nullptr;
+        auto* m =
+            bundle
+                ? dynamic_cast<engine::BundleManifest*>(bundle->LoadAsset(engine::BundleManifest::kAssetName))
+                : nullptr;
         return std::make_pair(bundle, m);
     };
     auto [packageBundle, package] = readManifest(android / "zuvu_ui" / "zuvu_ui");

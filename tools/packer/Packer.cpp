@@ -202,10 +202,9 @@ PackResult Pack(const PackOptions& options) {
         table["version"] = options.version;
         const std::string tableText = table.dump(1);
         auto all = bundles;
-        all[kBatchTableBundle].entries =
-            engine::Bundle::MakeEntries(kBatchTableBundle, engine::BundleAssetName(kBatchTableBundle),
-                                        engine::BundleKind::Data,
-                                        std::vector<uint8_t>(tableText.begin(), tableText.end()));
+        all[kBatchTableBundle].entries = engine::Bundle::MakeEntries(
+            kBatchTableBundle, engine::BundleAssetName(kBatchTableBundle), engine::BundleKind::Data,
+            std::vector<uint8_t>(tableText.begin(), tableText.end()));
         for (const auto& [bundleName, bundle] : all) {
             const auto path = engine::Files::JoinUnder((android / folder).string(), bundleName);
             std::string why;
@@ -228,7 +227,8 @@ PackResult Pack(const PackOptions& options) {
     }
     if (!options.configIni.empty()) {
         fs::create_directories(options.output, ec);
-        const fs::path where = options.serverCopy ? android / "config.ini" : fs::path(options.output) / "config.ini";
+        const fs::path where =
+            options.serverCopy ? android / "config.ini" : fs::path(options.output) / "config.ini";
         fs::create_directories(where.parent_path(), ec);
         fs::copy_file(options.configIni, where, fs::copy_options::overwrite_existing, ec);
         if (ec) refuse(options.configIni, "cannot be copied: " + ec.message());

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
         }
     }
     if (options.roots.empty() || options.output.empty()) {
-        std::cerr << "usage: zuvu_pack --output <dir> [--config <file>] --root <dir> [--root <dir> ...] [--overlay <dir> ...] [--version <n>] [--server-copy 1]\n";
+        std::cerr << "usage: zuvu_pack --output <dir> [--config <file>] --root <dir> [--root <dir> ...] "
+                     "[--overlay <dir> ...] [--version <n>] [--server-copy 1]\n";
         return 2;
     }
     const auto result = zuvu_tools::Pack(options);

@@ -5,6 +5,8 @@
 #include "engine/object/Objects.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/core/V.h"
+#include "framework/core/VConfig.h"
+#include "framework/core/VGameMachine.h"
 #include "framework/resources/VAssetsCacheState.h"
 #include "framework/resources/VLaunchLoader.h"
 #include "framework/resources/VSceneLoadModule.h"
@@ -19,9 +21,11 @@ using KV = engine::KeyValueStore;
 
 TEST(VAssetsBatchInfoTest, ABatchCoversTheNamesUpToItsBoundary) {
     engine::Json json = {{"indexList", {0, 3, 7}}, {"bundleNameList", engine::Json::array()}};
-    for (int i = 0; i < 10; ++i) json["bundleNameList"].push_back("assets/vbundles/b" + std::to_string(i) + ".png");
+    for (int i = 0; i < 10; ++i)
+        json["bundleNameList"].push_back("assets/vbundles/b" + std::to_string(i) + ".png");
     const auto info = VAssetsBatchInfo::FromJson(json);
-    for (const auto& [index, count] : std::vector<std::pair<int, size_t>>{{0, 3}, {1, 7}, {2, 10}, {5, 10}, {-1, 10}}) {
+    for (const auto& [index, count] :
+         std::vector<std::pair<int, size_t>>{{0, 3}, {1, 7}, {2, 10}, {5, 10}, {-1, 10}}) {
         EXPECT_EQ(info.CountFor(index), count) << index;
     }
     EXPECT_EQ(VAssetsBatchInfo::BundleName(), "assets/vbundles/assetbatchinfo.asset");
@@ -29,8 +33,9 @@ TEST(VAssetsBatchInfoTest, ABatchCoversTheNamesUpToItsBoundary) {
 }
 
 TEST(VAssetsBatchInfoTest, DownloadedNamesThatCouldEscapeTheirFolderAreDropped) {
-    const engine::Json json = {{"indexList", {0, 4}},
-                               {"bundleNameList", {"assets/vbundles/ok.png", "../../etc/passwd", "/abs.png", 7}}};
+    const engine::Json json = {
+        {"indexList", {0, 4}},
+        {"bundleNameList", {"assets/vbundles/ok.png", "../../etc/passwd", "/abs.png", 7}}};
     std::vector<std::string> refused;
     const auto info = VAssetsBatchInfo::FromJson(json, &refused);
     EXPECT_EQ(info.bundleNameList, std::vector<std::string>{"assets/vbundles/ok.png"});
@@ -38,7 +43,7 @@ TEST(VAssetsBatchInfoTest, DownloadedNamesThatCouldEscapeTheirFolderAreDropped) 
 }
 
 class VAssetsCacheStateTest : public ResourceTest {
-protected:
+  protected:
     void SetUp() override {
         ResourceTest::SetUp();
         VAssetsCacheState::ResetForTests();
@@ -79,7 +84,9 @@ protected:
         const auto* crate = got ? dynamic_cast<engine::SceneObject*>(got->GetAsset()) : nullptr;
         return crate ? crate->childCount() : -1;
     }
-    static std::string CratePath() { return ContentServer::PathOf("zuvu_common/assets/vbundles/templates/crate.prefab"); }
+    static std::string CratePath() {
+        return ContentServer::PathOf("zuvu_common/assets/vbundles/templates/crate.prefab");
+    }
     static std::string ManifestPath() { return ContentServer::PathOf("zuvu_common/zuvu_common"); }
 
     std::unique_ptr<ContentServer> server;
@@ -105,8 +112,59 @@ TEST_F(VAssetsCacheStateTest, TheCacheFillsFromThePackageThenTheServerAndAChange
     EXPECT_EQ(server->RequestCount(ManifestPath()), 2) << "manifests come under a new version each process";
     EXPECT_EQ(KV::GetInt("Valid_full_manifest_version_code", -1), 3);
     EXPECT_EQ(KV::GetInt("Valid_asset_batch_from_server", -1), 1);
-    EXPECT_LE(server->TotalRequests() - before, 3 + 3 + 1) << "three manifests, three batch tables, the config";
+    EXPECT_LE(server->TotalRequests() - before, 3 + 3 + 1)
+        << "three manifests, three batch tables, the config";
     EXPECT_EQ(CrateChildren(), 3);
+}
+
+TEST_F(VAssetsCacheStateTest, ALaterBatchReusesTheLoadedManifestsAndAPackageRunKeepsTheServerKeys) {
+    BootToLaunch();
+    const int manifests = server->RequestCount(ManifestPath());
+    const int version = KV::GetInt("Valid_full_manifest_version_code", -1);
+
+    // Already valid: answered later, never inside the call.
+    std::vector<bool> results;
+    V::RequestAssetBatch(0, [&](bool ok) { results.push_back(ok); }, 0, 1);
+    EXPECT_TRUE(results.empty());
+    RunFrames(1);
+    EXPECT_EQ(results, std::vector<bool>{true});
+
+    results.clear();
+    V::RequestAssetBatch(1, [&](bool ok) { results.push_back(ok); }, 0.2f, 0.6f);
+    auto state = V::GameMachine()->GetState<VAssetsCacheState>();
+    ASSERT_EQ(V::GameMachine()->trunkState(), state);
+    std::vector<float> progress{state->progress()};
+    ASSERT_TRUE(RunUntilReal(
+        [&] {
+            if (V::GameMachine()->trunkState() == state) progress.push_back(state->progress());
+            return !results.empty();
+        },
+        10));
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_FLOAT_EQ(progress.front(), 0.24f) << "no manifest to download: a tenth of the window at once";
+    EXPECT_FLOAT_EQ(progress.back(), 0.6f) << "every bundle already cached: the whole window";
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(server->RequestCount(ManifestPath()), manifests) << "the launch loader's manifests are used";
+    EXPECT_EQ(KV::GetInt("Valid_asset_batch_index", -1), 1);
+    EXPECT_EQ(KV::GetInt("Valid_full_manifest_version_code", -1), version);
+
+    // A valid package run after a valid server cache writes nothing.
+    results.clear();
+    V::GameMachine()->Enter<VAssetsCacheState>(std::make_shared<VAssetsCacheStateArgs>(
+        V::GameConfig()->pack_asset_root_path(), 0, [&](bool ok) { results.push_back(ok); }, 0.0f, 1.0f));
+    ASSERT_TRUE(RunUntilReal([&] { return !results.empty(); }, 10));
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(KV::GetInt("Valid_asset_batch_from_server", -1), 1);
+    EXPECT_EQ(KV::GetInt("Valid_asset_batch_index", -1), 1);
+
+    // Wrong arguments are refused.
+    testing_support::LogCapture log;
+    results.clear();
+    V::GameMachine()->Enter<VAssetsCacheState>(
+        std::make_shared<VProgressStateArgs>([&](bool ok) { results.push_back(ok); }, 0.0f, 1.0f));
+    RunFrames(1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "参数错误"));
+    EXPECT_EQ(results, std::vector<bool>{false});
 }
 
 TEST_F(VAssetsCacheStateTest, AServerThatAnswers500IsRetriedTenTimesAndTheBootGoesOnFromThePackage) {

@@ -21,7 +21,7 @@ namespace {
 class TestLoader : public VMultBatchLoader {
     ENGINE_TYPE(TestLoader, VMultBatchLoader)
 
-public:
+  public:
     using VMultBatchLoader::AddBatchLoader;
     void LoadComplete() override { ++completions; }
     void ActionA() { ++ranA; }
@@ -40,9 +40,12 @@ TEST_F(VBatchLoaderTest, BatchesRunInTurnAndTheLoaderShowsOneOnlyWhenItCompletes
     Boot();
     WaitForLaunch();
     auto loader = std::make_shared<TestLoader>();
-    loader->AddBatchLoader(std::make_shared<VBatchLoader>(0.25f, Action::Bind(loader.get(), &TestLoader::ActionA)));
-    loader->AddBatchLoader(std::make_shared<VBatchLoader>(0.5f, Action::Bind(loader.get(), &TestLoader::ActionB)));
-    loader->AddBatchLoader(std::make_shared<VBatchLoader>(0.25f, Action::Bind(loader.get(), &TestLoader::ActionC)));
+    loader->AddBatchLoader(
+        std::make_shared<VBatchLoader>(0.25f, Action::Bind(loader.get(), &TestLoader::ActionA)));
+    loader->AddBatchLoader(
+        std::make_shared<VBatchLoader>(0.5f, Action::Bind(loader.get(), &TestLoader::ActionB)));
+    loader->AddBatchLoader(
+        std::make_shared<VBatchLoader>(0.25f, Action::Bind(loader.get(), &TestLoader::ActionC)));
     ASSERT_EQ(loader->allBatchLoader().size(), 3u);
 
     loader->DoUpdate();
@@ -86,13 +89,18 @@ TEST_F(VBatchLoaderTest, RefusedBatchesAreLoggedAndChangeNothing) {
         const char* message;
     };
     auto loader = std::make_shared<TestLoader>();
-    loader->AddBatchLoader(std::make_shared<VBatchLoader>(0.9f, Action::Bind(loader.get(), &TestLoader::ActionA)));
+    loader->AddBatchLoader(
+        std::make_shared<VBatchLoader>(0.9f, Action::Bind(loader.get(), &TestLoader::ActionA)));
     const std::vector<Case> cases = {
         {"over the whole",
-         [](TestLoader& l) { l.AddBatchLoader(std::make_shared<VBatchLoader>(0.2f, Action::Bind(&l, &TestLoader::ActionB))); },
+         [](TestLoader& l) {
+             l.AddBatchLoader(std::make_shared<VBatchLoader>(0.2f, Action::Bind(&l, &TestLoader::ActionB)));
+         },
          "总进度大于1,当前不可追加下载任务!"},
         {"the same action",
-         [](TestLoader& l) { l.AddBatchLoader(std::make_shared<VBatchLoader>(0.05f, Action::Bind(&l, &TestLoader::ActionA))); },
+         [](TestLoader& l) {
+             l.AddBatchLoader(std::make_shared<VBatchLoader>(0.05f, Action::Bind(&l, &TestLoader::ActionA)));
+         },
          "重复的加载需求!"},
         {"while loading",
          [](TestLoader& l) {
@@ -136,7 +144,8 @@ TEST_F(VBatchLoaderTest, TheLaunchLoaderLoadsShadersTablesAndObjectsAndLetsGoOfT
     Boot();
     auto machine = V::GameMachine();
     auto loading = machine->GetState<VLoadingState>();
-    ASSERT_EQ(machine->trunkState(), loading) << "the boot enters the launch load at once with update mode Off";
+    ASSERT_EQ(machine->trunkState(), loading)
+        << "the boot enters the launch load at once with update mode Off";
     std::vector<float> progress;
     ASSERT_TRUE(RunUntil([&] {
         if (machine->trunkState() == loading) progress.push_back(loading->progress());

@@ -21,7 +21,7 @@ namespace {
 class TestScene : public VScene {
     ENGINE_TYPE(TestScene, VScene)
 
-public:
+  public:
     using VScene::VScene;
     void DoStart() override { ++starts; }
     void DoUpdate() override {
@@ -38,16 +38,17 @@ ENGINE_TYPE_DEFINE(TestScene, "Lurix.Test.TestScene")
 class PlainLoader : public VMultBatchLoader {
     ENGINE_TYPE(PlainLoader, VMultBatchLoader)
 
-public:
+  public:
     PlainLoader() { AddBatchLoader(std::make_shared<VBatchLoader>(1.0f, nullptr)); }
 };
 
 ENGINE_TYPE_DEFINE(PlainLoader, "Lurix.Test.PlainLoader")
 
 class VSceneSwitchTest : public ResourceTest {
-protected:
+  protected:
     static bool Near(const std::vector<float>& values, float target) {
-        return std::any_of(values.begin(), values.end(), [&](float v) { return std::fabs(v - target) < 1e-5f; });
+        return std::any_of(values.begin(), values.end(),
+                           [&](float v) { return std::fabs(v - target) < 1e-5f; });
     }
 };
 
@@ -162,8 +163,8 @@ TEST_F(VSceneSwitchTest, ProgressWindowsAreClampedAndTheLaunchSwitchGoesOnFromTh
     struct Case {
         float start, end, wantStart, wantEnd, wantTotal;
     };
-    for (const Case c : {Case{1.5f, 0.2f, 1, 1, 0}, Case{0.3f, 0.2f, 0.3f, 0.3f, 0}, Case{-1, 0.5f, 0, 0.5f, 0.5f},
-                         Case{0.2f, 2, 0.2f, 1, 0.8f}}) {
+    for (const Case c : {Case{1.5f, 0.2f, 1, 1, 0}, Case{0.3f, 0.2f, 0.3f, 0.3f, 0},
+                         Case{-1, 0.5f, 0, 0.5f, 0.5f}, Case{0.2f, 2, 0.2f, 1, 0.8f}}) {
         VProgressStateArgs args(nullptr, c.start, c.end);
         EXPECT_FLOAT_EQ(args.progressStart, c.wantStart) << c.start << " " << c.end;
         EXPECT_FLOAT_EQ(args.progressEnd, c.wantEnd) << c.start << " " << c.end;
