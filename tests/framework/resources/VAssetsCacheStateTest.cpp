@@ -2,6 +2,8 @@
 // runs against a loopback content server, the "Valid_" keys, retries and failing servers.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/object/Objects.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/core/V.h"
@@ -57,11 +59,17 @@ class VAssetsCacheStateTest : public ResourceTest {
         server.reset();
         VAssetsCacheState::ResetForTests();
     }
-    // Boots a new entry and runs until its launch loader has finished.
-    void BootToLaunch() {
+    // Boots a new entry and runs until its launch loader has finished; every frame the sampler
+    // sees the trunk state's progress.
+    void BootToLaunch(const std::function<void(const VProgressState&)>& sampler = nullptr) {
         CreateEntry();
         ASSERT_TRUE(RunUntilReal(
-            [] {
+            [&] {
+                const auto machine = V::GameMachine();
+                if (sampler && machine) {
+                    if (const auto* state = dynamic_cast<const VProgressState*>(machine->trunkState().get()))
+                        sampler(*state);
+                }
                 const auto scenes = V::SceneLoaderModule();
                 return V::GameMachine() && !V::GameMachine()->trunkState() && scenes &&
                        scenes->launchLoader()->progress() == 1.0f && !scenes->currentLoader();
@@ -94,7 +102,21 @@ class VAssetsCacheStateTest : public ResourceTest {
 
 TEST_F(VAssetsCacheStateTest, TheCacheFillsFromThePackageThenTheServerAndAChangedBundleComesOnce) {
     testing_support::LogCapture log;
-    BootToLaunch();
+    // The bar runs through its windows: package 0 to 0.3, server 0.3 to 0.6, launch 0.6 to 1.
+    std::map<float, std::vector<float>> windows;
+    BootToLaunch([&](const VProgressState& state) { windows[state.progressStart()].push_back(state.progress()); });
+    ASSERT_EQ(windows.size(), 3u);
+    const std::vector<std::pair<float, float>> expected = {{0.0f, 0.3f}, {0.3f, 0.6f}, {0.6f, 1.0f}};
+    for (const auto& [start, end] : expected) {
+        const auto& seen = windows[start];
+        ASSERT_FALSE(seen.empty()) << start;
+        for (float p : seen) {
+            EXPECT_GE(p, start - 1e-6f);
+            EXPECT_LE(p, end + 1e-6f);
+        }
+    }
+    EXPECT_FLOAT_EQ(windows[0.0f].front(), 0.0f);
+    EXPECT_FLOAT_EQ(windows[0.6f].back(), 1.0f);
     EXPECT_EQ(KV::GetInt("Valid_asset_batch_from_server", -1), 1);
     EXPECT_EQ(KV::GetInt("Valid_asset_batch_index", -1), 0);
     EXPECT_EQ(KV::GetInt("Pre_manifest_version_code", -1), 2) << "one manifest version per cache run";
