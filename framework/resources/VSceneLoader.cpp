@@ -1,18 +1,15 @@
-// Scene loaders and scene logics.
+// Scene loaders.
 #include "framework/resources/VSceneLoader.h"
 
 #include "framework/core/V.h"
 #include "framework/resources/VEmptySceneBatchLoader.h"
 #include "framework/resources/VLoadModule.h"
 #include "framework/resources/VPoolModule.h"
-#include "framework/resources/VScene.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(VSceneLoader, "Lurix.VSceneLoader")
 ENGINE_TYPE_DEFINE(VSingleSceneLoader, "Lurix.VSingleSceneLoader")
-ENGINE_TYPE_DEFINE(VScene, "Lurix.VScene")
-ENGINE_TYPE_DEFINE(VSingleScene, "Lurix.VSingleScene")
 
 VSceneLoader::VSceneLoader(std::string sceneBundlePath) : _sceneBundlePath(std::move(sceneBundlePath)) {
     // 0.1 + 0.1 + 0.65 + 0.15 is exactly 1 in single precision.
@@ -41,16 +38,6 @@ void VSceneLoader::PostLoad() {
     load->GCUnUseBundle();
     load->UnUseBundle(_sceneBundlePath, true);
     load->GCUnUseBundle(_sceneBundlePath);
-}
-
-VScene::VScene(std::shared_ptr<VSceneLoader> sceneLoader_) : _sceneLoader(std::move(sceneLoader_)) {}
-
-void VScene::DoDestroy() {
-    if (_sceneLoader) {
-        if (const auto load = V::LoadModule()) load->UnUseBundle(_sceneLoader->sceneBundlePath(), false);
-    }
-    _sceneLoader.reset();
-    VLogic::DoDestroy();
 }
 
 }  // namespace Lurix

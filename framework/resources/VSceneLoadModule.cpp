@@ -1,35 +1,11 @@
-// The scene module and the scene-loading module.
+// The scene-loading module: the launch loader and the loader that runs now.
+#include "framework/resources/VSceneLoadModule.h"
+
 #include "framework/core/V.h"
 #include "framework/resources/VLaunchLoader.h"
-#include "framework/resources/VScene.h"
-#include "framework/resources/VSceneLoadModule.h"
 #include "framework/resources/VSceneModule.h"
 
 namespace Lurix {
-
-void VSceneModule::EnterScene(const std::shared_ptr<VScene>& nextScene) {
-    if (!nextScene) return;
-    _currentScene = nextScene;
-    nextScene->DoStart();
-    AddToDirveList(nextScene);
-    onEnterScene.Invoke(nextScene.get());
-}
-
-void VSceneModule::LeaveCurrent() {
-    const auto scene = std::move(_currentScene);
-    _currentScene.reset();
-    if (!scene) return;
-    RemoveFromDirveList({scene}, false, true);
-    if (!scene->isDestroyed()) scene->DoDestroy();
-    onLeaveScene.Invoke(scene.get());
-}
-
-void VSceneModule::DoDestroy() {
-    _currentScene.reset();
-    onEnterScene.Clear();
-    onLeaveScene.Clear();
-    VModule::DoDestroy();
-}
 
 VSceneLoadModule::VSceneLoadModule() : VSceneLoadModule(nullptr) {}
 
