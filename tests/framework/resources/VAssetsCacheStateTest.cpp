@@ -104,7 +104,8 @@ TEST_F(VAssetsCacheStateTest, TheCacheFillsFromThePackageThenTheServerAndAChange
     testing_support::LogCapture log;
     // The bar runs through its windows: package 0 to 0.3, server 0.3 to 0.6, launch 0.6 to 1.
     std::map<float, std::vector<float>> windows;
-    BootToLaunch([&](const VProgressState& state) { windows[state.progressStart()].push_back(state.progress()); });
+    BootToLaunch(
+        [&](const VProgressState& state) { windows[state.progressStart()].push_back(state.progress()); });
     ASSERT_EQ(windows.size(), 3u);
     const std::vector<std::pair<float, float>> expected = {{0.0f, 0.3f}, {0.3f, 0.6f}, {0.6f, 1.0f}};
     for (const auto& [start, end] : expected) {
@@ -146,13 +147,15 @@ TEST_F(VAssetsCacheStateTest, ALaterBatchReusesTheLoadedManifestsAndAPackageRunK
 
     // Already valid: answered later, never inside the call.
     std::vector<bool> results;
-    V::RequestAssetBatch(0, [&](bool ok) { results.push_back(ok); }, 0, 1);
+    V::RequestAssetBatch(
+        0, [&](bool ok) { results.push_back(ok); }, 0, 1);
     EXPECT_TRUE(results.empty());
     RunFrames(1);
     EXPECT_EQ(results, std::vector<bool>{true});
 
     results.clear();
-    V::RequestAssetBatch(1, [&](bool ok) { results.push_back(ok); }, 0.2f, 0.6f);
+    V::RequestAssetBatch(
+        1, [&](bool ok) { results.push_back(ok); }, 0.2f, 0.6f);
     auto state = V::GameMachine()->GetState<VAssetsCacheState>();
     ASSERT_EQ(V::GameMachine()->trunkState(), state);
     std::vector<float> progress{state->progress()};

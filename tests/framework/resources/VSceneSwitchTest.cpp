@@ -113,6 +113,7 @@ TEST_F(VSceneSwitchTest, ASwitchPassesTheTransitSceneCollectsThePoolsAndEntersTh
     EXPECT_FALSE(pool->IsAssetExists(kTexture));
     EXPECT_EQ(VLoadModule::FindBundle(kTexture), nullptr);
     EXPECT_TRUE(pool->IsAssetExists(kTable));
+    EXPECT_NE(VLoadModule::FindBundle(kTable), nullptr) << "a bundle with users is kept";
 
     // The next switch tears the old scene logic down before telling anyone.
     std::vector<const VSceneLoader*> leftLoader;
