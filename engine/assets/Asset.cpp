@@ -66,4 +66,13 @@ void Asset::ReleaseOrphans() {
     registry().orphans.clear();
 }
 
+size_t Asset::UnloadUnused() {
+    auto& r = registry();
+    const size_t before = r.orphans.size() + r.graveyard.size();
+    r.orphans.clear();
+    // Assets destroyed in this frame keep their memory until it ends.
+    r.Purge();
+    return before - r.graveyard.size();
+}
+
 }  // namespace engine

@@ -32,6 +32,10 @@ class Asset : public Object {
     // without its assets; released by ReleaseOrphans once nothing is left in them.
     static void KeepOrphan(std::shared_ptr<void> keepAlive);
     static void ReleaseOrphans();
+    // Lets go of what nothing references any more: orphaned template scenes and destroyed assets
+    // of earlier frames. Live assets stay until destroyed: an asset taken from
+    // a bundle belongs to whoever took it. Returns how many holders were released.
+    static size_t UnloadUnused();
 
   protected:
     Asset() = default;

@@ -19,6 +19,11 @@ bool HasScheme(const std::string& address) {
 }  // namespace
 
 std::shared_ptr<BundleRequest> BundleRequest::Get(std::string address, Hash128 version) {
+    return Get(std::move(address), version, 0);
+}
+
+std::shared_ptr<BundleRequest> BundleRequest::Get(std::string address, Hash128 version,
+                                                  double timeoutSeconds) {
     auto request = std::make_shared<BundleRequest>(Private{}, std::move(address), version);
     const std::string& where = request->address_;
     if (!HasScheme(where)) {
@@ -45,6 +50,7 @@ std::shared_ptr<BundleRequest> BundleRequest::Get(std::string address, Hash128 v
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(cached).parent_path(), ec);
     request->download_ = WebRequest::Download(where, cached);
+    request->download_->setTimeout(timeoutSeconds);
     request->download_->Send();
     return request;
 }

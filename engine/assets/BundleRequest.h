@@ -19,6 +19,8 @@ class BundleRequest {
 
   public:
     static std::shared_ptr<BundleRequest> Get(std::string address, Hash128 version);
+    // As above; a download that takes longer than timeoutSeconds (0: no limit) fails as a network error.
+    static std::shared_ptr<BundleRequest> Get(std::string address, Hash128 version, double timeoutSeconds);
 
     BundleRequest(Private, std::string address, Hash128 version);
     ~BundleRequest();

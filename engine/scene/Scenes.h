@@ -8,6 +8,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneList.h"
+#include "engine/scene/SceneLoad.h"
 
 namespace engine {
 

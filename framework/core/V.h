@@ -2,6 +2,7 @@
 // type (frequently used ones cached), and the log.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ class VSheetDataBase;
 class VTemplatePool;
 class VAssetPool;
 class VSpriteAtlasPool;
+class VSceneLoader;
+class VScene;
 
 class V {
 public:
@@ -112,6 +115,18 @@ public:
     // "/assets/vbundles/spriteatlas/" + oppositePath; empty with no folders.
     static std::string GetABPath(int projectIndex, const std::string& oppositePath);
     static std::string GetAtlasABPath(int projectIndex, const std::string& oppositePath);
+
+    // Scene switches through the transit scene under the loading state; cb(false) when the
+    // switch is refused (another one runs).
+    static void Loading2Scene(const std::shared_ptr<VSceneLoader>& loader,
+                              const std::shared_ptr<VScene>& scene, std::function<void(bool)> cb);
+    // The first switch after the boot: the progress goes on from where the launch loader left it.
+    static void Launch2Scene(const std::shared_ptr<VSceneLoader>& loader,
+                             const std::shared_ptr<VScene>& scene, std::function<void(bool)> cb);
+    // Caches a further batch when hot update is on and the valid batch is below index; otherwise
+    // callback(true) in the callback module's next update.
+    static void RequestAssetBatch(int index, std::function<void(bool)> callback, float progressStart,
+                                  float progressEnd);
 
     // Only error lines reach the engine log: the access point sets the filter before first use.
     static void Log(std::string_view message);

@@ -15,8 +15,11 @@
 #include "framework/core/VGameMachine.h"
 #include "framework/core/VLaunchVideo.h"
 #include "framework/data/VArchiveModule.h"
+#include "framework/resources/VAssetsCacheState.h"
 #include "framework/resources/VAudioModule.h"
+#include "framework/resources/VLaunchLoader.h"
 #include "framework/resources/VLoadModule.h"
+#include "framework/resources/VLoadingState.h"
 #include "framework/resources/VPoolModule.h"
 #include "framework/resources/VSceneLoadModule.h"
 #include "framework/resources/VSceneModule.h"
@@ -48,6 +51,14 @@ bool IsFrameworkModuleType(const engine::TypeInfo& type) {
         if (type.Is(*f)) return true;
     }
     return false;
+}
+
+// A boot continuation that does nothing once the entry is gone (a restart or quit meanwhile).
+std::function<void(bool)> Continue(VEntry* entry, void (VEntry::*step)(bool)) {
+    engine::Handle<VEntry> handle(entry);
+    return [handle, step](bool complete) {
+        if (VEntry* live = handle.get()) (live->*step)(complete);
+    };
 }
 
 template <class M>
@@ -188,10 +199,65 @@ void VEntry::Initialize() {
     const auto& name = config()->systemLanguage2StringDict[config()->currentLanguage];
     if (!VConfig::IsTextLanguage(name)) config()->currentLanguage = engine::SystemLanguage::English;
 
-    // The first loading panel and the bundle-cache steps come with the panel manager and the
-    // bundle cache; until then the boot ends here.
-    V::Log("启动停在初始化之后: 还没有首个加载界面");
-    engine::Log::StandardOutput("boot: initialised; the first loading panel is not built yet, the boot stops here");
+    // The first loading panel's open callback takes this place once the panel manager exists.
+    DecideAssetsCache();
+}
+
+void VEntry::DecideAssetsCache() {
+    if (!config()->hotFixEnable()) {
+        OnAssetsUpdateComplete();
+    } else if (_archiveModule && _archiveModule->valid_asset_batch_from_server()) {
+        OnPackAssetCachedComplete(true);
+    } else {
+        _gameMachine->Enter<VAssetsCacheState>(std::make_shared<VAssetsCacheStateArgs>(
+            config()->pack_asset_root_path(), 0, Continue(this, &VEntry::OnPackAssetCachedComplete), 0.0f,
+            packAssetProgressTotal()));
+    }
+}
+
+void VEntry::OnPackAssetCachedComplete(bool complete) {
+    if (!complete) {
+        const std::string line = "游戏安装包内没有读取到一套完整的资源……";
+        V::LogError(line);
+        engine::Log::StandardOutput(line);
+    }
+    const int32_t index = _archiveModule ? _archiveModule->request_asset_batch_index() : 0;
+    _gameMachine->Enter<VAssetsCacheState>(std::make_shared<VAssetsCacheStateArgs>(
+        config()->server_asset_root_path(), index, Continue(this, &VEntry::OnCDNAssetCachedComplete),
+        packAssetProgressTotal(), packAssetProgressTotal() + cdnAssetProgressTotal()));
+}
+
+void VEntry::OnCDNAssetCachedComplete(bool complete) {
+    if (!complete) {
+        const std::string line = "CDN服务器没有更新到一套完整的资源……";
+        V::LogError(line);
+        engine::Log::StandardOutput(line);
+    }
+    OnAssetsUpdateComplete();
+}
+
+void VEntry::OnAssetsUpdateComplete() {
+    if (engine::KeyValueStore::HasKey("Valid_full_manifest_version_code")) {
+        const std::string version =
+            std::to_string(engine::KeyValueStore::GetInt("Valid_full_manifest_version_code"));
+        const std::string flag =
+            engine::KeyValueStore::GetInt("Valid_asset_batch_from_server", 0) > 0 ? "True" : "False";
+        engine::Log::StandardOutput("游戏使用的有效资源本本号," + version + ",是服务器资源吗? " + flag);
+        V::Log("游戏使用的有效资源本本号," + version + ",是服务器资源吗 " + flag);
+    } else {
+        const std::string line = "当前采用运行时缓存资源策略……";
+        engine::Log::StandardOutput(line);
+        V::Log(line);
+    }
+    const auto scenes = V::SceneLoaderModule();
+    const float start = packAssetProgressTotal() + cdnAssetProgressTotal();
+    _gameMachine->Enter<VLoadingState>(std::make_shared<LoadingStateArgs>(
+        scenes ? scenes->launchLoader() : nullptr, Continue(this, &VEntry::_LaunchComplete), start,
+        start + launchLoaderProgressTotal()));
+}
+
+void VEntry::_LaunchComplete(bool complete) {
+    if (complete) LaunchComplete();
 }
 
 // --- registry ---

@@ -82,6 +82,14 @@ protected:
 
     void OnEntryDestroyed();
 
+    // Boot continuations after Initialize: the cache decision, the two cache steps, the launch
+    // loader and its completion.
+    void DecideAssetsCache();
+    void OnPackAssetCachedComplete(bool complete);
+    void OnCDNAssetCachedComplete(bool complete);
+    void OnAssetsUpdateComplete();
+    void _LaunchComplete(bool complete);
+
     engine::Routine LoadLocalConfig();
     engine::Routine LoadServerConfig();
 

@@ -20,9 +20,13 @@ namespace {
 
 constexpr int kMaxDownloads = 3;
 
-// Escapes what may not stand in a URI (blanks, non-ASCII, a few delimiters) and keeps the
-// reserved characters that give the address its structure.
-std::string EscapeUriString(const std::string& text) {
+int32_t Frame() {
+    return engine::Time::frameCount();
+}
+
+}  // namespace
+
+std::string VBundle::EscapeUriString(const std::string& text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (const unsigned char c : text) {
@@ -39,12 +43,6 @@ std::string EscapeUriString(const std::string& text) {
     }
     return out;
 }
-
-int32_t Frame() {
-    return engine::Time::frameCount();
-}
-
-}  // namespace
 
 VBundle::VBundle(std::string folderName, std::string bundleName, CallBack loadedBundleCallBack,
                  engine::Hash128 version)

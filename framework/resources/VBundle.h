@@ -77,6 +77,10 @@ class VBundle : public VLogic {
     // Makes the bundle invalid at once (a refused name): no download, callbacks get no asset.
     void Refuse(const std::string& reason);
 
+    // Escapes what may not stand in a URI (blanks, non-ASCII, a few delimiters) and keeps the
+    // reserved characters that give the address its structure.
+    static std::string EscapeUriString(const std::string& text);
+
     static void ResetAsyncQueue();
     static size_t bundleLoadBackQueueSize() { return _bundleLoadBackQueue.size(); }
     static size_t assetLoadBackQueueSize() { return _assetLoadBackQueue.size(); }

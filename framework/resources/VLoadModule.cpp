@@ -13,6 +13,8 @@
 #include "framework/resources/VClientSetting.h"
 #include "framework/resources/VManifestBundle.h"
 #include "framework/resources/VManifestPool.h"
+#include "framework/resources/VMultBatchLoader.h"
+#include "framework/resources/VSceneLoadModule.h"
 
 namespace Lurix {
 
@@ -32,6 +34,14 @@ engine::Hash128 ManifestVersion() {
 
 bool ShaderBundle(const std::string& name) {
     return name.ends_with(VDefine::SHADER_SUFFIX) || name.ends_with(VDefine::SHADER_VARTIANS_SUFFIX);
+}
+
+// A batch measures the bundles its load action requests: each new or still unloaded bundle is
+// offered to the batch the current loader runs.
+void OfferToLoader(const std::shared_ptr<VBundle>& bundle) {
+    const auto scenes = V::SceneLoaderModule();
+    if (!scenes) return;
+    if (const auto& loader = scenes->currentLoader()) loader->AddBundle(bundle);
 }
 
 }  // namespace
@@ -92,6 +102,7 @@ std::shared_ptr<VBundle> VLoadModule::CreateBundle(const std::string& manifestFo
     _folderName2BundleName2BundleDict[manifestFolderName][bundleName] = bundle;
     AddToDirveList(bundle);
     _loadingBundleList.push_back(bundle);
+    OfferToLoader(bundle);
     return bundle;
 }
 
@@ -103,6 +114,7 @@ std::shared_ptr<VBundle> VLoadModule::GetBundle(const std::string& configPath,
     auto bundle = CreateBundle(folder, folder, name, nullptr);
     bundle->AsyncLoadAsset(std::move(loadedAssetCallBack));
     if (bundle->GetAsset() != nullptr || bundle->GetScene() != nullptr) return bundle;
+    OfferToLoader(bundle);
     if (std::find(_loadingBundleList.begin(), _loadingBundleList.end(), bundle) == _loadingBundleList.end()) {
         _loadingBundleList.push_back(bundle);
     }

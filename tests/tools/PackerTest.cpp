@@ -65,7 +65,7 @@ TEST_F(PackerTest, WritesOneBundlePerAssetAndAManifestWithDependenciesAndHashes)
     auto* manifest =
         dynamic_cast<engine::BundleManifest*>(manifestBundle->LoadAsset(engine::BundleManifest::kAssetName));
     ASSERT_NE(manifest, nullptr);
-    EXPECT_EQ(manifest->GetAllAssetBundles().size(), 2u);
+    EXPECT_EQ(manifest->GetAllAssetBundles().size(), 3u) << "two assets and the batch table";
     EXPECT_EQ(manifest->GetDirectDependencies("assets/vbundles/uipanels/home.prefab"),
               std::vector<std::string>{"assets/vbundles/2dtextures/bg.png"});
     const engine::Hash128 hash = manifest->GetAssetBundleHash("assets/vbundles/uipanels/home.prefab");
@@ -90,6 +90,60 @@ TEST_F(PackerTest, WritesOneBundlePerAssetAndAManifestWithDependenciesAndHashes)
         << "only the texture changed";
     EXPECT_NE(next->GetAssetBundleHash("assets/vbundles/2dtextures/bg.png"),
               same->GetAssetBundleHash("assets/vbundles/2dtextures/bg.png"));
+}
+
+TEST_F(PackerTest, EachFolderGetsABatchTableAndAServerCopyChangesOnlyTheOverlaidBundles) {
+    Put("a", "zuvu_ui/assets/vbundles/uipanels/home.prefab", R"({"name":"home"})");
+    Put("a", "zuvu_ui/assets/vbundles/2dtextures/bg.png", "png bytes");
+    Put("new", "zuvu_ui/assets/vbundles/2dtextures/bg.png", "newer png bytes");
+    Put("cfg", "config.ini", "UPDATE_MODE = Auto\n");
+    ASSERT_TRUE(PackRoots({"a"}).ok);
+    const fs::path android = dir / "out" / "android";
+    auto tableBundle = engine::Bundle::Open((android / "zuvu_ui" / zuvu_tools::kBatchTableBundle).string());
+    ASSERT_TRUE(tableBundle);
+    EXPECT_EQ(tableBundle->mainAssetName(), "assetbatchinfo");
+    auto* table = dynamic_cast<engine::DataAsset*>(tableBundle->LoadAsset("assetbatchinfo"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->json()["indexList"], engine::Json::array({0, 2}));
+    EXPECT_EQ(table->json()["bundleNameList"], engine::Json::array({"assets/vbundles/2dtextures/bg.png",
+                                                                    "assets/vbundles/uipanels/home.prefab"}));
+    EXPECT_EQ(table->json()["version"], 1);
+    auto readManifest = [](const fs::path& file) {
+        auto bundle = engine::Bundle::Open(file.string());
+        auto* m =
+            bundle
+                ? dynamic_cast<engine::BundleManifest*>(bundle->LoadAsset(engine::BundleManifest::kAssetName))
+                : nullptr;
+        return std::make_pair(bundle, m);
+    };
+    auto [packageBundle, package] = readManifest(android / "zuvu_ui" / "zuvu_ui");
+    ASSERT_NE(package, nullptr);
+    EXPECT_TRUE(package->Contains(zuvu_tools::kBatchTableBundle)) << "its hash is its cache version";
+
+    zuvu_tools::PackOptions server;
+    server.roots = {(dir / "a").string()};
+    server.overlayRoots = {(dir / "new").string()};
+    server.output = (dir / "server").string();
+    server.configIni = (dir / "cfg" / "config.ini").string();
+    server.version = 2;
+    server.serverCopy = true;
+    const auto result = zuvu_tools::Pack(server);
+    ASSERT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors.front());
+    EXPECT_EQ(result.bundleCount, 2) << "an overlaid file replaces, it does not add";
+    EXPECT_TRUE(fs::exists(dir / "server" / "android" / "config.ini")) << "served under android/";
+    auto [serverBundle, copy] = readManifest(dir / "server" / "android" / "zuvu_ui" / "zuvu_ui");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetAssetBundleHash("assets/vbundles/2dtextures/bg.png"),
+              package->GetAssetBundleHash("assets/vbundles/2dtextures/bg.png"));
+    EXPECT_EQ(copy->GetAssetBundleHash("assets/vbundles/uipanels/home.prefab"),
+              package->GetAssetBundleHash("assets/vbundles/uipanels/home.prefab"));
+    EXPECT_NE(copy->GetAssetBundleHash(zuvu_tools::kBatchTableBundle),
+              package->GetAssetBundleHash(zuvu_tools::kBatchTableBundle))
+        << "the table carries the higher version";
+
+    // Content may not bring its own batch table.
+    Put("b", std::string("zuvu_ui/") + zuvu_tools::kBatchTableBundle, "{}");
+    EXPECT_TRUE(Refused(PackRoots({"b"}), "assetbatchinfo.asset", "written by the packer"));
 }
 
 TEST_F(PackerTest, BadInputIsRefusedWithFileAndReasonAndNothingIsWritten) {

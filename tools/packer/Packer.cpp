@@ -65,9 +65,12 @@ PackResult Pack(const PackOptions& options) {
         result.errors.push_back(where + ": " + why);
     };
 
-    // Gather: folder -> bundle name -> source, from every root.
+    // Gather: folder -> bundle name -> source, from every root, then the overlays over them.
     std::map<std::string, std::map<std::string, Source>> folders;
-    for (const auto& rootText : options.roots) {
+    std::vector<std::pair<std::string, bool>> roots;
+    for (const auto& root : options.roots) roots.emplace_back(root, false);
+    for (const auto& root : options.overlayRoots) roots.emplace_back(root, true);
+    for (const auto& [rootText, overlay] : roots) {
         const fs::path root(rootText);
         std::error_code ec;
         if (!fs::is_directory(root, ec)) {
@@ -93,8 +96,12 @@ PackResult Pack(const PackOptions& options) {
                     refuse(entry.path().string(), why);
                     continue;
                 }
+                if (bundleName == kBatchTableBundle) {
+                    refuse(entry.path().string(), "the batch table is written by the packer");
+                    continue;
+                }
                 auto& inFolder = folders[folder];
-                if (const auto it = inFolder.find(bundleName); it != inFolder.end()) {
+                if (const auto it = inFolder.find(bundleName); it != inFolder.end() && !overlay) {
                     refuse(entry.path().string(), "also present in " + it->second.file.string());
                     continue;
                 }
@@ -185,7 +192,20 @@ PackResult Pack(const PackOptions& options) {
         // A folder is written whole; stale bundles from an earlier pack must not linger.
         fs::remove_all(android / folder, ec);
         auto* manifest = engine::Asset::Create<engine::BundleManifest>(engine::BundleManifest::kAssetName);
-        for (const auto& [bundleName, bundle] : bundles) {
+        // One batch of every bundle, in name order; the table itself is listed in the manifest
+        // (its hash is its cache version) but not in its own list.
+        Json table = Json::object();
+        Json names = Json::array();
+        for (const auto& [bundleName, bundle] : bundles) names.push_back(bundleName);
+        table["indexList"] = Json::array({0, static_cast<int>(names.size())});
+        table["bundleNameList"] = names;
+        table["version"] = options.version;
+        const std::string tableText = table.dump(1);
+        auto all = bundles;
+        all[kBatchTableBundle].entries = engine::Bundle::MakeEntries(
+            kBatchTableBundle, engine::BundleAssetName(kBatchTableBundle), engine::BundleKind::Data,
+            std::vector<uint8_t>(tableText.begin(), tableText.end()));
+        for (const auto& [bundleName, bundle] : all) {
             const auto path = engine::Files::JoinUnder((android / folder).string(), bundleName);
             std::string why;
             if (!path || !engine::ZipArchive::WriteAll(*path, bundle.entries, &why)) {
@@ -193,7 +213,7 @@ PackResult Pack(const PackOptions& options) {
                 continue;
             }
             manifest->Add(bundleName, HashOf(bundle.entries), bundle.dependencies);
-            ++result.bundleCount;
+            if (bundleName != kBatchTableBundle) ++result.bundleCount;
         }
         const std::string text = manifest->ToJson().dump(1);
         auto entries = engine::Bundle::MakeEntries(folder, engine::BundleManifest::kAssetName,
@@ -207,8 +227,10 @@ PackResult Pack(const PackOptions& options) {
     }
     if (!options.configIni.empty()) {
         fs::create_directories(options.output, ec);
-        fs::copy_file(options.configIni, fs::path(options.output) / "config.ini",
-                      fs::copy_options::overwrite_existing, ec);
+        const fs::path where =
+            options.serverCopy ? android / "config.ini" : fs::path(options.output) / "config.ini";
+        fs::create_directories(where.parent_path(), ec);
+        fs::copy_file(options.configIni, where, fs::copy_options::overwrite_existing, ec);
         if (ec) refuse(options.configIni, "cannot be copied: " + ec.message());
     }
     result.ok = result.errors.empty();

@@ -1,4 +1,6 @@
 // zuvu_pack --output <streaming assets> [--config <config.ini>] --root <dir> [--root <dir> ...]
+//           [--overlay <dir> ...] [--version <n>] [--server-copy 1]
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -19,13 +21,25 @@ int main(int argc, char** argv) {
             options.output = value;
         } else if (arg == "--config") {
             options.configIni = value;
+        } else if (arg == "--overlay") {
+            options.overlayRoots.push_back(value);
+        } else if (arg == "--version") {
+            try {
+                options.version = std::stoi(value);
+            } catch (const std::exception&) {
+                std::cerr << "zuvu_pack: --version needs a number\n";
+                return 2;
+            }
+        } else if (arg == "--server-copy") {
+            options.serverCopy = value == "1" || value == "true";
         } else {
             std::cerr << "zuvu_pack: unknown option " << arg << "\n";
             return 2;
         }
     }
     if (options.roots.empty() || options.output.empty()) {
-        std::cerr << "usage: zuvu_pack --output <dir> [--config <file>] --root <dir> [--root <dir> ...]\n";
+        std::cerr << "usage: zuvu_pack --output <dir> [--config <file>] --root <dir> [--root <dir> ...] "
+                     "[--overlay <dir> ...] [--version <n>] [--server-copy 1]\n";
         return 2;
     }
     const auto result = zuvu_tools::Pack(options);

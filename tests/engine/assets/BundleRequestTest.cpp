@@ -102,3 +102,23 @@ TEST_F(BundleRequestTest, HttpErrorsAndDamagedBodiesAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BundleRequestTest, ADownloadOverItsTimeLimitFailsAsANetworkErrorAndCachesNothing) {
+    server.SetDelay("/a.asset", 5);
+    const std::string url = server.Url("/a.asset");
+    auto request = engine::BundleRequest::Get(url, version, 0.2);
+    ASSERT_TRUE(Await(*request));
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_FALSE(request->TakeBundle());
+    EXPECT_FALSE(engine::BundleCache::IsVersionCached(url, version));
+
+    server.ClearPath("/a.asset");
+    auto again = engine::BundleRequest::Get(url, version, 0.2);
+    ASSERT_TRUE(Await(*again));
+    EXPECT_FALSE(again->isNetworkError()) << "a prompt answer is within the limit";
+    EXPECT_TRUE(engine::BundleCache::IsVersionCached(url, version));
+}
+
+}  // namespace

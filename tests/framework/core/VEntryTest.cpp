@@ -259,6 +259,8 @@ ENGINE_TYPE_DEFINE(Finisher, "Lurix.Test.Finisher")
 TEST_F(VEntryTest, GameMachineCompletionsRunLaterInTheSameFrame) {
     Boot();
     auto machine = V::GameMachine();
+    // The boot's launch load holds the machine until it has finished.
+    ASSERT_TRUE(RunUntil([&] { return machine->trunkState() == nullptr; }, 200));
     machine->RegistState(std::make_shared<Finisher>(machine.get()));
     int completedAt = -1;
     machine->Enter<Finisher>(std::make_shared<VStateArgs>([&](bool ok) {

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "framework/core/V.h"
+#include "framework/core/VGameMachine.h"
 #include "framework/resources/VClientSetting.h"
+#include "framework/resources/VSceneLoadModule.h"
 
 namespace Lurix {
 
@@ -24,12 +26,27 @@ void ResourceTest::BootWithContent() {
     std::filesystem::copy(std::filesystem::path(ZUVU_TEST_PACKAGE_DIR) / "StreamingAssets" / "android",
                           package / "android", std::filesystem::copy_options::recursive);
     Boot();
+    WaitForLaunch();
     LoadManifests();
+}
+
+void ResourceTest::WaitForLaunch() {
+    // The boot runs the launch loader under the loading state; the tests start once it is over.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const auto machine = V::GameMachine();
+            const auto scenes = V::SceneLoaderModule();
+            return machine && !machine->trunkState() && scenes && !scenes->currentLoader();
+        },
+        600))
+        << "the launch load did not end";
 }
 
 void ResourceTest::LoadManifests() {
     auto manifests = V::Pool<VManifestPool>();
     ASSERT_TRUE(manifests);
+    // The launch loader has usually loaded them already.
+    if (manifests->folder2manifestDict().size() == 3) return;
     manifests->GetAllManifest();
     ASSERT_TRUE(RunUntil([&] { return manifests->folder2manifestDict().size() == 3; }, 60))
         << "manifests did not load";

@@ -28,6 +28,8 @@ class ResourceTest : public EntryTest {
     // Copies the packed test content into the package, boots, and loads the three manifests.
     void BootWithContent();
     void LoadManifests();
+    // Runs until the boot's launch load has ended.
+    void WaitForLaunch();
     std::shared_ptr<VLoadModule> load();
     std::shared_ptr<VPoolModule> pools();
 };

@@ -129,14 +129,16 @@ TEST_F(VMultInstancePoolTest, TransformPoolHandsOutEmptyObjectsForAnyPathAndSurv
     ASSERT_TRUE(transforms);
     const std::string& fake = VDefine::SCENEOBJECT_POOL_ASSET();
     EXPECT_EQ(fake, "zuvu_common/我是[特批]的TransfromPool允许的假资源地址~");
+    // The launch loader made 200 ready; asking for fewer makes none.
+    EXPECT_EQ(transforms->idleCount(fake), 200);
     transforms->PreInstances("ignored", 3, nullptr);
-    EXPECT_EQ(transforms->idleCount(fake), 3);
+    EXPECT_EQ(transforms->idleCount(fake), 200);
     engine::SceneObject* empty = transforms->GetInstance("");
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->childCount(), 0);
-    EXPECT_EQ(transforms->idleCount(fake), 2);
+    EXPECT_EQ(transforms->idleCount(fake), 199);
     pools()->GC();
-    EXPECT_EQ(transforms->idleCount(fake), 2);
+    EXPECT_EQ(transforms->idleCount(fake), 199);
     EXPECT_TRUE(transforms->RetrieveInstance(empty, false));
     transforms->GC(true);
     EXPECT_EQ(transforms->idleCount(fake), 0);

@@ -1,0 +1,58 @@
+// The access point's scene switches and batch requests.
+#include "framework/core/V.h"
+#include "framework/core/VCallBackModule.h"
+#include "framework/core/VConfig.h"
+#include "framework/core/VGameMachine.h"
+#include "framework/data/VArchiveModule.h"
+#include "framework/resources/VAssetsCacheState.h"
+#include "framework/resources/VLoadingState.h"
+#include "framework/resources/VSceneLoader.h"
+
+namespace Lurix {
+
+void V::Loading2Scene(const std::shared_ptr<VSceneLoader>& loader, const std::shared_ptr<VScene>& scene,
+                      std::function<void(bool)> cb) {
+    const auto machine = GameMachine();
+    if (!machine) {
+        if (cb) cb(false);
+        return;
+    }
+    // Entered here directly until the other loading panel exists; its open callback takes this place.
+    machine->Enter<VLoadingState>(
+        std::make_shared<LoadingStateArgs>(loader, scene, std::move(cb), 0.0f, 1.0f));
+}
+
+void V::Launch2Scene(const std::shared_ptr<VSceneLoader>& loader, const std::shared_ptr<VScene>& scene,
+                     std::function<void(bool)> cb) {
+    const auto machine = GameMachine();
+    VEntry* entry = VEntry::instance();
+    if (!machine || entry == nullptr) {
+        if (cb) cb(false);
+        return;
+    }
+    const float start =
+        entry->packAssetProgressTotal() + entry->cdnAssetProgressTotal() + entry->launchLoaderProgressTotal();
+    machine->Enter<VLoadingState>(
+        std::make_shared<LoadingStateArgs>(loader, scene, std::move(cb), start, 1.0f));
+}
+
+void V::RequestAssetBatch(int index, std::function<void(bool)> callback, float progressStart,
+                          float progressEnd) {
+    const auto archive = ArchiveModule();
+    const auto config = GameConfig();
+    const auto machine = GameMachine();
+    if (archive && config && machine && archive->valid_asset_batch_index() < index &&
+        config->hotFixEnable()) {
+        const std::string root =
+            config->canHotFixs() ? config->server_asset_root_path() : config->pack_asset_root_path();
+        machine->Enter<VAssetsCacheState>(std::make_shared<VAssetsCacheStateArgs>(
+            root, index, std::move(callback), progressStart, progressEnd));
+        return;
+    }
+    if (!callback) return;
+    if (const auto callbacks = CallBackModule()) {
+        callbacks->AddCallBack(0, [callback](const VArgs&) { callback(true); });
+    }
+}
+
+}  // namespace Lurix
