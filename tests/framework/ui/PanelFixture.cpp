@@ -48,7 +48,8 @@ void PanelTest::BootPanels() {
     canvas->setWorldCamera(camera);
     ASSERT_TRUE(RunUntilReal([] { return V::GameMachine() != nullptr; }, 10))
         << "the entry did not initialise";
-    LoadManifests();
+    // The launch loader loads the manifests; the tests start once the launch is over.
+    WaitForLaunch();
     auto manager = ui();
     ASSERT_TRUE(manager);
     manager->AddLogic(std::make_shared<APanel>());
