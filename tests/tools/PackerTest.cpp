@@ -172,3 +172,26 @@ TEST_F(PackerTest, BadInputIsRefusedWithFileAndReasonAndNothingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+class PackerFolderTest : public testing_support::EngineWorldTest {};
+
+TEST_F(PackerFolderTest, NamedFoldersGetAManifestWithoutContent) {
+    const auto dir = fs::temp_directory_path() / "zuvu-packer-folders";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "in");
+    zuvu_tools::PackOptions options;
+    options.roots = {(dir / "in").string()};
+    options.output = (dir / "out").string();
+    options.folders = {"zuvu_common", "zuvu_ui"};
+    const auto result = zuvu_tools::Pack(options);
+    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(fs::exists(dir / "out" / "android" / "zuvu_common" / "zuvu_common"));
+    EXPECT_TRUE(fs::exists(dir / "out" / "android" / "zuvu_ui" / "zuvu_ui"));
+    options.folders = {"Bad Name"};
+    EXPECT_FALSE(zuvu_tools::Pack(options).ok);
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -67,6 +67,13 @@ PackResult Pack(const PackOptions& options) {
 
     // Gather: folder -> bundle name -> source, from every root, then the overlays over them.
     std::map<std::string, std::map<std::string, Source>> folders;
+    for (const auto& folder : options.folders) {
+        if (const std::string why = engine::CheckBundleName(folder); !why.empty()) {
+            refuse(folder, "bad project folder name: " + why);
+        } else {
+            folders[folder];
+        }
+    }
     std::vector<std::pair<std::string, bool>> roots;
     for (const auto& root : options.roots) roots.emplace_back(root, false);
     for (const auto& root : options.overlayRoots) roots.emplace_back(root, true);
@@ -117,6 +124,7 @@ PackResult Pack(const PackOptions& options) {
     };
     std::map<std::string, std::map<std::string, Built>> built;
     for (const auto& [folder, sources] : folders) {
+        built[folder];  // a folder without content still gets its manifest
         if (sources.count(folder) != 0) refuse(folder, "a bundle may not be named like its folder");
         for (const auto& [bundleName, source] : sources) {
             const std::string where = source.file.string();

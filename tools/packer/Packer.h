@@ -22,6 +22,9 @@ struct PackOptions {
     int version = 1;
     // Lays the copy out as the content server serves it.
     bool serverCopy = false;
+    // Project folders that get a manifest even without content, so the game finds every
+    // folder it is set up for.
+    std::vector<std::string> folders;
 };
 
 // The batch table's bundle name inside each folder, and its main asset's name.

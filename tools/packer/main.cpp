@@ -1,5 +1,5 @@
 // zuvu_pack --output <streaming assets> [--config <config.ini>] --root <dir> [--root <dir> ...]
-//           [--overlay <dir> ...] [--version <n>] [--server-copy 1]
+//           [--overlay <dir> ...] [--version <n>] [--server-copy 1] [--folder <name> ...]
 #include <exception>
 #include <iostream>
 #include <string>
@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
             options.output = value;
         } else if (arg == "--config") {
             options.configIni = value;
+        } else if (arg == "--folder") {
+            options.folders.push_back(value);
         } else if (arg == "--overlay") {
             options.overlayRoots.push_back(value);
         } else if (arg == "--version") {
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
     }
     if (options.roots.empty() || options.output.empty()) {
         std::cerr << "usage: zuvu_pack --output <dir> [--config <file>] --root <dir> [--root <dir> ...] "
-                     "[--overlay <dir> ...] [--version <n>] [--server-copy 1]\n";
+                     "[--overlay <dir> ...] [--version <n>] [--server-copy 1] [--folder <name> ...]\n";
         return 2;
     }
     const auto result = zuvu_tools::Pack(options);
