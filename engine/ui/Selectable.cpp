@@ -85,6 +85,8 @@ void Selectable::CloneInto(Component& copy, const CloneMap& map) const {
     c.pressedColor_ = pressedColor_;
     c.disabledColor_ = disabledColor_;
     c.pressedSprite_ = pressedSprite_;
+    c.highlightedSprite_ = highlightedSprite_;
+    c.disabledSprite_ = disabledSprite_;
 }
 
 }  // namespace engine

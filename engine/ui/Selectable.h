@@ -50,6 +50,18 @@ class Selectable : public Component,
     Color currentTint() const { return tint_; }
     const UiSpritePtr& pressedSprite() const { return pressedSprite_; }
     void setPressedSprite(UiSpritePtr sprite) { pressedSprite_ = std::move(sprite); }
+    // The swap sprites by state; the pressed one is what a press shows.
+    struct SpriteState {
+        UiSpritePtr highlighted;
+        UiSpritePtr pressed;
+        UiSpritePtr disabled;
+    };
+    SpriteState spriteState() const { return {highlightedSprite_, pressedSprite_, disabledSprite_}; }
+    void setSpriteState(SpriteState state) {
+        highlightedSprite_ = std::move(state.highlighted);
+        pressedSprite_ = std::move(state.pressed);
+        disabledSprite_ = std::move(state.disabled);
+    }
 
     void PointerDown(PointerEvent& event) override;
     void PointerUp(PointerEvent& event) override;
@@ -74,6 +86,8 @@ class Selectable : public Component,
     Color pressedColor_{0.784f, 0.784f, 0.784f, 1};
     Color disabledColor_{0.784f, 0.784f, 0.784f, 0.5f};
     UiSpritePtr pressedSprite_;
+    UiSpritePtr highlightedSprite_;
+    UiSpritePtr disabledSprite_;
     // The sprite the image had before a swap.
     UiSpritePtr normalSprite_;
     bool swapped_ = false;

@@ -14,6 +14,8 @@
 #include "engine/ui/Screen.h"
 #include "framework/core/V.h"
 #include "framework/core/VDefine.h"
+#include "framework/resources/VClientSetting.h"
+#include "framework/core/VDefine.h"
 #include "framework/resources/VPools.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VPanelMachine.h"
@@ -230,6 +232,10 @@ void VPanel::DoStart() {
     instance->transform()->setLocalScale(engine::Vector3(1, 1, 1));
     instance->SetActive(true);
     _sceneobject = instance;
+    _spriteAtlasCollectors.clear();
+    for (VSpriteAtlasCollector* collector : instance->GetComponentsInChildren<VSpriteAtlasCollector>(true)) {
+        _spriteAtlasCollectors.emplace_back(collector);
+    }
 
     VView* found = instance->GetComponentInParent<VView>(true);
     _view = found;
@@ -312,6 +318,39 @@ void VPanel::LoadOthers(const VArgs& args) {
         std::vector<std::string>* loaded;
     };
     std::vector<Kind> kinds;
+    // The collectors' atlases first: each collector of one atlas names a panel atlas to load.
+    std::vector<std::string> collectorAtlases;
+    for (const auto& collector : _spriteAtlasCollectors) {
+        if (!collector || collector->spriteAtlas.size() != 1) continue;
+        std::string key = VClientSetting::GetManifestFolderName(_templatePath) + "/" +
+                          std::string(VDefine::spriteatlas_asset_folder) + "/" + collector->spriteAtlas.front() +
+                          std::string(VDefine::SPRITE_ATLAS_SUFFIX);
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+        _fixedPath2CollectorDict.emplace(key, collector);
+    }
+    for (const auto& [key, collector] : _fixedPath2CollectorDict) collectorAtlases.push_back(key);
+    if (const auto atlases = V::Pool<VSpriteAtlasPool>(); atlases && !collectorAtlases.empty()) {
+        std::weak_ptr<bool> alive = _alive;
+        std::weak_ptr<VNoneInstancePool> weakPool = atlases;
+        for (const std::string& path : collectorAtlases) {
+            _inloadingAssetPathList.push_back(path);
+            atlases->GetAsset(path, [this, alive, weakPool](const std::string& arrived, engine::Object* asset,
+                                                              const VArgs&) {
+                if (alive.expired() || isDestroyed()) {
+                    if (const auto back = weakPool.lock()) back->RetrieveAsset(arrived);
+                    return;
+                }
+                _loadedSpriteAtlasList.push_back(arrived);
+                auto* atlas = dynamic_cast<engine::SpriteAtlas*>(asset);
+                const auto it = _fixedPath2CollectorDict.find(arrived);
+                if (it != _fixedPath2CollectorDict.end() && it->second) {
+                    if (_sceneobject && it->second->sceneObject() == _sceneobject.get()) _panelSpriteAtlas = asset;
+                    it->second->RecoverSprites(atlas);
+                }
+                OnLoadOthersComplete(arrived);
+            });
+        }
+    }
     kinds.push_back({V::Pool<VSpriteAtlasPool>(), PreLoadSpriteAtlas(args), &_loadedSpriteAtlasList});
     kinds.push_back({V::Pool<VTexturePool>(), PreLoadTextures(args), &_loadedTextureList});
     kinds.push_back({V::Pool<VComponentPool>(), PreLoadComponents(args), &_loadedComponentList});

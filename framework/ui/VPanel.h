@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/PointerRaycaster.h"
 #include "framework/core/VArgs.h"
+#include "framework/resources/VSpriteAtlasCollector.h"
 #include "framework/core/VLogic.h"
 
 namespace engine {
@@ -161,6 +163,10 @@ class VPanel : public VLogic {
     std::vector<VArgs> _loadArgsList;
     bool _sceneObjectFromPool = false;
     engine::Handle<engine::Object> _panelSpriteAtlas;
+    // Every sprite-atlas collector of the instance, inactive ones included.
+    std::vector<engine::Handle<VSpriteAtlasCollector>> _spriteAtlasCollectors;
+    // Atlas short path (lower case) -> the first collector that names only that atlas.
+    std::map<std::string, engine::Handle<VSpriteAtlasCollector>> _fixedPath2CollectorDict;
     bool _gcAssetsMemoryWhenClosed = false;
     bool _inPreLoading = false;
     std::vector<std::string> _inPreloadingAssetPathList;

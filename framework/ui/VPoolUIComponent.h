@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "framework/resources/VSpriteAtlasCollector.h"
 #include "framework/ui/VUIComponent.h"
 
 namespace Lurix {
@@ -18,11 +20,16 @@ class VPoolUIComponent : public VUIComponent {
     // Answer true to have the copy destroyed instead of parked for reuse.
     virtual bool destroyInstance() const { return false; }
 
+    // Re-binds sprites from an atlas that was loaded after the component was built.
+    void RecoverSprites(engine::SpriteAtlas* atlas);
+
     void DoDestroy() override;
 
   private:
     std::string _templatePath;
     bool _fromPool = false;
+    // Every sprite-atlas collector of the copy, inactive ones included.
+    std::vector<engine::Handle<VSpriteAtlasCollector>> _spriteAtlasCollectors;
 };
 
 }  // namespace Lurix

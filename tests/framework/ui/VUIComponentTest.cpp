@@ -6,7 +6,9 @@
 #include "engine/ui/UI.h"
 #include "framework/core/V.h"
 #include "framework/core/VDefine.h"
+#include "engine/assets/AssetTypes.h"
 #include "framework/resources/VPools.h"
+#include "framework/resources/VSpriteAtlasPool.h"
 #include "tests/framework/ui/PanelFixture.h"
 
 namespace Lurix {
@@ -110,6 +112,76 @@ TEST_F(PanelTest, APooledComponentOfATemplateNotLoadedHasNothing) {
     EXPECT_EQ(item.view(), nullptr);
     item.DoDestroy();
     EXPECT_TRUE(item.isDestroyed());
+}
+
+}  // namespace
+}  // namespace Lurix
+
+namespace Lurix {
+namespace {
+
+// A component whose template records its sprites takes them from its atlas: at once when the
+// atlas is already loaded, or later through RecoverSprites.
+TEST_F(PanelTest, PooledComponentsRebindTheirSpritesFromTheAtlas) {
+    BootPanels();
+    const std::string row = "zuvu_ui/assets/vbundles/uicomponents/coinrow.prefab";
+    auto components = V::Pool<VComponentPool>();
+    bool loaded = false;
+    components->PreLoadAsset(row, [&](const std::string&, const VArgs&) { loaded = true; });
+    ASSERT_TRUE(RunUntilReal([&] { return loaded; }, 10));
+
+    auto before = std::make_shared<VPoolUIComponent>(row, nullptr);
+    auto* icon = before->sceneobject()->FindChild("icon")->GetComponent<engine::Image>();
+    EXPECT_EQ(icon->sprite(), nullptr);  // the atlas is not loaded yet
+
+    auto atlases = V::Pool<VSpriteAtlasPool>();
+    engine::SpriteAtlas* atlas = nullptr;
+    atlases->GetAsset(kAtlas, [&](const std::string&, engine::Object* asset, const VArgs&) {
+        atlas = dynamic_cast<engine::SpriteAtlas*>(asset);
+    });
+    ASSERT_TRUE(RunUntilReal([&] { return atlas != nullptr; }, 10));
+    before->RecoverSprites(atlas);
+    ASSERT_NE(icon->sprite(), nullptr);
+    EXPECT_EQ(icon->sprite()->name, "coin");
+    EXPECT_EQ(icon->sprite()->textureName, "common.png");
+    auto* buy = before->sceneobject()->FindChild("buy")->GetComponent<engine::Button>();
+    EXPECT_EQ(buy->spriteState().highlighted->name, "button_green");
+    EXPECT_EQ(buy->spriteState().pressed->name, "button_red");
+    EXPECT_EQ(buy->spriteState().disabled, nullptr);
+
+    auto after = std::make_shared<VPoolUIComponent>(row, nullptr);
+    auto* icon2 = after->sceneobject()->FindChild("icon")->GetComponent<engine::Image>();
+    ASSERT_NE(icon2->sprite(), nullptr);
+    EXPECT_EQ(icon2->sprite()->name, "coin");
+}
+
+}  // namespace
+}  // namespace Lurix
+
+namespace Lurix {
+namespace {
+
+class DPanel : public VPanel {
+    ENGINE_TYPE(DPanel, VPanel)
+    DPanel() : VPanel("zuvu_ui/assets/vbundles/uipanels/paneld.prefab") {}
+};
+ENGINE_TYPE_DEFINE(DPanel, "Lurix.Test.DPanel")
+
+// A collector on the panel's root names the panel's own atlas: loaded with the panel, its
+// sprites re-bound, and the panel's sprites taken from it.
+TEST_F(PanelTest, APanelLoadsItsCollectorsAtlas) {
+    BootPanels();
+    ui()->AddLogic(std::make_shared<DPanel>());
+    ASSERT_TRUE(OpenAndWait(DPanel::StaticType()));
+    auto panel = V::Panel<DPanel>();
+    ASSERT_NE(panel->spriteAtlas(), nullptr);
+    ASSERT_NE(panel->GetSprite("coin"), nullptr);
+    auto* ok = panel->sceneobject()->FindChild("ok")->GetComponent<engine::Image>();
+    ASSERT_NE(ok->sprite(), nullptr);
+    EXPECT_EQ(ok->sprite()->name, "button_green");
+    EXPECT_EQ(V::Pool<VSpriteAtlasPool>()->GetAssetUseCount(kAtlas), 1);
+    ASSERT_TRUE(CloseAndWait(DPanel::StaticType()));
+    EXPECT_EQ(V::Pool<VSpriteAtlasPool>()->GetAssetUseCount(kAtlas), 0);
 }
 
 }  // namespace
