@@ -132,6 +132,57 @@ TEST_F(PresenterTest, FilledImagesShowTheirAmount) {
     }
 }
 
+TEST_F(PresenterTest, SpritesAndRawImagesShowTheirRegionOfTheTexture) {
+    // Left half red, right half blue; the top row of the right half green.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 230, 25, 25, 255));
+    SDL_Rect right{20, 0, 20, 20};
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 25, 25, 230, 255));
+    SDL_Rect topRight{20, 0, 20, 2};
+    SDL_FillRect(s, &topRight, SDL_MapRGBA(s->format, 25, 204, 51, 255));
+    presenter->textures().AddSurface("sheet", s);
+    SDL_FreeSurface(s);
+    auto sprite = std::make_shared<UiSprite>();
+    sprite->textureName = "sheet";
+    // Frames count from the sheet's top-left corner.
+    sprite->rect = Rect(20, 0, 20, 20);
+    MakeImage(panel, "Sprite", -250, 0, 200, 200, Color::white())->GetComponent<Image>()->setSprite(sprite);
+
+    SceneObject* rawObject = SceneObject::CreateUI("Raw", panel);
+    rawObject->rectTransform()->setSizeDelta({200, 200});
+    rawObject->rectTransform()->setAnchoredPosition({250, 0});
+    auto* raw = rawObject->AddComponent<RawImage>();
+    raw->setTexture("sheet");
+    raw->setUvRect(Rect(0, 0, 0.5f, 1));
+
+    MakeImage(panel, "Missing", 0, -400, 200, 200, kButton)->GetComponent<Image>()->setSprite(
+        std::make_shared<UiSprite>(UiSprite{"gone", "no_such_texture", Rect(0, 0, 8, 8), {}, 100}));
+    Draw();
+
+    const Color blue{0.1f, 0.1f, 0.9f}, red{0.9f, 0.1f, 0.1f};
+    EXPECT_TRUE(Near(At(-250, 0), blue));
+    EXPECT_TRUE(Near(At(-250, 95), kFill));
+    EXPECT_TRUE(Near(At(-250, 60), blue));
+    EXPECT_TRUE(Near(At(250, 0), red));
+    // A texture that cannot be found leaves the widget's plain colour.
+    EXPECT_TRUE(Near(At(0, -400), kButton));
+}
+
+TEST_F(PresenterTest, TextsWrapInsideTheirBoxAndTakeRunColours) {
+    Text* text = MakeText(panel, "Long", -200, 300, 400, 400,
+                          "<color=#ff0000>Red</color> words wrap inside the box across lines");
+    text->setColor(Color::white());
+    text->setFontSize(60);
+    text->setAlignment(TextAnchor::UpperLeft);
+    Draw();
+    auto red = [](const Pixel& p) { return p.r > 200 && p.g < 80 && p.b < 80; };
+    EXPECT_GT(Count(-200, 300, 400, 400, red), 50);
+    EXPECT_GT(Count(-200, 400, 400, 200, Ink), 100);
+    EXPECT_GT(Count(-200, 200, 400, 200, Ink), 100);
+    // Nothing beyond the box's right edge.
+    EXPECT_EQ(Count(100, 300, 190, 400, Ink), 0);
+}
+
 TEST_F(PresenterTest, CamerasDrawByDepthAndOverlaysLast) {
     SceneObject* front = MakePanel("Front", 5);
     MakeImage(front, "Top", 0, 0, 200, 200, kFill);
