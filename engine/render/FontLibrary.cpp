@@ -47,17 +47,20 @@ bool FontLibrary::Open(const FontPaths& paths, std::string& error) {
     return true;
 }
 
-TTF_Font* FontLibrary::Get(FontFace face, bool bold, int32_t pixelSize) {
+TTF_Font* FontLibrary::Get(FontFace face, bool bold, int32_t pixelSize, bool italic) {
     if (!open_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
-    const auto key = std::make_tuple(face, bold, pixelSize);
+    const auto key = std::make_tuple(face, bold, italic, pixelSize);
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const bool boldFile = bold && (face == FontFace::Latin ? haveLatinBold_ : haveCjkBold_);
     const std::string& path = face == FontFace::Latin ? (boldFile ? paths_.latinBold : paths_.latin)
                                                       : (boldFile ? paths_.cjkBold : paths_.cjk);
     // Face 0 of the CJK collection covers Chinese and Japanese alike.
     TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
-    if (font != nullptr && bold && !boldFile) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (font != nullptr) {
+        const int style = (bold && !boldFile ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+        if (style != 0) TTF_SetFontStyle(font, style);
+    }
     fonts_[key] = font;
     return font;
 }

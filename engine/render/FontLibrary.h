@@ -40,8 +40,8 @@ class FontLibrary {
     bool Open(const FontPaths& paths, std::string& error);
     bool isOpen() const { return open_; }
 
-    // Null when the library is not open.
-    TTF_Font* Get(FontFace face, bool bold, int32_t pixelSize);
+    // Null when the library is not open. Italics are slanted by the font renderer.
+    TTF_Font* Get(FontFace face, bool bold, int32_t pixelSize, bool italic = false);
 
     // Characters of Chinese and Japanese scripts (and their full-width punctuation).
     static bool IsCjk(char32_t c);
@@ -57,7 +57,7 @@ class FontLibrary {
     bool open_ = false;
     bool haveLatinBold_ = false;
     bool haveCjkBold_ = false;
-    std::map<std::tuple<FontFace, bool, int32_t>, TTF_Font*> fonts_;
+    std::map<std::tuple<FontFace, bool, bool, int32_t>, TTF_Font*> fonts_;
 };
 
 }  // namespace engine

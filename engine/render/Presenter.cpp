@@ -370,6 +370,23 @@ void Presenter::DrawImage(const Item& item, const Image& image) {
         return;
     }
 
+    if (image.type() == ImageType::Tiled && sprite != nullptr && texture != nullptr) {
+        // Whole tiles of the sprite's size in canvas units from the bottom-left, the last ones cut.
+        const float unitsPerPixel = 100.0f / (sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100.0f);
+        const float tileW = sprite->rect.width * unitsPerPixel, tileH = sprite->rect.height * unitsPerPixel;
+        if (tileW > 0 && tileH > 0 && local.width / tileW * local.height / tileH <= 4096) {
+            for (float y = local.yMin(); y < local.yMax() - 1e-3f; y += tileH) {
+                const float h = std::min(tileH, local.yMax() - y);
+                for (float x = local.xMin(); x < local.xMax() - 1e-3f; x += tileW) {
+                    const float w = std::min(tileW, local.xMax() - x);
+                    const float du = uv.width * w / tileW, dv = uv.height * h / tileH;
+                    DrawQuad(item, Rect(x, y, w, h), Rect(uv.xMin(), uv.yMax() - dv, du, dv), texture, color);
+                }
+            }
+            return;
+        }
+    }
+
     if (image.type() == ImageType::Filled && image.fillAmount() < 1) {
         const float amount = image.fillAmount();
         if (amount <= 0) return;
@@ -416,11 +433,11 @@ void Presenter::DrawRawImage(const Item& item, const RawImage& image) {
     DrawQuad(item, item.rect, Rect(r.x, 1 - r.yMax(), r.width, r.height), texture, color);
 }
 
-SDL_Texture* Presenter::TextTexture(const std::string& text, FontFace face, bool bold, int32_t pixelSize,
-                                    int& w, int& h) {
+SDL_Texture* Presenter::TextTexture(const std::string& text, FontFace face, bool bold, bool italic,
+                                    int32_t pixelSize, int& w, int& h) {
     std::string key = text;
     key.push_back('\0');
-    key += std::to_string(static_cast<int>(face)) + (bold ? "b" : "r") + std::to_string(pixelSize);
+    key += std::to_string(static_cast<int>(face)) + (bold ? "b" : "r") + (italic ? "i" : "") + std::to_string(pixelSize);
     if (auto it = textCache_.find(key); it != textCache_.end()) {
         it->second.lastFrame = frame_;
         w = it->second.width;
@@ -429,7 +446,7 @@ SDL_Texture* Presenter::TextTexture(const std::string& text, FontFace face, bool
     }
     TextEntry entry;
     entry.lastFrame = frame_;
-    if (TTF_Font* font = fonts_.Get(face, bold, pixelSize)) {
+    if (TTF_Font* font = fonts_.Get(face, bold, pixelSize, italic)) {
         if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             entry.width = surface->w;
@@ -458,6 +475,7 @@ void Presenter::DrawText(const Item& item, const Text& text) {
         std::string text;
         FontFace face;
         bool bold;
+        bool italic;
         int32_t pixelSize;
         SDL_Color color;
         float width = 0;
@@ -472,7 +490,7 @@ void Presenter::DrawText(const Item& item, const Text& text) {
     };
     std::vector<Line> lines(1);
     auto measure = [&](Piece& p) {
-        TTF_Font* font = fonts_.Get(p.face, p.bold, p.pixelSize);
+        TTF_Font* font = fonts_.Get(p.face, p.bold, p.pixelSize, p.italic);
         int w = 0, h = 0;
         if (font != nullptr) TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
         p.width = static_cast<float>(w);
@@ -506,7 +524,7 @@ void Presenter::DrawText(const Item& item, const Text& text) {
             // Words break at spaces; Chinese and Japanese between any two characters.
             std::string word;
             auto flush = [&]() {
-                if (!word.empty()) place(Piece{word, facePiece.face, run.style.bold, px, color});
+                if (!word.empty()) place(Piece{word, facePiece.face, run.style.bold, run.style.italic, px, color});
                 word.clear();
             };
             size_t pos = 0;
@@ -520,12 +538,12 @@ void Presenter::DrawText(const Item& item, const Text& text) {
                     lines.emplace_back();
                 } else if (cp == ' ') {
                     flush();
-                    Piece space{" ", facePiece.face, run.style.bold, px, color};
+                    Piece space{" ", facePiece.face, run.style.bold, run.style.italic, px, color};
                     space.space = true;
                     place(space);
                 } else if (FontLibrary::IsCjk(cp)) {
                     flush();
-                    place(Piece{ch, facePiece.face, run.style.bold, px, color});
+                    place(Piece{ch, facePiece.face, run.style.bold, run.style.italic, px, color});
                 } else {
                     word += ch;
                 }
@@ -552,7 +570,8 @@ void Presenter::DrawText(const Item& item, const Text& text) {
         for (const Piece& piece : line.pieces) {
             int w = 0, h = 0;
             SDL_Texture* texture =
-                piece.space ? nullptr : TextTexture(piece.text, piece.face, piece.bold, piece.pixelSize, w, h);
+                piece.space ? nullptr
+                        : TextTexture(piece.text, piece.face, piece.bold, piece.italic, piece.pixelSize, w, h);
             if (texture != nullptr) {
                 SDL_SetTextureColorMod(texture, piece.color.r, piece.color.g, piece.color.b);
                 SDL_SetTextureAlphaMod(texture, piece.color.a);

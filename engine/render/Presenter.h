@@ -1,6 +1,6 @@
 // The presenter: draws a frame of the UI into an SDL renderer (the window's, or a software one
 // on an off-screen image). Cameras in depth order, each with the canvases it shows in sorting
-// order, then the overlay canvases; images (simple, sliced, filled), raw images and texts, clipped
+// order, then the overlay canvases; images (simple, sliced, tiled, filled), raw images and texts, clipped
 // by masks, faded by canvas groups. The screen keeps its aspect inside the output, letterboxed.
 #pragma once
 
@@ -74,8 +74,8 @@ class Presenter {
                  Vector2 centre, float startDegrees, float sweepDegrees);
     Vector2 ToTarget(const Item& item, Vector2 local) const;
     void ApplyClip(const Item& item);
-    SDL_Texture* TextTexture(const std::string& text, FontFace face, bool bold, int32_t pixelSize, int& w,
-                             int& h);
+    SDL_Texture* TextTexture(const std::string& text, FontFace face, bool bold, bool italic, int32_t pixelSize,
+                             int& w, int& h);
 
     SDL_Renderer* renderer_;
     TextureLibrary textures_;

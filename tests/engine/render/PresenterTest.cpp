@@ -92,6 +92,20 @@ TEST_F(PresenterTest, PanelWidgetsDrawInTheirRegions) {
     EXPECT_TRUE(Near(At(300, -650), blended, 6));
 }
 
+TEST_F(PresenterTest, TiledImagesRepeatTheSprite) {
+    auto sprite = std::make_shared<UiSprite>(*MakeFrameSprite(*presenter));
+    // 30 pixels at 25 per unit: tiles of 120 canvas units.
+    sprite->pixelsPerUnit = 25;
+    auto* image = MakeImage(panel, "Tiles", 0, 0, 360, 120, Color::white())->GetComponent<Image>();
+    image->setSprite(sprite);
+    image->setType(ImageType::Tiled);
+    Draw();
+    for (const float centre : {-120.0f, 0.0f, 120.0f}) {
+        EXPECT_TRUE(Near(At(centre, 0), kFill, 20)) << centre;
+        EXPECT_TRUE(Near(At(centre + 56, 0), kFrame, 20)) << centre;
+    }
+}
+
 TEST_F(PresenterTest, ChineseTextUsesRealGlyphs) {
     // Missing glyphs would all be the same box; two different characters draw differently.
     MakeText(panel, "A", -250, 0, 200, 200, "开")->setColor(Color::white());
