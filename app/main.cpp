@@ -15,8 +15,8 @@
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Render.h"
-#include "engine/ui/Screen.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Screen.h"
 #include "engine/world/World.h"
 #include "framework/core/VEntry.h"
 
@@ -44,7 +44,8 @@ bool SaveScreenshot(const std::string& file) {
 }
 
 std::chrono::steady_clock::duration Seconds(double seconds) {
-    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
 }
 
 int RunHeadless(const app::AppOptions& options) {
@@ -95,7 +96,8 @@ int RunWindow(const app::AppOptions& options) {
     int ran = 0;
     int code = 0;
     while (!ShouldStop() && (!options.frames || ran < *options.frames)) {
-        const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+        const int rate =
+            engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
         // Unfocused, the game is paused: a few frames a second keep the window drawn.
         const double frameSeconds = window.input().paused() ? 0.1 : 1.0 / rate;
         const auto start = std::chrono::steady_clock::now();

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-FontLibrary::~FontLibrary() { CloseAll(); }
+FontLibrary::~FontLibrary() {
+    CloseAll();
+}
 
 void FontLibrary::CloseAll() {
     for (auto& [key, font] : fonts_) {
@@ -98,7 +100,8 @@ char32_t FontLibrary::NextCodePoint(std::string_view text, size_t& pos) {
         return 0xFFFD;
     }
     for (int i = 1; i <= extra; ++i) {
-        if (pos + static_cast<size_t>(i) >= text.size() || (byte(pos + static_cast<size_t>(i)) & 0xC0) != 0x80) {
+        if (pos + static_cast<size_t>(i) >= text.size() ||
+            (byte(pos + static_cast<size_t>(i)) & 0xC0) != 0x80) {
             pos += static_cast<size_t>(i);
             return 0xFFFD;
         }

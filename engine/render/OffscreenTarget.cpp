@@ -34,7 +34,8 @@ void OffscreenTarget::Flush() {
 
 Pixel OffscreenTarget::PixelAt(int32_t x, int32_t y) const {
     if (surface_ == nullptr || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {};
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
     Uint32 value = 0;
     SDL_memcpy(&value, row + static_cast<ptrdiff_t>(x) * 4, 4);
     Pixel p;

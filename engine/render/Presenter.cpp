@@ -74,8 +74,8 @@ struct Presenter::Walk {
         probe.camera = camera;
         probe.world = world;
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (const Vector2 corner : {rect.min(), rect.max(), Vector2(rect.xMin(), rect.yMax()),
-                                     Vector2(rect.xMax(), rect.yMin())}) {
+        for (const Vector2 corner :
+             {rect.min(), rect.max(), Vector2(rect.xMin(), rect.yMax()), Vector2(rect.xMax(), rect.yMin())}) {
             const Vector2 p = presenter.ToTarget(probe, corner);
             x0 = std::min(x0, p.x);
             y0 = std::min(y0, p.y);
@@ -127,7 +127,8 @@ struct Presenter::Walk {
         }
         if (!isRoot) {
             // A disabled nested canvas hides its subtree, as it takes no hits either.
-            if (auto* nested = object->GetComponent<Canvas>(); nested != nullptr && !nested->enabled()) return;
+            if (auto* nested = object->GetComponent<Canvas>(); nested != nullptr && !nested->enabled())
+                return;
         }
 
         float alpha = -1;
@@ -166,7 +167,9 @@ Presenter::~Presenter() {
     for (auto& [key, entry] : textCache_) SDL_DestroyTexture(entry.texture);
 }
 
-bool Presenter::OpenFonts(const FontPaths& paths, std::string& error) { return fonts_.Open(paths, error); }
+bool Presenter::OpenFonts(const FontPaths& paths, std::string& error) {
+    return fonts_.Open(paths, error);
+}
 
 Vector2 Presenter::ToTarget(const Item& item, Vector2 local) const {
     const Vector3 world = item.world.MultiplyPoint(Vector3(local, 0));
@@ -180,8 +183,8 @@ Vector2 Presenter::ToTarget(const Item& item, Vector2 local) const {
 
 void Presenter::Collect(Canvas* canvas, Camera* camera, int32_t pass, std::vector<Item>& items) {
     Walk walk{*this, camera, pass, items};
-    walk.Visit(canvas->sceneObject(), Matrix4x4::identity(), Rect(), canvas->sortingOrder(), false, SDL_Rect{},
-               true);
+    walk.Visit(canvas->sceneObject(), Matrix4x4::identity(), Rect(), canvas->sortingOrder(), false,
+               SDL_Rect{}, true);
 }
 
 void Presenter::DrawFrame() {
@@ -249,7 +252,9 @@ void Presenter::DrawFrame() {
     }
 }
 
-void Presenter::ApplyClip(const Item& item) { SDL_RenderSetClipRect(renderer_, &item.clip); }
+void Presenter::ApplyClip(const Item& item) {
+    SDL_RenderSetClipRect(renderer_, &item.clip);
+}
 
 void Presenter::Draw(const Item& item) {
     ++stats_.graphics;
@@ -270,8 +275,8 @@ void Presenter::DrawQuad(const Item& item, const Rect& local, const Rect& uv, SD
     const Vector2 corners[4] = {local.min(), Vector2(local.xMax(), local.yMin()), local.max(),
                                 Vector2(local.xMin(), local.yMax())};
     // Local y grows upwards, texture v downwards.
-    const SDL_FPoint uvs[4] = {{uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()},
-                               {uv.xMin(), uv.yMin()}};
+    const SDL_FPoint uvs[4] = {
+        {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}, {uv.xMin(), uv.yMin()}};
     for (int i = 0; i < 4; ++i) {
         const Vector2 p = ToTarget(item, corners[i]);
         vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, color, uvs[i]});
@@ -311,8 +316,8 @@ void Presenter::DrawFan(const Item& item, const Rect& local, const Rect& uv, SDL
             indices_.insert(indices_.end(), {0, i, i + 1});
         }
     }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
     stats_.triangles += steps;
 }
 
@@ -437,7 +442,8 @@ SDL_Texture* Presenter::TextTexture(const std::string& text, FontFace face, bool
                                     int32_t pixelSize, int& w, int& h) {
     std::string key = text;
     key.push_back('\0');
-    key += std::to_string(static_cast<int>(face)) + (bold ? "b" : "r") + (italic ? "i" : "") + std::to_string(pixelSize);
+    key += std::to_string(static_cast<int>(face)) + (bold ? "b" : "r") + (italic ? "i" : "") +
+           std::to_string(pixelSize);
     if (auto it = textCache_.find(key); it != textCache_.end()) {
         it->second.lastFrame = frame_;
         w = it->second.width;
@@ -447,7 +453,8 @@ SDL_Texture* Presenter::TextTexture(const std::string& text, FontFace face, bool
     TextEntry entry;
     entry.lastFrame = frame_;
     if (TTF_Font* font = fonts_.Get(face, bold, pixelSize, italic)) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             entry.width = surface->w;
             entry.height = surface->h;
@@ -518,13 +525,14 @@ void Presenter::DrawText(const Item& item, const Text& text) {
         Color c = run.style.color;
         c.a *= item.groupAlpha;
         const SDL_Color color = ToSdl(c);
-        const int32_t px = std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(run.style.size) *
-                                                                         unitScale)));
+        const int32_t px =
+            std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(run.style.size) * unitScale)));
         for (const FacePiece& facePiece : FontLibrary::SplitByFace(run.text)) {
             // Words break at spaces; Chinese and Japanese between any two characters.
             std::string word;
             auto flush = [&]() {
-                if (!word.empty()) place(Piece{word, facePiece.face, run.style.bold, run.style.italic, px, color});
+                if (!word.empty())
+                    place(Piece{word, facePiece.face, run.style.bold, run.style.italic, px, color});
                 word.clear();
             };
             size_t pos = 0;
@@ -569,9 +577,9 @@ void Presenter::DrawText(const Item& item, const Text& text) {
         if (column == 2) x = right - line.width;
         for (const Piece& piece : line.pieces) {
             int w = 0, h = 0;
-            SDL_Texture* texture =
-                piece.space ? nullptr
-                        : TextTexture(piece.text, piece.face, piece.bold, piece.italic, piece.pixelSize, w, h);
+            SDL_Texture* texture = piece.space ? nullptr
+                                               : TextTexture(piece.text, piece.face, piece.bold, piece.italic,
+                                                             piece.pixelSize, w, h);
             if (texture != nullptr) {
                 SDL_SetTextureColorMod(texture, piece.color.r, piece.color.g, piece.color.b);
                 SDL_SetTextureAlphaMod(texture, piece.color.a);

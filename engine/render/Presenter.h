@@ -8,8 +8,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -74,8 +74,8 @@ class Presenter {
                  Vector2 centre, float startDegrees, float sweepDegrees);
     Vector2 ToTarget(const Item& item, Vector2 local) const;
     void ApplyClip(const Item& item);
-    SDL_Texture* TextTexture(const std::string& text, FontFace face, bool bold, bool italic, int32_t pixelSize,
-                             int& w, int& h);
+    SDL_Texture* TextTexture(const std::string& text, FontFace face, bool bold, bool italic,
+                             int32_t pixelSize, int& w, int& h);
 
     SDL_Renderer* renderer_;
     TextureLibrary textures_;

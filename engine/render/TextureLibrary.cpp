@@ -18,7 +18,9 @@ SDL_Surface* Decode(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-TextureLibrary::~TextureLibrary() { Clear(); }
+TextureLibrary::~TextureLibrary() {
+    Clear();
+}
 
 void TextureLibrary::Clear() {
     for (auto& [name, texture] : textures_) SDL_DestroyTexture(texture);
@@ -66,7 +68,8 @@ SDL_Texture* TextureLibrary::Get(const std::string& name) {
     if (source_) bytes = source_(name);
     if (bytes.empty()) {
         for (Asset* asset : Asset::LiveAssets()) {
-            if (auto* texture = dynamic_cast<Texture*>(asset); texture != nullptr && texture->name() == name) {
+            if (auto* texture = dynamic_cast<Texture*>(asset);
+                texture != nullptr && texture->name() == name) {
                 bytes = texture->bytes();
                 break;
             }

@@ -51,13 +51,15 @@ void Window::UpdateViewport() {
     SDL_GetWindowSize(window_, &w, &h);
     // Mouse events come in window coordinates, which differ from the drawable's on high density.
     input_.setViewport(Viewport::Fit(static_cast<float>(w), static_cast<float>(h),
-                                     static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+                                     static_cast<float>(Screen::width()),
+                                     static_cast<float>(Screen::height())));
 }
 
 void Window::PollEvents(World* world) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            UpdateViewport();
         input_.Handle(event, world);
     }
 }

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-Vector2 MousePoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+Vector2 MousePoint(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
 
 }  // namespace
 
@@ -27,12 +29,14 @@ bool WindowInput::Handle(const SDL_Event& event, World* world) {
         case SDL_MOUSEMOTION:
             // A touch has no hover: only a held button moves the pointer.
             if (!held_) return false;
-            Input::QueuePointerMove(viewport_.TargetToScreenClamped(MousePoint(event.motion.x, event.motion.y)));
+            Input::QueuePointerMove(
+                viewport_.TargetToScreenClamped(MousePoint(event.motion.x, event.motion.y)));
             return true;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || !held_) return false;
             held_ = false;
-            Input::QueuePointerUp(viewport_.TargetToScreenClamped(MousePoint(event.button.x, event.button.y)));
+            Input::QueuePointerUp(
+                viewport_.TargetToScreenClamped(MousePoint(event.button.x, event.button.y)));
             return true;
         case SDL_KEYDOWN:
             if (event.key.repeat != 0) return false;

@@ -25,8 +25,9 @@ bool AtlasSheet::Write(const std::string& folder, std::string& error) const {
     // Shelves, tallest pictures first, in a stable order so the output is the same every build.
     std::vector<const Entry*> order;
     for (const Entry& e : entries_) order.push_back(&e);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Entry* a, const Entry* b) { return a->picture.height() > b->picture.height(); });
+    std::stable_sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
+        return a->picture.height() > b->picture.height();
+    });
     struct Placed {
         const Entry* entry;
         int x, y;
@@ -60,9 +61,9 @@ bool AtlasSheet::Write(const std::string& folder, std::string& error) const {
     std::sort(sprites.begin(), sprites.end(),
               [](const nlohmann::json& a, const nlohmann::json& b) { return a["name"] < b["name"]; });
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Rgba*>(sheet.pixels().data()), sheet.width(), sheet.height(), 32, sheet.width() * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(sheet.pixels().data()), sheet.width(),
+                                           sheet.height(), 32, sheet.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         error = std::string("cannot make the sheet: ") + SDL_GetError();
         return false;

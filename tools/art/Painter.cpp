@@ -9,7 +9,9 @@ namespace zuvu_art {
 Painter::Painter(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width * height), Rgba{0, 0, 0, 0}) {}
 
-void Painter::Fill(Rgba colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void Painter::Fill(Rgba colour) {
+    std::fill(pixels_.begin(), pixels_.end(), colour);
+}
 
 void Painter::Blend(int x, int y, Rgba c, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) return;
@@ -40,9 +42,11 @@ void Painter::RoundedRect(float x, float y, float w, float h, float radius, Rgba
     }
 }
 
-void Painter::FramedRect(float x, float y, float w, float h, float radius, float stroke, Rgba outer, Rgba inner) {
+void Painter::FramedRect(float x, float y, float w, float h, float radius, float stroke, Rgba outer,
+                         Rgba inner) {
     RoundedRect(x, y, w, h, radius, outer);
-    RoundedRect(x + stroke, y + stroke, w - 2 * stroke, h - 2 * stroke, std::max(0.0f, radius - stroke), inner);
+    RoundedRect(x + stroke, y + stroke, w - 2 * stroke, h - 2 * stroke, std::max(0.0f, radius - stroke),
+                inner);
 }
 
 void Painter::Circle(float cx, float cy, float radius, Rgba colour) {

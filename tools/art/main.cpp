@@ -48,7 +48,9 @@ constexpr Rgba kGrayDark{100, 106, 112};
 constexpr Rgba kWhite{255, 255, 255};
 constexpr Rgba kLine{185, 178, 166};
 
-Rgba WithAlpha(Rgba c, uint8_t a) { return Rgba{c.r, c.g, c.b, a}; }
+Rgba WithAlpha(Rgba c, uint8_t a) {
+    return Rgba{c.r, c.g, c.b, a};
+}
 
 struct Fonts {
     TTF_Font* rank = nullptr;
@@ -107,8 +109,18 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
     Painter close(72, 72);
     close.Circle(36, 38, 34, kRedDark);
     close.Circle(36, 35, 33, kRed);
-    close.Polygon({{22, 16}, {36, 30}, {50, 16}, {56, 22}, {42, 36}, {56, 50}, {50, 56}, {36, 42}, {22, 56},
-                   {16, 50}, {30, 36}, {16, 22}},
+    close.Polygon({{22, 16},
+                   {36, 30},
+                   {50, 16},
+                   {56, 22},
+                   {42, 36},
+                   {56, 50},
+                   {50, 56},
+                   {36, 42},
+                   {22, 56},
+                   {16, 50},
+                   {30, 36},
+                   {16, 22}},
                   kWhite);
     sheet.Add("button_close", close);
 
@@ -231,8 +243,11 @@ void AddCards(AtlasSheet& sheet, const Fonts& fonts) {
             sheet.Add(std::to_string(suit * 100 + rank), face);
         }
     }
-    const Rgba backs[5][2] = {{kBlue, kBlueDark}, {kRed, kRedDark}, {kGreen, kGreenDark},
-                              {kPurple, kPurpleDark}, {kGold, kGoldDark}};
+    const Rgba backs[5][2] = {{kBlue, kBlueDark},
+                              {kRed, kRedDark},
+                              {kGreen, kGreenDark},
+                              {kPurple, kPurpleDark},
+                              {kGold, kGoldDark}};
     for (int i = 0; i < 5; ++i) {
         Painter back(w, h);
         back.FramedRect(0, 0, w, h, kRadius, 8, kPaper, backs[i][1]);
@@ -250,7 +265,8 @@ void AddCards(AtlasSheet& sheet, const Fonts& fonts) {
 }
 
 std::set<std::string> ExpectedNames() {
-    std::set<std::string> names{"panel_frame", "button_green", "progress_bg", "progress_fill", "windmill_blades"};
+    std::set<std::string> names{"panel_frame", "button_green", "progress_bg", "progress_fill",
+                                "windmill_blades"};
     for (int suit = 1; suit <= 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank) names.insert(std::to_string(suit * 100 + rank));
     }
@@ -279,7 +295,8 @@ int Check(const std::string& root) {
         }
         const std::string png = (folder / (atlas["texture"].get<std::string>() + ".png")).string();
         SDL_Surface* loaded = IMG_Load(png.c_str());
-        SDL_Surface* s = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_Surface* s =
+            loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         if (loaded != nullptr) SDL_FreeSurface(loaded);
         if (s == nullptr) {
             fault(png + ": cannot be read");
@@ -288,7 +305,8 @@ int Check(const std::string& root) {
         std::vector<SDL_Rect> rects;
         for (const auto& frame : atlas["sprites"]) {
             const std::string name = frame.value("name", "");
-            const SDL_Rect r{frame.value("x", 0), frame.value("y", 0), frame.value("w", 0), frame.value("h", 0)};
+            const SDL_Rect r{frame.value("x", 0), frame.value("y", 0), frame.value("w", 0),
+                             frame.value("h", 0)};
             if (!seen.insert(name).second) fault(name + ": named twice");
             if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > s->w || r.y + r.h > s->h) {
                 fault(name + ": outside its sheet");
@@ -323,7 +341,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!std::filesystem::is_regular_file(kFontPath)) {
-        std::cerr << "zuvu_art: font not found: " << kFontPath << " (install the package fonts-dejavu-core)\n";
+        std::cerr << "zuvu_art: font not found: " << kFontPath
+                  << " (install the package fonts-dejavu-core)\n";
         return 1;
     }
     if (TTF_Init() != 0) {

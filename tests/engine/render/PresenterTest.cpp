@@ -16,7 +16,9 @@ const Color kButton{1.0f, 0.5f, 0.0f};
 const Color kFrame{0.9f, 0.1f, 0.1f};
 const Color kFill{0.1f, 0.8f, 0.2f};
 
-bool Ink(const Pixel& p) { return p.r > 180 && p.g > 180 && p.b > 180; }
+bool Ink(const Pixel& p) {
+    return p.r > 180 && p.g > 180 && p.b > 180;
+}
 
 // A 30 x 30 texture: a 10-pixel frame around a green middle, sliced at 10 pixels.
 UiSpritePtr MakeFrameSprite(Presenter& presenter) {
@@ -141,8 +143,10 @@ TEST_F(PresenterTest, FilledImagesShowTheirAmount) {
         image->setFillMethod(c.method);
         image->setFillOrigin(c.origin);
         Draw();
-        EXPECT_TRUE(Near(At(c.filled.x, c.filled.y), kButton)) << static_cast<int>(c.method) << " " << c.origin;
-        EXPECT_TRUE(Near(At(c.empty.x, c.empty.y), kBackground)) << static_cast<int>(c.method) << " " << c.origin;
+        EXPECT_TRUE(Near(At(c.filled.x, c.filled.y), kButton))
+            << static_cast<int>(c.method) << " " << c.origin;
+        EXPECT_TRUE(Near(At(c.empty.x, c.empty.y), kBackground))
+            << static_cast<int>(c.method) << " " << c.origin;
     }
 }
 
@@ -169,8 +173,10 @@ TEST_F(PresenterTest, SpritesAndRawImagesShowTheirRegionOfTheTexture) {
     raw->setTexture("sheet");
     raw->setUvRect(Rect(0, 0, 0.5f, 1));
 
-    MakeImage(panel, "Missing", 0, -400, 200, 200, kButton)->GetComponent<Image>()->setSprite(
-        std::make_shared<UiSprite>(UiSprite{"gone", "no_such_texture", Rect(0, 0, 8, 8), {}, 100}));
+    MakeImage(panel, "Missing", 0, -400, 200, 200, kButton)
+        ->GetComponent<Image>()
+        ->setSprite(
+            std::make_shared<UiSprite>(UiSprite{"gone", "no_such_texture", Rect(0, 0, 8, 8), {}, 100}));
     Draw();
 
     const Color blue{0.1f, 0.1f, 0.9f}, red{0.9f, 0.1f, 0.1f};

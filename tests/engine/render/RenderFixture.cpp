@@ -11,7 +11,9 @@ namespace rendertest {
 using namespace engine;
 
 bool Near(const Pixel& p, const Color& c, int tolerance) {
-    auto near = [&](uint8_t v, float f) { return std::abs(static_cast<int>(v) - std::lround(f * 255)) <= tolerance; };
+    auto near = [&](uint8_t v, float f) {
+        return std::abs(static_cast<int>(v) - std::lround(f * 255)) <= tolerance;
+    };
     return near(p.r, c.r) && near(p.g, c.g) && near(p.b, c.b);
 }
 
@@ -96,7 +98,8 @@ Pixel RenderTest::At(float x, float y) const {
                            static_cast<int>(std::floor(target->height() / 2.0f - y * scale)));
 }
 
-int RenderTest::Count(float x, float y, float w, float h, const std::function<bool(const Pixel&)>& test) const {
+int RenderTest::Count(float x, float y, float w, float h,
+                      const std::function<bool(const Pixel&)>& test) const {
     int n = 0;
     const float step = 1080.0f / static_cast<float>(target->width());
     for (float py = y - h / 2; py < y + h / 2; py += step) {

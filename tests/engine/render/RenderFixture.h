@@ -30,7 +30,8 @@ class RenderTest : public testing_support::EngineWorldTest {
     // The target pixel at a canvas point (units from the centre, y up) when the screen fills it.
     engine::Pixel At(float x, float y) const;
     // Pixels in a canvas-unit box that pass the test.
-    int Count(float x, float y, float w, float h, const std::function<bool(const engine::Pixel&)>& test) const;
+    int Count(float x, float y, float w, float h,
+              const std::function<bool(const engine::Pixel&)>& test) const;
 
     std::unique_ptr<engine::OffscreenTarget> target;
     std::unique_ptr<engine::Presenter> presenter;

@@ -47,10 +47,10 @@ TEST(ViewportTest, FitsThePortraitScreenWithBars) {
         float x, y, w, h;
     };
     const Case cases[] = {
-        {540, 960, 0, 0, 540, 960},       // exact aspect
-        {1000, 960, 230, 0, 540, 960},    // wide: bars left and right
-        {540, 1200, 0, 120, 540, 960},    // tall: bars top and bottom
-        {2160, 3840, 0, 0, 2160, 3840},   // larger than the reference
+        {540, 960, 0, 0, 540, 960},      // exact aspect
+        {1000, 960, 230, 0, 540, 960},   // wide: bars left and right
+        {540, 1200, 0, 120, 540, 960},   // tall: bars top and bottom
+        {2160, 3840, 0, 0, 2160, 3840},  // larger than the reference
     };
     for (const Case& c : cases) {
         const Viewport v = Viewport::Fit(c.targetW, c.targetH, 1080, 1920);
