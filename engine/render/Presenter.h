@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>

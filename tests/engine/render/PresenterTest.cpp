@@ -224,6 +224,31 @@ TEST_F(PresenterTest, CamerasDrawByDepthAndOverlaysLast) {
     EXPECT_TRUE(Near(At(80, 0), kButton));
 }
 
+TEST_F(PresenterTest, HiddenMaskGraphicStillClips) {
+    SceneObject* mask = MakeImage(panel, "Mask", 0, 0, 200, 200, kButton);
+    mask->AddComponent<Mask>()->setShowMaskGraphic(false);
+    MakeImage(mask, "Child", 0, 50, 400, 100, kFill);
+    Draw();
+    EXPECT_TRUE(Near(At(0, 50), kFill));
+    EXPECT_TRUE(Near(At(0, -50), kBackground));
+    EXPECT_TRUE(Near(At(150, 50), kBackground));
+}
+
+TEST_F(PresenterTest, NestedCanvasWithOverrideSortingDrawsByItsOrder) {
+    SceneObject* nested = MakeImage(panel, "Nested", 0, 0, 200, 200, kFill);
+    auto* canvas = nested->AddComponent<Canvas>();
+    MakeImage(panel, "Later", 0, 0, 300, 300, kButton);
+    Draw();
+    // In tree order the later sibling covers it...
+    EXPECT_TRUE(Near(At(0, 0), kButton));
+    canvas->setOverrideSorting(true);
+    canvas->setSortingOrder(10);
+    Draw();
+    // ...until it sorts above.
+    EXPECT_TRUE(Near(At(0, 0), kFill));
+    EXPECT_TRUE(Near(At(130, 0), kButton));
+}
+
 TEST_F(PresenterTest, ScreenIsLetterboxedInAWiderTarget) {
     MakeTarget(700, 960);
     Draw();
