@@ -487,6 +487,7 @@ void Presenter::DrawText(const Item& item, const Text& text) {
         SDL_Color color;
         float width = 0;
         float height = 0;
+        float ascent = 0;
         bool space = false;
     };
     struct Line {
@@ -502,6 +503,7 @@ void Presenter::DrawText(const Item& item, const Text& text) {
         if (font != nullptr) TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
         p.width = static_cast<float>(w);
         p.height = font != nullptr ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(h);
+        p.ascent = font != nullptr ? static_cast<float>(TTF_FontAscent(font)) : static_cast<float>(h);
     };
     auto place = [&](Piece piece) {
         measure(piece);
@@ -518,6 +520,7 @@ void Presenter::DrawText(const Item& item, const Text& text) {
         if (piece.space && line->pieces.empty() && lines.size() > 1) return;
         line->width += piece.width;
         line->height = std::max(line->height, piece.height);
+        line->ascent = std::max(line->ascent, piece.ascent);
         line->pieces.push_back(std::move(piece));
     };
 
@@ -583,8 +586,8 @@ void Presenter::DrawText(const Item& item, const Text& text) {
             if (texture != nullptr) {
                 SDL_SetTextureColorMod(texture, piece.color.r, piece.color.g, piece.color.b);
                 SDL_SetTextureAlphaMod(texture, piece.color.a);
-                // Pieces of one line share a baseline at the bottom of the line.
-                const SDL_FRect dst{x, y + line.height - static_cast<float>(h), static_cast<float>(w),
+                // Pieces of one line share a baseline, whatever face or size each has.
+                const SDL_FRect dst{x, y + line.ascent - piece.ascent, static_cast<float>(w),
                                     static_cast<float>(h)};
                 SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
                 ++stats_.textPieces;
