@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
@@ -190,6 +191,10 @@ void Presenter::Collect(Canvas* canvas, Camera* camera, int32_t pass, std::vecto
 void Presenter::DrawFrame() {
     ++frame_;
     stats_ = {};
+    // Canvases and layouts made or changed during the frame are placed before they are drawn, so
+    // the picture shows the frame's end state (the event system would place them only next frame).
+    Canvas::UpdateAll();
+    LayoutGroup::RebuildAll();
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     viewport_ = Viewport::Fit(static_cast<float>(outW), static_cast<float>(outH),
@@ -198,6 +203,7 @@ void Presenter::DrawFrame() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (viewport_.width <= 0 || viewport_.height <= 0) return;
 
     std::vector<Item> items;
     const std::vector<Camera*> cameras = Camera::AllCameras();

@@ -47,7 +47,8 @@ class Presenter {
     TextureLibrary& textures() { return textures_; }
     FontLibrary& fonts() { return fonts_; }
 
-    // Clears the output to black and draws the frame; the caller presents or reads it.
+    // Places the canvases and rebuilds pending layouts, clears the output to black and draws the
+    // frame; the caller presents or reads it.
     void DrawFrame();
     // Where the screen was drawn in the output by the last frame.
     const Viewport& viewport() const { return viewport_; }
