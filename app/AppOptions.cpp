@@ -13,10 +13,14 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--frame-time", options.frameTime, "Headless: fixed frame time in seconds")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", options.screenshot, "Save frame N of --frames as a PNG file");
     cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)");
     cli.add_option("--data-dir", options.dataDir, "User data folder (default: ~/.local/share/zuvu)");
     try {
         cli.parse(argc, argv);
+        if (!options.screenshot.empty() && !options.frames) {
+            throw CLI::ValidationError("--screenshot", "needs --frames to say which frame to save");
+        }
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }

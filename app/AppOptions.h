@@ -12,6 +12,8 @@ struct AppOptions {
     std::optional<int> frames;
     // Fixed frame time of a headless run, in seconds.
     double frameTime = 1.0 / 60.0;
+    // Writes the last frame run (frame N of --frames) to this PNG file; headless runs draw it off-screen.
+    std::string screenshot;
     std::string packageDir;
     std::string dataDir;
 };

@@ -1,5 +1,7 @@
 // zuvu: sets up the engine (user data folder, key-value store, log file), creates the entry
-// object, and runs the main loop headless for a number of frames or until the game quits.
+// object, and runs the main loop in the window, or headless for a number of frames or until the
+// game quits (optionally saving the last frame as a PNG drawn off-screen).
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -12,7 +14,9 @@
 #include "engine/net/Net.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Render.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Screen.h"
 #include "engine/world/World.h"
 #include "game/shell/MEntry.h"
 
@@ -23,6 +27,26 @@ std::atomic<bool> g_stopSignal{false};
 void OnStopSignal(int) { g_stopSignal = true; }
 
 bool ShouldStop() { return g_stopSignal || engine::Application::quitRequested(); }
+
+// Draws the current frame into an off-screen image of the screen's size and saves it.
+bool SaveScreenshot(const std::string& file) {
+    engine::OffscreenTarget target;
+    std::string error;
+    if (target.Create(engine::Screen::width(), engine::Screen::height(), error)) {
+        engine::Presenter presenter(target.renderer());
+        if (presenter.OpenFonts(engine::FontPaths{}, error)) {
+            presenter.DrawFrame();
+            if (target.SavePng(file, error)) return true;
+        }
+    }
+    std::cerr << "zuvu: screenshot failed: " << error << "\n";
+    return false;
+}
+
+std::chrono::steady_clock::duration Seconds(double seconds) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
+}
 
 int RunHeadless(const app::AppOptions& options) {
     engine::World world;
@@ -35,14 +59,66 @@ int RunHeadless(const app::AppOptions& options) {
     const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(options.frameTime));
     auto next = std::chrono::steady_clock::now();
+    int ran = 0;
     for (int i = 0; !ShouldStop() && (!options.frames || i < *options.frames); ++i) {
         world.RunFrame(options.frameTime);
+        ++ran;
         next += frame;
         std::this_thread::sleep_until(next);
     }
+    bool saved = true;
+    if (!options.screenshot.empty() && options.frames && ran == *options.frames) {
+        saved = SaveScreenshot(options.screenshot);
+    }
     world.RaiseQuit();
     world.RunFrame(options.frameTime);
-    return 0;
+    return saved ? 0 : 1;
+}
+
+int RunWindow(const app::AppOptions& options) {
+    engine::Window window;
+    std::string error;
+    if (!window.Open("Zuvu", error)) {
+        std::cerr << "zuvu: " << error << " (use --headless to run without a display)\n";
+        return 1;
+    }
+    engine::Presenter presenter(window.renderer());
+    if (!presenter.OpenFonts(engine::FontPaths{}, error)) {
+        std::cerr << "zuvu: " << error << "\n";
+        return 1;
+    }
+    engine::World world;
+    world.setGuiPassEnabled(true);
+    auto entryObject = engine::SceneObject::Create("Lurix");
+    entryObject->AddComponent<Lurix::VEntry>();
+
+    auto last = std::chrono::steady_clock::now();
+    int ran = 0;
+    int code = 0;
+    while (!ShouldStop() && (!options.frames || ran < *options.frames)) {
+        const int rate =
+            engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+        // Unfocused, the game is paused: a few frames a second keep the window drawn.
+        const double frameSeconds = window.input().paused() ? 0.1 : 1.0 / rate;
+        const auto start = std::chrono::steady_clock::now();
+        window.PollEvents(&world);
+        // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
+        const double delta = std::min(std::chrono::duration<double>(start - last).count(), 0.1);
+        last = start;
+        world.RunFrame(delta > 0 ? delta : frameSeconds);
+        ++ran;
+        presenter.DrawFrame();
+        if (!options.screenshot.empty() && options.frames && ran == *options.frames) {
+            if (!SaveScreenshot(options.screenshot)) code = 1;
+        }
+        window.Present();
+        // Vsync paces the loop where it works; otherwise (or when it returns at once, as when
+        // minimised) sleep out the rest of the frame rather than spin.
+        std::this_thread::sleep_until(start + Seconds(frameSeconds) - std::chrono::milliseconds(1));
+    }
+    world.RaiseQuit();
+    world.RunFrame(1.0 / 60.0);
+    return code;
 }
 
 }  // namespace
@@ -63,7 +139,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const int code = RunHeadless(options);
+    const int code = options.headless ? RunHeadless(options) : RunWindow(options);
     engine::KeyValueStore::Close();
     engine::Net::Shutdown();
     return code;

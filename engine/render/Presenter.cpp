@@ -1,0 +1,607 @@
+// Drawing a frame: one walk of each root canvas collects what to draw with its world matrix,
+// rectangle, clip and sort keys; the items are sorted by pass (camera, then overlays) and sorting
+// order, keeping the tree's order within one order, and drawn as textured triangles.
+#include "engine/render/Presenter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/object/RectTransform.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kTextCacheLimit = 1024;
+constexpr float kDegToRadians = 3.14159265358979f / 180.0f;
+
+SDL_Color ToSdl(const Color& c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return SDL_Rect{0, 0, 0, 0};
+    return out;
+}
+
+// The texture-space rectangle (0..1, origin top-left) of a sprite.
+Rect SpriteUv(const UiSprite* sprite, SDL_Texture* texture) {
+    if (sprite == nullptr || texture == nullptr) return Rect(0, 0, 1, 1);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (w <= 0 || h <= 0 || sprite->rect.width <= 0 || sprite->rect.height <= 0) return Rect(0, 0, 1, 1);
+    return Rect(sprite->rect.x / static_cast<float>(w), sprite->rect.y / static_cast<float>(h),
+                sprite->rect.width / static_cast<float>(w), sprite->rect.height / static_cast<float>(h));
+}
+
+}  // namespace
+
+struct Presenter::Item {
+    int32_t pass = 0;
+    int32_t order = 0;
+    int32_t sequence = 0;
+    UiGraphic* graphic = nullptr;
+    Camera* camera = nullptr;
+    Matrix4x4 world;
+    Rect rect;
+    bool clipped = false;
+    SDL_Rect clip{};
+    float groupAlpha = 1;
+};
+
+struct Presenter::Walk {
+    Presenter& presenter;
+    Camera* camera;
+    int32_t pass;
+    std::vector<Item>& items;
+
+    // The target-pixel bounds of a local rectangle.
+    SDL_Rect Bounds(const Matrix4x4& world, const Rect& rect) const {
+        Item probe;
+        probe.camera = camera;
+        probe.world = world;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const Vector2 corner :
+             {rect.min(), rect.max(), Vector2(rect.xMin(), rect.yMax()), Vector2(rect.xMax(), rect.yMin())}) {
+            const Vector2 p = presenter.ToTarget(probe, corner);
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
+        return SDL_Rect{left, top, std::max(0, static_cast<int>(std::lround(x1)) - left),
+                        std::max(0, static_cast<int>(std::lround(y1)) - top)};
+    }
+
+    void Visit(SceneObject* object, const Matrix4x4& parentWorld, const Rect& parentRect, int32_t order,
+               bool clipped, SDL_Rect clip, bool isRoot) {
+        if (!object->activeInHierarchy()) return;
+        RectTransform* rt = object->rectTransform();
+        Matrix4x4 world;
+        Rect own;
+        if (rt != nullptr && isRoot) {
+            own = rt->rect();
+            world = rt->localToWorldMatrix();
+        } else if (rt != nullptr) {
+            // The rectangle from the parent's, as the layout would place it, without asking
+            // every transform for its world matrix again.
+            const Vector2 lo = rt->anchorMin(), hi = rt->anchorMax(), pivot = rt->pivot();
+            const Vector2 size = Vector2::Scale(parentRect.size(), hi - lo) + rt->sizeDelta();
+            own = Rect(-Vector2::Scale(pivot, size), size);
+            const Vector2 reference =
+                parentRect.min() + Vector2::Scale(lo + Vector2::Scale(hi - lo, pivot), parentRect.size());
+            const Vector3 position(reference + rt->anchoredPosition(), rt->anchoredPosition3D().z);
+            world = parentWorld * Matrix4x4::TRS(position, rt->localRotation(), rt->localScale());
+        } else {
+            const Transform* t = object->transform();
+            world = parentWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        }
+
+        bool masks = false;
+        bool hideOwnGraphic = false;
+        for (int32_t i = 0; i < object->componentCount(); ++i) {
+            Component* c = object->GetComponentAt(i);
+            if (c == nullptr || c->isDestroyed() || !c->enabled()) continue;
+            if (auto* nested = dynamic_cast<Canvas*>(c); nested != nullptr && !isRoot) {
+                if (nested->overrideSorting()) order = nested->sortingOrder();
+            } else if (auto* mask = dynamic_cast<Mask*>(c)) {
+                masks = true;
+                hideOwnGraphic = !mask->showMaskGraphic();
+            } else if (dynamic_cast<RectMask*>(c) != nullptr) {
+                masks = true;
+            }
+        }
+        if (!isRoot) {
+            // A disabled nested canvas hides its subtree, as it takes no hits either.
+            if (auto* nested = object->GetComponent<Canvas>(); nested != nullptr && !nested->enabled())
+                return;
+        }
+
+        float alpha = -1;
+        for (int32_t i = 0; i < object->componentCount() && !hideOwnGraphic; ++i) {
+            auto* g = dynamic_cast<UiGraphic*>(object->GetComponentAt(i));
+            if (g == nullptr || g->isDestroyed() || !g->enabled() || rt == nullptr) continue;
+            if (alpha < 0) alpha = CanvasGroup::AlphaOf(object);
+            if (alpha <= 0) break;
+            Item item;
+            item.pass = pass;
+            item.order = order;
+            item.sequence = static_cast<int32_t>(items.size());
+            item.graphic = g;
+            item.camera = camera;
+            item.world = world;
+            item.rect = own;
+            item.clipped = clipped;
+            item.clip = clip;
+            item.groupAlpha = alpha;
+            items.push_back(item);
+        }
+        if (masks && rt != nullptr) {
+            const SDL_Rect bounds = Bounds(world, own);
+            clip = clipped ? Intersect(clip, bounds) : bounds;
+            clipped = true;
+        }
+        for (int32_t i = 0; i < object->childCount(); ++i) {
+            Visit(object->GetChild(i), world, rt != nullptr ? own : Rect(), order, clipped, clip, false);
+        }
+    }
+};
+
+Presenter::Presenter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+
+Presenter::~Presenter() {
+    for (auto& [key, entry] : textCache_) SDL_DestroyTexture(entry.texture);
+}
+
+bool Presenter::OpenFonts(const FontPaths& paths, std::string& error) {
+    return fonts_.Open(paths, error);
+}
+
+Vector2 Presenter::ToTarget(const Item& item, Vector2 local) const {
+    const Vector3 world = item.world.MultiplyPoint(Vector3(local, 0));
+    Vector2 screen(world.x, world.y);
+    if (item.camera != nullptr) {
+        const Vector3 s = item.camera->WorldToScreenPoint(world);
+        screen = Vector2(s.x, s.y);
+    }
+    return viewport_.ScreenToTarget(screen);
+}
+
+void Presenter::Collect(Canvas* canvas, Camera* camera, int32_t pass, std::vector<Item>& items) {
+    Walk walk{*this, camera, pass, items};
+    walk.Visit(canvas->sceneObject(), Matrix4x4::identity(), Rect(), canvas->sortingOrder(), false,
+               SDL_Rect{}, true);
+}
+
+void Presenter::DrawFrame() {
+    ++frame_;
+    stats_ = {};
+    // Canvases and layouts made or changed during the frame are placed before they are drawn, so
+    // the picture shows the frame's end state (the event system would place them only next frame).
+    Canvas::UpdateAll();
+    LayoutGroup::RebuildAll();
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    viewport_ = Viewport::Fit(static_cast<float>(outW), static_cast<float>(outH),
+                              static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (viewport_.width <= 0 || viewport_.height <= 0) return;
+
+    std::vector<Item> items;
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Canvas::EnabledCanvases()) {
+        if (c->isRootCanvas() && c->sceneObject()->activeInHierarchy()) roots.push_back(c);
+    }
+    for (size_t ci = 0; ci < cameras.size(); ++ci) {
+        Camera* camera = cameras[ci];
+        for (Canvas* canvas : roots) {
+            const bool shown = canvas->renderMode() == CanvasRenderMode::WorldSpace
+                                   ? canvas->worldCamera() == camera
+                                   : canvas->renderCamera() == camera;
+            if (shown && camera->DrawsLayer(canvas->sceneObject()->layer())) {
+                Collect(canvas, camera, static_cast<int32_t>(ci), items);
+            }
+        }
+    }
+    // Overlays, and camera canvases that have no camera, over everything.
+    for (Canvas* canvas : roots) {
+        if (canvas->renderMode() == CanvasRenderMode::WorldSpace) continue;
+        Camera* camera = canvas->renderCamera();
+        if (camera == nullptr && canvas->worldCamera() == nullptr) {
+            Collect(canvas, nullptr, static_cast<int32_t>(cameras.size()), items);
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.pass != b.pass) return a.pass < b.pass;
+        return a.order < b.order;
+    });
+
+    // Nothing drawn spills onto the bars.
+    const SDL_Rect screenClip{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
+                              static_cast<int>(viewport_.width), static_cast<int>(viewport_.height)};
+    for (Item& item : items) {
+        item.clip = item.clipped ? Intersect(item.clip, screenClip) : screenClip;
+        item.clipped = true;
+        if (item.clip.w <= 0 || item.clip.h <= 0) continue;
+        Draw(item);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    if (textCache_.size() > kTextCacheLimit) {
+        for (auto it = textCache_.begin(); it != textCache_.end();) {
+            if (it->second.lastFrame != frame_) {
+                SDL_DestroyTexture(it->second.texture);
+                it = textCache_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void Presenter::ApplyClip(const Item& item) {
+    SDL_RenderSetClipRect(renderer_, &item.clip);
+}
+
+void Presenter::Draw(const Item& item) {
+    ++stats_.graphics;
+    ApplyClip(item);
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        DrawImage(item, *image);
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+        DrawRawImage(item, *raw);
+    } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+        DrawText(item, *text);
+    }
+}
+
+void Presenter::DrawQuad(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture,
+                         SDL_Color color) {
+    if (local.width <= 0 || local.height <= 0) return;
+    vertices_.clear();
+    const Vector2 corners[4] = {local.min(), Vector2(local.xMax(), local.yMin()), local.max(),
+                                Vector2(local.xMin(), local.yMax())};
+    // Local y grows upwards, texture v downwards.
+    const SDL_FPoint uvs[4] = {
+        {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}, {uv.xMin(), uv.yMin()}};
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = ToTarget(item, corners[i]);
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, color, uvs[i]});
+    }
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), 4, kQuad, 6);
+    stats_.triangles += 2;
+}
+
+void Presenter::DrawFan(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture,
+                        SDL_Color color, Vector2 centre, float startDegrees, float sweepDegrees) {
+    if (std::fabs(sweepDegrees) < 1e-3f || local.width <= 0 || local.height <= 0) return;
+    auto uvAt = [&](Vector2 p) {
+        const float fx = (p.x - local.xMin()) / local.width, fy = (p.y - local.yMin()) / local.height;
+        return SDL_FPoint{uv.xMin() + fx * uv.width, uv.yMax() - fy * uv.height};
+    };
+    // Where the ray from the centre leaves the rectangle.
+    auto edgePoint = [&](float degrees) {
+        const Vector2 d(std::cos(degrees * kDegToRadians), std::sin(degrees * kDegToRadians));
+        float t = 1e30f;
+        if (d.x > 1e-6f) t = std::min(t, (local.xMax() - centre.x) / d.x);
+        if (d.x < -1e-6f) t = std::min(t, (local.xMin() - centre.x) / d.x);
+        if (d.y > 1e-6f) t = std::min(t, (local.yMax() - centre.y) / d.y);
+        if (d.y < -1e-6f) t = std::min(t, (local.yMin() - centre.y) / d.y);
+        return centre + d * std::max(0.0f, t);
+    };
+    const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweepDegrees) / 5.0f)));
+    vertices_.clear();
+    indices_.clear();
+    const Vector2 c = ToTarget(item, centre);
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{c.x, c.y}, color, uvAt(centre)});
+    for (int i = 0; i <= steps; ++i) {
+        const Vector2 p = edgePoint(startDegrees + sweepDegrees * static_cast<float>(i) / steps);
+        const Vector2 t = ToTarget(item, p);
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{t.x, t.y}, color, uvAt(p)});
+        if (i > 0) {
+            indices_.insert(indices_.end(), {0, i, i + 1});
+        }
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    stats_.triangles += steps;
+}
+
+void Presenter::DrawImage(const Item& item, const Image& image) {
+    Color tint = image.color();
+    tint.a *= item.groupAlpha;
+    const SDL_Color color = ToSdl(tint);
+    if (color.a == 0) return;
+    const UiSprite* sprite = image.sprite().get();
+    SDL_Texture* texture = sprite != nullptr ? textures_.Get(sprite->textureName) : nullptr;
+    const Rect uv = SpriteUv(sprite, texture);
+    Rect local = item.rect;
+    if (image.preserveAspect() && sprite != nullptr && sprite->rect.height > 0 && local.height > 0) {
+        const float aspect = sprite->rect.width / sprite->rect.height;
+        if (local.width / local.height > aspect) {
+            const float w = local.height * aspect;
+            local = Rect(local.center().x - w / 2, local.y, w, local.height);
+        } else {
+            const float h = local.width / aspect;
+            local = Rect(local.x, local.center().y - h / 2, local.width, h);
+        }
+    }
+
+    if (image.type() == ImageType::Sliced && sprite != nullptr && texture != nullptr) {
+        // Borders keep their size in canvas units (sprite pixels at the reference density).
+        const float unitsPerPixel = 100.0f / (sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100.0f);
+        float l = sprite->border.x * unitsPerPixel, b = sprite->border.y * unitsPerPixel;
+        float r = sprite->border.z * unitsPerPixel, t = sprite->border.w * unitsPerPixel;
+        if (l + r > local.width && l + r > 0) {
+            const float k = local.width / (l + r);
+            l *= k;
+            r *= k;
+        }
+        if (b + t > local.height && b + t > 0) {
+            const float k = local.height / (b + t);
+            b *= k;
+            t *= k;
+        }
+        const float xs[4] = {local.xMin(), local.xMin() + l, local.xMax() - r, local.xMax()};
+        const float ys[4] = {local.yMin(), local.yMin() + b, local.yMax() - t, local.yMax()};
+        const float pw = sprite->rect.width > 0 ? uv.width / sprite->rect.width : 0;
+        const float ph = sprite->rect.height > 0 ? uv.height / sprite->rect.height : 0;
+        const float us[4] = {uv.xMin(), uv.xMin() + sprite->border.x * pw, uv.xMax() - sprite->border.z * pw,
+                             uv.xMax()};
+        // v runs from the top of the region; local y from the bottom.
+        const float vs[4] = {uv.yMax(), uv.yMax() - sprite->border.y * ph, uv.yMin() + sprite->border.w * ph,
+                             uv.yMin()};
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                const Rect part = Rect::MinMax(xs[col], ys[row], xs[col + 1], ys[row + 1]);
+                const Rect partUv = Rect::MinMax(us[col], vs[row + 1], us[col + 1], vs[row]);
+                DrawQuad(item, part, partUv, texture, color);
+            }
+        }
+        return;
+    }
+
+    if (image.type() == ImageType::Tiled && sprite != nullptr && texture != nullptr) {
+        // Whole tiles of the sprite's size in canvas units from the bottom-left, the last ones cut.
+        const float unitsPerPixel = 100.0f / (sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100.0f);
+        const float tileW = sprite->rect.width * unitsPerPixel, tileH = sprite->rect.height * unitsPerPixel;
+        if (tileW > 0 && tileH > 0 && local.width / tileW * local.height / tileH <= 4096) {
+            for (float y = local.yMin(); y < local.yMax() - 1e-3f; y += tileH) {
+                const float h = std::min(tileH, local.yMax() - y);
+                for (float x = local.xMin(); x < local.xMax() - 1e-3f; x += tileW) {
+                    const float w = std::min(tileW, local.xMax() - x);
+                    const float du = uv.width * w / tileW, dv = uv.height * h / tileH;
+                    DrawQuad(item, Rect(x, y, w, h), Rect(uv.xMin(), uv.yMax() - dv, du, dv), texture, color);
+                }
+            }
+            return;
+        }
+    }
+
+    if (image.type() == ImageType::Filled && image.fillAmount() < 1) {
+        const float amount = image.fillAmount();
+        if (amount <= 0) return;
+        const bool fromEnd = image.fillOrigin() != 0;
+        switch (image.fillMethod()) {
+            case FillMethod::Horizontal: {
+                const float w = local.width * amount, du = uv.width * amount;
+                const Rect part(fromEnd ? local.xMax() - w : local.xMin(), local.y, w, local.height);
+                const Rect partUv(fromEnd ? uv.xMax() - du : uv.xMin(), uv.y, du, uv.height);
+                DrawQuad(item, part, partUv, texture, color);
+                return;
+            }
+            case FillMethod::Vertical: {
+                const float h = local.height * amount, dv = uv.height * amount;
+                const Rect part(local.x, fromEnd ? local.yMax() - h : local.yMin(), local.width, h);
+                // Filling from the bottom shows the bottom of the region, the end of v.
+                const Rect partUv(uv.x, fromEnd ? uv.yMin() : uv.yMax() - dv, uv.width, dv);
+                DrawQuad(item, part, partUv, texture, color);
+                return;
+            }
+            case FillMethod::Radial90:
+                DrawFan(item, local, uv, texture, color, local.min(), 90, -90 * amount);
+                return;
+            case FillMethod::Radial180:
+                DrawFan(item, local, uv, texture, color, Vector2(local.center().x, local.yMin()), 180,
+                        -180 * amount);
+                return;
+            case FillMethod::Radial360:
+                DrawFan(item, local, uv, texture, color, local.center(), 90, -360 * amount);
+                return;
+        }
+    }
+    DrawQuad(item, local, uv, texture, color);
+}
+
+void Presenter::DrawRawImage(const Item& item, const RawImage& image) {
+    Color tint = image.color();
+    tint.a *= item.groupAlpha;
+    const SDL_Color color = ToSdl(tint);
+    if (color.a == 0) return;
+    SDL_Texture* texture = textures_.Get(image.texture());
+    // The uv rectangle has its origin bottom-left; textures top-left.
+    const Rect& r = image.uvRect();
+    DrawQuad(item, item.rect, Rect(r.x, 1 - r.yMax(), r.width, r.height), texture, color);
+}
+
+SDL_Texture* Presenter::TextTexture(const std::string& text, FontFace face, bool bold, bool italic,
+                                    int32_t pixelSize, int& w, int& h) {
+    std::string key = text;
+    key.push_back('\0');
+    key += std::to_string(static_cast<int>(face)) + (bold ? "b" : "r") + (italic ? "i" : "") +
+           std::to_string(pixelSize);
+    if (auto it = textCache_.find(key); it != textCache_.end()) {
+        it->second.lastFrame = frame_;
+        w = it->second.width;
+        h = it->second.height;
+        return it->second.texture;
+    }
+    TextEntry entry;
+    entry.lastFrame = frame_;
+    if (TTF_Font* font = fonts_.Get(face, bold, pixelSize, italic)) {
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            entry.width = surface->w;
+            entry.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    w = entry.width;
+    h = entry.height;
+    textCache_[key] = entry;
+    return entry.texture;
+}
+
+void Presenter::DrawText(const Item& item, const Text& text) {
+    if (!fonts_.isOpen() || item.groupAlpha <= 0) return;
+    // Texts are laid out upright in output pixels inside the rectangle's bounds.
+    const Vector2 a = ToTarget(item, item.rect.min()), b = ToTarget(item, item.rect.max());
+    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    const float boxWidth = right - left;
+    const float unitScale = item.rect.width > 0 ? boxWidth / item.rect.width : 0;
+    if (unitScale <= 0) return;
+
+    struct Piece {
+        std::string text;
+        FontFace face;
+        bool bold;
+        bool italic;
+        int32_t pixelSize;
+        SDL_Color color;
+        float width = 0;
+        float height = 0;
+        float ascent = 0;
+        bool space = false;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        float width = 0;
+        float height = 0;
+        float ascent = 0;
+    };
+    std::vector<Line> lines(1);
+    auto measure = [&](Piece& p) {
+        TTF_Font* font = fonts_.Get(p.face, p.bold, p.pixelSize, p.italic);
+        int w = 0, h = 0;
+        if (font != nullptr) TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
+        p.width = static_cast<float>(w);
+        p.height = font != nullptr ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(h);
+        p.ascent = font != nullptr ? static_cast<float>(TTF_FontAscent(font)) : static_cast<float>(h);
+    };
+    auto place = [&](Piece piece) {
+        measure(piece);
+        Line* line = &lines.back();
+        if (!piece.space && line->width + piece.width > boxWidth + 0.5f && !line->pieces.empty()) {
+            // A line does not start with the space it broke at.
+            while (!line->pieces.empty() && line->pieces.back().space) {
+                line->width -= line->pieces.back().width;
+                line->pieces.pop_back();
+            }
+            lines.emplace_back();
+            line = &lines.back();
+        }
+        if (piece.space && line->pieces.empty() && lines.size() > 1) return;
+        line->width += piece.width;
+        line->height = std::max(line->height, piece.height);
+        line->ascent = std::max(line->ascent, piece.ascent);
+        line->pieces.push_back(std::move(piece));
+    };
+
+    for (const TextRun& run : text.runs()) {
+        Color c = run.style.color;
+        c.a *= item.groupAlpha;
+        const SDL_Color color = ToSdl(c);
+        const int32_t px =
+            std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(run.style.size) * unitScale)));
+        for (const FacePiece& facePiece : FontLibrary::SplitByFace(run.text)) {
+            // Words break at spaces; Chinese and Japanese between any two characters.
+            std::string word;
+            auto flush = [&]() {
+                if (!word.empty())
+                    place(Piece{word, facePiece.face, run.style.bold, run.style.italic, px, color});
+                word.clear();
+            };
+            size_t pos = 0;
+            while (pos < facePiece.text.size()) {
+                const size_t start = pos;
+                const char32_t cp = FontLibrary::NextCodePoint(facePiece.text, pos);
+                const std::string ch = facePiece.text.substr(start, pos - start);
+                if (cp == '\n') {
+                    flush();
+                    lines.back().height = std::max(lines.back().height, static_cast<float>(px));
+                    lines.emplace_back();
+                } else if (cp == ' ') {
+                    flush();
+                    Piece space{" ", facePiece.face, run.style.bold, run.style.italic, px, color};
+                    space.space = true;
+                    place(space);
+                } else if (FontLibrary::IsCjk(cp)) {
+                    flush();
+                    place(Piece{ch, facePiece.face, run.style.bold, run.style.italic, px, color});
+                } else {
+                    word += ch;
+                }
+            }
+            flush();
+        }
+    }
+
+    float total = 0;
+    for (Line& line : lines) {
+        if (line.height <= 0) line.height = static_cast<float>(text.fontSize()) * unitScale;
+        line.height *= text.lineSpacing();
+        total += line.height;
+    }
+    const int anchor = static_cast<int>(text.alignment());
+    const int column = anchor % 3, row = anchor / 3;
+    float y = top;
+    if (row == 1) y = top + (bottom - top - total) / 2;
+    if (row == 2) y = bottom - total;
+    for (const Line& line : lines) {
+        float x = left;
+        if (column == 1) x = left + (boxWidth - line.width) / 2;
+        if (column == 2) x = right - line.width;
+        for (const Piece& piece : line.pieces) {
+            int w = 0, h = 0;
+            SDL_Texture* texture = piece.space ? nullptr
+                                               : TextTexture(piece.text, piece.face, piece.bold, piece.italic,
+                                                             piece.pixelSize, w, h);
+            if (texture != nullptr) {
+                SDL_SetTextureColorMod(texture, piece.color.r, piece.color.g, piece.color.b);
+                SDL_SetTextureAlphaMod(texture, piece.color.a);
+                // Pieces of one line share a baseline, whatever face or size each has.
+                const SDL_FRect dst{x, y + line.ascent - piece.ascent, static_cast<float>(w),
+                                    static_cast<float>(h)};
+                SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+                ++stats_.textPieces;
+            }
+            x += piece.width;
+        }
+        y += line.height;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// The presenter: draws a frame of the UI into an SDL renderer (the window's, or a software one
+// on an off-screen image). Cameras in depth order, each with the canvases it shows in sorting
+// order, then the overlay canvases; images (simple, sliced, tiled, filled), raw images and texts, clipped
+// by masks, faded by canvas groups. The screen keeps its aspect inside the output, letterboxed.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/render/Viewport.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Image;
+class RawImage;
+class SceneObject;
+class Text;
+class UiGraphic;
+
+struct PresenterStats {
+    int32_t graphics = 0;
+    int32_t triangles = 0;
+    int32_t textPieces = 0;
+};
+
+class Presenter {
+  public:
+    // The renderer is not owned and must outlive the presenter.
+    explicit Presenter(SDL_Renderer* renderer);
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+    ~Presenter();
+
+    // Texts draw only once the fonts are open; the error says which file is missing.
+    bool OpenFonts(const FontPaths& paths, std::string& error);
+    TextureLibrary& textures() { return textures_; }
+    FontLibrary& fonts() { return fonts_; }
+
+    // Places the canvases and rebuilds pending layouts, clears the output to black and draws the
+    // frame; the caller presents or reads it.
+    void DrawFrame();
+    // Where the screen was drawn in the output by the last frame.
+    const Viewport& viewport() const { return viewport_; }
+    const PresenterStats& stats() const { return stats_; }
+
+  private:
+    struct Item;
+    struct Walk;
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t lastFrame = 0;
+    };
+
+    void Collect(Canvas* canvas, Camera* camera, int32_t pass, std::vector<Item>& items);
+    void Draw(const Item& item);
+    void DrawImage(const Item& item, const Image& image);
+    void DrawRawImage(const Item& item, const RawImage& image);
+    void DrawText(const Item& item, const Text& text);
+    void DrawQuad(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture, SDL_Color color);
+    void DrawFan(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture, SDL_Color color,
+                 Vector2 centre, float startDegrees, float sweepDegrees);
+    Vector2 ToTarget(const Item& item, Vector2 local) const;
+    void ApplyClip(const Item& item);
+    SDL_Texture* TextTexture(const std::string& text, FontFace face, bool bold, bool italic,
+                             int32_t pixelSize, int& w, int& h);
+
+    SDL_Renderer* renderer_;
+    TextureLibrary textures_;
+    FontLibrary fonts_;
+    Viewport viewport_;
+    PresenterStats stats_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    // Rendered text pieces by text, face, weight and size; white, tinted when drawn.
+    std::unordered_map<std::string, TextEntry> textCache_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace engine

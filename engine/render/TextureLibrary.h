@@ -1,0 +1,48 @@
+// The textures sprites and raw images name, as textures of one renderer. A texture comes from
+// PNG bytes given by name, or from a live texture asset of that name; a name that cannot be
+// found is reported once and then drawn as plain colour.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class TextureLibrary {
+  public:
+    explicit TextureLibrary(SDL_Renderer* renderer) : renderer_(renderer) {}
+    TextureLibrary(const TextureLibrary&) = delete;
+    TextureLibrary& operator=(const TextureLibrary&) = delete;
+    ~TextureLibrary();
+
+    // Decodes PNG (or JPEG) bytes into the texture of that name, replacing one there was.
+    bool AddImage(const std::string& name, const std::vector<uint8_t>& bytes);
+    // A copy of the surface's pixels.
+    bool AddSurface(const std::string& name, SDL_Surface* surface);
+    // Asked for names not added by hand, before the live texture assets; empty bytes mean "not here".
+    void setSource(std::function<std::vector<uint8_t>(const std::string& name)> source) {
+        source_ = std::move(source);
+    }
+
+    // Null when the name cannot be found.
+    SDL_Texture* Get(const std::string& name);
+    // Drops every texture (after the renderer's textures were lost, or to reload).
+    void Clear();
+
+  private:
+    SDL_Texture* Insert(const std::string& name, SDL_Surface* surface);
+
+    SDL_Renderer* renderer_;
+    std::function<std::vector<uint8_t>(const std::string&)> source_;
+    std::map<std::string, SDL_Texture*, std::less<>> textures_;
+    std::set<std::string, std::less<>> missing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,305 @@
+// The presenter drawing off-screen: a small hand-built panel checked by regions and colours.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/engine/render/RenderFixture.h"
+
+namespace rendertest {
+namespace {
+
+using namespace engine;
+
+const Color kBackground{0.1f, 0.1f, 0.3f};
+const Color kButton{1.0f, 0.5f, 0.0f};
+const Color kFrame{0.9f, 0.1f, 0.1f};
+const Color kFill{0.1f, 0.8f, 0.2f};
+
+bool Ink(const Pixel& p) {
+    return p.r > 180 && p.g > 180 && p.b > 180;
+}
+
+// A 30 x 30 texture: a 10-pixel frame around a green middle, sliced at 10 pixels.
+UiSpritePtr MakeFrameSprite(Presenter& presenter) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 230, 25, 25, 255));
+    SDL_Rect middle{10, 10, 10, 10};
+    SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 25, 204, 51, 255));
+    presenter.textures().AddSurface("frame", s);
+    SDL_FreeSurface(s);
+    auto sprite = std::make_shared<UiSprite>();
+    sprite->name = "frame";
+    sprite->textureName = "frame";
+    sprite->rect = Rect(0, 0, 30, 30);
+    sprite->border = Vector4(10, 10, 10, 10);
+    return sprite;
+}
+
+class PresenterTest : public RenderTest {
+  protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        panel = MakePanel("Panel", 0);
+        MakeImage(panel, "Background", 0, 0, 1080, 1920, kBackground);
+    }
+    SceneObject* panel = nullptr;
+};
+
+TEST_F(PresenterTest, PanelWidgetsDrawInTheirRegions) {
+    MakeImage(panel, "Button", 0, 600, 400, 150, kButton);
+
+    auto* sliced = MakeImage(panel, "Sliced", 0, 200, 600, 300, Color::white())->GetComponent<Image>();
+    sliced->setSprite(MakeFrameSprite(*presenter));
+    sliced->setType(ImageType::Sliced);
+
+    MakeText(panel, "Latin", 0, -150, 900, 120, "Play Now")->setColor(Color::white());
+    MakeText(panel, "Chinese", 0, -350, 900, 120, "开始游戏")->setColor(Color::white());
+
+    SceneObject* mask = SceneObject::CreateUI("Mask", panel);
+    mask->rectTransform()->setSizeDelta({200, 200});
+    mask->rectTransform()->setAnchoredPosition({-200, -650});
+    mask->AddComponent<RectMask>();
+    MakeImage(mask, "Wide", 0, 0, 800, 100, kFill);
+
+    SceneObject* group = SceneObject::CreateUI("Group", panel);
+    group->rectTransform()->setSizeDelta({300, 200});
+    group->rectTransform()->setAnchoredPosition({300, -650});
+    group->AddComponent<CanvasGroup>()->setAlpha(0.5f);
+    MakeImage(group, "White", 0, 0, 300, 200, Color::white());
+
+    Draw();
+
+    EXPECT_TRUE(Near(At(0, 600), kButton));
+    EXPECT_TRUE(Near(At(190, 670), kButton));
+    EXPECT_TRUE(Near(At(0, 800), kBackground));
+
+    // The frame keeps 10 units at the edges; a stretched picture would be red 100 units in.
+    EXPECT_TRUE(Near(At(-296, 200), kFrame, 20));
+    EXPECT_TRUE(Near(At(-250, 200), kFill, 20));
+    EXPECT_TRUE(Near(At(0, 200), kFill, 20));
+    EXPECT_TRUE(Near(At(0, 346), kFrame, 20));
+
+    EXPECT_GT(Count(0, -150, 900, 120, Ink), 200);
+    EXPECT_GT(Count(0, -350, 900, 120, Ink), 200);
+    EXPECT_EQ(Count(0, -250, 900, 60, Ink), 0);
+
+    // Inside the mask the wide child shows; beyond the mask's sides it is cut away.
+    EXPECT_TRUE(Near(At(-200, -650), kFill));
+    EXPECT_TRUE(Near(At(-30, -650), kBackground));
+    EXPECT_TRUE(Near(At(-370, -650), kBackground));
+
+    // White at half alpha over the background.
+    const Color blended{0.55f, 0.55f, 0.65f};
+    EXPECT_TRUE(Near(At(300, -650), blended, 6));
+}
+
+TEST_F(PresenterTest, TiledImagesRepeatTheSprite) {
+    auto sprite = std::make_shared<UiSprite>(*MakeFrameSprite(*presenter));
+    // 30 pixels at 25 per unit: tiles of 120 canvas units.
+    sprite->pixelsPerUnit = 25;
+    auto* image = MakeImage(panel, "Tiles", 0, 0, 360, 120, Color::white())->GetComponent<Image>();
+    image->setSprite(sprite);
+    image->setType(ImageType::Tiled);
+    Draw();
+    for (const float centre : {-120.0f, 0.0f, 120.0f}) {
+        EXPECT_TRUE(Near(At(centre, 0), kFill, 20)) << centre;
+        EXPECT_TRUE(Near(At(centre + 56, 0), kFrame, 20)) << centre;
+    }
+}
+
+TEST_F(PresenterTest, ChineseTextUsesRealGlyphs) {
+    // Missing glyphs would all be the same box; two different characters draw differently.
+    MakeText(panel, "A", -250, 0, 200, 200, "开")->setColor(Color::white());
+    MakeText(panel, "B", 250, 0, 200, 200, "游")->setColor(Color::white());
+    Draw();
+    int differing = 0;
+    for (float y = -100; y < 100; y += 2) {
+        for (float x = -100; x < 100; x += 2) {
+            if (Ink(At(-250 + x, y)) != Ink(At(250 + x, y))) ++differing;
+        }
+    }
+    EXPECT_GT(differing, 100);
+}
+
+TEST_F(PresenterTest, FilledImagesShowTheirAmount) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        Vector2 filled;
+        Vector2 empty;
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0, {-150, 0}, {150, 0}},
+        {FillMethod::Horizontal, 1, {150, 0}, {-150, 0}},
+        {FillMethod::Vertical, 0, {0, -150}, {0, 150}},
+        // Clockwise from the top: half a turn fills the right side.
+        {FillMethod::Radial360, 0, {150, 0}, {-150, 0}},
+    };
+    auto* image = MakeImage(panel, "Fill", 0, 0, 400, 400, kButton)->GetComponent<Image>();
+    image->setType(ImageType::Filled);
+    image->setFillAmount(0.5f);
+    for (const Case& c : cases) {
+        image->setFillMethod(c.method);
+        image->setFillOrigin(c.origin);
+        Draw();
+        EXPECT_TRUE(Near(At(c.filled.x, c.filled.y), kButton))
+            << static_cast<int>(c.method) << " " << c.origin;
+        EXPECT_TRUE(Near(At(c.empty.x, c.empty.y), kBackground))
+            << static_cast<int>(c.method) << " " << c.origin;
+    }
+}
+
+TEST_F(PresenterTest, SpritesAndRawImagesShowTheirRegionOfTheTexture) {
+    // Left half red, right half blue; the top row of the right half green.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 230, 25, 25, 255));
+    SDL_Rect right{20, 0, 20, 20};
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 25, 25, 230, 255));
+    SDL_Rect topRight{20, 0, 20, 2};
+    SDL_FillRect(s, &topRight, SDL_MapRGBA(s->format, 25, 204, 51, 255));
+    presenter->textures().AddSurface("sheet", s);
+    SDL_FreeSurface(s);
+    auto sprite = std::make_shared<UiSprite>();
+    sprite->textureName = "sheet";
+    // Frames count from the sheet's top-left corner.
+    sprite->rect = Rect(20, 0, 20, 20);
+    MakeImage(panel, "Sprite", -250, 0, 200, 200, Color::white())->GetComponent<Image>()->setSprite(sprite);
+
+    SceneObject* rawObject = SceneObject::CreateUI("Raw", panel);
+    rawObject->rectTransform()->setSizeDelta({200, 200});
+    rawObject->rectTransform()->setAnchoredPosition({250, 0});
+    auto* raw = rawObject->AddComponent<RawImage>();
+    raw->setTexture("sheet");
+    raw->setUvRect(Rect(0, 0, 0.5f, 1));
+
+    MakeImage(panel, "Missing", 0, -400, 200, 200, kButton)
+        ->GetComponent<Image>()
+        ->setSprite(
+            std::make_shared<UiSprite>(UiSprite{"gone", "no_such_texture", Rect(0, 0, 8, 8), {}, 100}));
+    Draw();
+
+    const Color blue{0.1f, 0.1f, 0.9f}, red{0.9f, 0.1f, 0.1f};
+    EXPECT_TRUE(Near(At(-250, 0), blue));
+    EXPECT_TRUE(Near(At(-250, 95), kFill));
+    EXPECT_TRUE(Near(At(-250, 60), blue));
+    EXPECT_TRUE(Near(At(250, 0), red));
+    // A texture that cannot be found leaves the widget's plain colour.
+    EXPECT_TRUE(Near(At(0, -400), kButton));
+}
+
+TEST_F(PresenterTest, TextsWrapInsideTheirBoxAndTakeRunColours) {
+    Text* text = MakeText(panel, "Long", -200, 300, 400, 400,
+                          "<color=#ff0000>Red</color> words wrap inside the box across lines");
+    text->setColor(Color::white());
+    text->setFontSize(60);
+    text->setAlignment(TextAnchor::UpperLeft);
+    Draw();
+    auto red = [](const Pixel& p) { return p.r > 200 && p.g < 80 && p.b < 80; };
+    EXPECT_GT(Count(-200, 300, 400, 400, red), 50);
+    EXPECT_GT(Count(-200, 400, 400, 200, Ink), 100);
+    EXPECT_GT(Count(-200, 200, 400, 200, Ink), 100);
+    // Nothing beyond the box's right edge.
+    EXPECT_EQ(Count(100, 300, 190, 400, Ink), 0);
+}
+
+TEST_F(PresenterTest, CamerasDrawByDepthAndOverlaysLast) {
+    SceneObject* front = MakePanel("Front", 5);
+    MakeImage(front, "Top", 0, 0, 200, 200, kFill);
+    MakeImage(panel, "Under", 0, 0, 400, 400, kButton);
+    Draw();
+    EXPECT_TRUE(Near(At(0, 0), kFill));
+    EXPECT_TRUE(Near(At(150, 0), kButton));
+
+    SceneObject* overlayObject = SceneObject::CreateUI("Overlay");
+    overlayObject->AddComponent<Canvas>();
+    Canvas::UpdateAll();
+    MakeImage(overlayObject, "Cover", 0, 0, 100, 100, Color::white());
+    Draw();
+    EXPECT_TRUE(Near(At(0, 0), Color::white()));
+
+    // A disabled camera takes its canvases with it.
+    front->parent()->GetComponent<Canvas>()->worldCamera()->setEnabled(false);
+    Draw();
+    EXPECT_TRUE(Near(At(80, 0), kButton));
+}
+
+TEST_F(PresenterTest, HiddenMaskGraphicStillClips) {
+    SceneObject* mask = MakeImage(panel, "Mask", 0, 0, 200, 200, kButton);
+    mask->AddComponent<Mask>()->setShowMaskGraphic(false);
+    MakeImage(mask, "Child", 0, 50, 400, 100, kFill);
+    Draw();
+    EXPECT_TRUE(Near(At(0, 50), kFill));
+    EXPECT_TRUE(Near(At(0, -50), kBackground));
+    EXPECT_TRUE(Near(At(150, 50), kBackground));
+}
+
+TEST_F(PresenterTest, NestedCanvasWithOverrideSortingDrawsByItsOrder) {
+    SceneObject* nested = MakeImage(panel, "Nested", 0, 0, 200, 200, kFill);
+    auto* canvas = nested->AddComponent<Canvas>();
+    MakeImage(panel, "Later", 0, 0, 300, 300, kButton);
+    Draw();
+    // In tree order the later sibling covers it...
+    EXPECT_TRUE(Near(At(0, 0), kButton));
+    canvas->setOverrideSorting(true);
+    canvas->setSortingOrder(10);
+    Draw();
+    // ...until it sorts above.
+    EXPECT_TRUE(Near(At(0, 0), kFill));
+    EXPECT_TRUE(Near(At(130, 0), kButton));
+}
+
+TEST_F(PresenterTest, ScreenIsLetterboxedInAWiderTarget) {
+    MakeTarget(700, 960);
+    Draw();
+    const Viewport& v = presenter->viewport();
+    EXPECT_FLOAT_EQ(v.width, 540);
+    EXPECT_FLOAT_EQ(v.x, 80);
+    const Pixel bar = target->PixelAt(40, 480);
+    EXPECT_EQ(bar.r + bar.g + bar.b, 0);
+    EXPECT_TRUE(Near(target->PixelAt(350, 480), kBackground));
+    const Pixel rightBar = target->PixelAt(660, 10);
+    EXPECT_EQ(rightBar.r + rightBar.g + rightBar.b, 0);
+}
+
+TEST_F(PresenterTest, SavesThePictureAsPng) {
+    MakeImage(panel, "Button", 0, 0, 400, 150, kButton);
+    Draw();
+    const std::string file = (std::filesystem::temp_directory_path() / "zuvu_presenter_test.png").string();
+    std::string error;
+    ASSERT_TRUE(target->SavePng(file, error)) << error;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, 540);
+    EXPECT_EQ(loaded->h, 960);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* centre = static_cast<const uint8_t*>(rgba->pixels) + 480 * rgba->pitch + 270 * 4;
+    EXPECT_TRUE(Near(Pixel{centre[0], centre[1], centre[2], centre[3]}, kButton));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(file);
+}
+
+TEST(FontLibraryTest, MissingFontIsAClearError) {
+    FontLibrary fonts;
+    FontPaths paths;
+    paths.cjk = "/nonexistent/NotoSansCJK-Regular.ttc";
+    std::string error;
+    EXPECT_FALSE(fonts.Open(paths, error));
+    EXPECT_NE(error.find("fonts-noto-cjk"), std::string::npos) << error;
+    EXPECT_NE(error.find("/nonexistent/"), std::string::npos) << error;
+}
+
+TEST(FontLibraryTest, TextSplitsWhereTheFaceChanges) {
+    const auto pieces = FontLibrary::SplitByFace("Level 3 关卡 12 Привет");
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0].text, "Level 3 ");
+    EXPECT_EQ(pieces[0].face, FontFace::Latin);
+    EXPECT_EQ(pieces[1].text, "关卡 12 ");
+    EXPECT_EQ(pieces[1].face, FontFace::Cjk);
+    EXPECT_EQ(pieces[2].text, "Привет");
+    EXPECT_EQ(pieces[2].face, FontFace::Latin);
+}
+
+}  // namespace
+}  // namespace rendertest
