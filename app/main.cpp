@@ -18,7 +18,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/World.h"
-#include "game/shell/MEntry.h"
+#include "game/shell/MEntryTemplate.h"
 
 namespace {
 
@@ -51,8 +51,7 @@ std::chrono::steady_clock::duration Seconds(double seconds) {
 int RunHeadless(const app::AppOptions& options) {
     engine::World world;
     world.setGuiPassEnabled(true);
-    auto entryObject = engine::SceneObject::Create("Lurix");
-    entryObject->AddComponent<Lurix::MEntry>();
+    Lurix::StartGame();
 
     // Frames keep the frame rate by sleeping, never by spinning, so that work outside the frame
     // (file and web requests) runs at the pace it would in play.
@@ -89,8 +88,7 @@ int RunWindow(const app::AppOptions& options) {
     }
     engine::World world;
     world.setGuiPassEnabled(true);
-    auto entryObject = engine::SceneObject::Create("Lurix");
-    entryObject->AddComponent<Lurix::VEntry>();
+    Lurix::StartGame();
 
     auto last = std::chrono::steady_clock::now();
     int ran = 0;

@@ -3,7 +3,9 @@
 
 #include "engine/object/Objects.h"
 #include "engine/ui/UI.h"
+#include "engine/scene/Scenes.h"
 #include "framework/core/VDefine.h"
+#include "framework/core/VLaunchManager.h"
 #include "game/shell/MEntry.h"
 
 namespace Lurix {
@@ -25,6 +27,14 @@ engine::SceneObject* BuildEntryObject() {
     // The entry last: it finds its template canvas when its modules are made.
     entryObject->AddComponent<MEntry>();
     return entryObject;
+}
+
+engine::SceneObject* StartGame() {
+    auto* launcherObject = engine::SceneObject::Create("Launcher");
+    engine::KeepAcrossScenes(launcherObject);
+    auto* launcher = launcherObject->AddComponent<VLaunchManager>();
+    launcher->setEntryFactory(BuildEntryObject);
+    return launcherObject;
 }
 
 }  // namespace Lurix

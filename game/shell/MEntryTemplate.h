@@ -1,5 +1,5 @@
 // The entry object as the launch manager creates it: the game entry, the template UI camera
-// and the template canvas (portrait 1080 x 1920) that every panel copies.
+// and the template canvas (portrait 1080 x 1920) that every panel copies; and the launcher.
 #pragma once
 
 namespace engine {
@@ -10,5 +10,9 @@ namespace Lurix {
 
 // Builds the entry object in the active scene and returns it.
 engine::SceneObject* BuildEntryObject();
+
+// Creates the launcher, kept across scenes, which builds the entry object in its next late step
+// and again after every restart. Returns the launcher's object.
+engine::SceneObject* StartGame();
 
 }  // namespace Lurix
