@@ -280,23 +280,28 @@ void VPanel::Load(CallBack callBack, VArgs args) {
     if (_inloadingAssetPathList.empty()) OnLoadOthersComplete({});
 }
 
-void VPanel::LoadPanelTemplate() {
+void VPanel::RequestPanelTemplate(std::function<void(engine::SceneObject* found, bool fromPool)> done) {
     engine::SceneObject* found = ChildNamed(_canvas ? _canvas->sceneObject() : nullptr, _templateName);
     if (_canvas == nullptr) found = nullptr;
     _sceneObjectFromPool = found == nullptr;
     const auto pool = V::Pool<VPanelPool>();
     if (found != nullptr || !pool || _templatePath.empty()) {
-        OnLoadPanelComplete(found);
+        done(found, false);
         return;
     }
     std::weak_ptr<bool> alive = _alive;
-    pool->GetAsset(_templatePath, [this, alive](const std::string& path, engine::Object*, const VArgs&) {
-        if (alive.expired() || isDestroyed()) {
-            if (const auto back = V::Pool<VPanelPool>()) back->RetrieveAsset(path);
-            return;
-        }
-        OnLoadPanelComplete(nullptr);
-    });
+    pool->GetAsset(_templatePath,
+                   [this, alive, done = std::move(done)](const std::string& path, engine::Object*, const VArgs&) {
+                       if (alive.expired() || isDestroyed()) {
+                           if (const auto back = V::Pool<VPanelPool>()) back->RetrieveAsset(path);
+                           return;
+                       }
+                       done(nullptr, true);
+                   });
+}
+
+void VPanel::LoadPanelTemplate() {
+    RequestPanelTemplate([this](engine::SceneObject* found, bool) { OnLoadPanelComplete(found); });
 }
 
 void VPanel::OnLoadPanelComplete(engine::SceneObject*) {
@@ -409,22 +414,7 @@ void VPanel::PreLoad(CallBack callBack, VArgs args) {
 }
 
 void VPanel::PreLoadPanelTemplate() {
-    engine::SceneObject* found = ChildNamed(_canvas ? _canvas->sceneObject() : nullptr, _templateName);
-    if (_canvas == nullptr) found = nullptr;
-    _sceneObjectFromPool = found == nullptr;
-    const auto pool = V::Pool<VPanelPool>();
-    if (found != nullptr || !pool || _templatePath.empty()) {
-        OnPreLoadPanelComplete(false);
-        return;
-    }
-    std::weak_ptr<bool> alive = _alive;
-    pool->GetAsset(_templatePath, [this, alive](const std::string& path, engine::Object*, const VArgs&) {
-        if (alive.expired() || isDestroyed()) {
-            if (const auto back = V::Pool<VPanelPool>()) back->RetrieveAsset(path);
-            return;
-        }
-        OnPreLoadPanelComplete(true);
-    });
+    RequestPanelTemplate([this](engine::SceneObject*, bool fromPool) { OnPreLoadPanelComplete(fromPool); });
 }
 
 void VPanel::OnPreLoadPanelComplete(bool fromPool) {

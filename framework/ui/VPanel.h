@@ -129,6 +129,9 @@ class VPanel : public VLogic {
     void BuildCanvasAndCamera();
     void RaiseState(EPanelState state);
 
+    // Finds the template under the panel's canvas, else asks the panel pool for it; done gets the
+    // object found in place, and whether the pool answered.
+    void RequestPanelTemplate(std::function<void(engine::SceneObject* found, bool fromPool)> done);
     void LoadPanelTemplate();
     void OnLoadPanelComplete(engine::SceneObject* found);
     void LoadOthers(const VArgs& args);
