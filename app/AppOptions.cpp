@@ -14,6 +14,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_option("--frame-time", options.frameTime, "Headless: fixed frame time in seconds")
         ->check(CLI::PositiveNumber);
     cli.add_option("--screenshot", options.screenshot, "Save frame N of --frames as a PNG file");
+    cli.add_option("--script", options.script, "Run the steps of this script file, then quit");
     cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)");
     cli.add_option("--data-dir", options.dataDir, "User data folder (default: ~/.local/share/zuvu)");
     try {

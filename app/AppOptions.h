@@ -14,6 +14,8 @@ struct AppOptions {
     double frameTime = 1.0 / 60.0;
     // Writes the last frame run (frame N of --frames) to this PNG file; headless runs draw it off-screen.
     std::string screenshot;
+    // Runs the steps of this script file, then quits; a failed step makes the exit code non-zero.
+    std::string script;
     std::string packageDir;
     std::string dataDir;
 };

@@ -1,15 +1,18 @@
 // zuvu: sets up the engine (user data folder, key-value store, log file), creates the entry
 // object, and runs the main loop in the window, or headless for a number of frames or until the
-// game quits (optionally saving the last frame as a PNG drawn off-screen).
+// game quits (optionally saving the last frame as a PNG drawn off-screen), or for as long as a
+// script of steps takes.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/Script.h"
 #include "engine/core/Log.h"
 #include "engine/net/Net.h"
 #include "engine/object/Objects.h"
@@ -29,18 +32,45 @@ void OnStopSignal(int) { g_stopSignal = true; }
 bool ShouldStop() { return g_stopSignal || engine::Application::quitRequested(); }
 
 // Draws the current frame into an off-screen image of the screen's size and saves it.
-bool SaveScreenshot(const std::string& file) {
+bool DrawScreenshot(const std::string& file, std::string& error) {
     engine::OffscreenTarget target;
+    if (!target.Create(engine::Screen::width(), engine::Screen::height(), error)) return false;
+    engine::Presenter presenter(target.renderer());
+    if (!presenter.OpenFonts(engine::FontPaths{}, error)) return false;
+    presenter.DrawFrame();
+    return target.SavePng(file, error);
+}
+
+bool SaveScreenshot(const std::string& file) {
     std::string error;
-    if (target.Create(engine::Screen::width(), engine::Screen::height(), error)) {
-        engine::Presenter presenter(target.renderer());
-        if (presenter.OpenFonts(engine::FontPaths{}, error)) {
-            presenter.DrawFrame();
-            if (target.SavePng(file, error)) return true;
-        }
-    }
+    if (DrawScreenshot(file, error)) return true;
     std::cerr << "zuvu: screenshot failed: " << error << "\n";
     return false;
+}
+
+// The script's player for this run, or null without --script.
+std::unique_ptr<app::ScriptRunner> MakeRunner(const app::AppOptions& options, engine::World& world,
+                                              app::ParsedScript& parsed) {
+    if (options.script.empty()) return nullptr;
+    app::ScriptHost host;
+    host.setPaused = [&world](bool paused) {
+        engine::Application::setPaused(paused);
+        world.RaisePause(paused);
+    };
+    host.screenshot = DrawScreenshot;
+    return std::make_unique<app::ScriptRunner>(std::move(parsed.steps), std::move(host));
+}
+
+// Gives the script's verdict once the loop has ended: 1 and the failed line, or 0.
+int ScriptResult(app::ScriptRunner* runner, int ran) {
+    if (runner == nullptr) return 0;
+    if (!runner->finished()) {
+        runner->Abort(ShouldStop() ? "the game quit before the script ended"
+                                   : "the run stopped after " + std::to_string(ran) + " frames");
+    }
+    if (!runner->failed()) return 0;
+    std::cerr << runner->error()->ToString() << "\n";
+    return 1;
 }
 
 std::chrono::steady_clock::duration Seconds(double seconds) {
@@ -48,9 +78,10 @@ std::chrono::steady_clock::duration Seconds(double seconds) {
         std::chrono::duration<double>(seconds));
 }
 
-int RunHeadless(const app::AppOptions& options) {
+int RunHeadless(const app::AppOptions& options, app::ParsedScript& script) {
     engine::World world;
     world.setGuiPassEnabled(true);
+    const auto runner = MakeRunner(options, world, script);
     Lurix::StartGame();
 
     // Frames keep the frame rate by sleeping, never by spinning, so that work outside the frame
@@ -60,6 +91,7 @@ int RunHeadless(const app::AppOptions& options) {
     auto next = std::chrono::steady_clock::now();
     int ran = 0;
     for (int i = 0; !ShouldStop() && (!options.frames || i < *options.frames); ++i) {
+        if (runner && !runner->Advance()) break;
         world.RunFrame(options.frameTime);
         ++ran;
         next += frame;
@@ -69,12 +101,13 @@ int RunHeadless(const app::AppOptions& options) {
     if (!options.screenshot.empty() && options.frames && ran == *options.frames) {
         saved = SaveScreenshot(options.screenshot);
     }
+    const int scriptCode = ScriptResult(runner.get(), ran);
     world.RaiseQuit();
     world.RunFrame(options.frameTime);
-    return saved ? 0 : 1;
+    return saved ? scriptCode : 1;
 }
 
-int RunWindow(const app::AppOptions& options) {
+int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
     engine::Window window;
     std::string error;
     if (!window.Open("Zuvu", error)) {
@@ -88,6 +121,7 @@ int RunWindow(const app::AppOptions& options) {
     }
     engine::World world;
     world.setGuiPassEnabled(true);
+    const auto runner = MakeRunner(options, world, script);
     Lurix::StartGame();
 
     auto last = std::chrono::steady_clock::now();
@@ -100,6 +134,7 @@ int RunWindow(const app::AppOptions& options) {
         const double frameSeconds = window.input().paused() ? 0.1 : 1.0 / rate;
         const auto start = std::chrono::steady_clock::now();
         window.PollEvents(&world);
+        if (runner && !runner->Advance()) break;
         // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
         const double delta = std::min(std::chrono::duration<double>(start - last).count(), 0.1);
         last = start;
@@ -114,6 +149,7 @@ int RunWindow(const app::AppOptions& options) {
         // minimised) sleep out the rest of the frame rather than spin.
         std::this_thread::sleep_until(start + Seconds(frameSeconds) - std::chrono::milliseconds(1));
     }
+    if (ScriptResult(runner.get(), ran) != 0) code = 1;
     world.RaiseQuit();
     world.RunFrame(1.0 / 60.0);
     return code;
@@ -124,6 +160,15 @@ int RunWindow(const app::AppOptions& options) {
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    // A bad script stops the run before the game starts.
+    app::ParsedScript script;
+    if (!options.script.empty()) {
+        script = app::ParseScriptFile(options.script);
+        if (script.error) {
+            std::cerr << script.error->ToString() << "\n";
+            return 1;
+        }
+    }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
@@ -137,7 +182,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const int code = options.headless ? RunHeadless(options) : RunWindow(options);
+    const int code = options.headless ? RunHeadless(options, script) : RunWindow(options, script);
     engine::KeyValueStore::Close();
     engine::Net::Shutdown();
     return code;

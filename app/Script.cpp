@@ -1,0 +1,330 @@
+// Scripted runs: the parser of the step language and the player that runs the steps frame by frame.
+#include "app/Script.h"
+
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/object/RectTransform.h"
+#include "engine/object/SceneObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectUtility.h"
+#include "engine/ui/Text.h"
+#include "framework/core/V.h"
+#include "framework/data/VArchiveModule.h"
+#include "framework/ui/VPanel.h"
+#include "framework/ui/VPanelMachine.h"
+#include "framework/ui/VPanelStates.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kSpaces = " \t\r";
+
+std::string_view Trim(std::string_view s) {
+    const size_t first = s.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    const size_t last = s.find_last_not_of(kSpaces);
+    return s.substr(first, last - first + 1);
+}
+
+// Splits off the first word; rest is what follows it, trimmed.
+std::string_view FirstWord(std::string_view s, std::string_view& rest) {
+    const size_t end = s.find_first_of(kSpaces);
+    if (end == std::string_view::npos) {
+        rest = {};
+        return s;
+    }
+    rest = Trim(s.substr(end));
+    return s.substr(0, end);
+}
+
+template <class T>
+bool ParseNumber(std::string_view s, T& out) {
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+}
+
+// "left = right", split at the first " = "-style '=' with the sides trimmed.
+bool SplitAssignment(std::string_view s, std::string_view& left, std::string_view& right) {
+    const size_t eq = s.find('=');
+    if (eq == std::string_view::npos) return false;
+    left = Trim(s.substr(0, eq));
+    right = Trim(s.substr(eq + 1));
+    return !left.empty();
+}
+
+bool IsPanelState(std::string_view s) {
+    return s == "closed" || s == "opening" || s == "opened" || s == "closing";
+}
+
+// Parses one non-blank, non-comment line into step; returns the error message, empty when fine.
+std::string ParseLine(std::string_view line, ScriptStep& step) {
+    std::string_view rest;
+    const std::string_view word = FirstWord(line, rest);
+    const auto noArguments = [&](StepKind kind) -> std::string {
+        step.kind = kind;
+        return rest.empty() ? std::string() : std::string(word) + " takes no arguments";
+    };
+    if (word == "wait") {
+        step.kind = StepKind::Wait;
+        if (!ParseNumber(rest, step.frames) || step.frames < 0) {
+            return "wait needs a number of frames (0 or more), not \"" + std::string(rest) + "\"";
+        }
+        return {};
+    }
+    if (word == "tap") {
+        step.kind = StepKind::Tap;
+        if (rest.empty()) return "tap needs a scene path";
+        step.target = rest;
+        return {};
+    }
+    if (word == "tap-at") {
+        step.kind = StepKind::TapAt;
+        std::string_view yText;
+        const std::string_view xText = FirstWord(rest, yText);
+        if (!ParseNumber(xText, step.point.x) || !ParseNumber(yText, step.point.y)) {
+            return "tap-at needs two numbers, x and y, not \"" + std::string(rest) + "\"";
+        }
+        return {};
+    }
+    if (word == "back") return noArguments(StepKind::Back);
+    if (word == "pause") return noArguments(StepKind::Pause);
+    if (word == "resume") return noArguments(StepKind::Resume);
+    if (word == "clock") {
+        step.kind = StepKind::MoveClock;
+        std::string_view unit;
+        const std::string_view amountText = FirstWord(rest, unit);
+        int64_t amount = 0;
+        if (!ParseNumber(amountText, amount)) {
+            return "clock needs a whole number of hours or days, not \"" + std::string(amountText) + "\"";
+        }
+        int64_t perUnit = 0;
+        if (unit == "hour" || unit == "hours") {
+            perUnit = engine::DateTime::TicksPerHour;
+        } else if (unit == "day" || unit == "days") {
+            perUnit = engine::DateTime::TicksPerDay;
+        } else {
+            return "clock needs a unit, hours or days, not \"" + std::string(unit) + "\"";
+        }
+        // A year's worth of ticks is 3e14; this bound keeps the product far from overflow.
+        if (amount > 1'000'000 || amount < -1'000'000)
+            return "clock moves by at most 1000000 " + std::string(unit);
+        step.ticks = amount * perUnit;
+        return {};
+    }
+    if (word == "screenshot") {
+        step.kind = StepKind::Screenshot;
+        if (rest.empty()) return "screenshot needs a file name";
+        step.target = rest;
+        return {};
+    }
+    if (word == "expect-text") {
+        step.kind = StepKind::ExpectText;
+        std::string_view path;
+        std::string_view text;
+        if (!SplitAssignment(rest, path, text)) return "expect-text needs PATH = TEXT";
+        step.target = path;
+        step.text = text;
+        return {};
+    }
+    if (word == "expect-panel") {
+        step.kind = StepKind::ExpectPanel;
+        std::string_view state;
+        const std::string_view name = FirstWord(rest, state);
+        if (name.empty() || !IsPanelState(state)) {
+            return "expect-panel needs a panel type and a state (closed, opening, opened, closing)";
+        }
+        step.target = name;
+        step.text = state;
+        return {};
+    }
+    if (word == "expect-archive") {
+        step.kind = StepKind::ExpectArchive;
+        std::string_view member;
+        std::string_view value;
+        if (!SplitAssignment(rest, member, value) || value.empty())
+            return "expect-archive needs MEMBER = VALUE";
+        step.target = member;
+        // JSON where it reads as JSON (numbers, true, null, "quoted"); anything else is a plain string.
+        step.value = nlohmann::json::parse(value, nullptr, false);
+        if (step.value.is_discarded()) step.value = std::string(value);
+        return {};
+    }
+    return "unknown step \"" + std::string(word) + "\"";
+}
+
+std::string PanelState(const Lurix::VPanel* panel) {
+    // A panel that was never loaded has never opened: it counts as closed.
+    if (panel == nullptr || panel->isClosed()) return "closed";
+    const auto& machine = panel->machine();
+    const auto& state = machine ? machine->trunkState() : nullptr;
+    if (!state) return "closed";
+    const engine::TypeInfo& type = state->GetType();
+    if (&type == &Lurix::VPanelOpeningState::StaticType()) return "opening";
+    if (&type == &Lurix::VPanelOpenedState::StaticType()) return "opened";
+    if (&type == &Lurix::VPanelClosingState::StaticType()) return "closing";
+    return std::string(type.name());
+}
+
+}  // namespace
+
+std::string ScriptError::ToString() const {
+    return "script:" + std::to_string(line) + ": " + message;
+}
+
+ParsedScript ParseScript(std::string_view text) {
+    ParsedScript parsed;
+    int lineNumber = 0;
+    while (!text.empty() || lineNumber == 0) {
+        ++lineNumber;
+        const size_t end = text.find('\n');
+        const std::string_view raw = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::string_view line = Trim(raw);
+        if (line.empty() || line.front() == '#') continue;
+        ScriptStep step;
+        step.line = lineNumber;
+        std::string message = ParseLine(line, step);
+        if (!message.empty()) {
+            parsed.steps.clear();
+            parsed.error = ScriptError{lineNumber, std::move(message)};
+            return parsed;
+        }
+        parsed.steps.push_back(std::move(step));
+    }
+    return parsed;
+}
+
+ParsedScript ParseScriptFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ParsedScript parsed;
+        parsed.error = ScriptError{0, "cannot read " + path};
+        return parsed;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str());
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ScriptHost host)
+    : steps_(std::move(steps)), host_(std::move(host)) {}
+
+bool ScriptRunner::Advance() {
+    if (failed()) return false;
+    if (framesLeft_ > 0) {
+        --framesLeft_;
+        return true;
+    }
+    while (next_ < steps_.size()) {
+        const ScriptStep& step = steps_[next_++];
+        const int frames = Run(step);
+        if (failed()) return false;
+        if (frames > 0) {
+            // This frame is the first of them.
+            framesLeft_ = frames - 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScriptRunner::Abort(const std::string& why) {
+    if (failed() || finished()) return;
+    // The step still owed frames, or else the one that was next.
+    const size_t at = framesLeft_ > 0 ? next_ - 1 : next_;
+    Fail(steps_[at], why);
+}
+
+void ScriptRunner::Fail(const ScriptStep& step, std::string message) {
+    error_ = ScriptError{step.line, std::move(message)};
+}
+
+int ScriptRunner::Run(const ScriptStep& step) {
+    switch (step.kind) {
+        case StepKind::Wait:
+            return step.frames;
+        case StepKind::Tap: {
+            engine::SceneObject* object = engine::SceneObject::Find(step.target);
+            engine::RectTransform* rect = object != nullptr ? object->rectTransform() : nullptr;
+            if (rect == nullptr) {
+                Fail(step, object == nullptr ? "no active object at " + step.target
+                                             : step.target + " has no rectangle to tap");
+                return 0;
+            }
+            auto* canvas = object->GetComponentInParent<engine::Canvas>();
+            const engine::Camera* camera = canvas != nullptr ? canvas->renderCamera() : nullptr;
+            const std::array<engine::Vector3, 4> corners = rect->GetWorldCorners();
+            const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+            engine::Input::QueueClick(engine::RectUtility::WorldToScreen(camera, centre));
+            // The next frame delivers the tap.
+            return 1;
+        }
+        case StepKind::TapAt:
+            engine::Input::QueueClick(step.point);
+            return 1;
+        case StepKind::Back:
+            engine::Input::QueueKey(engine::Key::Back);
+            return 1;
+        case StepKind::Pause:
+        case StepKind::Resume:
+            if (host_.setPaused) host_.setPaused(step.kind == StepKind::Pause);
+            return 0;
+        case StepKind::MoveClock:
+            engine::Clock::SetOffset(engine::Clock::offset() + step.ticks);
+            return 0;
+        case StepKind::Screenshot: {
+            std::string error = "screenshots are not available here";
+            if (!host_.screenshot || !host_.screenshot(step.target, error)) {
+                Fail(step, "screenshot " + step.target + " failed: " + error);
+            }
+            return 0;
+        }
+        case StepKind::ExpectText: {
+            engine::SceneObject* object = engine::SceneObject::Find(step.target);
+            const auto* text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
+            if (text == nullptr) {
+                Fail(step,
+                     object == nullptr ? "no active object at " + step.target : step.target + " has no text");
+            } else if (text->text() != step.text) {
+                Fail(step, "text at " + step.target + " is \"" + text->text() + "\", expected \"" +
+                               step.text + "\"");
+            }
+            return 0;
+        }
+        case StepKind::ExpectPanel: {
+            const engine::TypeInfo* type = engine::TypeInfo::Find(step.target);
+            if (type == nullptr || !type->Is(Lurix::VPanel::StaticType())) {
+                Fail(step, "no panel type " + step.target);
+                return 0;
+            }
+            const std::string state = PanelState(Lurix::V::Panel(*type).get());
+            if (state != step.text) Fail(step, step.target + " is " + state + ", expected " + step.text);
+            return 0;
+        }
+        case StepKind::ExpectArchive: {
+            const auto archive = Lurix::V::ArchiveModule();
+            if (!archive) {
+                Fail(step, "no archive module");
+                return 0;
+            }
+            const nlohmann::json saved = nlohmann::json::parse(archive->SaveAll(), nullptr, false);
+            if (!saved.is_object() || !saved.contains(step.target)) {
+                Fail(step, "the archive has no member " + step.target);
+            } else if (saved[step.target] != step.value) {
+                Fail(step, "archive " + step.target + " is " + saved[step.target].dump() + ", expected " +
+                               step.value.dump());
+            }
+            return 0;
+        }
+    }
+    return 0;
+}
+
+}  // namespace app

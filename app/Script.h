@@ -1,0 +1,102 @@
+// Scripted runs: a line-based list of steps (waits, taps, clock moves, screenshots, expectations)
+// parsed up front and then played one frame at a time against the running game.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Vector2.h"
+
+namespace app {
+
+enum class StepKind {
+    Wait,
+    Tap,
+    TapAt,
+    Back,
+    Pause,
+    Resume,
+    MoveClock,
+    Screenshot,
+    ExpectText,
+    ExpectPanel,
+    ExpectArchive,
+};
+
+struct ScriptStep {
+    StepKind kind = StepKind::Wait;
+    int line = 0;
+    // Wait: frames to run.
+    int frames = 0;
+    // Tap, ExpectText: scene path. ExpectPanel: the panel's full type name. ExpectArchive: member
+    // name. Screenshot: file.
+    std::string target;
+    // TapAt: screen pixels, origin bottom-left.
+    engine::Vector2 point;
+    // MoveClock: ticks added to the clock's offset.
+    int64_t ticks = 0;
+    // ExpectText: the text. ExpectPanel: closed, opening, opened or closing.
+    std::string text;
+    // ExpectArchive: the expected member value.
+    nlohmann::json value;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+    // "script:<line>: <message>".
+    std::string ToString() const;
+};
+
+struct ParsedScript {
+    std::vector<ScriptStep> steps;
+    // The first bad line; steps is empty then.
+    std::optional<ScriptError> error;
+};
+
+// Pure: reads the script text, one step a line; blank lines and '#' comments are skipped.
+ParsedScript ParseScript(std::string_view text);
+// The same for a file; a file that cannot be read is an error on line 0.
+ParsedScript ParseScriptFile(const std::string& path);
+
+// What a step needs from the loop that runs the game: pausing the way the window would, and an
+// off-screen screenshot.
+struct ScriptHost {
+    std::function<void(bool paused)> setPaused;
+    std::function<bool(const std::string& file, std::string& error)> screenshot;
+};
+
+// Plays parsed steps. The loop calls Advance before every frame and runs the frame while it
+// returns true; it runs steps until one needs frames to pass (a wait, or a tap or key that the
+// next frame must deliver), and returns false once every step ran or one failed.
+class ScriptRunner {
+  public:
+    ScriptRunner(std::vector<ScriptStep> steps, ScriptHost host);
+
+    bool Advance();
+    // The loop ended (the game quit) before the script did: fails on the step that was next.
+    void Abort(const std::string& why);
+
+    bool finished() const { return failed() || (next_ >= steps_.size() && framesLeft_ == 0); }
+    bool failed() const { return error_.has_value(); }
+    const std::optional<ScriptError>& error() const { return error_; }
+
+  private:
+    // Runs one step; returns the frames to let pass after it.
+    int Run(const ScriptStep& step);
+    void Fail(const ScriptStep& step, std::string message);
+
+    std::vector<ScriptStep> steps_;
+    ScriptHost host_;
+    size_t next_ = 0;
+    int framesLeft_ = 0;
+    std::optional<ScriptError> error_;
+};
+
+}  // namespace app

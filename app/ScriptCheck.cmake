@@ -1,0 +1,16 @@
+# Runs zuvu headless on a script and checks its exit code and, for a failing script, the line
+# it names. Called by CTest with -DZUVU=<executable> -DWORK=<scratch folder> -DSCRIPT=<file>
+# -DEXPECT=<exit code> [-DERROR=<regex the error output must match>].
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(ENV{DISPLAY} "")
+set(ENV{WAYLAND_DISPLAY} "")
+execute_process(COMMAND ${ZUVU} --headless --frame-time 0.01 --script ${SCRIPT} --data-dir ${WORK}/data
+                RESULT_VARIABLE code ERROR_VARIABLE errors)
+if(NOT code EQUAL EXPECT)
+  message(FATAL_ERROR "zuvu exited with ${code}, expected ${EXPECT}: ${errors}")
+endif()
+if(DEFINED ERROR AND NOT errors MATCHES "${ERROR}")
+  message(FATAL_ERROR "error output does not match '${ERROR}': ${errors}")
+endif()
+message(STATUS "script ok: ${errors}")

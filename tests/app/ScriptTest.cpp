@@ -1,0 +1,233 @@
+// Tests of the script language: parsing every step and its errors, and playing steps against a world.
+#include "app/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/time/Time.h"
+#include "engine/ui/UI.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+using app::ParseScript;
+using app::StepKind;
+
+TEST(ScriptParseTest, ReadsEveryStepWithItsLine) {
+    const auto parsed = ParseScript(
+        "# a comment\n"
+        "wait 12\n"
+        "\n"
+        "  tap Lurix/Canvas/Home Panel/Start  \n"
+        "tap-at 540 -20.5\n"
+        "back\n"
+        "pause\n"
+        "resume\n"
+        "clock 2 days\n"
+        "clock -3 hours\n"
+        "screenshot out/home.png\n"
+        "expect-text Lurix/Canvas/Title = Hello = world\n"
+        "expect-panel Lurix.MHomePanel opened\n"
+        "expect-archive _nextLevel = 1\n"
+        "expect-archive _name = Ann\n"
+        "expect-archive _flags = [1, \"a\"]\n"
+        "expect-text a/b =\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->ToString();
+    const auto& s = parsed.steps;
+    ASSERT_EQ(s.size(), 15u);
+
+    const std::vector<std::pair<StepKind, int>> kinds = {
+        {StepKind::Wait, 2},           {StepKind::Tap, 4},
+        {StepKind::TapAt, 5},          {StepKind::Back, 6},
+        {StepKind::Pause, 7},          {StepKind::Resume, 8},
+        {StepKind::MoveClock, 9},      {StepKind::MoveClock, 10},
+        {StepKind::Screenshot, 11},    {StepKind::ExpectText, 12},
+        {StepKind::ExpectPanel, 13},   {StepKind::ExpectArchive, 14},
+        {StepKind::ExpectArchive, 15}, {StepKind::ExpectArchive, 16},
+        {StepKind::ExpectText, 17},
+    };
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        EXPECT_EQ(s[i].kind, kinds[i].first) << "step " << i;
+        EXPECT_EQ(s[i].line, kinds[i].second) << "step " << i;
+    }
+    EXPECT_EQ(s[0].frames, 12);
+    EXPECT_EQ(s[1].target, "Lurix/Canvas/Home Panel/Start");
+    EXPECT_FLOAT_EQ(s[2].point.x, 540.0f);
+    EXPECT_FLOAT_EQ(s[2].point.y, -20.5f);
+    EXPECT_EQ(s[6].ticks, 2 * engine::DateTime::TicksPerDay);
+    EXPECT_EQ(s[7].ticks, -3 * engine::DateTime::TicksPerHour);
+    EXPECT_EQ(s[8].target, "out/home.png");
+    // The text is everything after the first '='.
+    EXPECT_EQ(s[9].target, "Lurix/Canvas/Title");
+    EXPECT_EQ(s[9].text, "Hello = world");
+    EXPECT_EQ(s[10].target, "Lurix.MHomePanel");
+    EXPECT_EQ(s[10].text, "opened");
+    // Values read as JSON where they can, as plain strings otherwise.
+    EXPECT_EQ(s[11].value, nlohmann::json(1));
+    EXPECT_EQ(s[12].value, nlohmann::json("Ann"));
+    EXPECT_EQ(s[13].value, nlohmann::json::parse("[1, \"a\"]"));
+    EXPECT_EQ(s[14].text, "");
+}
+
+TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"wait 1\nfly away\n", 2, "unknown step \"fly\""},
+        {"wait\n", 1, "wait needs a number"},
+        {"wait 2.5\n", 1, "wait needs a number"},
+        {"wait -1\n", 1, "wait needs a number"},
+        {"wait 10x\n", 1, "wait needs a number"},
+        {"# c\n\ntap\n", 3, "tap needs a scene path"},
+        {"tap-at 10\n", 1, "tap-at needs two numbers"},
+        {"tap-at 10 y\n", 1, "tap-at needs two numbers"},
+        {"back now\n", 1, "back takes no arguments"},
+        {"pause 1\n", 1, "pause takes no arguments"},
+        {"clock two days\n", 1, "clock needs a whole number"},
+        {"clock 2 weeks\n", 1, "clock needs a unit"},
+        {"clock 2\n", 1, "clock needs a unit"},
+        {"clock 99999999999 days\n", 1, "at most"},
+        {"screenshot\n", 1, "screenshot needs a file name"},
+        {"expect-text a/b\n", 1, "expect-text needs PATH = TEXT"},
+        {"expect-panel Lurix.MHomePanel\n", 1, "expect-panel needs"},
+        {"expect-panel Lurix.MHomePanel shut\n", 1, "expect-panel needs"},
+        {"expect-archive _nextLevel =\n", 1, "expect-archive needs"},
+        {"expect-archive = 3\n", 1, "expect-archive needs"},
+        {"Wait 1\n", 1, "unknown step"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseScript(c.text);
+        ASSERT_TRUE(parsed.error) << c.text;
+        EXPECT_EQ(parsed.error->line, c.line) << c.text;
+        EXPECT_NE(parsed.error->message.find(c.message), std::string::npos)
+            << c.text << " gave: " << parsed.error->message;
+        EXPECT_TRUE(parsed.steps.empty());
+    }
+    EXPECT_EQ((app::ScriptError{7, "boom"}).ToString(), "script:7: boom");
+    EXPECT_EQ(app::ParseScriptFile("/nonexistent/zuvu.zs").error->line, 0);
+}
+
+class ScriptRunnerTest : public uitest::UiTest {
+  protected:
+    // Plays the script to its end, one frame per true Advance; returns the frames run.
+    int Play(app::ScriptRunner& runner, int maxFrames = 1000) {
+        int frames = 0;
+        while (frames < maxFrames && runner.Advance()) {
+            RunFrames(1);
+            ++frames;
+        }
+        return frames;
+    }
+    app::ScriptRunner Runner(const std::string& text) {
+        auto parsed = ParseScript(text);
+        EXPECT_FALSE(parsed.error) << parsed.error->ToString();
+        app::ScriptHost host;
+        host.setPaused = [this](bool paused) { pauses.push_back(paused); };
+        host.screenshot = [this](const std::string& file, std::string& error) {
+            shots.push_back(file);
+            error = "disk full";
+            return file != "fail.png";
+        };
+        return app::ScriptRunner(std::move(parsed.steps), std::move(host));
+    }
+    std::vector<bool> pauses;
+    std::vector<std::string> shots;
+};
+
+TEST_F(ScriptRunnerTest, StepsRunInOrderAndOnlyWaitsAndInputTakeFrames) {
+    engine::Clock::SetOffset(0);
+    auto runner = Runner(
+        "wait 3\n"
+        "clock 2 days\n"
+        "clock -5 hours\n"
+        "pause\n"
+        "resume\n"
+        "wait 0\n"
+        "screenshot a.png\n"
+        "tap-at 10 20\n"
+        "back\n");
+    const int frames = Play(runner);
+    EXPECT_TRUE(runner.finished());
+    EXPECT_FALSE(runner.failed());
+    EXPECT_EQ(frames, 3 + 1 + 1);
+    EXPECT_EQ(engine::Clock::offset(),
+              2 * engine::DateTime::TicksPerDay - 5 * engine::DateTime::TicksPerHour);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(shots, std::vector<std::string>{"a.png"});
+    EXPECT_FALSE(runner.Advance());
+    engine::Clock::SetOffset(0);
+}
+
+TEST_F(ScriptRunnerTest, TapHitsTheWidgetThroughItsCanvasCamera) {
+    PanelCanvas panel = MakePanelCanvas("panel", 10);
+    // Off the screen's centre, so a tap that ignored the camera or the rectangle would miss.
+    engine::SceneObject* button = MakeWidget(panel.root, "Start", 300, -500, 120, 80);
+    auto* recorder = button->AddComponent<uitest::Recorder>();
+    RunFrames(1);
+
+    auto runner = Runner("tap panel_canvas/panel/Start\nwait 1\n");
+    EXPECT_EQ(Play(runner), 2);
+    EXPECT_FALSE(runner.failed());
+    EXPECT_EQ(std::count(recorder->events.begin(), recorder->events.end(), "click"), 1);
+
+    auto missing = Runner("wait 1\ntap panel_canvas/panel/Stop\nwait 5\n");
+    Play(missing);
+    ASSERT_TRUE(missing.failed());
+    EXPECT_EQ(missing.error()->ToString(), "script:2: no active object at panel_canvas/panel/Stop");
+}
+
+TEST_F(ScriptRunnerTest, ExpectationsStopTheScriptOnTheLineThatFailed) {
+    PanelCanvas panel = MakePanelCanvas("panel", 10);
+    engine::SceneObject* label = engine::SceneObject::CreateUI("Title", panel.root);
+    label->AddComponent<engine::Text>()->setText("Level 1");
+    engine::SceneObject::CreateUI("Plain", panel.root);
+
+    struct Case {
+        std::string script;
+        std::string error;  // empty: holds
+    };
+    const std::vector<Case> cases = {
+        {"expect-text panel/Title = Level 1\n", ""},
+        {"wait 1\nexpect-text panel/Title = Level 2\nwait 9\n",
+         "script:2: text at panel/Title is \"Level 1\", expected \"Level 2\""},
+        {"expect-text panel/Plain = x\n", "script:1: panel/Plain has no text"},
+        {"expect-text panel/Gone = x\n", "script:1: no active object at panel/Gone"},
+        {"expect-panel Lurix.NoSuchPanel opened\n", "script:1: no panel type Lurix.NoSuchPanel"},
+        // A type that exists but is no panel.
+        {"expect-panel UiTest.Recorder opened\n", "script:1: no panel type UiTest.Recorder"},
+        {"screenshot ok.png\nscreenshot fail.png\n", "script:2: screenshot fail.png failed: disk full"},
+    };
+    for (const Case& c : cases) {
+        auto runner = Runner(c.script);
+        Play(runner);
+        EXPECT_TRUE(runner.finished()) << c.script;
+        EXPECT_EQ(runner.failed() ? runner.error()->ToString() : "", c.error) << c.script;
+    }
+}
+
+TEST_F(ScriptRunnerTest, AbortNamesTheStepThatWasRunningOrNext) {
+    auto inWait = Runner("wait 2\nwait 10\nback\n");
+    ASSERT_TRUE(inWait.Advance());
+    ASSERT_TRUE(inWait.Advance());
+    ASSERT_TRUE(inWait.Advance());
+    inWait.Abort("the game quit");
+    EXPECT_EQ(inWait.error()->ToString(), "script:2: the game quit");
+
+    auto between = Runner("tap-at 1 1\n\nback\n");
+    ASSERT_TRUE(between.Advance());
+    between.Abort("stopped");
+    EXPECT_EQ(between.error()->ToString(), "script:3: stopped");
+
+    auto done = Runner("wait 1\n");
+    Play(done);
+    done.Abort("too late");
+    EXPECT_FALSE(done.failed());
+}
+
+}  // namespace
