@@ -15,12 +15,27 @@
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPoolModule.h"
+#include "game/events/MActivityModule.h"
+#include "game/events/MActivityOpenModule.h"
+#include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
+#include "game/farmnote/MZuvuNoteModule.h"
+#include "game/guide/MGuideModule.h"
+#include "game/home/MBuildingModule.h"
+#include "game/home/MCropModule.h"
+#include "game/home/MTaskModule.h"
 #include "game/levels/MLevelModule.h"
+#include "game/levels/MSegABTestModule.h"
+#include "game/levels/MSegmengtModule.h"
 #include "game/monetisation/HalcySDKUtil.h"
+#include "game/monetisation/MIncentiveVideoModule.h"
+#include "game/rewards/MLevelRewardModule.h"
+#include "game/rewards/MSevenDayLoginModule.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MEntry.h"
 #include "game/shell/MLaunchLoader.h"
+#include "game/shell/MOpenModule.h"
+#include "game/shell/MRateModule.h"
 #include "game/shell/MSceneLoadModule.h"
 #include "game/shell/MStatisticsModule.h"
 #include "tests/framework/core/EntryFixture.h"
@@ -250,6 +265,80 @@ TEST_F(MLaunchLoaderTest, AnUnsetMonthlyTotalTakesTheSideLevel) {
     EXPECT_EQ(archive->monthlyPlayTotalNum(), 4002);
     EXPECT_EQ(Value(RecordingStatistics::user, "side_level_progress"), "0");
     EXPECT_EQ(Value(RecordingStatistics::user, "completed_level_progress"), std::to_string(11 + 4002));
+}
+
+// Modules whose launch steps only note their names, in the order they run.
+std::vector<std::string> steps;
+
+#define RECORDING_MODULE(Fake, Base, ...) \
+    class Fake : public Base {            \
+        ENGINE_TYPE(Fake, Base)           \
+        __VA_ARGS__                       \
+    };                                    \
+    ENGINE_TYPE_DEFINE(Fake, "Lurix.Test." #Fake)
+#define NOTE(Base, step)                  \
+    void step() override {                \
+        steps.push_back(#Base "." #step); \
+    }
+
+RECORDING_MODULE(StepLevel, MLevelModule, NOTE(MLevelModule, InitComboGroupData))
+RECORDING_MODULE(StepSegment, MSegmengtModule, NOTE(MSegmengtModule, JudgeSegment))
+RECORDING_MODULE(StepABTest, MSegABTestModule, NOTE(MSegABTestModule, JudgeABTest))
+RECORDING_MODULE(StepTask, MTaskModule,
+                 NOTE(MTaskModule, InitAfterSheetLoadComplete) NOTE(MTaskModule, TryTriggerFirstTask))
+RECORDING_MODULE(StepBuilding, MBuildingModule, NOTE(MBuildingModule, InitAfterSheetLoadComplete))
+RECORDING_MODULE(StepCrop, MCropModule, NOTE(MCropModule, InitAfterSheetLoadComplete))
+RECORDING_MODULE(StepOpen, MOpenModule, NOTE(MOpenModule, InitAfterArchiveLoaded))
+RECORDING_MODULE(StepActivityOpen, MActivityOpenModule, NOTE(MActivityOpenModule, InitAfterArchiveLoaded))
+RECORDING_MODULE(StepActivity, MActivityModule, NOTE(MActivityModule, InitAfterArchiveLoaded))
+RECORDING_MODULE(StepGuide, MGuideModule, NOTE(MGuideModule, InitAfterLaunch))
+RECORDING_MODULE(StepSevenDay, MSevenDayLoginModule, NOTE(MSevenDayLoginModule, initStatusList))
+RECORDING_MODULE(StepLevelReward, MLevelRewardModule, NOTE(MLevelRewardModule, initStatusList))
+RECORDING_MODULE(StepRate, MRateModule, NOTE(MRateModule, InitData))
+RECORDING_MODULE(StepFestival, MFestivalModule, NOTE(MFestivalModule, InitFestival))
+RECORDING_MODULE(StepMonthly, MMonthlyModule, NOTE(MMonthlyModule, InitMonthly))
+RECORDING_MODULE(StepZuvuNote, MZuvuNoteModule,
+                 NOTE(MZuvuNoteModule, InitZuvuNote) NOTE(MZuvuNoteModule, FixActiveTaskData))
+RECORDING_MODULE(StepVideo, MIncentiveVideoModule, NOTE(MIncentiveVideoModule, CalculateIncentiveVideoAppear))
+
+class MLaunchStepsTest : public EntryTest {};
+
+TEST_F(MLaunchStepsTest, TheModulesStepsRunInTheirOrder) {
+    steps.clear();
+    TestEntry::extraModules = [](VEntry& e) {
+        e.AddModule(std::make_shared<MArchiveModule>());
+        // Registered in an order of their own, so that only the loader decides the steps' order.
+        e.AddModule(std::make_shared<StepVideo>());
+        e.AddModule(std::make_shared<StepZuvuNote>());
+        e.AddModule(std::make_shared<StepMonthly>());
+        e.AddModule(std::make_shared<StepFestival>());
+        e.AddModule(std::make_shared<StepRate>());
+        e.AddModule(std::make_shared<StepLevelReward>());
+        e.AddModule(std::make_shared<StepSevenDay>());
+        e.AddModule(std::make_shared<StepGuide>());
+        e.AddModule(std::make_shared<StepActivity>());
+        e.AddModule(std::make_shared<StepActivityOpen>());
+        e.AddModule(std::make_shared<StepOpen>());
+        e.AddModule(std::make_shared<StepCrop>());
+        e.AddModule(std::make_shared<StepBuilding>());
+        e.AddModule(std::make_shared<StepTask>());
+        e.AddModule(std::make_shared<StepABTest>());
+        e.AddModule(std::make_shared<StepSegment>());
+        e.AddModule(std::make_shared<StepLevel>());
+    };
+    Boot();
+    MLaunchLoader().LoadComplete();
+    EXPECT_EQ(
+        steps,
+        (std::vector<std::string>{
+            "MLevelModule.InitComboGroupData", "MSegmengtModule.JudgeSegment", "MSegABTestModule.JudgeABTest",
+            "MTaskModule.InitAfterSheetLoadComplete", "MBuildingModule.InitAfterSheetLoadComplete",
+            "MCropModule.InitAfterSheetLoadComplete", "MOpenModule.InitAfterArchiveLoaded",
+            "MActivityOpenModule.InitAfterArchiveLoaded", "MActivityModule.InitAfterArchiveLoaded",
+            "MGuideModule.InitAfterLaunch", "MSevenDayLoginModule.initStatusList",
+            "MLevelRewardModule.initStatusList", "MRateModule.InitData", "MFestivalModule.InitFestival",
+            "MMonthlyModule.InitMonthly", "MZuvuNoteModule.InitZuvuNote", "MZuvuNoteModule.FixActiveTaskData",
+            "MTaskModule.TryTriggerFirstTask", "MIncentiveVideoModule.CalculateIncentiveVideoAppear"}));
 }
 
 // The real game boot: its scene-loading module carries this loader, and the launch completes.
