@@ -39,6 +39,7 @@
 #include "game/shell/MSceneLoadModule.h"
 #include "game/shell/MStatisticsModule.h"
 #include "tests/framework/core/EntryFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Lurix {
 namespace {
@@ -265,6 +266,48 @@ TEST_F(MLaunchLoaderTest, AnUnsetMonthlyTotalTakesTheSideLevel) {
     EXPECT_EQ(archive->monthlyPlayTotalNum(), 4002);
     EXPECT_EQ(Value(RecordingStatistics::user, "side_level_progress"), "0");
     EXPECT_EQ(Value(RecordingStatistics::user, "completed_level_progress"), std::to_string(11 + 4002));
+}
+
+TEST_F(MLaunchLoaderTest, LevelModeFollowsTheMainLadder) {
+    engine::Json json = {
+        {"type", "Lurix.LevelSheetData"}, {"name", "AllLevels"}, {"rows", engine::Json::array()}};
+    for (int key = 1; key <= 3; ++key) json["rows"].push_back({{"key", key}, {"index", key}});
+    ASSERT_NE(V::PoolModule()->GetLogic<VSheetDataPool>()->LoadFromJson(json), nullptr);
+    const auto levels = V::Module<MLevelModule>();
+    struct Case {
+        int32_t nextLevel;
+        bool allComplete;
+        ELevel before, after;
+        bool allCompleteAfter;
+    } cases[] = {
+        {2, true, ELevel::ExpertLevels, ELevel::AllLevels, false},
+        {3, true, ELevel::AllLevels, ELevel::ExpertLevels, true},
+        {3, false, ELevel::FestivalLevels, ELevel::FestivalLevels, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nextLevel);
+        archive->setNextLevel(c.nextLevel);
+        archive->setIsLevelAllComplete(c.allComplete);
+        levels->e_level = c.before;
+        levels->JudgeLevelMode();
+        EXPECT_EQ(levels->e_level, c.after);
+        EXPECT_EQ(archive->isLevelAllComplete(), c.allCompleteAfter);
+    }
+}
+
+TEST_F(MLaunchLoaderTest, LadderRecordsByKeyWithoutRepeats) {
+    archive->levelData.dynamicDataList = {std::make_shared<MLevelDynamicData>(1),
+                                          std::make_shared<MLevelDynamicData>(2),
+                                          std::make_shared<MLevelDynamicData>(1)};
+    archive->monthlyLevelData.dynamicDataList = {std::make_shared<MLevelDynamicData>(4001)};
+    testing_support::LogCapture log;
+    const auto levels = V::Module<MLevelModule>();
+    levels->ReadDynamicData();
+    EXPECT_EQ(levels->levelDict(ELevel::AllLevels).size(), 2u);
+    EXPECT_EQ(levels->levelDict(ELevel::AllLevels).at(1), archive->levelData.dynamicDataList[0]);
+    EXPECT_EQ(levels->levelDict(ELevel::MonthlyLevels).count(4001), 1u);
+    EXPECT_TRUE(levels->levelDict(ELevel::ExpertLevels).empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "重复的关卡"), 1);
 }
 
 // Modules whose launch steps only note their names, in the order they run.
