@@ -79,6 +79,15 @@ class OpenMonthly : public MMonthlyModule {
 };
 ENGINE_TYPE_DEFINE(OpenMonthly, "Lurix.Test.OpenMonthly")
 
+class OpenPass : public MZuvuNoteModule {
+    ENGINE_TYPE(OpenPass, MZuvuNoteModule)
+    static inline bool open = false;
+    static inline std::vector<std::pair<EZuvuNoteTaskDataType, int32_t>> fed;
+    bool zuvuNoteIsOpen() override { return open; }
+    void AddZuvuNoteActiveData(EZuvuNoteTaskDataType type, int32_t n) override { fed.emplace_back(type, n); }
+};
+ENGINE_TYPE_DEFINE(OpenPass, "Lurix.Test.OpenPass")
+
 class RecordingAnalytics : public engine::AnalyticsService {
   public:
     std::vector<std::string> resources;
@@ -116,6 +125,8 @@ class MLaunchLoaderTest : public EntryTest {
         RecordingStatistics::Clear();
         OpenMonthly::open = false;
         OpenMonthly::resets = 0;
+        OpenPass::open = false;
+        OpenPass::fed.clear();
         HalcySDKUtil::adsRequested = false;
         analytics = std::make_shared<RecordingAnalytics>();
         engine::Analytics::SetService(analytics);
@@ -123,6 +134,7 @@ class MLaunchLoaderTest : public EntryTest {
             e.AddModule(std::make_shared<MArchiveModule>());
             e.AddModule(std::make_shared<MLevelModule>());
             e.AddModule(std::make_shared<OpenMonthly>());
+            e.AddModule(std::make_shared<OpenPass>());
             e.AddModule(std::make_shared<RecordingStatistics>());
         };
         Boot();
@@ -208,6 +220,26 @@ TEST_F(MLaunchLoaderTest, LoginDaysCountCalendarDays) {
         Launch();
         EXPECT_EQ(archive->LoginDayCount(), c.days);
     }
+}
+
+TEST_F(MLaunchLoaderTest, ANewDayFeedsTheOpenEventAndPass) {
+    archive->setFestivalLoginDays(1);
+    const int32_t dailyBefore = archive->currentZuvuNoteDailyTaskStruct()._task_data_list[0];
+    engine::Clock::Pin(engine::DateTime(2026, 3, 4, 10, 0));
+    Launch();  // both closed
+    EXPECT_EQ(archive->festivalLoginDays(), 1);
+    EXPECT_TRUE(OpenPass::fed.empty());
+
+    OpenMonthly::open = true;
+    OpenPass::open = true;
+    engine::Clock::Pin(engine::DateTime(2026, 3, 5, 10, 0));
+    Launch();
+    Launch();  // the same day again
+    EXPECT_EQ(archive->festivalLoginDays(), 2);
+    EXPECT_EQ(
+        OpenPass::fed,
+        (std::vector<std::pair<EZuvuNoteTaskDataType, int32_t>>{{EZuvuNoteTaskDataType::LoginDays, 1}}));
+    EXPECT_EQ(archive->currentZuvuNoteDailyTaskStruct()._task_data_list[0], dailyBefore + 1);
 }
 
 TEST_F(MLaunchLoaderTest, LaunchStepsFillTheArchive) {
