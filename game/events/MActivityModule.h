@@ -8,6 +8,9 @@ namespace Lurix {
 
 class MActivityModule : public VModule {
     ENGINE_TYPE(MActivityModule, VModule)
+
+    // Launch step: chooses the active event type; the level events fill it.
+    virtual void InitAfterArchiveLoaded() {}
 };
 
 }  // namespace Lurix

@@ -8,6 +8,9 @@ namespace Lurix {
 
 class MActivityOpenModule : public VModule {
     ENGINE_TYPE(MActivityOpenModule, VModule)
+
+    // Launch step: indexes and opens the event schedules; the event scheduling fills it.
+    virtual void InitAfterArchiveLoaded() {}
 };
 
 }  // namespace Lurix

@@ -10,6 +10,11 @@ namespace Lurix {
 class MFestivalModule : public VModule {
     ENGINE_TYPE(MFestivalModule, VModule)
 
+    // The event's window comes with the Festival event; until then it is never open.
+    virtual bool festivalIsOpen() { return false; }
+    // Launch step: the current chapter of the open event; the Festival event fills it.
+    virtual void InitFestival() {}
+
     virtual void JudgeFestivalLevel() {}
 };
 

@@ -8,6 +8,13 @@ namespace Lurix {
 
 class MMonthlyModule : public VModule {
     ENGINE_TYPE(MMonthlyModule, VModule)
+
+    // The event's window comes with the Monthly event; until then it is never open.
+    virtual bool monthlyIsOpen() { return false; }
+    // Launch step: energy limit, shop stock and chapters; the Monthly event fills it.
+    virtual void InitMonthly() {}
+    // Calendar-month rollover of the event; the Monthly event fills it.
+    virtual void CountDownResetAll() {}
 };
 
 }  // namespace Lurix

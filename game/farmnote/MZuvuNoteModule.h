@@ -13,6 +13,11 @@ namespace Lurix {
 class MZuvuNoteModule : public VModule {
     ENGINE_TYPE(MZuvuNoteModule, VModule)
 
+    // Launch step: reward records and due challenge chapters; the pass fills it.
+    virtual void InitZuvuNote() {}
+    // Launch step: re-applies the unlocked challenges' targets; the pass fills it.
+    virtual void FixActiveTaskData() {}
+
     virtual bool zuvuNoteIsOpen() { return false; }
     // True when the pass is open and one of its active or daily challenges is of that type.
     virtual bool IsTaskHasTaskType(EZuvuNoteTaskType type);

@@ -8,6 +8,9 @@ namespace Lurix {
 
 class MGuideModule : public VModule {
     ENGINE_TYPE(MGuideModule, VModule)
+
+    // Launch step: prunes the saved tutorial records and hooks the tutorial; the guide fills it.
+    virtual void InitAfterLaunch() {}
 };
 
 }  // namespace Lurix

@@ -8,6 +8,9 @@ namespace Lurix {
 
 class MBuildingModule : public VModule {
     ENGINE_TYPE(MBuildingModule, VModule)
+
+    // Launch step: checks the saved buildings against their tables; the buildings feature fills it.
+    virtual void InitAfterSheetLoadComplete() {}
 };
 
 }  // namespace Lurix

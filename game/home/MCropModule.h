@@ -8,6 +8,9 @@ namespace Lurix {
 
 class MCropModule : public VModule {
     ENGINE_TYPE(MCropModule, VModule)
+
+    // Launch step: checks the saved crops against their tables; the crops feature fills it.
+    virtual void InitAfterSheetLoadComplete() {}
 };
 
 }  // namespace Lurix

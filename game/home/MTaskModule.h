@@ -8,6 +8,11 @@ namespace Lurix {
 
 class MTaskModule : public VModule {
     ENGINE_TYPE(MTaskModule, VModule)
+
+    // Launch step: rebuilds the task lists; the farm tasks fill it.
+    virtual void InitAfterSheetLoadComplete() {}
+    // Launch step: unlocks the first task; the farm tasks fill it.
+    virtual void TryTriggerFirstTask() {}
 };
 
 }  // namespace Lurix

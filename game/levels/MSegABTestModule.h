@@ -8,6 +8,9 @@ namespace Lurix {
 
 class MSegABTestModule : public VModule {
     ENGINE_TYPE(MSegABTestModule, VModule)
+
+    // Launch step: draws the A/B team; the Abtest table comes with the A/B feature, which fills it.
+    virtual void JudgeABTest() {}
 };
 
 }  // namespace Lurix

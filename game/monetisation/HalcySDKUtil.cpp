@@ -10,4 +10,11 @@ std::string HalcySDKUtil::GetGeo() {
     return answer && answer->is_string() ? answer->get<std::string>() : std::string();
 }
 
+void HalcySDKUtil::BeginToLoadAds() {
+    if (adsRequested) return;
+    adsRequested = true;
+    engine::DeviceBridge::RunOnUiThread(
+        [] { engine::DeviceBridge::CallStatic(kAgentClass, "initSDKPlanformAD"); });
+}
+
 }  // namespace Lurix

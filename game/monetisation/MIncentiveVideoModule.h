@@ -12,6 +12,9 @@ namespace Lurix {
 class MIncentiveVideoModule : public VModule {
     ENGINE_TYPE(MIncentiveVideoModule, VModule)
 
+    // Launch step: draws the levels that show the rewarded-video offer; the ads feature fills it.
+    virtual void CalculateIncentiveVideoAppear() {}
+
     // The highest group id of the player's segment sheet.
     int32_t totalGroupNum = 0;
 };

@@ -8,6 +8,9 @@ namespace Lurix {
 
 class MLevelRewardModule : public VModule {
     ENGINE_TYPE(MLevelRewardModule, VModule)
+
+    // Launch step: chooses the level-reward group; the level rewards fill it.
+    virtual void initStatusList() {}
 };
 
 }  // namespace Lurix

@@ -8,6 +8,9 @@ namespace Lurix {
 
 class MSevenDayLoginModule : public VModule {
     ENGINE_TYPE(MSevenDayLoginModule, VModule)
+
+    // Launch step: the seven-day login statuses; the login rewards fill it.
+    virtual void initStatusList() {}
 };
 
 }  // namespace Lurix

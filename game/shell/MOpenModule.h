@@ -8,6 +8,9 @@ namespace Lurix {
 
 class MOpenModule : public VModule {
     ENGINE_TYPE(MOpenModule, VModule)
+
+    // Launch step: the saved unlocks against the Open table; the feature unlocks fill it.
+    virtual void InitAfterArchiveLoaded() {}
 };
 
 }  // namespace Lurix

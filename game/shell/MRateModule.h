@@ -8,6 +8,9 @@ namespace Lurix {
 
 class MRateModule : public VModule {
     ENGINE_TYPE(MRateModule, VModule)
+
+    // Launch step: the rating flow's saved state; the rating flow fills it.
+    virtual void InitData() {}
 };
 
 }  // namespace Lurix

@@ -1,5 +1,5 @@
 // The game's scene-loading module, in place of the framework's: it carries the game's launch
-// loader, which comes with the launch loader.
+// loader.
 #pragma once
 
 #include "framework/resources/VSceneLoadModule.h"
@@ -8,6 +8,8 @@ namespace Lurix {
 
 class MSceneLoadModule : public VSceneLoadModule {
     ENGINE_TYPE(MSceneLoadModule, VSceneLoadModule)
+
+    MSceneLoadModule();
 };
 
 }  // namespace Lurix
