@@ -53,7 +53,8 @@ void VBaseLoadingPanel::DoUpdate() {
     const float value = WholePercent(_currentRate);
     engine::Slider* bar = view->progress_bar.get();
     if (bar != nullptr) bar->setValue(value);
-    if (engine::Text* text = view->progress_text.get()) text->setText(PercentText(bar ? bar->value() : value));
+    if (engine::Text* text = view->progress_text.get())
+        text->setText(PercentText(bar ? bar->value() : value));
 }
 
 float VBaseLoadingPanel::WholePercent(float rate) {

@@ -2,6 +2,8 @@
 // one completed launch of this application version per opening when the bar's target reaches 1.
 #pragma once
 
+#include <string>
+
 #include "framework/resources/VBaseLoadingPanel.h"
 
 namespace Lurix {
@@ -9,9 +11,12 @@ namespace Lurix {
 class VFirstLoadingPanel : public VBaseLoadingPanel {
     ENGINE_TYPE(VFirstLoadingPanel, VBaseLoadingPanel)
 
-    static constexpr const char* kTemplatePath = "zuvu_ui/assets/vbundles/uipanels/first_loading_panel.prefab";
+    static constexpr const char* kTemplatePath =
+        "zuvu_ui/assets/vbundles/uipanels/first_loading_panel.prefab";
 
     VFirstLoadingPanel() : VBaseLoadingPanel(kTemplatePath) {}
+    // A subclass with a template of its own.
+    explicit VFirstLoadingPanel(std::string templatePath) : VBaseLoadingPanel(std::move(templatePath)) {}
 
     // The completed launch has been counted since the panel opened.
     bool launchCounted() const { return _doStstistics; }

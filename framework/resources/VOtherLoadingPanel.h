@@ -10,7 +10,8 @@ namespace Lurix {
 class VOtherLoadingPanel : public VBaseLoadingPanel {
     ENGINE_TYPE(VOtherLoadingPanel, VBaseLoadingPanel)
 
-    static constexpr const char* kTemplatePath = "zuvu_ui/assets/vbundles/uipanels/other_loading_panel.prefab";
+    static constexpr const char* kTemplatePath =
+        "zuvu_ui/assets/vbundles/uipanels/other_loading_panel.prefab";
 
     VOtherLoadingPanel() : VBaseLoadingPanel(kTemplatePath) {}
     explicit VOtherLoadingPanel(std::string templatePath) : VBaseLoadingPanel(std::move(templatePath)) {}

@@ -3,12 +3,12 @@
 #include "framework/core/VCallBackModule.h"
 #include "framework/core/VConfig.h"
 #include "framework/core/VGameMachine.h"
-#include "framework/ui/VUIModule.h"
 #include "framework/data/VArchiveModule.h"
 #include "framework/resources/VAssetsCacheState.h"
 #include "framework/resources/VLoadingState.h"
 #include "framework/resources/VOtherLoadingPanel.h"
 #include "framework/resources/VSceneLoader.h"
+#include "framework/ui/VUIModule.h"
 
 namespace Lurix {
 

@@ -8,8 +8,8 @@
 #include "framework/resources/VClientSetting.h"
 #include "framework/resources/VFirstLoadingPanel.h"
 #include "framework/resources/VLoadingState.h"
-#include "framework/ui/VUIModule.h"
 #include "framework/resources/VSceneLoadModule.h"
+#include "framework/ui/VUIModule.h"
 
 namespace Lurix {
 
