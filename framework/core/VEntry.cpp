@@ -17,6 +17,7 @@
 #include "framework/data/VArchiveModule.h"
 #include "framework/resources/VAssetsCacheState.h"
 #include "framework/resources/VAudioModule.h"
+#include "framework/resources/VFirstLoadingPanel.h"
 #include "framework/resources/VLaunchLoader.h"
 #include "framework/resources/VLoadModule.h"
 #include "framework/resources/VLoadingState.h"
@@ -199,8 +200,17 @@ void VEntry::Initialize() {
     const auto& name = config()->systemLanguage2StringDict[config()->currentLanguage];
     if (!VConfig::IsTextLanguage(name)) config()->currentLanguage = engine::SystemLanguage::English;
 
-    // The first loading panel's open callback takes this place once the panel manager exists.
-    DecideAssetsCache();
+    const auto ui = V::UIModule();
+    engine::Handle<VEntry> handle(this);
+    // A panel that cannot be opened must not hold the boot: the cache decision runs anyway.
+    if (!ui || !ui->GetPanel<VFirstLoadingPanel>()) {
+        V::LogError("首个加载界面无法打开……");
+        DecideAssetsCache();
+        return;
+    }
+    ui->OpenPanel<VFirstLoadingPanel>(true, [handle](VPanel*) {
+        if (VEntry* live = handle.get()) live->DecideAssetsCache();
+    });
 }
 
 void VEntry::DecideAssetsCache() {

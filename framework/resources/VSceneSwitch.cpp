@@ -6,7 +6,9 @@
 #include "framework/data/VArchiveModule.h"
 #include "framework/resources/VAssetsCacheState.h"
 #include "framework/resources/VLoadingState.h"
+#include "framework/resources/VOtherLoadingPanel.h"
 #include "framework/resources/VSceneLoader.h"
+#include "framework/ui/VUIModule.h"
 
 namespace Lurix {
 
@@ -17,9 +19,22 @@ void V::Loading2Scene(const std::shared_ptr<VSceneLoader>& loader, const std::sh
         if (cb) cb(false);
         return;
     }
-    // Entered here directly until the other loading panel exists; its open callback takes this place.
-    machine->Enter<VLoadingState>(
-        std::make_shared<LoadingStateArgs>(loader, scene, std::move(cb), 0.0f, 1.0f));
+    auto args = std::make_shared<LoadingStateArgs>(loader, scene, std::move(cb), 0.0f, 1.0f);
+    std::weak_ptr<VGameMachine> weakMachine = machine;
+    const auto ui = UIModule();
+    // Without a panel to open the switch still runs, only with nothing drawn over it.
+    if (!ui || !ui->GetPanel<VOtherLoadingPanel>()) {
+        LogError("其他加载界面无法打开……");
+        machine->Enter<VLoadingState>(args);
+        return;
+    }
+    ui->OpenPanel<VOtherLoadingPanel>(false, [weakMachine, args](VPanel*) {
+        if (const auto live = weakMachine.lock()) {
+            live->Enter<VLoadingState>(args);
+        } else if (args->onComplete) {
+            args->onComplete(false);
+        }
+    });
 }
 
 void V::Launch2Scene(const std::shared_ptr<VSceneLoader>& loader, const std::shared_ptr<VScene>& scene,

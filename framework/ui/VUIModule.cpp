@@ -15,7 +15,9 @@
 #include "framework/core/VDefine.h"
 #include "framework/core/VEntry.h"
 #include "framework/core/VGameMachine.h"
+#include "framework/resources/VFirstLoadingPanel.h"
 #include "framework/resources/VLoadingState.h"
+#include "framework/resources/VOtherLoadingPanel.h"
 
 namespace Lurix {
 
@@ -61,6 +63,8 @@ VUIModule::VUIModule() {
 
 void VUIModule::Initialize() {
     VModule::Initialize();
+    AddLogic(std::make_shared<VFirstLoadingPanel>(), true);
+    AddLogic(std::make_shared<VOtherLoadingPanel>(), true);
 }
 
 bool VUIModule::AddLogic(const std::shared_ptr<VLogic>& logic, bool replaceParent) {

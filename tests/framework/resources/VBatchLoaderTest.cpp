@@ -144,8 +144,8 @@ TEST_F(VBatchLoaderTest, TheLaunchLoaderLoadsShadersTablesAndObjectsAndLetsGoOfT
     Boot();
     auto machine = V::GameMachine();
     auto loading = machine->GetState<VLoadingState>();
-    ASSERT_EQ(machine->trunkState(), loading)
-        << "the boot enters the launch load at once with update mode Off";
+    ASSERT_TRUE(RunUntil([&] { return machine->trunkState() == loading; }, 10))
+        << "the boot enters the launch load once the first loading panel is up, with update mode Off";
     std::vector<float> progress;
     ASSERT_TRUE(RunUntil([&] {
         if (machine->trunkState() == loading) progress.push_back(loading->progress());

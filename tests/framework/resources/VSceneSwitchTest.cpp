@@ -69,7 +69,8 @@ TEST_F(VSceneSwitchTest, ASwitchPassesTheTransitSceneCollectsThePoolsAndEntersTh
     V::Loading2Scene(loader, scene, [&](bool ok) { results.push_back(ok); });
     auto machine = V::GameMachine();
     auto loading = machine->GetState<VLoadingState>();
-    ASSERT_EQ(machine->trunkState(), loading);
+    // The state is entered once the other loading panel has opened.
+    ASSERT_TRUE(RunUntil([&] { return machine->trunkState() == loading; }));
 
     // A second switch while one runs is refused.
     std::vector<bool> second;
