@@ -8,7 +8,11 @@
 #include "engine/object/Objects.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/storage/Storage.h"
+#include "engine/platform/Application.h"
 #include "framework/core/V.h"
+#include "framework/core/VGameMachine.h"
+#include "framework/resources/VFirstLoadingPanel.h"
+#include "game/shell/MEntryTemplate.h"
 #include "framework/resources/VPoolModule.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MEntry.h"
@@ -129,6 +133,31 @@ TEST_F(MEntryTest, TheCountryIsAskedEverySixtyFramesUntilKnown) {
     const int calls = device->calls;
     RunFrames(120);
     EXPECT_EQ(device->calls, calls);
+}
+
+}  // namespace
+}  // namespace Lurix
+
+namespace Lurix {
+namespace {
+
+// With the real install package, the entry object carries the first loading panel in place, so
+// it opens before any manifest is loaded and the boot reaches its launch without a missing asset.
+TEST_F(MEntryTest, TheFirstLoadingPanelComesWithTheEntryObject) {
+    engine::Application::setStreamingAssetsPath(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets");
+    testing_support::LogCapture log;
+    engine::SceneObject* entryObject = BuildEntryObject();
+    ASSERT_NE(entryObject->FindChild("first_loading_panel_canvas/first_loading_panel"), nullptr);
+    ASSERT_TRUE(RunUntilReal(
+        [] {
+            const auto panel = V::Panel<VFirstLoadingPanel>();
+            return panel && panel->isOpened();
+        },
+        10));
+    EXPECT_EQ(V::Panel<VFirstLoadingPanel>()->sceneobject(),
+              entryObject->FindChild("first_loading_panel_canvas/first_loading_panel"));
+    ASSERT_TRUE(RunUntilReal([] { return V::GameMachine() && !V::GameMachine()->trunkState(); }, 10));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "加载到的资源为Null"), 0);
 }
 
 }  // namespace
