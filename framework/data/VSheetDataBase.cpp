@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "framework/data/VCellText.h"
@@ -33,6 +34,14 @@ std::vector<std::string_view> SplitSkipEmpty(std::string_view text, std::string_
     std::vector<std::string_view> parts = SplitAll(text, separators);
     std::erase_if(parts, [](std::string_view p) { return p.empty(); });
     return parts;
+}
+
+// Each non-empty item of the cell, parsed by parse.
+template <class Parse>
+auto MapItems(std::string_view cell, std::string_view itemSeparators, Parse&& parse) {
+    std::vector<std::decay_t<decltype(parse(std::string_view{}))>> out;
+    for (const auto item : SplitSkipEmpty(cell, itemSeparators)) out.push_back(parse(item));
+    return out;
 }
 
 template <class N>
@@ -192,40 +201,30 @@ std::vector<std::string> VSheetDataBase::GetStringList(std::string_view cell,
 std::vector<engine::Vector2> VSheetDataBase::GetVector2List(std::string_view cell,
                                                             std::string_view itemSeparators,
                                                             std::string_view separators) const {
-    std::vector<engine::Vector2> out;
-    for (const auto item : SplitSkipEmpty(cell, itemSeparators)) out.push_back(GetVector2(item, separators));
-    return out;
+    return MapItems(cell, itemSeparators, [&](std::string_view item) { return GetVector2(item, separators); });
 }
 
 std::vector<engine::Vector3> VSheetDataBase::GetVector3List(std::string_view cell,
                                                             std::string_view itemSeparators,
                                                             std::string_view separators) const {
-    std::vector<engine::Vector3> out;
-    for (const auto item : SplitSkipEmpty(cell, itemSeparators)) out.push_back(GetVector3(item, separators));
-    return out;
+    return MapItems(cell, itemSeparators, [&](std::string_view item) { return GetVector3(item, separators); });
 }
 
 std::vector<engine::Vector4> VSheetDataBase::GetVector4List(std::string_view cell,
                                                             std::string_view itemSeparators,
                                                             std::string_view separators) const {
-    std::vector<engine::Vector4> out;
-    for (const auto item : SplitSkipEmpty(cell, itemSeparators)) out.push_back(GetVector4(item, separators));
-    return out;
+    return MapItems(cell, itemSeparators, [&](std::string_view item) { return GetVector4(item, separators); });
 }
 
 std::vector<engine::Color> VSheetDataBase::GetColorList(std::string_view cell,
                                                         std::string_view itemSeparators,
                                                         std::string_view separators) const {
-    std::vector<engine::Color> out;
-    for (const auto item : SplitSkipEmpty(cell, itemSeparators)) out.push_back(GetColor(item, separators));
-    return out;
+    return MapItems(cell, itemSeparators, [&](std::string_view item) { return GetColor(item, separators); });
 }
 
 std::vector<VColor32> VSheetDataBase::GetColor32List(std::string_view cell, std::string_view itemSeparators,
                                                      std::string_view separators) const {
-    std::vector<VColor32> out;
-    for (const auto item : SplitSkipEmpty(cell, itemSeparators)) out.push_back(GetColor32(item, separators));
-    return out;
+    return MapItems(cell, itemSeparators, [&](std::string_view item) { return GetColor32(item, separators); });
 }
 
 std::vector<BaseIntList> VSheetDataBase::GetIntListList(std::string_view cell,
