@@ -1,0 +1,8 @@
+// The pass.
+#include "game/farmnote/panels/MZuvuNotePanel.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(MZuvuNotePanel, "Lurix.MZuvuNotePanel")
+
+}  // namespace Lurix

@@ -1,0 +1,14 @@
+// The information page of a farm area.
+#pragma once
+
+#include "game/shell/MPanel.h"
+
+namespace Lurix {
+
+class MSceneTipsPanel : public MPanel {
+    ENGINE_TYPE(MSceneTipsPanel, MPanel)
+
+    MSceneTipsPanel() : MPanel("scene_info_panel") {}
+};
+
+}  // namespace Lurix

@@ -1,0 +1,14 @@
+// The background behind a level's board.
+#pragma once
+
+#include "game/shell/MPanel.h"
+
+namespace Lurix {
+
+class MGameBgPanel : public MPanel {
+    ENGINE_TYPE(MGameBgPanel, MPanel)
+
+    MGameBgPanel() : MPanel("game_bg_panel") {}
+};
+
+}  // namespace Lurix
