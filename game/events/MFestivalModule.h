@@ -16,6 +16,9 @@ class MFestivalModule : public VModule {
     virtual void InitFestival() {}
 
     virtual void JudgeFestivalLevel() {}
+
+    // Set while a level starts with the event open; the level loading opens the event panel then.
+    bool isLoadAssets = false;
 };
 
 }  // namespace Lurix

@@ -11,6 +11,9 @@ class MMonthlyModule : public VModule {
 
     // The event's window comes with the Monthly event; until then it is never open.
     virtual bool monthlyIsOpen() { return false; }
+
+    // Set while a level starts with the event open; the level loading opens the event panel then.
+    bool isLoadAssets = false;
     // Launch step: energy limit, shop stock and chapters; the Monthly event fills it.
     virtual void InitMonthly() {}
     // Calendar-month rollover of the event; the Monthly event fills it.

@@ -11,6 +11,9 @@ class MGuideModule : public VModule {
 
     // Launch step: prunes the saved tutorial records and hooks the tutorial; the guide fills it.
     virtual void InitAfterLaunch() {}
+
+    // A tutorial step is still pending. No tutorial steps exist until the guide brings them.
+    virtual bool inGuide() const { return false; }
 };
 
 }  // namespace Lurix

@@ -8,6 +8,11 @@ namespace Lurix {
 
 class MIntestitialAdModule : public VModule {
     ENGINE_TYPE(MIntestitialAdModule, VModule)
+
+    // Set once the first loading panel has closed.
+    bool isFirstLoadingClose = false;
+    // Reads the interstitial rules of the player's segment; the ads feature fills it.
+    virtual void InitIntestitialData() {}
 };
 
 }  // namespace Lurix

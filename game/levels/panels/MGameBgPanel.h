@@ -9,6 +9,9 @@ class MGameBgPanel : public MPanel {
     ENGINE_TYPE(MGameBgPanel, MPanel)
 
     MGameBgPanel() : MPanel("game_bg_panel") {}
+
+    // Shows the background image (and the snow while the Christmas event runs).
+    void showBackgroud();
 };
 
 }  // namespace Lurix

@@ -1,0 +1,30 @@
+// Game scenes.
+#include "game/shell/MScene.h"
+
+#include "framework/core/V.h"
+#include "framework/resources/VAudioModule.h"
+#include "framework/ui/VUIModule.h"
+#include "game/guide/panels/MGuidePanel.h"
+#include "game/home/panels/MSceneTitlePanel.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(MScene, "Lurix.MScene")
+
+MScene::MScene(std::shared_ptr<VSceneLoader> loader, const SceneRowData* rowData)
+    : VScene(std::move(loader)), _sceneRowData(rowData) {}
+
+void MScene::DoStart() {
+    if (_sceneRowData) {
+        if (const auto audio = V::AudioModule()) audio->Play(_sceneRowData->music);
+    }
+    VScene::DoStart();
+}
+
+void MScene::DoDestroy() {
+    // The tutorial and the area title outlive a scene; the loading panels are never closed this way.
+    if (const auto ui = V::UIModule()) ui->ClosePanel({&MGuidePanel::StaticType(), &MSceneTitlePanel::StaticType()}, true);
+    VScene::DoDestroy();
+}
+
+}  // namespace Lurix
