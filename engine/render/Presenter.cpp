@@ -283,9 +283,36 @@ void Presenter::DrawQuad(const Item& item, const Rect& local, const Rect& uv, SD
     // Local y grows upwards, texture v downwards.
     const SDL_FPoint uvs[4] = {
         {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}, {uv.xMin(), uv.yMin()}};
+    Vector2 target[4];
+    for (int i = 0; i < 4; ++i) target[i] = ToTarget(item, corners[i]);
+    // An upright, unmirrored quad is copied as a rectangle: the software renderer's textured
+    // triangles lose precision when a small atlas region is stretched over a large area.
+    constexpr float kEpsilon = 0.01f;
+    if (std::fabs(target[0].y - target[1].y) < kEpsilon && std::fabs(target[2].y - target[3].y) < kEpsilon &&
+        std::fabs(target[0].x - target[3].x) < kEpsilon && std::fabs(target[1].x - target[2].x) < kEpsilon &&
+        target[1].x > target[0].x && target[0].y > target[3].y) {
+        const SDL_FRect dst{target[3].x, target[3].y, target[1].x - target[0].x, target[0].y - target[3].y};
+        if (texture == nullptr) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+        } else {
+            int w = 0, h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            const SDL_Rect src{static_cast<int>(std::lround(uv.xMin() * w)), static_cast<int>(std::lround(uv.yMin() * h)),
+                               std::max(1, static_cast<int>(std::lround(uv.width * w))),
+                               std::max(1, static_cast<int>(std::lround(uv.height * h)))};
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        stats_.triangles += 2;
+        return;
+    }
     for (int i = 0; i < 4; ++i) {
-        const Vector2 p = ToTarget(item, corners[i]);
-        vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, color, uvs[i]});
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{target[i].x, target[i].y}, color, uvs[i]});
     }
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), 4, kQuad, 6);

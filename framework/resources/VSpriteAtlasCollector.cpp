@@ -14,9 +14,17 @@ namespace {
 
 engine::UiSpritePtr SpriteOf(engine::SpriteAtlas* atlas, const std::string& name) {
     if (name.empty()) return nullptr;
-    const auto pool = V::Pool<VSpriteAtlasPool>();
-    engine::Sprite* sprite = pool ? pool->GetSprite(atlas, name) : nullptr;
-    return sprite ? sprite->uiSprite() : nullptr;
+    if (const auto pool = V::Pool<VSpriteAtlasPool>()) {
+        engine::Sprite* sprite = pool->GetSprite(atlas, name);
+        return sprite ? sprite->uiSprite() : nullptr;
+    }
+    // Before the pools exist (the entry's own first loading panel): straight from the atlas, keeping
+    // only the widget form.
+    engine::Sprite* sprite = atlas->GetSprite(name);
+    if (sprite == nullptr) return nullptr;
+    engine::UiSpritePtr widgetSprite = sprite->uiSprite();
+    engine::Object::DestroyImmediate(sprite);
+    return widgetSprite;
 }
 
 std::string NameAt(const std::vector<std::string>& names, size_t i) { return i < names.size() ? names[i] : ""; }

@@ -1,10 +1,13 @@
 // The entry object.
 #include "game/shell/MEntryTemplate.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/object/Objects.h"
 #include "engine/ui/UI.h"
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/Bundle.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
@@ -18,24 +21,60 @@ namespace Lurix {
 
 namespace {
 
+// Holds the install-package bundles the in-place first loading panel draws with, for as long as
+// the panel's copy lives.
+class PackageBundles : public engine::Component {
+    ENGINE_TYPE(PackageBundles, engine::Component)
+
+  public:
+    std::vector<std::shared_ptr<engine::Bundle>> bundles;
+
+  protected:
+    void Destroyed() override {
+        for (const auto& bundle : bundles) bundle->Unload(true);
+        bundles.clear();
+    }
+};
+
+ENGINE_TYPE_DEFINE(PackageBundles, "Lurix.PackageBundles")
+
+std::shared_ptr<engine::Bundle> OpenPackageBundle(const std::string& shortPath) {
+    const std::string file = engine::Application::streamingAssetsPath() + "/android/" + shortPath;
+    std::string error;
+    auto bundle = engine::Bundle::Open(file, &error);
+    if (!bundle) V::LogError("首个加载界面的资源无法读取 " + file + " " + error);
+    return bundle;
+}
+
 // The first loading panel comes with the entry, in place under its canvas object, because it
 // opens before any folder manifest is loaded (a bundle asked for then would be taken for its
-// folder's manifest). Its sprites come later with the atlases, so the copy keeps no collector.
+// folder's manifest). For the same reason its atlases are read here, straight from the install
+// package, and bound at once; the copy then keeps no collector, so the panel asks the pools for none.
 void AddFirstLoadingPanel(engine::SceneObject* entryObject) {
     const std::string name = "first_loading_panel";
-    const std::string file = engine::Application::streamingAssetsPath() +
-                             "/android/zuvu_ui/assets/vbundles/uipanels/" + name + ".prefab";
-    std::string error;
-    const auto bundle = engine::Bundle::Open(file, &error);
-    if (!bundle) {
-        V::LogError("首个加载界面的模板无法读取 " + file + " " + error);
-        return;
-    }
+    const auto bundle = OpenPackageBundle("zuvu_ui/assets/vbundles/uipanels/" + name + ".prefab");
+    if (!bundle) return;
     if (auto* tmpl = dynamic_cast<engine::SceneObject*>(bundle->LoadAsset(name))) {
         auto* holder = engine::SceneObject::CreateUI(name + "_canvas", entryObject);
         engine::SceneObject* copy = engine::Object::Instantiate(tmpl, holder);
         copy->setName(name);
+        auto* kept = copy->AddComponent<PackageBundles>();
         for (auto* collector : copy->GetComponentsInChildren<VSpriteAtlasCollector>(true)) {
+            for (const std::string& atlasName : collector->spriteAtlas) {
+                const std::string folder = "zuvu_ui/assets/vbundles/spriteatlas/";
+                const auto atlasBundle = OpenPackageBundle(folder + atlasName + ".spriteatlas");
+                if (!atlasBundle) continue;
+                auto* atlas = dynamic_cast<engine::SpriteAtlas*>(atlasBundle->LoadAsset(atlasName));
+                if (atlas != nullptr) {
+                    const std::string sheet = atlas->textureName();
+                    if (const auto sheetBundle = OpenPackageBundle(folder + sheet + ".png")) {
+                        sheetBundle->LoadAsset(sheet);
+                        kept->bundles.push_back(sheetBundle);
+                    }
+                    collector->RecoverSprites(atlas);
+                }
+                kept->bundles.push_back(atlasBundle);
+            }
             engine::Object::DestroyImmediate(collector);
         }
     }
