@@ -188,6 +188,29 @@ TEST_F(PresenterTest, SpritesAndRawImagesShowTheirRegionOfTheTexture) {
     EXPECT_TRUE(Near(At(0, -400), kButton));
 }
 
+TEST_F(PresenterTest, ASmallRegionStretchedOverTheScreenStaysInsideItsRegion) {
+    // A white 8 x 8 frame among yellow neighbours, stretched over the whole panel and tinted: no
+    // neighbour may show through anywhere.
+    // The size of a real generated sheet: the triangle path loses precision there.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2000, 300, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 230, 200, 40, 255));
+    SDL_Rect white{632, 196, 8, 8};
+    SDL_FillRect(s, &white, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    presenter->textures().AddSurface("sheet", s);
+    SDL_FreeSurface(s);
+    auto sprite = std::make_shared<UiSprite>();
+    sprite->textureName = "sheet";
+    sprite->rect = Rect(632, 196, 8, 8);
+    const Color tint{0.1f, 0.2f, 0.5f};
+    MakeImage(panel, "Dim", 0, 0, 1000, 1800, tint)->GetComponent<Image>()->setSprite(sprite);
+    Draw();
+    for (float x : {-480.0f, -200.0f, 0.0f, 300.0f, 480.0f}) {
+        for (float y : {-880.0f, -400.0f, 0.0f, 500.0f, 880.0f}) {
+            EXPECT_TRUE(Near(At(x, y), tint)) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(PresenterTest, TextsWrapInsideTheirBoxAndTakeRunColours) {
     Text* text = MakeText(panel, "Long", -200, 300, 400, 400,
                           "<color=#ff0000>Red</color> words wrap inside the box across lines");

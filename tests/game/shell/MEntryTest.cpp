@@ -11,7 +11,9 @@
 #include "engine/platform/Application.h"
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
+#include "engine/ui/Image.h"
 #include "framework/resources/VFirstLoadingPanel.h"
+#include "framework/resources/VSpriteAtlasCollector.h"
 #include "game/shell/MEntryTemplate.h"
 #include "framework/resources/VPoolModule.h"
 #include "game/shell/MArchiveModule.h"
@@ -147,7 +149,15 @@ TEST_F(MEntryTest, TheFirstLoadingPanelComesWithTheEntryObject) {
     engine::Application::setStreamingAssetsPath(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets");
     testing_support::LogCapture log;
     engine::SceneObject* entryObject = BuildEntryObject();
-    ASSERT_NE(entryObject->FindChild("first_loading_panel_canvas/first_loading_panel"), nullptr);
+    engine::SceneObject* copy = entryObject->FindChild("first_loading_panel_canvas/first_loading_panel");
+    ASSERT_NE(copy, nullptr);
+    // Its sprites are bound from the package before any pool exists, and it asks the pools for none.
+    for (const char* path : {"dim", "progress_bar", "progress_bar/fill"}) {
+        const auto* image = copy->FindChild(path) ? copy->FindChild(path)->GetComponent<engine::Image>() : nullptr;
+        ASSERT_NE(image, nullptr) << path;
+        EXPECT_NE(image->sprite(), nullptr) << path;
+    }
+    EXPECT_TRUE(copy->GetComponentsInChildren<VSpriteAtlasCollector>(true).empty());
     ASSERT_TRUE(RunUntilReal(
         [] {
             const auto panel = V::Panel<VFirstLoadingPanel>();
