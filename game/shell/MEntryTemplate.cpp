@@ -81,6 +81,41 @@ void AddFirstLoadingPanel(engine::SceneObject* entryObject) {
     bundle->Unload(true);
 }
 
+// The start screen the launcher shows until the first loading panel of an entry has opened: the
+// game's name on the palette's background, built in code since nothing can be loaded yet.
+engine::SceneObject* BuildStartScreen(engine::SceneObject* parent) {
+    auto* root = engine::SceneObject::CreateUI("start_ui", parent);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->setRenderMode(engine::CanvasRenderMode::ScreenSpaceOverlay);
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->setScaleMode(engine::UiScaleMode::ScaleWithScreenSize);
+    scaler->setReferenceResolution({1080, 1920});
+    scaler->setMatchWidthOrHeight(1);
+    auto stretch = [](engine::SceneObject* object) {
+        object->rectTransform()->setAnchorMin({0, 0});
+        object->rectTransform()->setAnchorMax({1, 1});
+        object->rectTransform()->setSizeDelta({0, 0});
+    };
+    auto* background = engine::SceneObject::CreateUI("background", root);
+    stretch(background);
+    background->AddComponent<engine::Image>()->setColor(engine::Color(0.08f, 0.1f, 0.14f, 1));
+    auto addText = [&](const char* name, const std::string& value, int32_t size, float y) {
+        auto* object = engine::SceneObject::CreateUI(name, root);
+        object->rectTransform()->setSizeDelta({1000, static_cast<float>(size) * 1.6f});
+        object->rectTransform()->setAnchoredPosition({0, y});
+        auto* text = object->AddComponent<engine::Text>();
+        text->setText(value);
+        text->setFontSize(size);
+        text->setBold(size > 100);
+        text->setAlignment(engine::TextAnchor::MiddleCenter);
+        text->setColor(engine::Color(1, 1, 1, 1));
+        text->setRaycastTarget(false);
+    };
+    addText("title", "Zuvu", 180, 160);
+    addText("version", engine::Application::version(), 40, -760);
+    return root;
+}
+
 }  // namespace
 
 engine::SceneObject* BuildEntryObject() {
@@ -108,6 +143,8 @@ engine::SceneObject* StartGame() {
     engine::KeepAcrossScenes(launcherObject);
     auto* launcher = launcherObject->AddComponent<VLaunchManager>();
     launcher->setEntryFactory(BuildEntryObject);
+    launcher->setStartUI(BuildStartScreen(launcherObject));
+    launcher->OpenStartUI();
     return launcherObject;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
+#include "framework/core/VLaunchManager.h"
 #include "engine/ui/Image.h"
 #include "framework/resources/VFirstLoadingPanel.h"
 #include "framework/resources/VSpriteAtlasCollector.h"
@@ -168,6 +169,22 @@ TEST_F(MEntryTest, TheFirstLoadingPanelComesWithTheEntryObject) {
               entryObject->FindChild("first_loading_panel_canvas/first_loading_panel"));
     ASSERT_TRUE(RunUntilReal([] { return V::GameMachine() && !V::GameMachine()->trunkState(); }, 10));
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "加载到的资源为Null"), 0);
+}
+
+TEST_F(MEntryTest, TheStartScreenShowsUntilTheFirstLoadingPanelHasOpened) {
+    engine::Application::setStreamingAssetsPath(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets");
+    engine::SceneObject* launcherObject = StartGame();
+    auto* launcher = launcherObject->GetComponent<VLaunchManager>();
+    ASSERT_NE(launcher->startUI(), nullptr);
+    EXPECT_TRUE(launcher->startUI()->activeSelf());
+    ASSERT_TRUE(RunUntilReal(
+        [] {
+            const auto panel = V::Panel<VFirstLoadingPanel>();
+            return panel && panel->isOpened();
+        },
+        10));
+    EXPECT_FALSE(launcher->startUI()->activeSelf());
+    engine::Object::DestroyImmediate(launcherObject);
 }
 
 }  // namespace
