@@ -2,8 +2,10 @@
 #include "game/shell/MPoolModule.h"
 
 #include "framework/core/V.h"
+#include "game/events/MMonthlyModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/tables/LevelSheetData.h"
+#include "game/monetisation/tables/ProductSheetData.h"
 #include "game/shell/MDefine.h"
 
 namespace Lurix {
@@ -21,6 +23,9 @@ std::shared_ptr<VSheetDataBase> MSheetDataPool::GetSheet(const engine::TypeInfo&
             case ELevel::ExpertLevels: sheetName = MDefine::EXPERT_LEVELS; break;
             case ELevel::AllLevels: sheetName = MDefine::ALL_LEVELS; break;
         }
+    } else if (sheetName.empty() && type.Is(ProductSheetData::StaticType())) {
+        const auto monthly = V::Module<MMonthlyModule>();
+        sheetName = monthly && monthly->monthlyIsOpen() ? "product_A" : "product_B";
     }
     return VSheetDataPool::GetSheet(type, sheetName);
 }
