@@ -24,9 +24,27 @@ void BezierPath::AddPoint(const BezierPoint& point) {
     measured_ = false;
 }
 
+void BezierPath::SetHandles(size_t index, const Vector3& inHandle, const Vector3& outHandle) {
+    if (index >= points_.size()) return;
+    points_[index].inHandle = inHandle;
+    points_[index].outHandle = outHandle;
+    measured_ = false;
+}
+
+void BezierPath::setClosed(bool closed) {
+    if (closed == closed_) return;
+    closed_ = closed;
+    measured_ = false;
+}
+
+size_t BezierPath::segmentCount() const {
+    if (points_.size() < 2) return 0;
+    return closed_ ? points_.size() : points_.size() - 1;
+}
+
 Vector3 BezierPath::SegmentPoint(size_t segment, float t) const {
     const BezierPoint& a = points_[segment];
-    const BezierPoint& b = points_[segment + 1];
+    const BezierPoint& b = points_[(segment + 1) % points_.size()];
     const Vector3 p0 = a.position, p1 = a.position + a.outHandle, p2 = b.position + b.inHandle,
                   p3 = b.position;
     const float u = 1 - t;
@@ -36,7 +54,7 @@ Vector3 BezierPath::SegmentPoint(size_t segment, float t) const {
 void BezierPath::Measure() const {
     if (measured_) return;
     lengths_.assign(1, 0.0f);
-    for (size_t s = 0; s + 1 < points_.size(); ++s) {
+    for (size_t s = 0; s < segmentCount(); ++s) {
         Vector3 previous = SegmentPoint(s, 0);
         for (int i = 1; i <= kSamplesPerSegment; ++i) {
             const Vector3 p = SegmentPoint(s, static_cast<float>(i) / kSamplesPerSegment);
@@ -63,7 +81,7 @@ Vector3 BezierPath::LocalPositionAt(float fraction) const {
     const float span = lengths_[sample] - lengths_[sample - 1];
     const float within = span > 0 ? (target - lengths_[sample - 1]) / span : 0;
     const float param = (static_cast<float>(sample - 1) + within) / kSamplesPerSegment;
-    const size_t segment = std::min(points_.size() - 2, static_cast<size_t>(param));
+    const size_t segment = std::min(segmentCount() - 1, static_cast<size_t>(param));
     return SegmentPoint(segment, Clamp01(param - static_cast<float>(segment)));
 }
 
@@ -73,7 +91,9 @@ Vector3 BezierPath::PositionAt(float fraction) const {
 
 void BezierPath::CloneInto(Component& copy, const CloneMap& map) const {
     Component::CloneInto(copy, map);
-    static_cast<BezierPath&>(copy).setPoints(points_);
+    auto& path = static_cast<BezierPath&>(copy);
+    path.setPoints(points_);
+    path.setClosed(closed_);
 }
 
 }  // namespace engine

@@ -343,6 +343,26 @@ TweenPtr Tweens::Path(Transform* t, const BezierPath* path, float duration) {
     return tween;
 }
 
+TweenPtr Tweens::AnchorPath(RectTransform* t, const BezierPath* path, float duration) {
+    Handle<Object> pathHandle(const_cast<BezierPath*>(path));
+    auto tween = std::make_shared<ProgressTween>(
+        [t, pathHandle](float progress) {
+            const auto* p = static_cast<const BezierPath*>(pathHandle.get());
+            if (p == nullptr) return;
+            Transform* parent = t->parent();
+            // On the parent itself the path's local points are already the parent's, exactly.
+            const Vector3 local = parent == nullptr ? p->PositionAt(progress)
+                                  : parent == p->transform()
+                                      ? p->LocalPositionAt(progress)
+                                      : parent->InverseTransformPoint(p->PositionAt(progress));
+            t->setLocalPosition({local.x, local.y, t->localPosition().z});
+        },
+        duration);
+    tween->SetEase(Ease::Linear).SetTarget(t);
+    TweenManager::Current().Add(tween);
+    return tween;
+}
+
 TweenPtr Tweens::Jump(Transform* t, const Vector3& to, float jumpPower, int32_t jumps, float duration) {
     auto start = std::make_shared<std::optional<Vector3>>();
     const int32_t hops = std::max(1, jumps);

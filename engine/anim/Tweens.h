@@ -93,6 +93,10 @@ class Tweens {
     // Moves along the path from its start to its end (world positions); the path is read as it
     // is at each step, so it may move.
     static TweenPtr Path(Transform* t, const BezierPath* path, float duration);
+    // Moves a rectangle along the path through its anchored position: each step it stands at the
+    // path's point in its parent's plane (anchors and the parent's rectangle taken into account,
+    // its own depth kept). Linear unless eased otherwise.
+    static TweenPtr AnchorPath(RectTransform* t, const BezierPath* path, float duration);
     // Moves to the world position in hops of the given height (world units).
     static TweenPtr Jump(Transform* t, const Vector3& to, float jumpPower, int32_t jumps, float duration);
 

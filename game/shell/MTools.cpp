@@ -1,10 +1,22 @@
-// Attribution events of the game.
+// Attribution events of the game, and the reward fly effects: the curve from a start to an end
+// screen point, the flying objects along it, and the curve's removal once they are done.
 #include "game/shell/MTools.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "engine/anim/BezierPath.h"
+#include "engine/anim/Tweens.h"
 #include "engine/device/Attribution.h"
+#include "engine/object/Objects.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/RectUtility.h"
 #include "framework/core/V.h"
+#include "framework/ui/VPanel.h"
+#include "game/play/effects/EffectFlyCoin.h"
+#include "game/play/effects/EffectFlyStar.h"
+#include "game/play/effects/EffectFlyTicket.h"
+#include "game/play/effects/MEffectComboCoin.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/tables/Adjust_statisticsSheetData.h"
 
@@ -100,6 +112,113 @@ void MTools::AdjustPay(int32_t num) {
             archive->_everSendAdjustToken.push_back(token);
         }
     }
+}
+
+// --- reward fly effects ---
+namespace {
+// How long the curve stays on the parent: past the flight of every object of the effect.
+constexpr float kCurveSeconds = 5.0f;
+constexpr float kComboCurveSeconds = 1.0f;
+constexpr float kCoinInterval = 0.05f;
+}  // namespace
+
+engine::BezierPath* MTools::MakeFlyCurve(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                                         engine::RectTransform* parent, engine::Camera* camera,
+                                         engine::Vector3 handle1, engine::Vector3 handle2, bool comboArc,
+                                         engine::Vector2& start) {
+    if (parent == nullptr || parent->sceneObject() == nullptr) return nullptr;
+    // A point off the parent's plane counts as its origin.
+    engine::Vector2 end;
+    start = {};
+    engine::RectUtility::ScreenToLocal(*parent, startScreenPos.xy(), camera, start);
+    engine::RectUtility::ScreenToLocal(*parent, endScreenPos.xy(), camera, end);
+    const engine::Vector2 span = end - start;
+    const engine::Vector2 middle = comboArc ? start + engine::Vector2(0.5f * span.x, -100)
+                                            : start + engine::Vector2(0.66f * span.x, 0.33f * span.y);
+
+    auto* curve = parent->sceneObject()->AddComponent<engine::BezierPath>();
+    curve->setClosed(false);
+    curve->AddPoint({engine::Vector3(start, 0), {}, {}});
+    curve->AddPoint(
+        {engine::Vector3(middle, 0), engine::Vector3(handle1.xy(), 0), engine::Vector3(handle2.xy(), 0)});
+    curve->AddPoint({engine::Vector3(end, 0), {}, {}});
+    return curve;
+}
+
+void MTools::RemoveFlyCurveAfter(engine::BezierPath* curve, float seconds) {
+    engine::Handle<engine::BezierPath> handle(curve);
+    engine::Tweens::DelayedCall(
+        seconds,
+        [handle] {
+            if (engine::BezierPath* c = handle.get()) engine::Object::Destroy(c);
+        },
+        true);
+}
+
+void MTools::PlayFlyCoinEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                               engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
+                               engine::Vector3 handle1, engine::Vector3 handle2, int32_t coinNum) {
+    engine::Vector2 start;
+    engine::BezierPath* curve =
+        MakeFlyCurve(startScreenPos, endScreenPos, parent, camera, handle1, handle2, false, start);
+    if (curve == nullptr) return;
+    const engine::Handle<engine::BezierPath> curveHandle(curve);
+    const engine::Handle<engine::RectTransform> parentHandle(parent);
+    // The panel only lends its atlas; a coin that starts after the panel is gone goes without.
+    const std::weak_ptr<VLogic> weakPanel =
+        panel != nullptr ? panel->weak_from_this() : std::weak_ptr<VLogic>();
+    auto launch = [curveHandle, parentHandle, weakPanel, start] {
+        if (!curveHandle || !parentHandle) return;
+        const auto owner = weakPanel.lock();
+        auto* livePanel = dynamic_cast<VPanel*>(owner.get());
+        EffectFlyCoin::Create(curveHandle.get(), parentHandle.get(), livePanel)->PlaceAt(start);
+    };
+    for (int32_t i = 0; i < coinNum; ++i) {
+        if (i == 0) {
+            launch();
+        } else {
+            engine::Tweens::DelayedCall(kCoinInterval * static_cast<float>(i), launch, true);
+        }
+    }
+    RemoveFlyCurveAfter(curve, kCurveSeconds);
+}
+
+void MTools::PlayFlyStarEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                               engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
+                               engine::Vector3 handle1, engine::Vector3 handle2) {
+    engine::Vector2 start;
+    engine::BezierPath* curve =
+        MakeFlyCurve(startScreenPos, endScreenPos, parent, camera, handle1, handle2, false, start);
+    if (curve == nullptr) return;
+    EffectFlyStar::Create(curve, parent, panel)->PlaceAt(start);
+    RemoveFlyCurveAfter(curve, kCurveSeconds);
+}
+
+void MTools::PlayFlyTicketEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                                 engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
+                                 engine::Vector3 handle1, engine::Vector3 handle2) {
+    engine::Vector2 start;
+    engine::BezierPath* curve =
+        MakeFlyCurve(startScreenPos, endScreenPos, parent, camera, handle1, handle2, false, start);
+    if (curve == nullptr) return;
+    EffectFlyTicket::Create(curve, parent, panel)->PlaceAt(start);
+    RemoveFlyCurveAfter(curve, kCurveSeconds);
+}
+
+void MTools::PlayComboCoinEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                                 engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
+                                 engine::Vector3 handle1, engine::Vector3 handle2,
+                                 std::function<void()> callback) {
+    engine::Vector2 start;
+    engine::BezierPath* curve =
+        MakeFlyCurve(startScreenPos, endScreenPos, parent, camera, handle1, handle2, true, start);
+    if (curve == nullptr) return;
+    auto coin = MEffectComboCoin::Create(curve, parent, [callback = std::move(callback)] {
+        if (callback) callback();
+    });
+    if (panel != nullptr) coin->RecoverSprites(panel->spriteAtlas());
+    coin->PlaceAt(start);
+    RemoveFlyCurveAfter(curve, kComboCurveSeconds);
 }
 
 }  // namespace Lurix

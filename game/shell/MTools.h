@@ -1,7 +1,7 @@
 // The game's shared static helpers: texts of counts, times and prices, rounding, button and
-// background tweens, level rows by ladder index, rewarded-video bands, number lists from text,
-// and the attribution events sent by token when a counter reaches a value of the
-// Adjust_statistics table.
+// background tweens, level rows by ladder index, reward fly effects along a curve, rewarded-video
+// bands, number lists from text, and the attribution events sent by token when a counter reaches
+// a value of the Adjust_statistics table.
 #pragma once
 
 #include <array>
@@ -16,9 +16,13 @@
 #include <vector>
 
 #include "engine/anim/Sequence.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "framework/data/VBaseLists.h"
 
 namespace engine {
+class BezierPath;
+class Camera;
 class Image;
 class RectTransform;
 class Text;
@@ -27,6 +31,7 @@ class Text;
 namespace Lurix {
 
 class LevelRowData;
+class VPanel;
 
 class MTools {
 public:
@@ -66,6 +71,26 @@ public:
     static std::shared_ptr<LevelRowData> GetLevelRowByIndex(int32_t index);
     static std::shared_ptr<LevelRowData> GetActivityLevelRowByIndex(int32_t index);
     static std::shared_ptr<LevelRowData> GetFestivalLevelRowByIndex(int32_t index);
+
+    // --- reward fly effects ---
+    // A reward flies from one screen point to another inside parent (seen through camera) along
+    // a curve of three points whose middle one has the two handles. The curve is parent's for 5 s
+    // (1 s for the combo coin); every delay runs on unscaled time.
+    // coinNum coins, one every 0.05 s, the first at once.
+    static void PlayFlyCoinEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                                  engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
+                                  engine::Vector3 handle1, engine::Vector3 handle2, int32_t coinNum);
+    static void PlayFlyStarEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                                  engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
+                                  engine::Vector3 handle1, engine::Vector3 handle2);
+    static void PlayFlyTicketEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                                    engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
+                                    engine::Vector3 handle1, engine::Vector3 handle2);
+    // One combo coin, its middle point 100 below the start; callback runs when it arrives.
+    static void PlayComboCoinEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                                    engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
+                                    engine::Vector3 handle1, engine::Vector3 handle2,
+                                    std::function<void()> callback = nullptr);
 
     // --- rewarded-video values ---
     // 0 for 0..10, 1 for 11..20, ... 8 for 81..90, 9 for 91..99, else 10.
@@ -129,6 +154,14 @@ private:
     // Fills an empty dictionary from the level table of that name, by the rows' index.
     static void FillIndex(IndexDict& dict, std::string_view tableName);
     static std::shared_ptr<LevelRowData> Find(const IndexDict& dict, int32_t key);
+
+    // The curve of one fly effect on parent's object, the start point in parent's plane in start;
+    // null without a parent. comboArc puts the middle point 100 below the start.
+    static engine::BezierPath* MakeFlyCurve(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                                            engine::RectTransform* parent, engine::Camera* camera,
+                                            engine::Vector3 handle1, engine::Vector3 handle2, bool comboArc,
+                                            engine::Vector2& start);
+    static void RemoveFlyCurveAfter(engine::BezierPath* curve, float seconds);
 
     static inline engine::SequencePtr appearSeq;
     static inline engine::SequencePtr disAppearSeq;

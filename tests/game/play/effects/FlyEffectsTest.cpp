@@ -1,0 +1,126 @@
+// The reward fly effects: their flight along the curve on unscaled time, what they do on the way
+// and at the end, and their copies going back to the component pool.
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "game/play/effects/EffectFlyCoin.h"
+#include "game/play/effects/EffectFlyStar.h"
+#include "game/play/effects/EffectFlyTicket.h"
+#include "game/play/effects/MEffectComboCoin.h"
+#include "tests/game/play/effects/FlyEffectFixture.h"
+
+namespace Lurix {
+namespace {
+
+TEST_F(FlyEffectTest, CoinFliesHalfASecondOfUnscaledTimeThenShrinksBackIntoThePool) {
+    for (float timeScale : {1.0f, 0.0f}) {
+        engine::Time::setTimeScale(timeScale);
+        engine::BezierPath* curve = StraightCurve();
+        engine::Handle<engine::SceneObject> copy;
+        {
+            auto coin = EffectFlyCoin::Create(curve, area, nullptr);
+            ASSERT_NE(coin->sceneobject(), nullptr);
+            copy = coin->sceneobject();
+            coin->PlaceAt({-100, 0});
+        }
+        EXPECT_EQ(copy->parent(), area->sceneObject());
+        EXPECT_EQ(inUse(EffectFlyCoin::kTemplateName), 1);
+        RunSeconds(0.25);
+        EXPECT_NEAR(copy->rectTransform()->anchoredPosition().x, 0, 1) << timeScale;
+        RunSeconds(0.25 - kFrame);
+        EXPECT_LT(copy->rectTransform()->anchoredPosition().x, 100) << timeScale;
+        EXPECT_EQ(copy->transform()->localScale(), engine::Vector3::one());
+        RunSeconds(2 * kFrame);
+        EXPECT_TRUE(engine::Approximately(copy->rectTransform()->anchoredPosition(), {100, 0}, 0.01f));
+        EXPECT_EQ(copy->transform()->localScale(), engine::Vector3::zero());
+        EXPECT_EQ(inUse(EffectFlyCoin::kTemplateName), 0) << timeScale;
+        EXPECT_EQ(idle(EffectFlyCoin::kTemplateName), kCopies) << timeScale;
+        EXPECT_NE(copy->parent(), area->sceneObject());
+        engine::Object::DestroyImmediate(curve);
+    }
+}
+
+TEST_F(FlyEffectTest, TicketGrowsOverOnePointThreeSecondsAndReturnsAfterItsFlight) {
+    engine::Time::setTimeScale(0);
+    engine::Handle<engine::SceneObject> copy =
+        EffectFlyTicket::Create(StraightCurve(), area, nullptr)->sceneobject();
+    ASSERT_TRUE(copy);
+    RunSeconds(1.3 - kFrame);
+    EXPECT_LT(copy->transform()->localScale().x, 1.5f);
+    EXPECT_GT(copy->transform()->localScale().x, 1.0f);
+    RunSeconds(2 * kFrame);
+    EXPECT_TRUE(engine::Approximately(copy->transform()->localScale(), engine::Vector3(1.5f, 1.5f, 1.5f)));
+    EXPECT_EQ(inUse(EffectFlyTicket::kTemplateName), 1) << "still flying";
+    RunSeconds(0.2);
+    EXPECT_NEAR(copy->rectTransform()->anchoredPosition().x, 100, 0.01f);
+    EXPECT_EQ(inUse(EffectFlyTicket::kTemplateName), 0);
+}
+
+TEST_F(FlyEffectTest, StarArrivesInOnePointFiveSecondsAndReturnsFiveSecondsAfterItWasMade) {
+    engine::Handle<engine::SceneObject> copy =
+        EffectFlyStar::Create(StraightCurve(), area, nullptr)->sceneobject();
+    ASSERT_TRUE(copy);
+    RunSeconds(1.5 + kFrame);
+    EXPECT_NEAR(copy->rectTransform()->anchoredPosition().x, 100, 0.01f);
+    RunSeconds(3.5 - 2 * kFrame);
+    EXPECT_EQ(inUse(EffectFlyStar::kTemplateName), 1);
+    RunSeconds(2 * kFrame);
+    EXPECT_EQ(inUse(EffectFlyStar::kTemplateName), 0);
+    EXPECT_EQ(idle(EffectFlyStar::kTemplateName), kCopies);
+}
+
+TEST_F(FlyEffectTest, ComboCoinCallsBackOnceOnArrivalThenReturns) {
+    engine::Time::setTimeScale(0);
+    int calls = 0;
+    engine::Handle<engine::SceneObject> copy =
+        MEffectComboCoin::Create(StraightCurve(), area, [&calls] { ++calls; })->sceneobject();
+    RunSeconds(0.5 - kFrame);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(inUse(MEffectComboCoin::kTemplateName), 1);
+    RunSeconds(2 * kFrame);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(copy->rectTransform()->anchoredPosition().x, 100, 0.01f);
+    EXPECT_EQ(inUse(MEffectComboCoin::kTemplateName), 0);
+    RunSeconds(1);
+    EXPECT_EQ(calls, 1);
+}
+
+// An effect whose template the pool does not have: no copy, the same timing.
+class UnpooledEffect : public MFlyEffect {
+    ENGINE_TYPE(UnpooledEffect, MFlyEffect)
+    UnpooledEffect(engine::BezierPath* curve, engine::Transform* parent, int* arrivals)
+        : MFlyEffect("effect_not_packed", curve, parent), arrivals_(arrivals) {}
+
+  protected:
+    void Start() override {
+        FlyAlong(0.5f)->OnComplete([keep = self(), arrivals = arrivals_] {
+            ++*arrivals;
+            keep->DoDestroy();
+        });
+    }
+    int* arrivals_;
+};
+ENGINE_TYPE_DEFINE(UnpooledEffect, "Lurix.Test.UnpooledEffect")
+
+TEST_F(FlyEffectTest, EffectsLetGoWhenTheirCopyIsDestroyedOrMissing) {
+    engine::BezierPath* curve = StraightCurve();
+    std::weak_ptr<EffectFlyCoin> coin = EffectFlyCoin::Create(curve, area, nullptr);
+    RunSeconds(0.1);
+    ASSERT_FALSE(coin.expired()) << "the effect holds itself while it flies";
+    // Its panel closed under it.
+    engine::Object::DestroyImmediate(coin.lock()->sceneobject());
+    RunFrames(2);
+    EXPECT_TRUE(coin.expired());
+
+    int arrivals = 0;
+    std::weak_ptr<UnpooledEffect> unpooled = MFlyEffect::Launch<UnpooledEffect>(curve, area, &arrivals);
+    EXPECT_EQ(unpooled.lock()->sceneobject(), nullptr);
+    RunSeconds(0.5 - kFrame);
+    EXPECT_EQ(arrivals, 0);
+    RunSeconds(2 * kFrame);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(unpooled.expired());
+}
+
+}  // namespace
+}  // namespace Lurix
