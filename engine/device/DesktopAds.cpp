@@ -179,12 +179,14 @@ void DesktopAds::OpenOverlay(AdKind kind) {
     // The "video": a screen with the countdown in it and a bar that fills as it plays.
     overlay->AddPanel("screen", {0, 120}, {920, 560}, OverlayPalette::ink());
     Text* countdown = overlay->AddText("countdown", {0, 140}, {600, 360}, "", 260, OverlayPalette::gold());
-    auto* progress = overlay->AddPanel("progress", {0, -130}, {920, 24}, OverlayPalette::gold())->GetComponent<Image>();
+    auto* progress =
+        overlay->AddPanel("progress", {0, -130}, {920, 24}, OverlayPalette::gold())->GetComponent<Image>();
     progress->setType(ImageType::Filled);
     progress->setFillMethod(FillMethod::Horizontal);
     progress->setFillAmount(0);
-    Text* note = overlay->AddText("note", {0, -260}, {1000, 80},
-                                  rewarded ? "Watch to the end for the reward" : "", 44, OverlayPalette::gray());
+    Text* note =
+        overlay->AddText("note", {0, -260}, {1000, 80}, rewarded ? "Watch to the end for the reward" : "", 44,
+                         OverlayPalette::gray());
 
     Button* skip = nullptr;
     if (rewarded) {
@@ -206,7 +208,8 @@ void DesktopAds::OpenOverlay(AdKind kind) {
         const float elapsed = Time::unscaledTime() - start;
         const float remaining = length - elapsed;
         if (remaining > 0) {
-            if (Text* t = countdownHandle.get()) t->setText(std::to_string(static_cast<int>(std::ceil(remaining))));
+            if (Text* t = countdownHandle.get())
+                t->setText(std::to_string(static_cast<int>(std::ceil(remaining))));
             if (Image* p = progressHandle.get()) p->setFillAmount(length > 0 ? elapsed / length : 1);
             return;
         }
@@ -237,7 +240,8 @@ void DesktopAds::Answer(AdResult result) {
 void DesktopAds::ShowBanner() {
     DeviceRecord::Write(kService, "ShowBanner");
     if (banner_.get() != nullptr) return;
-    DeviceOverlay* overlay = DeviceOverlay::Open(kBannerName, Color::clear(), DeviceOverlay::kSortingOrder - 1);
+    DeviceOverlay* overlay =
+        DeviceOverlay::Open(kBannerName, Color::clear(), DeviceOverlay::kSortingOrder - 1);
     if (overlay == nullptr) return;
     banner_ = overlay->sceneObject();
     overlay->AddPanel("bar", {0, -885}, {1080, 150}, OverlayPalette::ink())

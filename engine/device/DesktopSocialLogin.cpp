@@ -52,7 +52,9 @@ std::string DesktopSocialLogin::settingsPath() {
     return Application::persistentDataPath() + "/social_login.json";
 }
 
-std::string DesktopSocialLogin::recordPath() { return DeviceRecord::PathOf(kService); }
+std::string DesktopSocialLogin::recordPath() {
+    return DeviceRecord::PathOf(kService);
+}
 
 std::string DesktopSocialLogin::DerivedId(const std::string& name) {
     return "desktop-" + Hex64(Trimmed(name));
@@ -111,7 +113,8 @@ void DesktopSocialLogin::Ask() {
 
     overlay->AddPanel("panel", {0, 0}, {880, 660}, OverlayPalette::cream());
     overlay->AddText("title", {0, 230}, {820, 110}, "Sign in", 70, OverlayPalette::ink());
-    overlay->AddText("hint", {0, 130}, {820, 60}, "Account name (type to change)", 36, OverlayPalette::gray());
+    overlay->AddText("hint", {0, 130}, {820, 60}, "Account name (type to change)", 36,
+                     OverlayPalette::gray());
     overlay->AddPanel("name_frame", {0, 20}, {768, 128}, OverlayPalette::line());
     overlay->AddPanel("name_box", {0, 20}, {760, 120}, OverlayPalette::paper());
     Text* name = overlay->AddText("name", {0, 20}, {720, 120}, typed_, 60, OverlayPalette::ink());
@@ -142,8 +145,9 @@ void DesktopSocialLogin::Answer(bool ok) {
         if (account_->token.empty()) account_->token = "desktop-token-" + Hex64("token:" + account_->id);
     }
     loggedIn_ = ok;
-    DeviceRecord::Write(kService, "Login",
-                        {{"ok", ok}, {"id", accountId()}, {"name", accountName()}, {"answer", ok ? "ok" : "cancel"}});
+    DeviceRecord::Write(
+        kService, "Login",
+        {{"ok", ok}, {"id", accountId()}, {"name", accountName()}, {"answer", ok ? "ok" : "cancel"}});
     auto waiting = std::move(waiting_);
     waiting_.clear();
     for (auto& callback : waiting) callback(ok);

@@ -80,8 +80,8 @@ void DesktopStoreBilling::Buy(const std::string& productId) {
     }
     if (asking_) return Result(PurchaseStatus::Failed, productId, "another purchase is open");
     if (settings().automatic || World::Current() == nullptr) {
-        return Result(settings().automatic ? settings().automaticResult : PurchaseStatus::Purchased, productId,
-                      "automatic");
+        return Result(settings().automatic ? settings().automaticResult : PurchaseStatus::Purchased,
+                      productId, "automatic");
     }
     Ask(productId);
     if (!isAsking()) {
@@ -116,7 +116,8 @@ void DesktopStoreBilling::Answer(PurchaseStatus status) {
     Result(status, productId, "answered");
 }
 
-void DesktopStoreBilling::Result(PurchaseStatus status, const std::string& productId, const std::string& reason) {
+void DesktopStoreBilling::Result(PurchaseStatus status, const std::string& productId,
+                                 const std::string& reason) {
     PurchaseResult result;
     result.count = status == PurchaseStatus::Purchased ? 1 : 0;
     result.result = status;

@@ -30,8 +30,17 @@ SceneObject* MakeChild(SceneObject* parent, const std::string& name, Vector2 cen
 
 }  // namespace
 
-DeviceOverlay* DeviceOverlay::Open(const std::string& objectName, const Color& backdrop, int32_t sortingOrder) {
+DeviceOverlay* DeviceOverlay::Open(const std::string& objectName, const Color& backdrop,
+                                   int32_t sortingOrder) {
     if (World::Current() == nullptr) return nullptr;
+    // A dialog opened over another one sorts above it.
+    if (sortingOrder >= kSortingOrder) {
+        for (Canvas* c : Canvas::EnabledCanvases()) {
+            if (c->GetComponent<DeviceOverlay>() != nullptr && c->sortingOrder() >= sortingOrder) {
+                sortingOrder = c->sortingOrder() + 1;
+            }
+        }
+    }
     SceneObject* root = SceneObject::CreateIn(KeepAliveScene(), objectName, TransformKind::Rect);
     if (root == nullptr) return nullptr;
     auto* canvas = root->AddComponent<Canvas>();
@@ -56,7 +65,8 @@ DeviceOverlay* DeviceOverlay::Open(const std::string& objectName, const Color& b
     return overlay;
 }
 
-SceneObject* DeviceOverlay::AddPanel(const std::string& name, Vector2 centre, Vector2 size, const Color& color) {
+SceneObject* DeviceOverlay::AddPanel(const std::string& name, Vector2 centre, Vector2 size,
+                                     const Color& color) {
     SceneObject* o = MakeChild(sceneObject(), name, centre, size);
     o->AddComponent<Image>()->setColor(color);
     return o;
@@ -76,8 +86,9 @@ Text* DeviceOverlay::AddText(const std::string& name, Vector2 centre, Vector2 si
     return t;
 }
 
-Button* DeviceOverlay::AddButton(const std::string& name, Vector2 centre, Vector2 size, const std::string& label,
-                                 const Color& color, std::function<void()> onClick) {
+Button* DeviceOverlay::AddButton(const std::string& name, Vector2 centre, Vector2 size,
+                                 const std::string& label, const Color& color,
+                                 std::function<void()> onClick) {
     SceneObject* o = AddPanel(name, centre, size, color);
     auto* button = o->AddComponent<Button>();
     if (onClick) button->onClick += [call = std::move(onClick)] { call(); };

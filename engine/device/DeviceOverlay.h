@@ -43,7 +43,7 @@ class DeviceOverlay : public Component {
 
     // A new overlay root named objectName whose backdrop covers the screen in that colour and
     // takes every tap, so nothing below it reacts (a clear colour: no backdrop, taps pass where
-    // no widget is). Null without a world.
+    // no widget is). A dialog opened over another one sorts above it. Null without a world.
     static DeviceOverlay* Open(const std::string& objectName, const Color& backdrop,
                                int32_t sortingOrder = kSortingOrder);
 

@@ -84,7 +84,8 @@ TEST_F(DesktopAdsTest, RewardedVideoCountsDownInUnscaledSecondsThenCloseComplete
     EXPECT_FALSE(ads->isShowing());
 
     const auto records = Records("ads");
-    EXPECT_EQ(Calls("ads"), (std::vector<std::string>{"LoadRewardedVideo", "Loaded", "ShowRewardedVideo", "Result"}));
+    EXPECT_EQ(Calls("ads"),
+              (std::vector<std::string>{"LoadRewardedVideo", "Loaded", "ShowRewardedVideo", "Result"}));
     EXPECT_EQ(records[2]["placement"], "level_end");
     EXPECT_EQ(records[3]["result"], "completed");
     EXPECT_EQ(records[3]["kind"], "rewarded_video");

@@ -82,7 +82,8 @@ TEST_F(StoreBillingTest, PurchasesThatCannotBeAskedFail) {
     for (const Json& line : Records("billing")) {
         if (line["call"] == "Result") reasons.push_back(line["reason"]);
     }
-    EXPECT_EQ(reasons, (std::vector<std::string>{"another purchase is open", "unknown product", "not initialised"}));
+    EXPECT_EQ(reasons,
+              (std::vector<std::string>{"another purchase is open", "unknown product", "not initialised"}));
 }
 
 TEST_F(StoreBillingTest, TheAutomaticSettingAnswersWithoutAsking) {
@@ -97,6 +98,18 @@ TEST_F(StoreBillingTest, TheAutomaticSettingAnswersWithoutAsking) {
     EXPECT_TRUE(got.empty());
     RunFrames(1);
     EXPECT_EQ(got, (std::vector<PurchaseResult>{{0, PurchaseStatus::Cancelled, "gold_pack"}}));
+}
+
+TEST_F(StoreBillingTest, AConfirmationOpenedOverAnotherOverlayTakesTheTap) {
+    DesktopAds ads;
+    ads.LoadRewardedVideo();
+    RunFrames(1);
+    ads.ShowRewardedVideo("shop", nullptr);
+    billing->Buy("gold_pack");
+    ASSERT_TRUE(Tap("device_overlay/buy"));
+    RunFrames(1);
+    EXPECT_EQ(results, (std::vector<PurchaseResult>{{1, PurchaseStatus::Purchased, "gold_pack"}}));
+    EXPECT_TRUE(ads.isShowing()) << "the video below got nothing";
 }
 
 TEST_F(StoreBillingTest, ResultMessagesReadBackAndOddTextIsRefused) {
