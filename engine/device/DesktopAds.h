@@ -2,9 +2,10 @@
 // with a title, a countdown in unscaled seconds and a Skip button, then a Close button once the
 // countdown is over (Close: completed, Skip: skipped). An interstitial is the same with a shorter
 // countdown, no Skip and no reward. The banner is a strip at the bottom of the screen that takes
-// no taps. Loads are ready at the next frame. Every call and result is appended as one JSON line
-// to device/ads.jsonl under the user data folder. With the "auto" setting, or without a world to
-// show an overlay in, a show answers the set result at the next frame without showing anything.
+// no taps. Loads are ready at the next device poll (the next frame). Every call and result is
+// appended as one JSON line to device/ads.jsonl under the user data folder. With the "auto"
+// setting, or without a world to show an overlay in, a show answers the set result (completed
+// without a world) at the next device poll without showing anything.
 // Settings: in code, or <user data>/ads.json {"auto", "result", "video_seconds",
 // "interstitial_seconds"}.
 #pragma once

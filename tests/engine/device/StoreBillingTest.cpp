@@ -2,8 +2,11 @@
 // the next frame, the refusals, the settings, the record, and the recording double.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/device/Device.h"
 #include "engine/object/Objects.h"
+#include "engine/platform/Application.h"
 #include "tests/engine/device/OverlayFixture.h"
 
 namespace devicetest {
@@ -140,6 +143,42 @@ TEST_F(StoreBillingTest, RecordingDoubleWaitsForItsAnswerOrPlaysTheScriptedOne) 
     EXPECT_EQ(fake->calls, (std::vector<std::string>{"Init(a,b)", "Buy(a)", "Buy(b)"}));
     StoreBilling::SetCurrent(nullptr);
     EXPECT_NE(dynamic_cast<DesktopStoreBilling*>(&StoreBilling::current()), nullptr);
+}
+
+}  // namespace
+}  // namespace devicetest
+
+namespace devicetest {
+namespace {
+
+// Without a world there is nothing to show an overlay in: ads and purchases answer by themselves
+// at the next device poll.
+TEST(NoWorldStandInTest, AdsAndPurchasesAnswerWithoutAsking) {
+    using namespace engine;
+    const auto dir = std::filesystem::temp_directory_path() / "zuvu-overlay-noworld";
+    std::filesystem::remove_all(dir);
+    Application::setPersistentDataPath(dir.string());
+    {
+        DesktopAds ads;
+        std::vector<AdResult> results;
+        ads.LoadRewardedVideo();
+        DeviceBridge::Poll();
+        ads.ShowRewardedVideo("x", [&](AdResult r) { results.push_back(r); });
+        EXPECT_TRUE(results.empty());
+        DeviceBridge::Poll();
+        EXPECT_EQ(results, std::vector<AdResult>{AdResult::Completed});
+
+        DesktopStoreBilling billing;
+        std::vector<PurchaseResult> bought;
+        billing.onPurchase += [&](const PurchaseResult& r) { bought.push_back(r); };
+        billing.Init({"gold_pack"});
+        billing.Buy("gold_pack");
+        DeviceBridge::Poll();
+        EXPECT_EQ(bought, (std::vector<PurchaseResult>{{1, PurchaseStatus::Purchased, "gold_pack"}}));
+    }
+    DeviceBridge::Reset();
+    Application::Reset();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
