@@ -38,7 +38,15 @@ bool WindowInput::Handle(const SDL_Event& event, World* world) {
             Input::QueuePointerUp(
                 viewport_.TargetToScreenClamped(MousePoint(event.button.x, event.button.y)));
             return true;
+        case SDL_TEXTINPUT:
+            Input::QueueText(event.text.text);
+            return true;
         case SDL_KEYDOWN:
+            // A held backspace keeps deleting, as in any text field.
+            if (event.key.keysym.sym == SDLK_BACKSPACE) {
+                Input::QueueBackspace();
+                return true;
+            }
             if (event.key.repeat != 0) return false;
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
                 Input::QueueKey(Key::Back);

@@ -1,7 +1,8 @@
 // Turns window events into the engine's input: the left mouse button is the touch (down, move
-// while held, up), Escape is the back key, Tab the Tab key; focus lost and regained pause and
-// resume the world; closing the window asks the application to quit. Works on plain SDL event
-// structs, so the mapping is testable without a display.
+// while held, up), Escape is the back key, Tab the Tab key, typed text and Backspace go to the
+// text queue; focus lost and regained pause and resume the world; closing the window asks the
+// application to quit. Works on plain SDL event structs, so the mapping is testable without a
+// display.
 #pragma once
 
 #include <SDL.h>

@@ -35,12 +35,62 @@ void Input::QueueKey(Key key) {
     Push({InputKind::KeyDown, {}, 0, key});
 }
 
+void Input::QueueText(const std::string& utf8) {
+    std::string text;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) text.push_back(c);
+    }
+    if (text.empty()) return;
+    UiEventSystem::Current();
+    textQueue_.push_back({false, std::move(text)});
+}
+
+void Input::QueueBackspace() {
+    UiEventSystem::Current();
+    textQueue_.push_back({true, {}});
+}
+
+namespace {
+
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+size_t CharacterCount(const std::string& text) {
+    size_t n = 0;
+    for (const char c : text) n += IsContinuation(c) ? 0 : 1;
+    return n;
+}
+
+}  // namespace
+
+void Input::ApplyTextEdits(std::string& text, size_t maxCharacters) {
+    for (const TextEdit& edit : textEdits_) {
+        if (edit.backspace) {
+            while (!text.empty() && IsContinuation(text.back())) text.pop_back();
+            if (!text.empty()) text.pop_back();
+            continue;
+        }
+        // Character by character, so a limit never cuts a UTF-8 sequence.
+        for (size_t i = 0; i < edit.text.size();) {
+            size_t end = i + 1;
+            while (end < edit.text.size() && IsContinuation(edit.text[end])) ++end;
+            if (maxCharacters != 0 && CharacterCount(text) >= maxCharacters) break;
+            text.append(edit.text, i, end - i);
+            i = end;
+        }
+    }
+}
+
 bool Input::GetKeyDown(Key key) {
     return (keysDown_ & (1u << static_cast<uint32_t>(key))) != 0;
 }
 
 void Input::Reset() {
     queue_.clear();
+    textQueue_.clear();
+    textEdits_.clear();
     touches_.clear();
     keysDown_ = 0;
     pointerDown_ = false;
@@ -50,6 +100,7 @@ void Input::Reset() {
 
 std::vector<InputEvent> Input::BeginFrame() {
     std::vector<InputEvent> events = std::exchange(queue_, {});
+    textEdits_ = std::exchange(textQueue_, {});
     keysDown_ = 0;
     pointerDown_ = false;
     pointerUp_ = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -22,6 +23,12 @@ struct InputEvent {
     Key key = Key::Back;
 };
 
+// One edit of typed text: characters to insert (UTF-8), or one backspace.
+struct TextEdit {
+    bool backspace = false;
+    std::string text;
+};
+
 struct Touch {
     int32_t pointerId = 0;
     Vector2 position;
@@ -37,6 +44,9 @@ class Input {
     // One key-down event per press.
     static void QueueKey(Key key);
     static size_t queuedCount() { return queue_.size(); }
+    // Typed text for whatever edits text this frame; control characters are dropped.
+    static void QueueText(const std::string& utf8);
+    static void QueueBackspace();
 
     // --- this frame, after the event system took the queue ---
     static bool GetKeyDown(Key key);
@@ -48,6 +58,11 @@ class Input {
     // Pointers held down now, in the order they went down.
     static const std::vector<Touch>& touches() { return touches_; }
     static int32_t touchCount() { return static_cast<int32_t>(touches_.size()); }
+    // The typing of this frame, in the order it happened.
+    static const std::vector<TextEdit>& textEdits() { return textEdits_; }
+    // Applies this frame's typing to text: inserts at the end, a backspace removes the last
+    // character (a whole UTF-8 sequence). At most maxCharacters characters (0: no limit).
+    static void ApplyTextEdits(std::string& text, size_t maxCharacters = 0);
     static bool multiTouchEnabled() { return multiTouch_; }
     static void setMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
 
@@ -60,6 +75,8 @@ class Input {
     static void Push(const InputEvent& event);
 
     static inline std::vector<InputEvent> queue_;
+    static inline std::vector<TextEdit> textQueue_;
+    static inline std::vector<TextEdit> textEdits_;
     static inline std::vector<Touch> touches_;
     static inline uint32_t keysDown_ = 0;
     static inline bool pointerDown_ = false;

@@ -1,0 +1,53 @@
+// An ads double for tests: every call is recorded by name, loads are ready at once (unless the test
+// holds them), and a show waits until the test answers it, or is answered at the next device poll
+// with a scripted result.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/device/Ads.h"
+
+namespace engine {
+
+class RecordingAds : public Ads {
+  public:
+    void LoadRewardedVideo() override;
+    bool hasRewardedVideo() const override { return rewardedReady; }
+    void ShowRewardedVideo(const std::string& placement, ShowCallback done) override;
+    void LoadInterstitial() override;
+    bool hasInterstitial() const override { return interstitialReady; }
+    void ShowInterstitial(const std::string& placement, ShowCallback done) override;
+    void ShowBanner() override;
+    void HideBanner() override;
+    bool isBannerShown() const override { return bannerShown; }
+
+    // Answers the show waiting for its result; false when none waits.
+    bool Answer(AdResult result);
+    bool hasPendingShow() const { return pending_.has_value(); }
+    // Makes a held load ready (raising onLoaded).
+    void CompleteLoad(AdKind kind);
+
+    // "LoadRewardedVideo", "ShowRewardedVideo(placement)", "ShowBanner", ... in order.
+    std::vector<std::string> calls;
+    bool rewardedReady = false;
+    bool interstitialReady = false;
+    bool bannerShown = false;
+    // False: loads wait for CompleteLoad.
+    bool loadsAtOnce = true;
+    // Set: shows are answered with it at the next device poll.
+    std::optional<AdResult> scriptedResult;
+
+  private:
+    struct Pending {
+        AdKind kind;
+        ShowCallback done;
+    };
+    void Show(AdKind kind, const std::string& call, ShowCallback done);
+
+    std::optional<Pending> pending_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace engine
