@@ -126,7 +126,10 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
     if (mixer->Open(error)) {
         engine::AudioSystem::SetBackend(mixer);
     } else {
-        engine::Log::Warning("zuvu: " + error + "; the game runs without sound");
+        // The framework narrows the log to errors, so the warning is also shown on standard error.
+        const std::string warning = "zuvu: " + error + "; the game runs without sound";
+        engine::Log::Warning(warning);
+        std::cerr << warning << "\n";
     }
     // The mixer closes after the world's sources are gone and before the window quits SDL.
     struct SilenceAtEnd {

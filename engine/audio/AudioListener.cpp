@@ -16,6 +16,8 @@ void AudioListener::setVolume(float volume) {
     AudioSystem::backend().ListenerChanged();
 }
 
-void AudioListener::Reset() { volume_ = 1; }
+void AudioListener::Reset() {
+    volume_ = 1;
+}
 
 }  // namespace engine

@@ -102,7 +102,9 @@ void AudioSource::Advance(double seconds) {
     }
 }
 
-void AudioSource::Disabled() { Stop(); }
+void AudioSource::Disabled() {
+    Stop();
+}
 
 void AudioSource::Destroyed() {
     Stop();

@@ -16,9 +16,13 @@ AudioBackend& Silent() {
 }
 }  // namespace
 
-void AudioSystem::SetBackend(std::shared_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
+void AudioSystem::SetBackend(std::shared_ptr<AudioBackend> backend) {
+    backend_ = std::move(backend);
+}
 
-AudioBackend& AudioSystem::backend() { return backend_ ? *backend_ : Silent(); }
+AudioBackend& AudioSystem::backend() {
+    return backend_ ? *backend_ : Silent();
+}
 
 void AudioSystem::Attach() {
     World* world = World::Current();
@@ -36,7 +40,9 @@ bool AudioSystem::Register(AudioSource* source) {
     return true;
 }
 
-void AudioSystem::Unregister(AudioSource* source) { std::erase(sources_, source); }
+void AudioSystem::Unregister(AudioSource* source) {
+    std::erase(sources_, source);
+}
 
 void AudioSystem::Step(double seconds) {
     // Advancing never adds or removes sources, so the list is walked as it is.

@@ -58,13 +58,14 @@ void VAudio::AttachClip(const std::shared_ptr<AudioRowData>& config) {
     if (!pool) return;
     const uint32_t request = ++_request;
     const std::weak_ptr<VAudio> weak = SharedAs<VAudio>();
-    pool->GetAsset(config->path, [weak, request](const std::string& path, engine::Object* asset, const VArgs&) {
-        if (const auto unit = weak.lock(); unit && !unit->isDestroyed()) {
-            unit->OnClipLoaded(path, asset, request);
-        } else if (const auto audioPool = V::Pool<VAudioPool>()) {
-            if (asset != nullptr) audioPool->RetrieveAsset(asset);
-        }
-    });
+    pool->GetAsset(config->path,
+                   [weak, request](const std::string& path, engine::Object* asset, const VArgs&) {
+                       if (const auto unit = weak.lock(); unit && !unit->isDestroyed()) {
+                           unit->OnClipLoaded(path, asset, request);
+                       } else if (const auto audioPool = V::Pool<VAudioPool>()) {
+                           if (asset != nullptr) audioPool->RetrieveAsset(asset);
+                       }
+                   });
 }
 
 void VAudio::OnClipLoaded(const std::string& path, engine::Object* asset, uint32_t request) {
@@ -118,18 +119,20 @@ void VAudio::Play(bool rePlay) {
             _totalPlayTime = 0;
             break;
         case EAudioState::Playing:
-            if (rePlay) rewind();
+            if (!rePlay) break;
+            rewind();
+            // A clip that already ended on the source is heard again from the start.
+            if (!source->isPlaying()) source->Play();
             break;
         case EAudioState::Pausing:
         case EAudioState::Stoping:
             if (!source->isPlaying()) {
-                if (_state == EAudioState::Pausing || source->time() != 0) {
+                // A paused source goes on where it was; one stopped outright starts again.
+                if (source->isPaused()) {
                     source->UnPause();
                 } else {
                     source->Play();
                 }
-                // A source stopped outright does not unpause: it starts again.
-                if (!source->isPlaying()) source->Play();
             }
             if (rePlay) rewind();
             _state = EAudioState::Playing;

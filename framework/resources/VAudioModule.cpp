@@ -40,9 +40,15 @@ void VAudioModule::SetVolume(float& field, float value, const char* key) {
     engine::KeyValueStore::SetFloat(key, field);
 }
 
-void VAudioModule::setGolbalVolume(float value) { SetVolume(_globalVolume, value, kGlobalVolumeKey); }
-void VAudioModule::setMusic_volume(float value) { SetVolume(_music_volume, value, kMusicVolumeKey); }
-void VAudioModule::setEffect_volume(float value) { SetVolume(_effect_volume, value, kEffectVolumeKey); }
+void VAudioModule::setGolbalVolume(float value) {
+    SetVolume(_globalVolume, value, kGlobalVolumeKey);
+}
+void VAudioModule::setMusic_volume(float value) {
+    SetVolume(_music_volume, value, kMusicVolumeKey);
+}
+void VAudioModule::setEffect_volume(float value) {
+    SetVolume(_effect_volume, value, kEffectVolumeKey);
+}
 
 std::vector<std::shared_ptr<VAudio>> VAudioModule::PlayingUnits(int32_t configID) const {
     for (const auto& row : _playingSoundEffectConfigList) {
@@ -116,9 +122,15 @@ void VAudioModule::ForUnits(int32_t configID, bool except, void (VAudio::*op)())
     for (const auto& unit : UnitList(it->second)) ((*unit).*op)();
 }
 
-void VAudioModule::Pause(int32_t configID, bool except) { ForUnits(configID, except, &VAudio::Pause); }
-void VAudioModule::Resume(int32_t configID, bool except) { ForUnits(configID, except, &VAudio::Resume); }
-void VAudioModule::Stop(int32_t configID, bool except) { ForUnits(configID, except, &VAudio::Stop); }
+void VAudioModule::Pause(int32_t configID, bool except) {
+    ForUnits(configID, except, &VAudio::Pause);
+}
+void VAudioModule::Resume(int32_t configID, bool except) {
+    ForUnits(configID, except, &VAudio::Resume);
+}
+void VAudioModule::Stop(int32_t configID, bool except) {
+    ForUnits(configID, except, &VAudio::Stop);
+}
 
 void VAudioModule::FreeRow(const std::shared_ptr<AudioRowData>& row) {
     const auto it = _playingSoundEffectDict.find(row);

@@ -75,6 +75,10 @@ int MixerAudioBackend::OwnChannel(uint64_t sourceId) const {
     return owner != channelOwner_.end() && owner->second == sourceId ? voice->second.channel : -1;
 }
 
+int MixerAudioBackend::channelOf(const AudioSource& source) const {
+    return OwnChannel(source.sourceId());
+}
+
 void MixerAudioBackend::EndVoice(uint64_t sourceId) {
     const auto voice = voices_.find(sourceId);
     if (voice == voices_.end()) return;
@@ -131,7 +135,9 @@ void MixerAudioBackend::Resumed(const AudioSource& source) {
     if (channel >= 0) Mix_Resume(channel);
 }
 
-void MixerAudioBackend::Stopped(const AudioSource& source) { EndVoice(source.sourceId()); }
+void MixerAudioBackend::Stopped(const AudioSource& source) {
+    EndVoice(source.sourceId());
+}
 
 void MixerAudioBackend::Changed(const AudioSource& source) {
     const auto voice = voices_.find(source.sourceId());
@@ -141,7 +147,9 @@ void MixerAudioBackend::Changed(const AudioSource& source) {
     if (channel >= 0) ApplyVolume(channel, voice->second.volume);
 }
 
-void MixerAudioBackend::Released(const AudioSource& source) { EndVoice(source.sourceId()); }
+void MixerAudioBackend::Released(const AudioSource& source) {
+    EndVoice(source.sourceId());
+}
 
 void MixerAudioBackend::ListenerChanged() {
     for (const auto& [id, voice] : voices_) {
@@ -154,7 +162,8 @@ void MixerAudioBackend::EndFrame() {
     if (!open_) return;
     // Channels that finished by themselves are free for anyone.
     for (auto it = channelOwner_.begin(); it != channelOwner_.end();) {
-        it = Mix_Playing(it->first) == 0 && Mix_Paused(it->first) == 0 ? channelOwner_.erase(it) : std::next(it);
+        it = Mix_Playing(it->first) == 0 && Mix_Paused(it->first) == 0 ? channelOwner_.erase(it)
+                                                                       : std::next(it);
     }
     // Chunks of clips that are gone (freeing a chunk halts the channels that play it).
     for (auto it = chunks_.begin(); it != chunks_.end();) {

@@ -38,6 +38,8 @@ class MixerAudioBackend : public AudioBackend {
 
     // Chunks decoded and kept for live clips.
     size_t chunkCount() const { return chunks_.size(); }
+    // The mixer channel that plays the source, or -1.
+    int channelOf(const AudioSource& source) const;
 
   private:
     struct Chunk {

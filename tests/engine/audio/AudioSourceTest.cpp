@@ -94,7 +94,8 @@ TEST_F(AudioSourceTest, ALoopingSourceWrapsAroundAndKeepsPlaying) {
     Step(7);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_NEAR(source->time(), 0.2, 1e-4);
-    EXPECT_EQ(backend->calls, std::vector<std::string>{"start " + std::to_string(source->sourceId()) + " 0.000000"});
+    EXPECT_EQ(backend->calls,
+              std::vector<std::string>{"start " + std::to_string(source->sourceId()) + " 0.000000"});
 }
 
 TEST_F(AudioSourceTest, PauseHoldsTheTimeAndUnPauseGoesOn) {

@@ -130,7 +130,8 @@ TEST_F(VAudioModuleTest, UnitLimitComesFromTheFirstTypeParameter) {
         std::vector<std::string> params;
         int32_t limit;
     };
-    const Case cases[] = {{{"2"}, 2}, {{"3", "9"}, 3}, {{"x"}, 1}, {{}, 1}, {{"0"}, 1}, {{"-4"}, 1}, {{"2x"}, 1}};
+    const Case cases[] = {{{"2"}, 2}, {{"3", "9"}, 3}, {{"x"}, 1}, {{}, 1},
+                          {{"0"}, 1}, {{"-4"}, 1},     {{"2x"}, 1}};
     for (const Case& c : cases) {
         AudioRowData row;
         row.typeParams = c.params;
@@ -288,6 +289,17 @@ TEST_F(VAudioModuleTest, TheSameMusicRestartsAndAnotherReplacesItAtOnce) {
     EXPECT_EQ(music->totalPlayTime(), 0);
     EXPECT_EQ(music->sources()->time(), 0);
 
+    // Stopped and faded out, the same row plays again on the same unit.
+    audio()->Stop(5);
+    Step(10);
+    ASSERT_EQ(music->state(), EAudioState::Stoping);
+    ASSERT_FALSE(music->sources()->isPlaying());
+    EXPECT_EQ(audio()->Play(5), music);
+    EXPECT_EQ(music->state(), EAudioState::Playing);
+    EXPECT_TRUE(music->sources()->isPlaying());
+    Step();
+    EXPECT_FLOAT_EQ(music->sources()->volume(), music->targetVolume());
+
     EXPECT_EQ(audio()->Play(6), music) << "one music unit";
     EXPECT_EQ(music->config(), RowOf(6));
     EXPECT_EQ(audioPool->GetAssetUseCount(kLong), 0) << "the old clip went at once, without fade";
@@ -359,7 +371,7 @@ TEST_F(VAudioModuleTest, PauseResumeAndStopWithExcept) {
     audio()->Stop(21);
     EXPECT_EQ(b->state(), EAudioState::Stoping);
     EXPECT_EQ(a->state(), EAudioState::Playing);
-    audio()->Stop(999);  // no such row: nothing
+    audio()->Stop(999);       // no such row: nothing
     audio()->Clean(0, true);  // every effect row stopped and freed; the music fades on its own
     EXPECT_EQ(audio()->idleAudioUnitList().size(), 2u);
     EXPECT_FALSE(a->sources()->isPlaying());
