@@ -37,7 +37,7 @@ constexpr const char* kLong = "zuvu_common/assets/vbundles/audio/long.wav";    /
 constexpr const char* kOther = "zuvu_common/assets/vbundles/audio/other.wav";  // 10 s
 constexpr const char* kNotAClip = "zuvu_common/assets/vbundles/audio/broken.wav";
 
-struct RowSpec {
+struct RowCells {
     int32_t key;
     uint8_t soundType;
     std::vector<std::string> typeParams;
@@ -73,10 +73,10 @@ class VAudioModuleTest : public EntryTest {
     }
 
     // Rows join through a fresh list, so the table's index is built anew.
-    void AddRows(const std::vector<RowSpec>& specs) {
+    void AddRows(const std::vector<RowCells>& cells) {
         AudioSheetData grown;
         grown.mutableRows() = sheet->rows();
-        for (const RowSpec& s : specs) {
+        for (const RowCells& s : cells) {
             auto row = std::make_shared<AudioRowData>();
             row->key = s.key;
             row->soundType = s.soundType;
