@@ -16,6 +16,17 @@ ENGINE_TYPE_DEFINE(VAudio, "Lurix.VAudio")
 namespace {
 constexpr float kSilent = 0.001f;
 constexpr int32_t kMostLoops = 9999;
+
+// Gives back the use one clip request counted, whether or not anything arrived.
+void GiveBackRequest(const std::string& path, engine::Object* asset) {
+    const auto pool = V::Pool<VAudioPool>();
+    if (!pool) return;
+    if (asset != nullptr) {
+        pool->RetrieveAsset(asset);
+    } else {
+        pool->RetrieveAsset(path);
+    }
+}
 }  // namespace
 
 VAudio::VAudio() {
@@ -62,33 +73,26 @@ void VAudio::AttachClip(const std::shared_ptr<AudioRowData>& config) {
                    [weak, request](const std::string& path, engine::Object* asset, const VArgs&) {
                        if (const auto unit = weak.lock(); unit && !unit->isDestroyed()) {
                            unit->OnClipLoaded(path, asset, request);
-                       } else if (const auto audioPool = V::Pool<VAudioPool>()) {
-                           if (asset != nullptr) audioPool->RetrieveAsset(asset);
+                       } else {
+                           GiveBackRequest(path, asset);
                        }
                    });
 }
 
 void VAudio::OnClipLoaded(const std::string& path, engine::Object* asset, uint32_t request) {
-    const auto pool = V::Pool<VAudioPool>();
     if (!_config || _config->path != path || request != _request) {
-        if (pool && asset != nullptr) pool->RetrieveAsset(asset);
+        GiveBackRequest(path, asset);
         return;
     }
     auto* clip = dynamic_cast<engine::AudioClip*>(asset);
     auto* source = sources();
-    if (source != nullptr) source->setClip(clip);
     if (clip == nullptr || source == nullptr) {
         // Nothing to play: the use this request counted goes back, and the module frees the unit.
-        if (pool) {
-            if (asset != nullptr) {
-                pool->RetrieveAsset(asset);
-            } else {
-                pool->RetrieveAsset(path);
-            }
-        }
+        GiveBackRequest(path, asset);
         _state = EAudioState::Sleeping;
         return;
     }
+    source->setClip(clip);
     const float length = clip->length();
     if (length < _config->fadeInTime + _config->fadeOutTime) {
         _config->fadeInTime = length / 2;

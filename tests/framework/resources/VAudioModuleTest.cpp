@@ -309,6 +309,21 @@ TEST_F(VAudioModuleTest, TheSameMusicRestartsAndAnotherReplacesItAtOnce) {
     EXPECT_EQ(music->sources()->clip()->name(), "other");
 }
 
+TEST_F(VAudioModuleTest, AClipThatArrivesAfterTheUnitMovedOnIsGivenBack) {
+    // Three music rows in one frame: the first request of the long clip is stale by the time it
+    // arrives, even though the unit is back on a row of the same path.
+    const auto music = audio()->Play(5);
+    audio()->Play(6);
+    audio()->Play(5);
+    EXPECT_EQ(audioPool->GetAssetUseCount(kLong), 2);
+    EXPECT_EQ(audioPool->GetAssetUseCount(kOther), 1);
+    Step();
+    EXPECT_EQ(audioPool->GetAssetUseCount(kLong), 1) << "only the live request keeps its use";
+    EXPECT_EQ(audioPool->GetAssetUseCount(kOther), 0);
+    EXPECT_EQ(music->state(), EAudioState::Playing);
+    EXPECT_EQ(music->sources()->clip()->name(), "long");
+}
+
 TEST_F(VAudioModuleTest, AMusicUnitThatFallsAsleepIsForgottenAndTheNextMusicMakesANewOne) {
     const auto music = audio()->Play(5);
     const int sources = SourceCount();
