@@ -13,6 +13,8 @@
 
 #include "app/AppOptions.h"
 #include "app/Script.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/window/MixerAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/net/Net.h"
 #include "engine/object/Objects.h"
@@ -119,6 +121,20 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
         std::cerr << "zuvu: " << error << "\n";
         return 1;
     }
+    // The sound device; without one the game plays on silently.
+    auto mixer = std::make_shared<engine::MixerAudioBackend>();
+    if (mixer->Open(error)) {
+        engine::AudioSystem::SetBackend(mixer);
+    } else {
+        // The framework narrows the log to errors, so the warning is also shown on standard error.
+        const std::string warning = "zuvu: " + error + "; the game runs without sound";
+        engine::Log::Warning(warning);
+        std::cerr << warning << "\n";
+    }
+    // The mixer closes after the world's sources are gone and before the window quits SDL.
+    struct SilenceAtEnd {
+        ~SilenceAtEnd() { engine::AudioSystem::SetBackend(nullptr); }
+    } silenceAtEnd;
     engine::World world;
     world.setGuiPassEnabled(true);
     const auto runner = MakeRunner(options, world, script);
