@@ -13,7 +13,9 @@ namespace testing_support {
 inline std::vector<uint8_t> SilentWav(double seconds, uint32_t rate = 8000) {
     const uint32_t dataBytes = static_cast<uint32_t>(seconds * rate) * 2;
     std::vector<uint8_t> out;
-    auto text = [&](const char* s) { out.insert(out.end(), s, s + 4); };
+    auto text = [&](const char* s) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(s[i]));
+    };
     auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
