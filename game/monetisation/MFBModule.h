@@ -15,7 +15,9 @@ class MFBModule : public VModule {
 
     // Signs in, showing mask over the screen; after maskWaitTime seconds without an answer the
     // failure panel opens. The sign-in comes with its feature.
-    virtual void MConnectFacebook(float maskWaitTime, engine::SceneObject* mask) { (void)maskWaitTime, (void)mask; }
+    virtual void MConnectFacebook(float maskWaitTime, engine::SceneObject* mask) {
+        (void)maskWaitTime, (void)mask;
+    }
 };
 
 }  // namespace Lurix

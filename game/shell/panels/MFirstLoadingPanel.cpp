@@ -74,8 +74,10 @@ void MFirstLoadingPanel::Open(bool direct, const VArgs& args) {
     _homePanel = ui ? ui->GetPanel<MHomePanel>() : nullptr;
     _sceneModule = V::SceneMudule();
     _fbModule = V::Module<MFBModule>();
-    if (MFirstLoadingPanelView* view = _view.get()) Show(view->note_text.get(), completeLaunchCountValue() == 0);
-    if (const auto statistics = V::Module<MStatisticsModule>()) statistics->SendFunnelEvent(EFunnelType::loading);
+    if (MFirstLoadingPanelView* view = _view.get())
+        Show(view->note_text.get(), completeLaunchCountValue() == 0);
+    if (const auto statistics = V::Module<MStatisticsModule>())
+        statistics->SendFunnelEvent(EFunnelType::loading);
 }
 
 void MFirstLoadingPanel::Opened() {
@@ -92,9 +94,10 @@ void MFirstLoadingPanel::DoUpdate() {
         const int32_t launches = completeLaunchCountValue();
         const bool appLaunch = isAppLaunch;
         isAppLaunch = false;
-        MLoadingDesignEvent::Send(MLoadingDesignEvent::LaunchName(engine::Application::version(), launches == 0,
-                                                                  appLaunch, MLoadingDesignEvent::CurrentSceneName()),
-                                  _openedTime);
+        MLoadingDesignEvent::Send(
+            MLoadingDesignEvent::LaunchName(engine::Application::version(), launches == 0, appLaunch,
+                                            MLoadingDesignEvent::CurrentSceneName()),
+            _openedTime);
         setCompleteLaunchCountValue(launches + 1);
     }
     const auto ui = _uiModule.lock();
@@ -150,7 +153,8 @@ void MFirstLoadingPanel::OnConnect() {
     if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
     MFirstLoadingPanelView* view = _view.get();
     engine::Image* mask = view ? view->image_mask.get() : nullptr;
-    if (const auto fb = _fbModule.lock()) fb->MConnectFacebook(kConnectMaskSeconds, mask ? mask->sceneObject() : nullptr);
+    if (const auto fb = _fbModule.lock())
+        fb->MConnectFacebook(kConnectMaskSeconds, mask ? mask->sceneObject() : nullptr);
 }
 
 void MFirstLoadingPanel::Closed() {
@@ -169,7 +173,8 @@ void MFirstLoadingPanel::Closed() {
     callbacks->AddCallBack(0, [weakUi, self](const VArgs&) {
         const auto liveUi = weakUi.lock();
         const auto panel = self.lock();
-        if (liveUi && panel && !panel->isDestroyed() && !liveUi->isDestroyed()) liveUi->RemoveOneLogic(panel, true);
+        if (liveUi && panel && !panel->isDestroyed() && !liveUi->isDestroyed())
+            liveUi->RemoveOneLogic(panel, true);
     });
 }
 

@@ -32,7 +32,8 @@ std::string FirstLayoutOfCurrentLevel() {
 }  // namespace
 
 MGamingLoader::MGamingLoader(std::string sceneBundlePath)
-    : VSceneLoader(std::move(sceneBundlePath)), _layoutDataPath(MLoadingPanel::LayoutPath(FirstLayoutOfCurrentLevel())) {}
+    : VSceneLoader(std::move(sceneBundlePath)),
+      _layoutDataPath(MLoadingPanel::LayoutPath(FirstLayoutOfCurrentLevel())) {}
 
 void MGamingLoader::PreLoad() {
     VSceneLoader::PreLoad();
@@ -40,17 +41,18 @@ void MGamingLoader::PreLoad() {
     if (!tables) return;
     std::weak_ptr<MGamingLoader> weak = SharedAs<MGamingLoader>();
     std::weak_ptr<VSheetDataPool> weakTables = tables;
-    tables->GetAsset(_layoutDataPath, [weak, weakTables](const std::string& path, engine::Object* asset, const VArgs&) {
-        const auto self = weak.lock();
-        const auto pool = weakTables.lock();
-        if (!self || self->isDestroyed()) {
-            if (pool) pool->RetrieveAsset(path);
-            return;
-        }
-        const auto* table = dynamic_cast<const engine::TableAsset*>(asset);
-        if (table && pool && table->json().contains("name") && table->json()["name"].is_string())
-            self->_layoutData = pool->GetSheet<LayoutSheetData>(table->json()["name"].get<std::string>());
-    });
+    tables->GetAsset(
+        _layoutDataPath, [weak, weakTables](const std::string& path, engine::Object* asset, const VArgs&) {
+            const auto self = weak.lock();
+            const auto pool = weakTables.lock();
+            if (!self || self->isDestroyed()) {
+                if (pool) pool->RetrieveAsset(path);
+                return;
+            }
+            const auto* table = dynamic_cast<const engine::TableAsset*>(asset);
+            if (table && pool && table->json().contains("name") && table->json()["name"].is_string())
+                self->_layoutData = pool->GetSheet<LayoutSheetData>(table->json()["name"].get<std::string>());
+        });
 }
 
 void MGamingLoader::PostLoad() {
@@ -62,31 +64,49 @@ void MGamingLoader::PostLoad() {
             if (!row) continue;
             const auto type = static_cast<EPokerType>(row->type);
             switch (type) {
-                case EPokerType::Grass: ++counts[0]; break;
-                case EPokerType::Key: ++counts[1]; break;
-                case EPokerType::LockedByWater: ++counts[2]; break;
-                case EPokerType::Lockset: ++counts[3]; break;
-                case EPokerType::Sun: ++counts[4]; break;
-                case EPokerType::Water: ++counts[5]; break;
+                case EPokerType::Grass:
+                    ++counts[0];
+                    break;
+                case EPokerType::Key:
+                    ++counts[1];
+                    break;
+                case EPokerType::LockedByWater:
+                    ++counts[2];
+                    break;
+                case EPokerType::Lockset:
+                    ++counts[3];
+                    break;
+                case EPokerType::Sun:
+                    ++counts[4];
+                    break;
+                case EPokerType::Water:
+                    ++counts[5];
+                    break;
                 case EPokerType::GetItems:
                 case EPokerType::GetPokers:
                 case EPokerType::GetSales:
-                case EPokerType::GetPiggyCoin: ++counts[6]; break;
-                default: break;
+                case EPokerType::GetPiggyCoin:
+                    ++counts[6];
+                    break;
+                default:
+                    break;
             }
         }
     }
-    const char* names[7] = {"poker_grass", "poker_key", "poker_lock_by_water", "poker_lockset",
+    const char* names[7] = {"poker_grass", "poker_key",   "poker_lock_by_water", "poker_lockset",
                             "poker_sun",   "poker_water", "poker_special"};
     const auto components = V::Pool<VComponentPool>();
-    const auto path = [](const char* name) { return MUIModule::GetUIAssetShortPath(name, EUIAsset::Component); };
+    const auto path = [](const char* name) {
+        return MUIModule::GetUIAssetShortPath(name, EUIAsset::Component);
+    };
     if (components) {
         for (int i = 0; i < 7; ++i) {
             if (counts[i] != 0) components->PreInstances(path(names[i]), counts[i], nullptr);
         }
     }
-    for (const auto& panel : {V::Panel(MPlayPanel::StaticType()), V::Panel(MGamingPanel::StaticType()),
-                              V::Panel(MBalanceWinPanel::StaticType()), V::Panel(MBuyWildPokerPanel::StaticType())}) {
+    for (const auto& panel :
+         {V::Panel(MPlayPanel::StaticType()), V::Panel(MGamingPanel::StaticType()),
+          V::Panel(MBalanceWinPanel::StaticType()), V::Panel(MBuyWildPokerPanel::StaticType())}) {
         if (panel) panel->PreLoad();
     }
     const auto guide = V::Module<MGuideModule>();

@@ -8,7 +8,7 @@
 namespace Lurix {
 
 class MLoadingDesignEvent {
-public:
+  public:
     // "Loading:<version>:FirstLaunch|OtherLaunch:Start|Restart:<scene>".
     static std::string LaunchName(const std::string& version, bool firstLaunch, bool appLaunch,
                                   const std::string& sceneName);

@@ -58,7 +58,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Component(const char* name) { return MUIModule::GetUIAssetShortPath(name, EUIAsset::Component); }
+std::string Component(const char* name) {
+    return MUIModule::GetUIAssetShortPath(name, EUIAsset::Component);
+}
 
 engine::Camera* HomeCamera() {
     const auto scenes = V::SceneMudule();
@@ -67,7 +69,8 @@ engine::Camera* HomeCamera() {
 }
 
 bool IsSideLadder(ELevel ladder) {
-    return ladder == ELevel::ActivityLevels || ladder == ELevel::FestivalLevels || ladder == ELevel::MonthlyLevels;
+    return ladder == ELevel::ActivityLevels || ladder == ELevel::FestivalLevels ||
+           ladder == ELevel::MonthlyLevels;
 }
 
 }  // namespace
@@ -95,6 +98,7 @@ void MLoadingPanel::Open(bool direct, const VArgs& args) {
     _levelRowData = levels ? MTools::GetLevelRowByIndex(levels->correspondLevel()) : nullptr;
     _layoutData.reset();
     _load_index = 0;
+    _loadBackNum = 0;
     _loadTotalNum = kFixedLoads;
     grass = key = lockByWater = lockset = sun = water = special = increase = 0;
 }
@@ -192,7 +196,8 @@ void MLoadingPanel::OnLayoutLoaded(const std::string& path, engine::Object* asse
     if (const auto* table = dynamic_cast<const engine::TableAsset*>(asset)) {
         const auto tables = V::Pool<VSheetDataPool>();
         const engine::Json& json = table->json();
-        const std::string name = json.contains("name") && json["name"].is_string() ? json["name"].get<std::string>() : "";
+        const std::string name =
+            json.contains("name") && json["name"].is_string() ? json["name"].get<std::string>() : "";
         if (tables) layout = tables->GetSheet<LayoutSheetData>(name);
     }
     // A layout that does not load counts as an empty board, so the level's loading still ends.
@@ -210,26 +215,43 @@ void MLoadingPanel::CountCards(const LayoutSheetData& layout) {
     for (const auto& row : layout.rows()) {
         if (!row) continue;
         switch (static_cast<EPokerType>(row->type)) {
-            case EPokerType::Grass: ++grass; break;
-            case EPokerType::Lockset: ++lockset; break;
-            case EPokerType::Key: ++key; break;
-            case EPokerType::Water: ++water; break;
-            case EPokerType::LockedByWater: ++lockByWater; break;
-            case EPokerType::Sun: ++sun; break;
+            case EPokerType::Grass:
+                ++grass;
+                break;
+            case EPokerType::Lockset:
+                ++lockset;
+                break;
+            case EPokerType::Key:
+                ++key;
+                break;
+            case EPokerType::Water:
+                ++water;
+                break;
+            case EPokerType::LockedByWater:
+                ++lockByWater;
+                break;
+            case EPokerType::Sun:
+                ++sun;
+                break;
             case EPokerType::GetItems:
             case EPokerType::GetPokers:
             case EPokerType::GetSales:
-            case EPokerType::GetPiggyCoin: ++special; break;
-            case EPokerType::Increase: ++increase; break;
-            default: break;
+            case EPokerType::GetPiggyCoin:
+                ++special;
+                break;
+            case EPokerType::Increase:
+                ++increase;
+                break;
+            default:
+                break;
         }
     }
 }
 
 void MLoadingPanel::RequestAssets() {
     const std::pair<uint32_t, const char*> kinds[] = {
-        {grass, "poker_grass"}, {key, "poker_key"},     {lockByWater, "poker_lock_by_water"},
-        {lockset, "poker_lockset"}, {sun, "poker_sun"}, {water, "poker_water"},
+        {grass, "poker_grass"},     {key, "poker_key"},          {lockByWater, "poker_lock_by_water"},
+        {lockset, "poker_lockset"}, {sun, "poker_sun"},          {water, "poker_water"},
         {special, "poker_special"}, {increase, "poker_increase"}};
     const auto guide = V::Module<MGuideModule>();
     const bool inGuide = guide && guide->inGuide();
@@ -277,6 +299,7 @@ void MLoadingPanel::RequestAssets() {
 void MLoadingPanel::OnLoadBack() {
     if (_loadTotalNum <= 0) return;
     --_loadTotalNum;
+    ++_loadBackNum;
     CloseWhenDone();
 }
 

@@ -41,6 +41,8 @@ class MLoadingPanel : public MPanel {
     const std::shared_ptr<LevelRowData>& levelRowData() const { return _levelRowData; }
     int32_t loadTotalNum() const { return _loadTotalNum; }
     int32_t load_index() const { return _load_index; }
+    // The loads that have answered since the panel opened.
+    int32_t loadBackNum() const { return _loadBackNum; }
 
     // Special cards counted over the level's layouts.
     uint32_t grass = 0;
@@ -79,6 +81,7 @@ class MLoadingPanel : public MPanel {
     std::shared_ptr<LevelRowData> _levelRowData;
     int32_t _loadTotalNum = 0;
     int32_t _load_index = 0;
+    int32_t _loadBackNum = 0;
     // The way chosen at Opened.
     bool _goToGame = false;
     engine::TweenPtr _closeCall;

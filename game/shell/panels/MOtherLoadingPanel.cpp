@@ -56,7 +56,8 @@ void MOtherLoadingPanel::DoLateUpdate() {
         if (!_doStatistics) {
             _doStatistics = true;
             MLoadingDesignEvent::Send(
-                MLoadingDesignEvent::SwitchName(engine::Application::version(), MLoadingDesignEvent::CurrentSceneName()),
+                MLoadingDesignEvent::SwitchName(engine::Application::version(),
+                                                MLoadingDesignEvent::CurrentSceneName()),
                 _openedTime);
         }
         const auto ui = V::UIModule();

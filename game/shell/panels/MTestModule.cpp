@@ -30,8 +30,8 @@ void MTestModule::Do() {
         for (const std::string& name : row->layout) {
             const int32_t rowKey = row->key;
             tables->GetAsset(MLoadingPanel::LayoutPath(name), [weak, weakTables, rowKey, name](
-                                                                  const std::string& path, engine::Object* asset,
-                                                                  const VArgs&) {
+                                                                  const std::string& path,
+                                                                  engine::Object* asset, const VArgs&) {
                 const auto pool = weakTables.lock();
                 const auto self = weak.lock();
                 if (self && !self->isDestroyed()) {
