@@ -49,6 +49,7 @@ int32_t MFirstLoadingPanel::completeLaunchCountValue() const {
 
 void MFirstLoadingPanel::setCompleteLaunchCountValue(int32_t value) {
     engine::KeyValueStore::SetInt(_completeLaunchCountKey, value);
+    engine::KeyValueStore::Save();
 }
 
 void MFirstLoadingPanel::DoStart() {

@@ -2,19 +2,24 @@
 // the level loading's counting and its failures, and the way home.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/object/Transform.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "framework/core/V.h"
 #include "framework/resources/VPools.h"
+#include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/guide/MGuideModule.h"
 #include "game/guide/panels/MGuidePanel.h"
+#include "game/home/MHomeLoader.h"
+#include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MGameBgPanel.h"
@@ -26,6 +31,7 @@
 #include "game/shell/panels/MFirstLoadingPanel.h"
 #include "game/shell/panels/MLoadingDesignEvent.h"
 #include "game/shell/panels/MLoadingPanel.h"
+#include "game/shell/panels/MOtherLoadingPanel.h"
 #include "tests/game/shell/LoadingFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -236,6 +242,39 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     EXPECT_TRUE(MHomePanel::checkPanelOpen);
     EXPECT_FALSE(levels->isGoToGame);
     engine::Time::setTimeScale(1);
+}
+
+TEST_F(MLoadingPanelsTest, TheSceneSwitchScreenReportsOnceAndWaitsForTheHomeScreen) {
+    BootToHome(2);
+    ASSERT_TRUE(RunUntil([&] { return firstPanel->hasShowButtons(); }, 300));
+    firstPanel->view()->button_play->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return firstPanel->isDestroyed(); }, 120));
+    analytics->designs.clear();
+
+    const auto other = V::Panel<MOtherLoadingPanel>();
+    const auto before = V::SceneMudule()->currentScene();
+    const auto row = V::SheetData<SceneSheetData>()->GetRowData(10001);
+    auto loader = std::make_shared<MHomeLoader>(row.get());
+    V::Loading2Scene(loader, std::make_shared<MHomeScene>(loader, row.get()), nullptr);
+    ASSERT_TRUE(RunUntilReal([&] { return other->isOpened(); }, 10));
+    EXPECT_FALSE(Active(other->view()->windMill_image.get()));
+    EXPECT_EQ(other->view()->loading_text->text(), "Loading...");
+
+    // The blades turn 120 degrees a second the other way.
+    engine::Transform* leaf = other->view()->windMillLeaf_image->sceneObject()->transform();
+    const float angle = leaf->localEulerAngles().z;
+    RunFrames(6);
+    EXPECT_NEAR(std::fmod(angle - leaf->localEulerAngles().z + 360.0f, 360.0f), 12.0f, 0.01f);
+
+    ASSERT_TRUE(RunUntilReal(
+        [&] { return V::SceneMudule()->currentScene() != before && other->showRate() == 1; }, 10));
+    RunFrames(10);
+    EXPECT_TRUE(ui()->IsPanelWillOpened(other.get()));  // the home screen is not back yet
+    ui()->OpenPanel<MHomePanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return !ui()->IsPanelWillOpened(other.get()) && other->isClosed(); }, 10));
+    ASSERT_EQ(analytics->designs.size(), 1u);
+    EXPECT_EQ(analytics->designs[0].first,
+              MLoadingDesignEvent::SwitchName(engine::Application::version(), "MHomeScene"));
 }
 
 }  // namespace
