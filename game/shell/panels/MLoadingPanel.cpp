@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "engine/anim/Tweens.h"
 #include "engine/assets/AssetTypes.h"
@@ -117,7 +118,12 @@ void MLoadingPanel::Opened() {
 void MLoadingPanel::GoToGame() {
     const auto levels = V::Module<MLevelModule>();
     std::shared_ptr<LevelRowData> row = _levelRowData;
-    if (!row && levels) row = MTools::GetLevelRowByIndex(levels->correspondLevel() - 1);
+    if (!row && levels) {
+        // Without its row the level has no layouts to load; the panels still load and the level
+        // itself decides what to do.
+        V::LogError("找不到关卡 " + std::to_string(levels->correspondLevel()) + " 的数据,不加载布局");
+        row = MTools::GetLevelRowByIndex(levels->correspondLevel() - 1);
+    }
     if (row) {
         if (const auto scene = V::SheetData<SceneSheetData>()->GetRowData(row->sceneID)) {
             if (const auto audio = V::AudioModule()) audio->Play(scene->music);
@@ -192,6 +198,7 @@ void MLoadingPanel::LoadNextLayout() {
 }
 
 void MLoadingPanel::OnLayoutLoaded(const std::string& path, engine::Object* asset) {
+    _heldLayoutPaths.push_back(path);
     std::shared_ptr<LayoutSheetData> layout;
     if (const auto* table = dynamic_cast<const engine::TableAsset*>(asset)) {
         const auto tables = V::Pool<VSheetDataPool>();
@@ -339,6 +346,12 @@ void MLoadingPanel::ClosedToGame() {
 }
 
 void MLoadingPanel::ClosedToHome() {
+    // The level is over: its layouts go back before the collection, so they can be unloaded.
+    if (const auto tables = V::Pool<VSheetDataPool>()) {
+        for (const std::string& path : _heldLayoutPaths) tables->RetrieveAsset(path);
+    }
+    _heldLayoutPaths.clear();
+    _layoutData.reset();
     if (const auto pools = V::PoolModule()) pools->GC();
     if (const auto load = V::LoadModule()) load->GCUnUseBundle();
     if (const auto statistics = V::Module<MStatisticsModule>()) statistics->purchase_pos.clear();

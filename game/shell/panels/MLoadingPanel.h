@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Tween.h"
 #include "engine/object/Handle.h"
@@ -85,6 +86,8 @@ class MLoadingPanel : public MPanel {
     // The way chosen at Opened.
     bool _goToGame = false;
     engine::TweenPtr _closeCall;
+    // One use per layout request of the way in, given back on the way home.
+    std::vector<std::string> _heldLayoutPaths;
 };
 
 }  // namespace Lurix

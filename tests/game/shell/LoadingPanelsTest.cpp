@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "framework/core/V.h"
+#include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPools.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
@@ -32,6 +33,7 @@
 #include "game/shell/panels/MLoadingDesignEvent.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/MOtherLoadingPanel.h"
+#include "game/shell/panels/MTestModule.h"
 #include "tests/game/shell/LoadingFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -202,7 +204,9 @@ TEST_F(MLoadingPanelsTest, AFailingLayoutOrAMissingLevelStillFinishes) {
     UseMonthlyLevel(50);
     const auto components = V::Pool<VComponentPool>();
     const int32_t cardsBefore = components->idleCount(ComponentPath("poker_def"));
+    testing_support::LogCapture log;
     const auto panel = LoadLevel();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "找不到关卡 50"), 1);
     EXPECT_EQ(panel->levelRowData(), nullptr);
     EXPECT_EQ(panel->load_index(), 0);
     EXPECT_EQ(panel->loadBackNum(), MLoadingPanel::kFixedLoads - 2);
@@ -213,6 +217,9 @@ TEST_F(MLoadingPanelsTest, AFailingLayoutOrAMissingLevelStillFinishes) {
 TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     BootToHome();  // a new player: level 1 starts by itself
     ASSERT_TRUE(RunUntilReal([] { return V::Panel<MPlayPanel>()->isOpened(); }, 20));
+    const auto tables = V::Pool<VSheetDataPool>();
+    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("layout_1")),
+              1);  // held while the level runs
     std::vector<std::string> closing;
     ui()->onPanelStateChange += [&closing](VPanel* panel, EPanelState state) {
         if (state == EPanelState::Closing) closing.emplace_back(panel->GetType().name());
@@ -240,8 +247,22 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     ASSERT_TRUE(RunUntil([&] { return panel->isClosed(); }, 120));
     EXPECT_TRUE(ui()->IsPanelWillOpened<MHomePanel>());
     EXPECT_TRUE(MHomePanel::checkPanelOpen);
+    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("layout_1")), 0);
     EXPECT_FALSE(levels->isGoToGame);
     engine::Time::setTimeScale(1);
+}
+
+// The developer's search loads every layout of the main ladder once and gives each back.
+TEST_F(MLoadingPanelsTest, TheLayoutSearchGivesEveryLayoutBack) {
+    BootToHome(2);
+    auto search = std::make_shared<MTestModule>();
+    search->level_max = 3;  // the content has two levels
+    search->Do();
+    const auto tables = V::Pool<VSheetDataPool>();
+    ASSERT_TRUE(RunUntil([&] { return search->level == 3; }, 120));
+    EXPECT_EQ(search->sb, "AllLevels:  ");  // no card of the content gives cards
+    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("layout_1")), 0);
+    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("layout_2")), 0);
 }
 
 TEST_F(MLoadingPanelsTest, TheSceneSwitchScreenReportsOnceAndWaitsForTheHomeScreen) {
