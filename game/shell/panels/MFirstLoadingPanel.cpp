@@ -55,9 +55,10 @@ void MFirstLoadingPanel::setCompleteLaunchCountValue(int32_t value) {
 void MFirstLoadingPanel::DoStart() {
     VFirstLoadingPanel::DoStart();
     _completeLaunchCountKey = engine::Application::version() + "CompleteLaunchCountKey";
-    _view = GetView<MFirstLoadingPanelView>();
-    MFirstLoadingPanelView* view = _view.get();
-    if (view == nullptr) return;
+    // Every load of the panel passes here; the widgets are set up once per instance.
+    MFirstLoadingPanelView* view = GetView<MFirstLoadingPanelView>();
+    if (view == nullptr || view == _view.get()) return;
+    _view = view;
     std::weak_ptr<MFirstLoadingPanel> weak = SharedAs<MFirstLoadingPanel>();
     if (engine::Button* play = view->button_play.get()) {
         Show(play, false);
