@@ -4,10 +4,20 @@
 
 #include "framework/core/VModule.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Lurix {
 
 class MFBModule : public VModule {
     ENGINE_TYPE(MFBModule, VModule)
+
+    // Signs in, showing mask over the screen; after maskWaitTime seconds without an answer the
+    // failure panel opens. The sign-in comes with its feature.
+    virtual void MConnectFacebook(float maskWaitTime, engine::SceneObject* mask) {
+        (void)maskWaitTime, (void)mask;
+    }
 };
 
 }  // namespace Lurix

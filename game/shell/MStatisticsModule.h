@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/data/VStatisticsModule.h"
+#include "game/guide/GuideRecords.h"
 
 namespace Lurix {
 
@@ -17,6 +18,9 @@ class MStatisticsModule : public VStatisticsModule {
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
     static constexpr const char* start_resource = "start_resource";
+
+    // Where a purchase starts from; nothing reads it yet.
+    std::string purchase_pos;
 
     // Fields added to every event record.
     virtual void FillEventCommonValue(const Fields& fields) { (void)fields; }
@@ -30,6 +34,8 @@ class MStatisticsModule : public VStatisticsModule {
                                    int32_t count, const std::string& note) {
         (void)type, (void)source, (void)item, (void)count, (void)note;
     }
+    // One step of the tutorial funnel.
+    virtual void SendFunnelEvent(EFunnelType funnel) { (void)funnel; }
 };
 
 }  // namespace Lurix

@@ -1,13 +1,87 @@
 // The scene-switch screen.
 #include "game/shell/panels/MOtherLoadingPanel.h"
 
+#include "engine/platform/Application.h"
+#include "engine/time/Time.h"
+#include "framework/core/V.h"
+#include "framework/resources/VAudioModule.h"
+#include "framework/resources/VSceneModule.h"
+#include "framework/ui/VUIModule.h"
+#include "game/home/MHomeScene.h"
+#include "game/home/panels/MHomePanel.h"
+#include "game/levels/panels/MPlayPanel.h"
+#include "game/play/MGamingScene.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/panels/MLoadingDesignEvent.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MOtherLoadingPanel, "Lurix.MOtherLoadingPanel")
 
+namespace {
+constexpr int32_t kOpenSound = 10026;
+}
+
 MOtherLoadingPanel::MOtherLoadingPanel()
     : VOtherLoadingPanel(MUIModule::GetUIAssetShortPath("other_loading_panel", EUIAsset::Panel)) {}
+
+void MOtherLoadingPanel::DoStart() {
+    VOtherLoadingPanel::DoStart();
+    _view = OtherLoadingView::FindOn(sceneobject());
+    if (OtherLoadingView* view = _view.get()) {
+        if (engine::Text* text = view->loading_text.get()) text->setText("Loading...");
+    }
+}
+
+void MOtherLoadingPanel::Open(bool direct, const VArgs& args) {
+    VOtherLoadingPanel::Open(direct, args);
+    const auto ui = V::UIModule();
+    _homePanel = ui ? ui->GetPanel<MHomePanel>() : nullptr;
+    _sceneModule = V::SceneMudule();
+    if (OtherLoadingView* view = _view.get()) {
+        if (engine::Image* mill = view->windMill_image.get()) mill->sceneObject()->SetActive(false);
+    }
+    if (const auto audio = V::AudioModule()) audio->Play(kOpenSound);
+}
+
+void MOtherLoadingPanel::Opened() {
+    VOtherLoadingPanel::Opened();
+    _openedTime = engine::Time::realtimeSinceStartup();
+    _doStatistics = false;
+}
+
+void MOtherLoadingPanel::DoLateUpdate() {
+    VOtherLoadingPanel::DoLateUpdate();
+    if (showRate() == 1.0f) {
+        if (!_doStatistics) {
+            _doStatistics = true;
+            MLoadingDesignEvent::Send(
+                MLoadingDesignEvent::SwitchName(engine::Application::version(),
+                                                MLoadingDesignEvent::CurrentSceneName()),
+                _openedTime);
+        }
+        const auto ui = V::UIModule();
+        const auto scenes = _sceneModule.lock();
+        VScene* scene = scenes ? scenes->currentScene().get() : nullptr;
+        if (ui && ui->IsPanelWillOpened(this) && !requestClosed()) {
+            const auto home = _homePanel.lock();
+            if (auto* homeScene = dynamic_cast<MHomeScene*>(scene); homeScene && home && home->isOpened()) {
+                ui->ClosePanel(this, false, nullptr, false);
+                homeScene->DoFocus();
+            } else if (dynamic_cast<MGamingScene*>(scene) != nullptr) {
+                ui->ClosePanel(this, false, nullptr, false);
+            }
+        }
+    }
+    if (OtherLoadingView* view = _view.get()) view->TurnLeaf();
+}
+
+void MOtherLoadingPanel::Closed() {
+    VOtherLoadingPanel::Closed();
+    const auto scenes = _sceneModule.lock();
+    if (scenes && dynamic_cast<MGamingScene*>(scenes->currentScene().get()) != nullptr) {
+        if (const auto ui = V::UIModule()) ui->OpenPanel<MPlayPanel>(true);
+    }
+}
 
 }  // namespace Lurix

@@ -1,0 +1,55 @@
+// The whole game booted on the packed install package with a fresh store, run up to the home
+// scene, with the analytics design events recorded.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/device/Analytics.h"
+#include "tests/framework/core/EntryFixture.h"
+
+namespace Lurix {
+
+class MFirstLoadingPanel;
+class MLoadingPanel;
+class VUIModule;
+
+// Keeps the design events; the other kinds are dropped.
+class DesignEventRecorder : public engine::AnalyticsService {
+  public:
+    std::vector<std::pair<std::string, double>> designs;
+    void Initialize() override {}
+    void DesignEvent(const std::string& id, double value, bool) override { designs.emplace_back(id, value); }
+    void ResourceEvent(engine::ResourceFlow, const std::string&, float, const std::string&,
+                       const std::string&) override {}
+    void ProgressionEvent(engine::ProgressionStatus, const std::string&, const std::string&,
+                          const std::string&, int, bool) override {}
+    void BusinessEvent(const std::string&, int, const std::string&, const std::string&,
+                       const std::string&) override {}
+    void SetCustomDimension(int, const std::string&) override {}
+    void SetUserProperty(const std::string&, const std::string&) override {}
+};
+
+class LoadingTest : public EntryTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the entry object; nextLevel, when given, is written into the archive as soon as it
+    // exists. Returns once the home scene is the current scene (switching to it when the launch
+    // completion did not).
+    void BootToHome(int32_t nextLevel = 0);
+    // Files a Monthly ladder whose level 1 holds layout_1 and layout_2 and whose level 2 holds a
+    // layout that does not exist and layout_2, and puts the game on that ladder at the level.
+    void UseMonthlyLevel(int32_t level);
+    // Opens the level loading panel on the way to the current level and runs until it has closed.
+    std::shared_ptr<MLoadingPanel> LoadLevel();
+
+    std::shared_ptr<VUIModule> ui() const;
+    std::shared_ptr<MFirstLoadingPanel> firstPanel;
+    std::shared_ptr<DesignEventRecorder> analytics;
+};
+
+}  // namespace Lurix
