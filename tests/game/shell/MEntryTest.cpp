@@ -153,7 +153,7 @@ TEST_F(MEntryTest, TheFirstLoadingPanelComesWithTheEntryObject) {
     engine::SceneObject* copy = entryObject->FindChild("first_loading_panel_canvas/first_loading_panel");
     ASSERT_NE(copy, nullptr);
     // Its sprites are bound from the package before any pool exists, and it asks the pools for none.
-    for (const char* path : {"dim", "progress_bar", "progress_bar/fill"}) {
+    for (const char* path : {"progress_bar", "progress_bar/fill", "button_play"}) {
         const auto* image = copy->FindChild(path) ? copy->FindChild(path)->GetComponent<engine::Image>() : nullptr;
         ASSERT_NE(image, nullptr) << path;
         EXPECT_NE(image->sprite(), nullptr) << path;
