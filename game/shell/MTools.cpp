@@ -183,26 +183,28 @@ void MTools::PlayFlyCoinEffect(engine::Vector3 startScreenPos, engine::Vector3 e
     RemoveFlyCurveAfter(curve, kCurveSeconds);
 }
 
-void MTools::PlayFlyStarEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
-                               engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
-                               engine::Vector3 handle1, engine::Vector3 handle2) {
+template <class Effect>
+void MTools::PlayOneFlyEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                              engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
+                              engine::Vector3 handle1, engine::Vector3 handle2) {
     engine::Vector2 start;
     engine::BezierPath* curve =
         MakeFlyCurve(startScreenPos, endScreenPos, parent, camera, handle1, handle2, false, start);
     if (curve == nullptr) return;
-    EffectFlyStar::Create(curve, parent, panel)->PlaceAt(start);
+    Effect::Create(curve, parent, panel)->PlaceAt(start);
     RemoveFlyCurveAfter(curve, kCurveSeconds);
+}
+
+void MTools::PlayFlyStarEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                               engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
+                               engine::Vector3 handle1, engine::Vector3 handle2) {
+    PlayOneFlyEffect<EffectFlyStar>(startScreenPos, endScreenPos, parent, panel, camera, handle1, handle2);
 }
 
 void MTools::PlayFlyTicketEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
                                  engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
                                  engine::Vector3 handle1, engine::Vector3 handle2) {
-    engine::Vector2 start;
-    engine::BezierPath* curve =
-        MakeFlyCurve(startScreenPos, endScreenPos, parent, camera, handle1, handle2, false, start);
-    if (curve == nullptr) return;
-    EffectFlyTicket::Create(curve, parent, panel)->PlaceAt(start);
-    RemoveFlyCurveAfter(curve, kCurveSeconds);
+    PlayOneFlyEffect<EffectFlyTicket>(startScreenPos, endScreenPos, parent, panel, camera, handle1, handle2);
 }
 
 void MTools::PlayComboCoinEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,

@@ -162,6 +162,11 @@ private:
                                             engine::Vector3 handle1, engine::Vector3 handle2, bool comboArc,
                                             engine::Vector2& start);
     static void RemoveFlyCurveAfter(engine::BezierPath* curve, float seconds);
+    // One effect of that class along its own curve.
+    template <class Effect>
+    static void PlayOneFlyEffect(engine::Vector3 startScreenPos, engine::Vector3 endScreenPos,
+                                 engine::RectTransform* parent, VPanel* panel, engine::Camera* camera,
+                                 engine::Vector3 handle1, engine::Vector3 handle2);
 
     static inline engine::SequencePtr appearSeq;
     static inline engine::SequencePtr disAppearSeq;
