@@ -4,8 +4,17 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/math/MathUtil.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
 #include "framework/core/V.h"
+#include "framework/core/VGameMachine.h"
+#include "game/home/MBuildingModule.h"
+#include "game/home/MCropModule.h"
+#include "game/home/tables/BuildingSheetData.h"
 #include "game/shell/MAnyExtend.h"
+#include "game/shell/MArchiveModule.h"
 #include "game/events/panels/MActivityHelpPanel.h"
 #include "game/events/panels/MActivityValentineLevelPanel.h"
 #include "game/events/panels/MActivityWinFailPanel.h"
@@ -110,6 +119,63 @@ std::string MUIModule::GetUIAssetShortPath(const std::string& assetName, EUIAsse
     return Lower(path);
 }
 
+float MUIModule::CanvasMatch(float w, float h, float rw, float rh) {
+    constexpr float kFourThirds = 1.3333334f;
+    return engine::Lerp(0.5f, 1.0f, engine::Clamp01((w / h - kFourThirds) / (rw / rh - kFourThirds)));
+}
+
+MUIModule::MUIModule() {
+    engine::CanvasScaler* scaler = templetCanvasScale();
+    if (scaler == nullptr || engine::Screen::height() <= 0) return;
+    const engine::Vector2 reference = scaler->referenceResolution();
+    scaler->setMatchWidthOrHeight(CanvasMatch(static_cast<float>(engine::Screen::width()),
+                                              static_cast<float>(engine::Screen::height()), reference.x,
+                                              reference.y));
+}
+
+void MUIModule::DoUpdate() {
+    VUIModule::DoUpdate();
+    // Play time counts only outside loading.
+    const auto machine = V::GameMachine();
+    if (machine && machine->trunkState()) return;
+    timer += engine::Time::deltaTime();
+    if (timer < 1.0f) return;
+    if (_archive) _archive->setTotalPlayTime(_archive->TotalPlayTime() + 1);
+    timer = 0;
+}
+
+void MUIModule::DoDestroy() {
+    if (const auto crops = V::Module<MCropModule>()) {
+        crops->onCropUnchain -=
+            engine::Delegate<void(std::shared_ptr<MCropDynamicData>)>::Bind(this, &MUIModule::OnCropUnchain);
+    }
+    if (const auto buildings = V::Module<MBuildingModule>()) {
+        buildings->onBuildComplete -= engine::Delegate<void(std::shared_ptr<MBuildingDynamicData>)>::Bind(
+            this, &MUIModule::OnBuildingUnchain);
+    }
+    _archive.reset();
+    VUIModule::DoDestroy();
+}
+
+void MUIModule::QueueProductUnlocked(std::shared_ptr<MDynamicData> data) {
+    queue.push_back(std::move(data));
+    MHomePanel::AddCachePanel(CachePanel{kProductUnlockedIndex,
+                                         [] {
+                                             if (const auto ui = V::UIModule()) ui->OpenPanel<MProductUnlockedPanel>();
+                                         }},
+                              true, false);
+}
+
+void MUIModule::OnCropUnchain(std::shared_ptr<MCropDynamicData> data) { QueueProductUnlocked(std::move(data)); }
+
+void MUIModule::OnBuildingUnchain(std::shared_ptr<MBuildingDynamicData> data) {
+    if (!data) return;
+    // Only buildings that add to a product announce it.
+    const auto row = V::SheetData<BuildingSheetData>()->GetRowData(data->key());
+    if (!row || row->addition == 0) return;
+    QueueProductUnlocked(std::move(data));
+}
+
 void MUIModule::Initialize() {
     VUIModule::Initialize();
     AddLogic(std::make_shared<MFirstLoadingPanel>(), true);
@@ -172,6 +238,16 @@ void MUIModule::Initialize() {
     AddLogic(std::make_shared<MActivityValentineLevelPanel>(), true);
     AddLogic(std::make_shared<MActivityWinFailPanel>(), true);
     AddLogic(std::make_shared<MActivityHelpPanel>(), true);
+
+    if (const auto crops = V::Module<MCropModule>()) {
+        crops->onCropUnchain +=
+            engine::Delegate<void(std::shared_ptr<MCropDynamicData>)>::Bind(this, &MUIModule::OnCropUnchain);
+    }
+    if (const auto buildings = V::Module<MBuildingModule>()) {
+        buildings->onBuildComplete += engine::Delegate<void(std::shared_ptr<MBuildingDynamicData>)>::Bind(
+            this, &MUIModule::OnBuildingUnchain);
+    }
+    _archive = V::ArchiveModule<MArchiveModule>();
 }
 
 }  // namespace Lurix
