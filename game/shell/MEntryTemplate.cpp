@@ -44,7 +44,9 @@ void AddFirstLoadingPanel(engine::SceneObject* entryObject) {
 
 }  // namespace
 
-engine::SceneObject* BuildEntryObject() {
+engine::SceneObject* BuildEntryObject() { return BuildEntryObject(MEntry::StaticType()); }
+
+engine::SceneObject* BuildEntryObject(const engine::TypeInfo& entryType) {
     auto* entryObject = engine::SceneObject::Create("Lurix");
     auto* cameraObject = engine::SceneObject::Create("UICamera", entryObject);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -60,7 +62,9 @@ engine::SceneObject* BuildEntryObject() {
     canvas->setWorldCamera(camera);
     AddFirstLoadingPanel(entryObject);
     // The entry last: it finds its template canvas when its modules are made.
-    entryObject->AddComponent<MEntry>();
+    if (!entryType.Is(MEntry::StaticType()) || entryObject->AddComponent(entryType) == nullptr) {
+        V::LogError("入口类型无效 " + entryType.fullName());
+    }
     return entryObject;
 }
 
@@ -68,7 +72,7 @@ engine::SceneObject* StartGame() {
     auto* launcherObject = engine::SceneObject::Create("Launcher");
     engine::KeepAcrossScenes(launcherObject);
     auto* launcher = launcherObject->AddComponent<VLaunchManager>();
-    launcher->setEntryFactory(BuildEntryObject);
+    launcher->setEntryFactory([] { return BuildEntryObject(); });
     return launcherObject;
 }
 
