@@ -23,10 +23,12 @@
 #include "framework/resources/VLoadingState.h"
 #include "game/guide/MGuideDesignEventModule.h"
 #include "game/guide/MGuideModule.h"
+#include "game/events/MMonthlyModule.h"
 #include "game/guide/panels/MGuidePanel.h"
 #include "game/home/MHomeLoader.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/levels/MSegmengtModule.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPausePanel.h"
 #include "game/monetisation/HalcySDKUtil.h"
@@ -56,7 +58,23 @@ class TutorialGuide : public MGuideModule {
 };
 ENGINE_TYPE_DEFINE(TutorialGuide, "Lurix.Test.TutorialGuide")
 
-// The game entry with the two recording modules in place of the guide's.
+class ChosenSegment : public MSegmengtModule {
+    ENGINE_TYPE(ChosenSegment, MSegmengtModule)
+    static inline bool chosen = false;
+    bool hasSegmengtRow() const override { return chosen; }
+    void SendFirebaseProperty() override { steps.push_back("segment properties"); }
+};
+ENGINE_TYPE_DEFINE(ChosenSegment, "Lurix.Test.ChosenSegment")
+
+class OpenMonthlyEvent : public MMonthlyModule {
+    ENGINE_TYPE(OpenMonthlyEvent, MMonthlyModule)
+    static inline bool open = false;
+    bool monthlyIsOpen() override { return open; }
+    void CountDownResetAll() override { steps.push_back("monthly reset"); }
+};
+ENGINE_TYPE_DEFINE(OpenMonthlyEvent, "Lurix.Test.OpenMonthlyEvent")
+
+// The game entry with recording modules in place of the guide's, the segments' and the Monthly event's.
 class StepEntry : public MEntry {
     ENGINE_TYPE(StepEntry, MEntry)
 
@@ -65,6 +83,8 @@ class StepEntry : public MEntry {
         MEntry::AddAllModules();
         AddModule(std::make_shared<StepDesign>());
         AddModule(std::make_shared<TutorialGuide>());
+        AddModule(std::make_shared<ChosenSegment>());
+        AddModule(std::make_shared<OpenMonthlyEvent>());
     }
 };
 ENGINE_TYPE_DEFINE(StepEntry, "Lurix.Test.StepEntry")
@@ -98,9 +118,14 @@ class StepRemoteConfig : public engine::RemoteConfigService {
 class StepDevice : public engine::DeviceSide {
   public:
     engine::Json billingArgs;
+    std::string country;
+    int countryCalls = 0;
     std::optional<engine::Json> CallStatic(const std::string& className, const std::string& method,
                                            const engine::Json& args) override {
-        if (method == "getGeo") return std::nullopt;
+        if (method == "getGeo") {
+            ++countryCalls;
+            return engine::Json(country);
+        }
         steps.push_back("device " + method);
         if (className == HalcySdk::kBillingClass) billingArgs = args;
         return std::nullopt;
@@ -116,6 +141,8 @@ class MEntryLaunchTest : public GameTest {
         GameTest::SetUp();
         steps.clear();
         TutorialGuide::pending = false;
+        ChosenSegment::chosen = false;
+        OpenMonthlyEvent::open = false;
         login = std::make_shared<StepLogin>();
         engine::SocialLogin::SetCurrent(login);
         remote = std::make_shared<StepRemoteConfig>();
@@ -157,7 +184,8 @@ TEST_F(MEntryLaunchTest, TheHomePathStartsTheServicesInOrder) {
     ASSERT_NE(scene->sceneRowData(), nullptr);
     EXPECT_EQ(scene->sceneRowData()->key, 10001);
     EXPECT_TRUE(ui()->GetPanel<MGuidePanel>()->isClosed());
-    // Nothing holds the home panel back once the home scene is there.
+    // The loader built the home panel ahead; nothing holds it back once the home scene is there.
+    EXPECT_NE(ui()->GetPanel<MHomePanel>()->sceneobject(), nullptr);
     EXPECT_TRUE(OpenAndWait(MHomePanel::StaticType()));
 }
 
@@ -217,6 +245,23 @@ TEST_F(MEntryLaunchTest, TheCameraClosesInOverThreeSeconds) {
     EXPECT_LT(camera->fieldOfView(), 30);
     RunFrames(95);
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 25);
+}
+
+TEST_F(MEntryLaunchTest, TheSlowPollFollowsTheCountryAndTheMonthlyEvent) {
+    ChosenSegment::chosen = true;
+    BootSteps();
+    steps.clear();
+    RunFrames(120);
+    EXPECT_TRUE(steps.empty());  // no country yet, the event closed
+    device->country = "US";
+    RunFrames(60);
+    EXPECT_EQ(V::ArchiveModule<MArchiveModule>()->userCountry(), "US");
+    EXPECT_EQ(steps, std::vector<std::string>{"segment properties"});
+    const int calls = device->countryCalls;
+    OpenMonthlyEvent::open = true;
+    RunFrames(120);
+    EXPECT_EQ(device->countryCalls, calls);
+    EXPECT_EQ(steps, (std::vector<std::string>{"segment properties", "monthly reset", "monthly reset"}));
 }
 
 TEST_F(MEntryLaunchTest, ComingBackToALevelShowsThePauseDialog) {
