@@ -83,8 +83,9 @@ bool ReadName(const Json& p, const char* key, const char* const (&names)[N], E& 
 // In the order of the enumerations.
 constexpr const char* kImageTypes[] = {"Simple", "Sliced", "Tiled", "Filled"};
 constexpr const char* kFillMethods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
-constexpr const char* kTextAnchors[] = {"UpperLeft",  "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
-                                        "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+constexpr const char* kTextAnchors[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                        "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                        "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 SceneObject* ReadPath(const Json& p, const char* key, SceneObject& root) {
     std::string path;

@@ -6,9 +6,13 @@
 
 namespace Lurix {
 
-void HalcySdk::InitSDKPlanformAD() { HalcySDKUtil::BeginToLoadAds(); }
+void HalcySdk::InitSDKPlanformAD() {
+    HalcySDKUtil::BeginToLoadAds();
+}
 
-std::vector<std::string> HalcySdk::ProductIds() const { return {}; }
+std::vector<std::string> HalcySdk::ProductIds() const {
+    return {};
+}
 
 void HalcySdk::Init() {
     engine::Json ids = engine::Json::array();

@@ -18,10 +18,10 @@
 #include "game/guide/MGuideDesignEventModule.h"
 #include "game/guide/MGuideModule.h"
 #include "game/guide/panels/MGuidePanel.h"
-#include "game/home/MHomeLoader.h"
-#include "game/home/MHomeScene.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MCropModule.h"
+#include "game/home/MHomeLoader.h"
+#include "game/home/MHomeScene.h"
 #include "game/home/MTaskModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/MSegABTestModule.h"
@@ -115,7 +115,9 @@ void MEntry::OnPause(bool pause) {
     ui->OpenPanel<MPausePanel>();
 }
 
-void MEntry::OnGetATTResult(bool enable) { engine::SocialLogin::current().SetTrackingEnabled(enable); }
+void MEntry::OnGetATTResult(bool enable) {
+    engine::SocialLogin::current().SetTrackingEnabled(enable);
+}
 
 void MEntry::LaunchComplete() {
     VEntry::LaunchComplete();

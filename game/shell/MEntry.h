@@ -32,14 +32,14 @@ class MEntry : public VEntry {
     // The device's answer to the tracking-consent question, passed to the social login.
     void OnGetATTResult(bool enable);
 
-protected:
+  protected:
     void OnEntryStarted() override;
     void OnFrame() override;
     void OnPause(bool pause) override;
     void AddAllModules() override;
     void LaunchComplete() override;
 
-private:
+  private:
     // Switches to the home area the archive recorded, continuing the first loading bar.
     void EnterFirstScene();
 

@@ -44,7 +44,9 @@ void AddFirstLoadingPanel(engine::SceneObject* entryObject) {
 
 }  // namespace
 
-engine::SceneObject* BuildEntryObject() { return BuildEntryObject(MEntry::StaticType()); }
+engine::SceneObject* BuildEntryObject() {
+    return BuildEntryObject(MEntry::StaticType());
+}
 
 engine::SceneObject* BuildEntryObject(const engine::TypeInfo& entryType) {
     auto* entryObject = engine::SceneObject::Create("Lurix");

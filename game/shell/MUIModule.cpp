@@ -10,11 +10,6 @@
 #include "engine/ui/Screen.h"
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
-#include "game/home/MBuildingModule.h"
-#include "game/home/MCropModule.h"
-#include "game/home/tables/BuildingSheetData.h"
-#include "game/shell/MAnyExtend.h"
-#include "game/shell/MArchiveModule.h"
 #include "game/events/panels/MActivityHelpPanel.h"
 #include "game/events/panels/MActivityValentineLevelPanel.h"
 #include "game/events/panels/MActivityWinFailPanel.h"
@@ -25,6 +20,8 @@
 #include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
 #include "game/farmnote/panels/MZuvuNotePanel.h"
 #include "game/guide/panels/MGuidePanel.h"
+#include "game/home/MBuildingModule.h"
+#include "game/home/MCropModule.h"
 #include "game/home/panels/MDoredozPanel.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MProductUnlockedPanel.h"
@@ -33,6 +30,7 @@
 #include "game/home/panels/MSceneTitlePanel.h"
 #include "game/home/panels/MSpeedUpPanel.h"
 #include "game/home/panels/MTaskPanel.h"
+#include "game/home/tables/BuildingSheetData.h"
 #include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MBuyWildPokerPanel.h"
@@ -63,6 +61,8 @@
 #include "game/rewards/panels/MSuperLotteryPanel.h"
 #include "game/rewards/panels/MToolBasketHelpPanel.h"
 #include "game/rewards/panels/MToolBasketPanel.h"
+#include "game/shell/MAnyExtend.h"
+#include "game/shell/MArchiveModule.h"
 #include "game/shell/panels/MEmailPanel.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
@@ -161,12 +161,15 @@ void MUIModule::QueueProductUnlocked(std::shared_ptr<MDynamicData> data) {
     queue.push_back(std::move(data));
     MHomePanel::AddCachePanel(CachePanel{kProductUnlockedIndex,
                                          [] {
-                                             if (const auto ui = V::UIModule()) ui->OpenPanel<MProductUnlockedPanel>();
+                                             if (const auto ui = V::UIModule())
+                                                 ui->OpenPanel<MProductUnlockedPanel>();
                                          }},
                               true, false);
 }
 
-void MUIModule::OnCropUnchain(std::shared_ptr<MCropDynamicData> data) { QueueProductUnlocked(std::move(data)); }
+void MUIModule::OnCropUnchain(std::shared_ptr<MCropDynamicData> data) {
+    QueueProductUnlocked(std::move(data));
+}
 
 void MUIModule::OnBuildingUnchain(std::shared_ptr<MBuildingDynamicData> data) {
     if (!data) return;

@@ -41,6 +41,8 @@ void MExitPanel::OnClickClose() {
     if (const auto ui = V::UIModule()) ui->ClosePanel<MExitPanel>(false);
 }
 
-void MExitPanel::OnClickQuit() { engine::Application::RequestQuit(); }
+void MExitPanel::OnClickQuit() {
+    engine::Application::RequestQuit();
+}
 
 }  // namespace Lurix

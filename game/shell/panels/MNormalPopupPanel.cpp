@@ -64,7 +64,8 @@ void MNormalPopupPanel::DoStart() {
     if (_view == nullptr || _wired) return;
     _wired = true;
     using Click = engine::Delegate<void()>;
-    if (_view->left_button) _view->left_button->onClick += Click::Bind(this, &MNormalPopupPanel::OnClickLeftButton);
+    if (_view->left_button)
+        _view->left_button->onClick += Click::Bind(this, &MNormalPopupPanel::OnClickLeftButton);
     if (_view->right_button) {
         _view->right_button->onClick += Click::Bind(this, &MNormalPopupPanel::OnClickRightButton);
     }
@@ -115,9 +116,13 @@ void MNormalPopupPanel::ClickAndClose(const NormalPopupParm::Callback& callback)
     if (const auto ui = V::UIModule()) ui->ClosePanel<MNormalPopupPanel>(false);
 }
 
-void MNormalPopupPanel::OnClickLeftButton() { ClickAndClose(_parm.leftCallback); }
+void MNormalPopupPanel::OnClickLeftButton() {
+    ClickAndClose(_parm.leftCallback);
+}
 
-void MNormalPopupPanel::OnClickRightButton() { ClickAndClose(_parm.rightCallback); }
+void MNormalPopupPanel::OnClickRightButton() {
+    ClickAndClose(_parm.rightCallback);
+}
 
 void MNormalPopupPanel::OnClickCloseButton() {
     PlayClick();

@@ -26,8 +26,9 @@ struct NormalPopupParm {
     using Callback = std::function<void()>;
 
     NormalPopupParm() = default;
-    NormalPopupParm(std::string title, std::string msg, std::string right, Callback onRight, std::string left = {},
-                    Callback onLeft = nullptr, bool closeButton = true, Callback onClose = nullptr)
+    NormalPopupParm(std::string title, std::string msg, std::string right, Callback onRight,
+                    std::string left = {}, Callback onLeft = nullptr, bool closeButton = true,
+                    Callback onClose = nullptr)
         : titleText(std::move(title)),
           msgText(std::move(msg)),
           leftText(std::move(left)),

@@ -51,7 +51,9 @@ bool GameTest::RunUntilHome() {
         [] { return homeScene() != nullptr && V::GameMachine() && !V::GameMachine()->trunkState(); }, 20);
 }
 
-std::shared_ptr<VUIModule> GameTest::ui() { return V::UIModule(); }
+std::shared_ptr<VUIModule> GameTest::ui() {
+    return V::UIModule();
+}
 
 bool GameTest::OpenAndWait(const engine::TypeInfo& type, bool direct) {
     bool opened = false;

@@ -21,9 +21,9 @@
 #include "framework/core/VLaunchManager.h"
 #include "framework/data/VArchiveModule.h"
 #include "framework/resources/VLoadingState.h"
+#include "game/events/MMonthlyModule.h"
 #include "game/guide/MGuideDesignEventModule.h"
 #include "game/guide/MGuideModule.h"
-#include "game/events/MMonthlyModule.h"
 #include "game/guide/panels/MGuidePanel.h"
 #include "game/home/MHomeLoader.h"
 #include "game/home/MHomeScene.h"
@@ -200,8 +200,9 @@ TEST_F(MEntryLaunchTest, ThePendingTutorialOpensFirstAndTheSceneFollows) {
 }
 
 TEST_F(MEntryLaunchTest, SocialLoginIsInitialisedOncePerProcess) {
-    engine::SceneObject::Create("Launcher")->AddComponent<VLaunchManager>()->setEntryFactory(
-        [] { return BuildEntryObject(StepEntry::StaticType()); });
+    engine::SceneObject::Create("Launcher")->AddComponent<VLaunchManager>()->setEntryFactory([] {
+        return BuildEntryObject(StepEntry::StaticType());
+    });
     ASSERT_TRUE(RunUntilHome());
     VEntry* first = VEntry::instance();
     VLaunchManager::instance()->ReStart(true);

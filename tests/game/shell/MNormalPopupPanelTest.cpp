@@ -10,10 +10,10 @@
 #include "framework/core/V.h"
 #include "framework/core/VLaunchManager.h"
 #include "game/monetisation/panels/MBanAdPanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MEntryTemplate.h"
 #include "game/shell/DisplayItem.h"
 #include "game/shell/DisplayItemView.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MEntryTemplate.h"
 #include "game/shell/panels/ExitView.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
@@ -115,8 +115,8 @@ TEST_F(MNormalPopupPanelTest, WithoutACloseButtonTheShelterCovers) {
 
 TEST_F(MNormalPopupPanelTest, IconsForEveryCountButZero) {
     NormalPopupParm parm("Reward", "", "OK", nullptr);
-    parm.itemKey2NumDic = std::vector<std::pair<EItem, int32_t>>{
-        {EItem::GOLD, 100}, {EItem::STAR, 0}, {EItem::WILD_POKER, 2}};
+    parm.itemKey2NumDic =
+        std::vector<std::pair<EItem, int32_t>>{{EItem::GOLD, 100}, {EItem::STAR, 0}, {EItem::WILD_POKER, 2}};
     popup->ShowMsg(parm);
     ASSERT_TRUE(RunUntilOpened());
     EXPECT_TRUE(Shown(view().icon_rect));
