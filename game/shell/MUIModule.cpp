@@ -145,11 +145,11 @@ void MUIModule::DoUpdate() {
 }
 
 void MUIModule::DoDestroy() {
-    if (const auto crops = V::Module<MCropModule>()) {
+    if (const auto crops = _crops.lock()) {
         crops->onCropUnchain -=
             engine::Delegate<void(std::shared_ptr<MCropDynamicData>)>::Bind(this, &MUIModule::OnCropUnchain);
     }
-    if (const auto buildings = V::Module<MBuildingModule>()) {
+    if (const auto buildings = _buildings.lock()) {
         buildings->onBuildComplete -= engine::Delegate<void(std::shared_ptr<MBuildingDynamicData>)>::Bind(
             this, &MUIModule::OnBuildingUnchain);
     }
@@ -242,11 +242,13 @@ void MUIModule::Initialize() {
     AddLogic(std::make_shared<MActivityWinFailPanel>(), true);
     AddLogic(std::make_shared<MActivityHelpPanel>(), true);
 
-    if (const auto crops = V::Module<MCropModule>()) {
+    _crops = V::Module<MCropModule>();
+    _buildings = V::Module<MBuildingModule>();
+    if (const auto crops = _crops.lock()) {
         crops->onCropUnchain +=
             engine::Delegate<void(std::shared_ptr<MCropDynamicData>)>::Bind(this, &MUIModule::OnCropUnchain);
     }
-    if (const auto buildings = V::Module<MBuildingModule>()) {
+    if (const auto buildings = _buildings.lock()) {
         buildings->onBuildComplete += engine::Delegate<void(std::shared_ptr<MBuildingDynamicData>)>::Bind(
             this, &MUIModule::OnBuildingUnchain);
     }

@@ -15,7 +15,9 @@ namespace Lurix {
 
 class MArchiveModule;
 class MBuildingDynamicData;
+class MBuildingModule;
 class MCropDynamicData;
+class MCropModule;
 class MDynamicData;
 
 enum class EUIAsset : int32_t { Panel = 0, Component = 1, Atlas = 2, Texture = 3 };
@@ -54,6 +56,9 @@ class MUIModule : public VUIModule {
     void QueueProductUnlocked(std::shared_ptr<MDynamicData> data);
 
     std::shared_ptr<MArchiveModule> _archive;
+    // The modules subscribed to, so that the unsubscription finds them whatever goes first.
+    std::weak_ptr<MCropModule> _crops;
+    std::weak_ptr<MBuildingModule> _buildings;
 
     static inline std::string panelBundlePrefix;
     static inline std::string componentBundlePrefix;

@@ -14,9 +14,9 @@ ENGINE_TYPE_DEFINE(MExitPanel, "Lurix.MExitPanel")
 
 void MExitPanel::DoStart() {
     MPanel::DoStart();
-    if (_myView != nullptr) return;
-    _myView = GetView<ExitView>();
-    if (_myView == nullptr) return;
+    ExitView* built = GetView<ExitView>();
+    if (built == nullptr || built == _myView.get()) return;
+    _myView = built;
     const auto text = [](const engine::Handle<engine::Text>& label, int32_t key) {
         if (label) label->setText(VTools::GetLanguageText(key));
     };

@@ -2,6 +2,7 @@
 // home screen: quit ends the application, continue, close and the back key return.
 #pragma once
 
+#include "engine/object/Handle.h"
 #include "game/shell/MPanel.h"
 
 namespace Lurix {
@@ -27,7 +28,8 @@ class MExitPanel : public MPanel {
     void OnClickQuit();
 
   private:
-    ExitView* _myView = nullptr;
+    // A handle: the view goes with the panel's instance, and a rebuilt instance is wired anew.
+    engine::Handle<ExitView> _myView;
 };
 
 }  // namespace Lurix

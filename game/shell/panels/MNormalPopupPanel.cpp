@@ -60,9 +60,9 @@ std::vector<std::string> MNormalPopupPanel::PreLoadComponents(const VArgs& args)
 
 void MNormalPopupPanel::DoStart() {
     MPanel::DoStart();
-    _view = GetView<NormalPopupView>();
-    if (_view == nullptr || _wired) return;
-    _wired = true;
+    NormalPopupView* built = GetView<NormalPopupView>();
+    if (built == nullptr || built == _view.get()) return;
+    _view = built;
     using Click = engine::Delegate<void()>;
     if (_view->left_button)
         _view->left_button->onClick += Click::Bind(this, &MNormalPopupPanel::OnClickLeftButton);
@@ -76,7 +76,7 @@ void MNormalPopupPanel::DoStart() {
 
 void MNormalPopupPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
-    if (_msgQueue.empty() || _view == nullptr) return;
+    if (_msgQueue.empty() || !_view) return;
     _parm = std::move(_msgQueue.front());
     _msgQueue.pop_front();
 

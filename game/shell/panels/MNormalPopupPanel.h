@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/object/Handle.h"
 #include "engine/routine/Routine.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
@@ -83,11 +84,11 @@ class MNormalPopupPanel : public MPanel {
     void BeginCheckNextMsg();
     void ClickAndClose(const NormalPopupParm::Callback& callback);
 
-    NormalPopupView* _view = nullptr;
+    // A handle: the view goes with the panel's instance, and a rebuilt instance is wired anew.
+    engine::Handle<NormalPopupView> _view;
     NormalPopupParm _parm;
     std::deque<NormalPopupParm> _msgQueue;
     std::vector<std::shared_ptr<DisplayItem>> _itemList;
-    bool _wired = false;
 };
 
 }  // namespace Lurix
