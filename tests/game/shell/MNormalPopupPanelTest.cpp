@@ -57,8 +57,10 @@ TEST_F(MNormalPopupPanelTest, QueuedMessagesShowOneAfterAnother) {
         if (i == 0) popup->ShowMsg(NormalPopupParm("", "fourth", "OK", nullptr));
         view().right_button->Press();
         ASSERT_TRUE(RunUntilReal([&] { return popup->isClosed(); }, 10));
-        // The next one a frame after the close, not in the same one.
-        EXPECT_FALSE(popup->isOpened());
+        // The next one is asked for a frame after the close, not in the same one.
+        EXPECT_FALSE(ui()->IsPanelWillOpened(popup.get()));
+        RunFrames(1);
+        EXPECT_TRUE(ui()->IsPanelWillOpened(popup.get()));
     }
     ASSERT_TRUE(RunUntilOpened());
     shown.push_back(view().msg_text->text());
