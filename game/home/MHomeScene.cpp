@@ -30,7 +30,7 @@ void MHomeScene::DoFocus() {
     if (main == nullptr) return;
     engine::Tweens::Kill(main);
     main->setFieldOfView(kFocusFrom);
-    engine::Tweens::FieldOfView(main, kFocusTo, kFocusSeconds);
+    engine::Tweens::FieldOfView(main, kFocusTo, kFocusSeconds)->SetEase(engine::Ease::InOutSine);
 }
 
 }  // namespace Lurix

@@ -15,7 +15,8 @@ class MHomeScene : public MScene {
 
     // The camera tagged "MainCamera" in the loaded scene, switched off or not; null without one.
     engine::Camera* camera() const;
-    // The camera's intro after loading: the field of view closes in from 30 to 25 over 3 seconds.
+    // The camera's intro after loading (the loading screens run it): the field of view closes in
+    // from 30 to 25 over 3 seconds, easing in and out.
     void DoFocus();
 
     static constexpr float kFocusFrom = 30;

@@ -241,9 +241,8 @@ TEST_F(MEntryLaunchTest, TheCameraClosesInOverThreeSeconds) {
 
     homeScene()->DoFocus();
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 30);
-    RunFrames(90);
-    EXPECT_GT(camera->fieldOfView(), 25);
-    EXPECT_LT(camera->fieldOfView(), 30);
+    RunFrames(90);  // half way, and half the way in
+    EXPECT_NEAR(camera->fieldOfView(), 27.5f, 0.1f);
     RunFrames(95);
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 25);
 }
