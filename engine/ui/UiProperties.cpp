@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LinearLayout.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -65,6 +66,27 @@ bool ReadColor(const Json& p, const char* key, Color& out) {
     return true;
 }
 
+// A name from a fixed list; false (and out unchanged) for anything else.
+template <class E, size_t N>
+bool ReadName(const Json& p, const char* key, const char* const (&names)[N], E& out) {
+    std::string name;
+    if (!ReadString(p, key, name)) return false;
+    for (size_t i = 0; i < N; ++i) {
+        if (name == names[i]) {
+            out = static_cast<E>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// In the order of the enumerations.
+constexpr const char* kImageTypes[] = {"Simple", "Sliced", "Tiled", "Filled"};
+constexpr const char* kFillMethods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
+constexpr const char* kTextAnchors[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                        "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                        "LowerLeft",  "LowerCenter",  "LowerRight"};
+
 SceneObject* ReadPath(const Json& p, const char* key, SceneObject& root) {
     std::string path;
     if (!ReadString(p, key, path)) return nullptr;
@@ -91,6 +113,10 @@ void Register(F&& apply) {
         if (ReadString(p, "material", material)) g.setMaterial(material);
     });
     Register<Image>([](Image& image, const Json& p, SceneObject&) {
+        ImageType type = ImageType::Simple;
+        if (ReadName(p, "type", kImageTypes, type)) image.setType(type);
+        FillMethod method = FillMethod::Horizontal;
+        if (ReadName(p, "fillMethod", kFillMethods, method)) image.setFillMethod(method);
         float fill = 1;
         if (ReadFloat(p, "fillAmount", fill)) image.setFillAmount(fill);
         bool on = false;
@@ -105,6 +131,8 @@ void Register(F&& apply) {
         if (ReadString(p, "font", value)) text.setFont(value);
         int32_t size = 0;
         if (ReadInt(p, "fontSize", size)) text.setFontSize(size);
+        TextAnchor anchor = TextAnchor::UpperLeft;
+        if (ReadName(p, "alignment", kTextAnchors, anchor)) text.setAlignment(anchor);
         bool on = false;
         if (ReadBool(p, "richText", on)) text.setRichText(on);
         if (ReadBool(p, "bold", on)) text.setBold(on);
@@ -138,6 +166,17 @@ void Register(F&& apply) {
         bool on = false;
         if (ReadBool(p, "wholeNumbers", on)) slider.setWholeNumbers(on);
         if (ReadFloat(p, "value", value)) slider.setValue(value);
+    });
+    Register<LayoutGroup>([](LayoutGroup& group, const Json& p, SceneObject&) {
+        TextAnchor anchor = TextAnchor::UpperLeft;
+        if (ReadName(p, "childAlignment", kTextAnchors, anchor)) group.setChildAlignment(anchor);
+    });
+    Register<LinearLayout>([](LinearLayout& layout, const Json& p, SceneObject&) {
+        float spacing = 0;
+        if (ReadFloat(p, "spacing", spacing)) layout.setSpacing(spacing);
+        bool on = false;
+        if (ReadBool(p, "childForceExpandWidth", on)) layout.setChildForceExpandWidth(on);
+        if (ReadBool(p, "childForceExpandHeight", on)) layout.setChildForceExpandHeight(on);
     });
     Register<CanvasGroup>([](CanvasGroup& group, const Json& p, SceneObject&) {
         float alpha = 1;

@@ -13,6 +13,10 @@ class MHomeLoader : public VSceneLoader {
 
     const SceneRowData* row() const { return _row; }
 
+    // After the scene and the collection of what the last scene left: the home panel, so it opens
+    // without a wait once the loading screen gives way.
+    void PostLoad() override;
+
   private:
     const SceneRowData* _row = nullptr;
 };

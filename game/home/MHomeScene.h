@@ -2,6 +2,7 @@
 // a level plays.
 #pragma once
 
+#include "engine/object/Handle.h"
 #include "engine/ui/Camera.h"
 #include "game/shell/MScene.h"
 
@@ -12,10 +13,18 @@ class MHomeScene : public MScene {
 
     MHomeScene(std::shared_ptr<VSceneLoader> loader, const SceneRowData* row) : MScene(std::move(loader), row) {}
 
-    // The scene's main camera; null when the scene has none.
+    // The camera tagged "MainCamera" in the loaded scene, switched off or not; null without one.
     engine::Camera* camera() const;
-    // The camera's intro after loading.
+    // The camera's intro after loading (the loading screens run it): the field of view closes in
+    // from 30 to 25 over 3 seconds, easing in and out.
     void DoFocus();
+
+    static constexpr float kFocusFrom = 30;
+    static constexpr float kFocusTo = 25;
+    static constexpr float kFocusSeconds = 3;
+
+  private:
+    mutable engine::Handle<engine::Camera> _camera;
 };
 
 }  // namespace Lurix

@@ -16,6 +16,11 @@ class MSegmengtModule : public VModule {
     virtual void JudgeSegment() {}
     // The chosen row's segment_name; empty while no row is chosen.
     virtual std::string segmentName() const { return {}; }
+    // Whether a Segment_config row has been chosen.
+    virtual bool hasSegmengtRow() const { return false; }
+    // Sends the remote-configuration user properties that became known (the device country, the
+    // acquisition) while they have not been sent yet; segments fill it.
+    virtual void SendFirebaseProperty() {}
 };
 
 }  // namespace Lurix

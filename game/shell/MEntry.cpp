@@ -2,10 +2,14 @@
 #include "game/shell/MEntry.h"
 
 #include "engine/device/Analytics.h"
+#include "engine/device/RemoteConfig.h"
+#include "engine/device/SocialLogin.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "framework/core/V.h"
+#include "framework/resources/VSceneModule.h"
+#include "framework/ui/VUIModule.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/events/MFestivalModule.h"
@@ -13,13 +17,19 @@
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/guide/MGuideDesignEventModule.h"
 #include "game/guide/MGuideModule.h"
+#include "game/guide/panels/MGuidePanel.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MCropModule.h"
+#include "game/home/MHomeLoader.h"
+#include "game/home/MHomeScene.h"
 #include "game/home/MTaskModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/MSegABTestModule.h"
 #include "game/levels/MSegmengtModule.h"
+#include "game/levels/panels/MGamingPanel.h"
+#include "game/levels/panels/MPausePanel.h"
 #include "game/monetisation/HalcySDKUtil.h"
+#include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/MFBModule.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/monetisation/MIntestitialAdModule.h"
@@ -67,16 +77,91 @@ void MEntry::OnEntryStarted() {
     engine::Input::setMultiTouchEnabled(false);
 }
 
+namespace {
+
+// The current scene logic when it is the farm scene.
+MHomeScene* CurrentHomeScene() {
+    const auto scenes = V::SceneMudule();
+    return scenes ? dynamic_cast<MHomeScene*>(scenes->currentScene().get()) : nullptr;
+}
+
+}  // namespace
+
 void MEntry::OnFrame() {
     VEntry::OnFrame();
     if (engine::Time::frameCount() % 60 != 0) return;
-    // The device country, until it is known. Reporting it to the remote configuration and the
-    // Monthly event's count-downs follow the home scene, which comes with the home screen.
+    // The device country, until it is known; once it is, the segment's remote properties may be due.
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (archive && archive->userCountry().empty()) {
         const std::string country = HalcySDKUtil::GetGeo();
-        if (!country.empty()) archive->setUserCountry(country);
+        if (!country.empty()) {
+            archive->setUserCountry(country);
+            const auto segment = V::Module<MSegmengtModule>();
+            if (CurrentHomeScene() && segment && segment->hasSegmengtRow()) segment->SendFirebaseProperty();
+        }
     }
+    const auto monthly = V::Module<MMonthlyModule>();
+    if (CurrentHomeScene() && monthly && monthly->monthlyIsOpen()) monthly->CountDownResetAll();
+}
+
+void MEntry::OnPause(bool pause) {
+    VEntry::OnPause(pause);
+    if (pause || !CurrentHomeScene()) return;
+    // A level left for another application comes back to its pause dialog.
+    const auto ui = V::UIModule();
+    const auto gaming = ui ? ui->GetPanel<MGamingPanel>() : nullptr;
+    if (!gaming || !gaming->isOpened()) return;
+    ui->ClosePanel<MGamingPanel>(false);
+    ui->OpenPanel<MPausePanel>();
+}
+
+void MEntry::OnGetATTResult(bool enable) {
+    engine::SocialLogin::current().SetTrackingEnabled(enable);
+}
+
+void MEntry::LaunchComplete() {
+    VEntry::LaunchComplete();
+    HalcySingleton<HalcySdk>::Instance().InitSDKPlanformAD();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (archive && archive->nextLevel() == 1) {
+        if (const auto design = V::Module<MGuideDesignEventModule>()) design->NewDesign(1);
+    }
+    if (!FBInit) {
+        engine::SocialLogin::current().Init();
+        FBInit = true;
+    }
+    const auto guide = V::Module<MGuideModule>();
+    const auto ui = V::UIModule();
+    if (guide && guide->inGuide() && ui) {
+        // The tutorial shows first; the home scene loads once its panel is open.
+        ui->OpenPanel<MGuidePanel>(true, [this](VPanel*) { EnterFirstScene(); });
+    } else {
+        EnterFirstScene();
+    }
+    // Remote values only refine table defaults; the launch goes on whatever the fetch does.
+    try {
+        engine::RemoteConfig::Fetch([](bool fetched) {
+            if (fetched) engine::RemoteConfig::Activate();
+        });
+    } catch (...) {
+    }
+    HalcySingleton<HalcySdk>::Instance().Init();
+}
+
+void MEntry::EnterFirstScene() {
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    const int32_t key = archive ? archive->PreviousMainScene() : kDefaultHomeScene;
+    const auto scenes = V::SheetData<SceneSheetData>();
+    std::shared_ptr<SceneRowData> row = scenes->GetRowData(key);
+    if (!row && key != kDefaultHomeScene) {
+        V::LogError("找不到场景配置 " + std::to_string(key) + "，改用 " + std::to_string(kDefaultHomeScene));
+        row = scenes->GetRowData(kDefaultHomeScene);
+    }
+    if (!row) V::LogError("找不到场景配置 " + std::to_string(kDefaultHomeScene));
+    _homeSceneRow = row;
+    _homeLoader = std::make_shared<MHomeLoader>(row.get());
+    _homeScene = std::make_shared<MHomeScene>(_homeLoader, row.get());
+    V::Launch2Scene(_homeLoader, _homeScene, nullptr);
 }
 
 void MEntry::AddAllModules() {

@@ -119,6 +119,10 @@ engine::SceneObject* BuildStartScreen(engine::SceneObject* parent) {
 }  // namespace
 
 engine::SceneObject* BuildEntryObject() {
+    return BuildEntryObject(MEntry::StaticType());
+}
+
+engine::SceneObject* BuildEntryObject(const engine::TypeInfo& entryType) {
     auto* entryObject = engine::SceneObject::Create("Lurix");
     auto* cameraObject = engine::SceneObject::Create("UICamera", entryObject);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -134,7 +138,9 @@ engine::SceneObject* BuildEntryObject() {
     canvas->setWorldCamera(camera);
     AddFirstLoadingPanel(entryObject);
     // The entry last: it finds its template canvas when its modules are made.
-    entryObject->AddComponent<MEntry>();
+    if (!entryType.Is(MEntry::StaticType()) || entryObject->AddComponent(entryType) == nullptr) {
+        V::LogError("入口类型无效 " + entryType.fullName());
+    }
     return entryObject;
 }
 
@@ -142,7 +148,7 @@ engine::SceneObject* StartGame() {
     auto* launcherObject = engine::SceneObject::Create("Launcher");
     engine::KeepAcrossScenes(launcherObject);
     auto* launcher = launcherObject->AddComponent<VLaunchManager>();
-    launcher->setEntryFactory(BuildEntryObject);
+    launcher->setEntryFactory([] { return BuildEntryObject(); });
     launcher->setStartUI(BuildStartScreen(launcherObject));
     launcher->OpenStartUI();
     return launcherObject;

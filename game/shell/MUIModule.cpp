@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/math/MathUtil.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
 #include "framework/core/V.h"
-#include "game/shell/MAnyExtend.h"
+#include "framework/core/VGameMachine.h"
 #include "game/events/panels/MActivityHelpPanel.h"
 #include "game/events/panels/MActivityValentineLevelPanel.h"
 #include "game/events/panels/MActivityWinFailPanel.h"
@@ -16,6 +20,8 @@
 #include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
 #include "game/farmnote/panels/MZuvuNotePanel.h"
 #include "game/guide/panels/MGuidePanel.h"
+#include "game/home/MBuildingModule.h"
+#include "game/home/MCropModule.h"
 #include "game/home/panels/MDoredozPanel.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MProductUnlockedPanel.h"
@@ -24,6 +30,7 @@
 #include "game/home/panels/MSceneTitlePanel.h"
 #include "game/home/panels/MSpeedUpPanel.h"
 #include "game/home/panels/MTaskPanel.h"
+#include "game/home/tables/BuildingSheetData.h"
 #include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MBuyWildPokerPanel.h"
@@ -54,6 +61,8 @@
 #include "game/rewards/panels/MSuperLotteryPanel.h"
 #include "game/rewards/panels/MToolBasketHelpPanel.h"
 #include "game/rewards/panels/MToolBasketPanel.h"
+#include "game/shell/MAnyExtend.h"
+#include "game/shell/MArchiveModule.h"
 #include "game/shell/panels/MEmailPanel.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
@@ -108,6 +117,66 @@ std::string MUIModule::GetUIAssetShortPath(const std::string& assetName, EUIAsse
             return {};
     }
     return Lower(path);
+}
+
+float MUIModule::CanvasMatch(float w, float h, float rw, float rh) {
+    constexpr float kFourThirds = 1.3333334f;
+    return engine::Lerp(0.5f, 1.0f, engine::Clamp01((w / h - kFourThirds) / (rw / rh - kFourThirds)));
+}
+
+MUIModule::MUIModule() {
+    engine::CanvasScaler* scaler = templetCanvasScale();
+    if (scaler == nullptr || engine::Screen::height() <= 0) return;
+    const engine::Vector2 reference = scaler->referenceResolution();
+    scaler->setMatchWidthOrHeight(CanvasMatch(static_cast<float>(engine::Screen::width()),
+                                              static_cast<float>(engine::Screen::height()), reference.x,
+                                              reference.y));
+}
+
+void MUIModule::DoUpdate() {
+    VUIModule::DoUpdate();
+    // Play time counts only outside loading.
+    const auto machine = V::GameMachine();
+    if (machine && machine->trunkState()) return;
+    timer += engine::Time::deltaTime();
+    if (timer < 1.0f) return;
+    if (_archive) _archive->setTotalPlayTime(_archive->TotalPlayTime() + 1);
+    timer = 0;
+}
+
+void MUIModule::DoDestroy() {
+    if (const auto crops = _crops.lock()) {
+        crops->onCropUnchain -=
+            engine::Delegate<void(std::shared_ptr<MCropDynamicData>)>::Bind(this, &MUIModule::OnCropUnchain);
+    }
+    if (const auto buildings = _buildings.lock()) {
+        buildings->onBuildComplete -= engine::Delegate<void(std::shared_ptr<MBuildingDynamicData>)>::Bind(
+            this, &MUIModule::OnBuildingUnchain);
+    }
+    _archive.reset();
+    VUIModule::DoDestroy();
+}
+
+void MUIModule::QueueProductUnlocked(std::shared_ptr<MDynamicData> data) {
+    queue.push_back(std::move(data));
+    MHomePanel::AddCachePanel(CachePanel{kProductUnlockedIndex,
+                                         [] {
+                                             if (const auto ui = V::UIModule())
+                                                 ui->OpenPanel<MProductUnlockedPanel>();
+                                         }},
+                              true, false);
+}
+
+void MUIModule::OnCropUnchain(std::shared_ptr<MCropDynamicData> data) {
+    QueueProductUnlocked(std::move(data));
+}
+
+void MUIModule::OnBuildingUnchain(std::shared_ptr<MBuildingDynamicData> data) {
+    if (!data) return;
+    // Only buildings that add to a product announce it.
+    const auto row = V::SheetData<BuildingSheetData>()->GetRowData(data->key());
+    if (!row || row->addition == 0) return;
+    QueueProductUnlocked(std::move(data));
 }
 
 void MUIModule::Initialize() {
@@ -172,6 +241,18 @@ void MUIModule::Initialize() {
     AddLogic(std::make_shared<MActivityValentineLevelPanel>(), true);
     AddLogic(std::make_shared<MActivityWinFailPanel>(), true);
     AddLogic(std::make_shared<MActivityHelpPanel>(), true);
+
+    _crops = V::Module<MCropModule>();
+    _buildings = V::Module<MBuildingModule>();
+    if (const auto crops = _crops.lock()) {
+        crops->onCropUnchain +=
+            engine::Delegate<void(std::shared_ptr<MCropDynamicData>)>::Bind(this, &MUIModule::OnCropUnchain);
+    }
+    if (const auto buildings = _buildings.lock()) {
+        buildings->onBuildComplete += engine::Delegate<void(std::shared_ptr<MBuildingDynamicData>)>::Bind(
+            this, &MUIModule::OnBuildingUnchain);
+    }
+    _archive = V::ArchiveModule<MArchiveModule>();
 }
 
 }  // namespace Lurix

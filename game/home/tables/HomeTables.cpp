@@ -1,9 +1,12 @@
 // Types of the home tables.
+#include "game/home/tables/BuildingSheetData.h"
 #include "game/home/tables/SceneSheetData.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(SceneRowData, "Lurix.SceneRowData")
 ENGINE_TYPE_DEFINE(SceneSheetData, "Lurix.SceneSheetData")
+ENGINE_TYPE_DEFINE(BuildingRowData, "Lurix.BuildingRowData")
+ENGINE_TYPE_DEFINE(BuildingSheetData, "Lurix.BuildingSheetData")
 
 }  // namespace Lurix

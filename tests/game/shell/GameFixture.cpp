@@ -1,0 +1,73 @@
+// The booted game.
+#include "tests/game/shell/GameFixture.h"
+
+#include "engine/device/DeviceBridge.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/ui/Input.h"
+#include "framework/core/V.h"
+#include "framework/core/VGameMachine.h"
+#include "framework/resources/VSceneModule.h"
+#include "game/home/MHomeScene.h"
+#include "game/home/panels/MHomePanel.h"
+#include "game/monetisation/HalcySDKUtil.h"
+#include "game/shell/MEntryTemplate.h"
+#include "game/shell/MUIModule.h"
+
+namespace Lurix {
+
+void GameTest::SetUp() {
+    EntryTest::SetUp();
+    engine::Application::setStreamingAssetsPath(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets");
+    engine::Input::Reset();
+    MEntry::FBInit = false;
+    HalcySDKUtil::adsRequested = false;
+    MHomePanel::ClearCachePanels();
+    MUIModule::ResetPathPrefixes();
+}
+
+void GameTest::TearDown() {
+    EntryTest::TearDown();
+    engine::DeviceBridge::Reset();
+    engine::Physics::Reset();
+    engine::Input::Reset();
+    MEntry::FBInit = false;
+    HalcySDKUtil::adsRequested = false;
+    MHomePanel::ClearCachePanels();
+}
+
+void GameTest::BootGame() {
+    entryObject = BuildEntryObject();
+    ASSERT_TRUE(RunUntilHome()) << "the game did not reach the home scene";
+}
+
+MHomeScene* GameTest::homeScene() {
+    const auto scenes = V::SceneMudule();
+    return scenes ? dynamic_cast<MHomeScene*>(scenes->currentScene().get()) : nullptr;
+}
+
+bool GameTest::RunUntilHome() {
+    return RunUntilReal(
+        [] { return homeScene() != nullptr && V::GameMachine() && !V::GameMachine()->trunkState(); }, 20);
+}
+
+std::shared_ptr<VUIModule> GameTest::ui() {
+    return V::UIModule();
+}
+
+bool GameTest::OpenAndWait(const engine::TypeInfo& type, bool direct) {
+    bool opened = false;
+    ui()->OpenPanel(type, direct, [&opened](VPanel*) { opened = true; });
+    return RunUntilReal([&] { return opened; }, 10);
+}
+
+bool GameTest::RunUntilClosed(const engine::TypeInfo& type) {
+    return RunUntilReal([&] { return ui()->GetPanel(type)->isClosed(); }, 10);
+}
+
+void GameTest::PressBack() {
+    engine::Input::QueueKey(engine::Key::Back);
+    RunFrames(1);
+}
+
+}  // namespace Lurix

@@ -1,0 +1,37 @@
+// The whole game booted on the packed install package: the entry object as the launcher builds
+// it (template canvas and camera, the first loading panel in place), the game entry and its
+// modules, up to the home scene.
+#pragma once
+
+#include <memory>
+
+#include "engine/object/SceneObject.h"
+#include "framework/ui/VUIModule.h"
+#include "game/shell/MEntry.h"
+#include "tests/framework/core/EntryFixture.h"
+
+namespace Lurix {
+
+class MHomeScene;
+
+class GameTest : public EntryTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the entry object and runs until the launch has switched to the home scene.
+    void BootGame();
+    // Runs until the home scene is the current scene and no loading state runs.
+    bool RunUntilHome();
+    static MHomeScene* homeScene();
+    static std::shared_ptr<VUIModule> ui();
+    // Opens through the panel manager and runs until the open callback ran.
+    bool OpenAndWait(const engine::TypeInfo& type, bool direct = false);
+    bool RunUntilClosed(const engine::TypeInfo& type);
+    // Presses the back key for one frame.
+    void PressBack();
+
+    engine::SceneObject* entryObject = nullptr;
+};
+
+}  // namespace Lurix
