@@ -11,7 +11,9 @@
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/HalcySDKUtil.h"
+#include "game/shell/MArchiveModule.h"
 #include "game/shell/MEntryTemplate.h"
+#include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
 
 namespace Lurix {
@@ -23,6 +25,8 @@ void GameTest::SetUp() {
     MEntry::FBInit = false;
     HalcySDKUtil::adsRequested = false;
     MHomePanel::ClearCachePanels();
+    MHomePanel::checkPanelOpen = false;
+    MTools::ResetForTests();
     MUIModule::ResetPathPrefixes();
 }
 
@@ -34,10 +38,18 @@ void GameTest::TearDown() {
     MEntry::FBInit = false;
     HalcySDKUtil::adsRequested = false;
     MHomePanel::ClearCachePanels();
+    MHomePanel::checkPanelOpen = false;
+    MTools::ResetForTests();
 }
 
-void GameTest::BootGame() {
+void GameTest::StartEntry(int32_t nextLevel) {
     entryObject = BuildEntryObject();
+    ASSERT_TRUE(RunUntilReal([] { return V::ArchiveModule<MArchiveModule>() != nullptr; }, 10));
+    if (nextLevel > 0) V::ArchiveModule<MArchiveModule>()->setNextLevel(nextLevel);
+}
+
+void GameTest::BootGame(int32_t nextLevel) {
+    StartEntry(nextLevel);
     ASSERT_TRUE(RunUntilHome()) << "the game did not reach the home scene";
 }
 

@@ -3,6 +3,7 @@
 // modules, up to the home scene.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/object/SceneObject.h"
@@ -19,8 +20,12 @@ class GameTest : public EntryTest {
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the entry object and runs until the launch has switched to the home scene.
-    void BootGame();
+    // Builds the entry object and runs until the launch has switched to the home scene. nextLevel,
+    // when above 0, is written into the archive as soon as it exists; the default 2 makes a
+    // returning player (a new one, 1, goes straight into the first level).
+    void BootGame(int32_t nextLevel = 2);
+    // The first half of BootGame: the entry object built and the archive's level set.
+    void StartEntry(int32_t nextLevel);
     // Runs until the home scene is the current scene and no loading state runs.
     bool RunUntilHome();
     static MHomeScene* homeScene();

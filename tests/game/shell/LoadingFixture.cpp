@@ -1,23 +1,14 @@
 // The booted-game fixture of the loading tests.
 #include "tests/game/shell/LoadingFixture.h"
 
-#include "engine/device/DeviceBridge.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/SystemInfo.h"
 #include "framework/core/V.h"
-#include "framework/core/VGameMachine.h"
 #include "framework/data/VSheetDataPool.h"
-#include "framework/resources/VLoadingState.h"
-#include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
-#include "game/home/MHomeLoader.h"
-#include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
-#include "game/shell/MEntryTemplate.h"
 #include "game/shell/MTools.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
 #include "game/shell/panels/MLoadingPanel.h"
@@ -25,61 +16,24 @@
 namespace Lurix {
 
 void LoadingTest::SetUp() {
-    EntryTest::SetUp();
-    engine::Application::setStreamingAssetsPath(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets");
+    GameTest::SetUp();
     analytics = std::make_shared<DesignEventRecorder>();
     engine::Analytics::SetService(analytics);
     MFirstLoadingPanel::isAppLaunch = true;
-    MTools::ResetForTests();
-    MHomePanel::ClearCachePanels();
-    MHomePanel::checkPanelOpen = false;
 }
 
 void LoadingTest::TearDown() {
     firstPanel.reset();
     DestroyEntry();
     engine::Analytics::SetService(nullptr);
-    engine::DeviceBridge::Reset();
-    engine::Physics::Reset();
-    MTools::ResetForTests();
-    MHomePanel::ClearCachePanels();
-    MHomePanel::checkPanelOpen = false;
-    EntryTest::TearDown();
+    GameTest::TearDown();
 }
-
-std::shared_ptr<VUIModule> LoadingTest::ui() const {
-    return V::UIModule();
-}
-
-namespace {
-bool InHomeScene() {
-    const auto scenes = V::SceneMudule();
-    return scenes && dynamic_cast<MHomeScene*>(scenes->currentScene().get()) != nullptr;
-}
-bool Launched() {
-    const auto archive = V::ArchiveModule<MArchiveModule>();
-    return archive && !archive->firstEnterGamingSceneVersionName.empty();
-}
-}  // namespace
 
 void LoadingTest::BootToHome(int32_t nextLevel) {
-    BuildEntryObject();
-    ASSERT_TRUE(RunUntilReal([] { return V::ArchiveModule<MArchiveModule>() != nullptr; }, 10));
-    if (nextLevel > 0) V::ArchiveModule<MArchiveModule>()->setNextLevel(nextLevel);
+    StartEntry(nextLevel);
     firstPanel = V::Panel<MFirstLoadingPanel>();
     ASSERT_NE(firstPanel, nullptr);
-    ASSERT_TRUE(RunUntilReal(Launched, 20)) << "the launch did not complete";
-    RunFrames(2);
-    const auto machine = V::GameMachine();
-    const bool switching = machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState());
-    if (!InHomeScene() && !switching) {
-        const auto scenes = V::SheetData<SceneSheetData>();
-        const auto row = scenes->GetRowData(10001);
-        ASSERT_NE(row, nullptr);
-        auto loader = std::make_shared<MHomeLoader>(row.get());
-        V::Launch2Scene(loader, std::make_shared<MHomeScene>(loader, row.get()), nullptr);
-    }
-    ASSERT_TRUE(RunUntilReal(InHomeScene, 20)) << "the home scene was not entered";
+    ASSERT_TRUE(RunUntilHome()) << "the home scene was not entered";
 }
 
 void LoadingTest::UseMonthlyLevel(int32_t level) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/device/Analytics.h"
-#include "tests/framework/core/EntryFixture.h"
+#include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {
 
@@ -32,14 +32,12 @@ class DesignEventRecorder : public engine::AnalyticsService {
     void SetUserProperty(const std::string&, const std::string&) override {}
 };
 
-class LoadingTest : public EntryTest {
+class LoadingTest : public GameTest {
   protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the entry object; nextLevel, when given, is written into the archive as soon as it
-    // exists. Returns once the home scene is the current scene (switching to it when the launch
-    // completion did not).
+    // The game booted to the home scene, the first loading panel kept; 0 leaves a new player.
     void BootToHome(int32_t nextLevel = 0);
     // Files a Monthly ladder whose level 1 holds layout_1 and layout_2 and whose level 2 holds a
     // layout that does not exist and layout_2, and puts the game on that ladder at the level.
@@ -47,7 +45,6 @@ class LoadingTest : public EntryTest {
     // Opens the level loading panel on the way to the current level and runs until it has closed.
     std::shared_ptr<MLoadingPanel> LoadLevel();
 
-    std::shared_ptr<VUIModule> ui() const;
     std::shared_ptr<MFirstLoadingPanel> firstPanel;
     std::shared_ptr<DesignEventRecorder> analytics;
 };
