@@ -125,6 +125,9 @@ class SpriteAtlas : public Asset {
     SpriteAtlas() = default;
     void SetFrames(const Json& json);
     const std::string& textureName() const { return textureName_; }
+    // The sheet's PNG bytes when the atlas came with its sheet; empty otherwise.
+    const std::vector<uint8_t>& textureBytes() const { return textureBytes_; }
+    void setTextureBytes(std::vector<uint8_t> bytes) { textureBytes_ = std::move(bytes); }
     int32_t spriteCount() const { return static_cast<int32_t>(frames_.size()); }
     bool HasSprite(std::string_view spriteName) const;
     // A new sprite each time it is asked (callers cache them); null when the atlas has no such frame.
@@ -137,6 +140,7 @@ class SpriteAtlas : public Asset {
         Vector4 border;
     };
     std::string textureName_;
+    std::vector<uint8_t> textureBytes_;
     std::map<std::string, Frame, std::less<>> frames_;
 };
 

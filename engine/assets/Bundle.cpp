@@ -96,6 +96,9 @@ std::shared_ptr<Bundle> Bundle::FromEntries(ZipArchive::Entries entries, std::st
     bundle->assetName_ = json["asset"].get<std::string>();
     bundle->kind_ = BundleKindFromName(json["kind"].get<std::string>());
     bundle->payload_ = std::move(asset->second);
+    if (const auto texture = entries.find(kTextureEntry); texture != entries.end()) {
+        bundle->texture_ = std::move(texture->second);
+    }
     // Only the manifest bundle, named like its folder, may have a name without a folder.
     if (bundle->kind_ != BundleKind::Manifest && !CheckBundleName(bundle->bundleName_).empty()) {
         return fail("not a bundle: bad bundle name");
@@ -180,6 +183,7 @@ Object* Bundle::Build() {
             if (json.is_discarded()) return nullptr;
             SpriteAtlas* atlas = Asset::Create<SpriteAtlas>(assetName_);
             atlas->SetFrames(json);
+            atlas->setTextureBytes(texture_);
             return atlas;
         }
         case BundleKind::Manifest: {
@@ -218,6 +222,7 @@ void Bundle::Unload(bool unloadAllLoadedObjects) {
     unloaded_ = true;
     --openBundles;
     payload_.clear();
+    texture_.clear();
     if (unloadAllLoadedObjects) {
         if (Object* loaded = loaded_.get()) Object::DestroyImmediate(loaded);
     } else {

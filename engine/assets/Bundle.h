@@ -44,6 +44,8 @@ class Bundle {
   public:
     static constexpr const char* kInfoEntry = "bundle.json";
     static constexpr const char* kAssetEntry = "asset";
+    // A sprite atlas's sheet, as the PNG bytes.
+    static constexpr const char* kTextureEntry = "texture";
 
     // Null (with the reason in error) for a file that is no bundle.
     static std::shared_ptr<Bundle> Open(const std::string& path, std::string* error = nullptr);
@@ -82,6 +84,7 @@ class Bundle {
     std::string assetName_;
     BundleKind kind_ = BundleKind::Unknown;
     std::vector<uint8_t> payload_;
+    std::vector<uint8_t> texture_;
     Handle<Object> loaded_;
     // The detached scene a template was built in.
     std::shared_ptr<void> keepAlive_;

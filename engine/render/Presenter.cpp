@@ -291,20 +291,28 @@ void Presenter::DrawQuad(const Item& item, const Rect& local, const Rect& uv, SD
     if (std::fabs(target[0].y - target[1].y) < kEpsilon && std::fabs(target[2].y - target[3].y) < kEpsilon &&
         std::fabs(target[0].x - target[3].x) < kEpsilon && std::fabs(target[1].x - target[2].x) < kEpsilon &&
         target[1].x > target[0].x && target[0].y > target[3].y) {
-        const SDL_FRect dst{target[3].x, target[3].y, target[1].x - target[0].x, target[0].y - target[3].y};
+        // Whole pixels with rounded edges, so that neighbouring slices meet without a gap.
+        const int left = static_cast<int>(std::lround(target[3].x)), top = static_cast<int>(std::lround(target[3].y));
+        const int right = static_cast<int>(std::lround(target[1].x));
+        const int bottom = static_cast<int>(std::lround(target[0].y));
+        if (right <= left || bottom <= top) return;
+        const SDL_Rect dst{left, top, right - left, bottom - top};
         if (texture == nullptr) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(renderer_, &dst);
+            SDL_RenderFillRect(renderer_, &dst);
         } else {
             int w = 0, h = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-            const SDL_Rect src{static_cast<int>(std::lround(uv.xMin() * w)), static_cast<int>(std::lround(uv.yMin() * h)),
-                               std::max(1, static_cast<int>(std::lround(uv.width * w))),
-                               std::max(1, static_cast<int>(std::lround(uv.height * h)))};
+            // Both edges rounded, not the width: neighbouring slices must meet on the same pixel.
+            const int x0 = static_cast<int>(std::lround(uv.xMin() * w));
+            const int y0 = static_cast<int>(std::lround(uv.yMin() * h));
+            const int x1 = static_cast<int>(std::lround(uv.xMax() * w));
+            const int y1 = static_cast<int>(std::lround(uv.yMax() * h));
+            const SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
             SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(texture, color.a);
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            SDL_RenderCopy(renderer_, texture, &src, &dst);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
         }

@@ -73,6 +73,12 @@ SDL_Texture* TextureLibrary::Get(const std::string& name) {
                 bytes = texture->bytes();
                 break;
             }
+            // An atlas that came with its sheet.
+            if (auto* atlas = dynamic_cast<SpriteAtlas*>(asset);
+                atlas != nullptr && atlas->textureName() == name && !atlas->textureBytes().empty()) {
+                bytes = atlas->textureBytes();
+                break;
+            }
         }
     }
     SDL_Surface* surface = Decode(bytes);

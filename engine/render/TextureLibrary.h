@@ -1,5 +1,6 @@
 // The textures sprites and raw images name, as textures of one renderer. A texture comes from
-// PNG bytes given by name, or from a live texture asset of that name; a name that cannot be
+// PNG bytes given by name, or from a live texture asset of that name (or an atlas carrying that
+// sheet); a name that cannot be
 // found is reported once and then drawn as plain colour.
 #pragma once
 

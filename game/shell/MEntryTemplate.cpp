@@ -65,14 +65,8 @@ void AddFirstLoadingPanel(engine::SceneObject* entryObject) {
                 const auto atlasBundle = OpenPackageBundle(folder + atlasName + ".spriteatlas");
                 if (!atlasBundle) continue;
                 auto* atlas = dynamic_cast<engine::SpriteAtlas*>(atlasBundle->LoadAsset(atlasName));
-                if (atlas != nullptr) {
-                    const std::string sheet = atlas->textureName();
-                    if (const auto sheetBundle = OpenPackageBundle(folder + sheet + ".png")) {
-                        sheetBundle->LoadAsset(sheet);
-                        kept->bundles.push_back(sheetBundle);
-                    }
-                    collector->RecoverSprites(atlas);
-                }
+                // The atlas carries its sheet.
+                if (atlas != nullptr) collector->RecoverSprites(atlas);
                 kept->bundles.push_back(atlasBundle);
             }
             engine::Object::DestroyImmediate(collector);

@@ -146,6 +146,25 @@ TEST_F(PackerTest, EachFolderGetsABatchTableAndAServerCopyChangesOnlyTheOverlaid
     EXPECT_TRUE(Refused(PackRoots({"b"}), "assetbatchinfo.asset", "written by the packer"));
 }
 
+TEST_F(PackerTest, AnAtlasCarriesItsSheetAndOneWithoutItsSheetIsRefused) {
+    const std::string atlases = "zuvu_ui/assets/vbundles/spriteatlas/";
+    Put("a", atlases + "common.spriteatlas", R"({"texture":"common_sheet","sprites":[]})");
+    Put("a", atlases + "common_sheet.png", "sheet bytes");
+    ASSERT_TRUE(PackRoots({"a"}).ok);
+    auto bundle =
+        engine::Bundle::Open((dir / "out" / "android" / (atlases + "common.spriteatlas")).string());
+    ASSERT_TRUE(bundle);
+    auto* atlas = dynamic_cast<engine::SpriteAtlas*>(bundle->LoadAsset("common"));
+    ASSERT_NE(atlas, nullptr);
+    const std::string carried(atlas->textureBytes().begin(), atlas->textureBytes().end());
+    EXPECT_EQ(carried, "sheet bytes");
+
+    Put("a", atlases + "lost.spriteatlas", R"({"texture":"lost_sheet","sprites":[]})");
+    const auto result = PackRoots({"a"});
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(Refused(result, "lost.spriteatlas", "the atlas's sheet"));
+}
+
 TEST_F(PackerTest, BadInputIsRefusedWithFileAndReasonAndNothingIsWritten) {
     const std::string panel = "zuvu_ui/assets/vbundles/uipanels/";
     Put("a", panel + "Big.prefab", R"({"name":"big"})");

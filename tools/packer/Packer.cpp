@@ -187,8 +187,27 @@ PackResult Pack(const PackOptions& options) {
                     if (!good) continue;
                 }
             }
+            // An atlas carries its sheet, so that whoever loads the atlas can draw its sprites.
+            std::vector<uint8_t> sheet;
+            if (kind == engine::BundleKind::SpriteAtlas) {
+                const Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+                const std::string texture =
+                    json.contains("texture") && json["texture"].is_string() ? json["texture"].get<std::string>() : "";
+                const std::string sheetName =
+                    bundleName.substr(0, bundleName.rfind('/') + 1) + texture + ".png";
+                const auto found = sources.find(sheetName);
+                if (texture.empty() || engine::CheckBundleName(sheetName) != "" || found == sources.end()) {
+                    refuse(where, "the atlas's sheet \"" + sheetName + "\" is missing");
+                    continue;
+                }
+                if (!ReadBytes(found->second.file, sheet)) {
+                    refuse(found->second.file.string(), "cannot be read");
+                    continue;
+                }
+            }
             out.entries = engine::Bundle::MakeEntries(bundleName, engine::BundleAssetName(bundleName), kind,
                                                       std::move(bytes));
+            if (!sheet.empty()) out.entries[engine::Bundle::kTextureEntry] = std::move(sheet);
             built[folder][bundleName] = std::move(out);
         }
     }

@@ -94,6 +94,17 @@ TEST_F(PresenterTest, PanelWidgetsDrawInTheirRegions) {
     EXPECT_TRUE(Near(At(300, -650), blended, 6));
 }
 
+TEST_F(PresenterTest, SlicesMeetWithoutSeamsAtFractionalPlaces) {
+    auto* sliced = MakeImage(panel, "Sliced", 0.37f, 0.61f, 601.3f, 301.7f, Color::white())->GetComponent<Image>();
+    sliced->setSprite(MakeFrameSprite(*presenter));
+    sliced->setType(ImageType::Sliced);
+    Draw();
+    // Everything inside the frame's border is the middle's green: no row or column of the
+    // background or of the border shows between the slices.
+    const auto notFill = [](const Pixel& p) { return !(p.g > 150 && p.r < 80 && p.b < 100); };
+    EXPECT_EQ(Count(0, 0, 601 - 24, 301 - 24, notFill), 0);
+}
+
 TEST_F(PresenterTest, TiledImagesRepeatTheSprite) {
     auto sprite = std::make_shared<UiSprite>(*MakeFrameSprite(*presenter));
     // 30 pixels at 25 per unit: tiles of 120 canvas units.

@@ -143,7 +143,7 @@ TEST_F(PanelTest, PooledComponentsRebindTheirSpritesFromTheAtlas) {
     before->RecoverSprites(atlas);
     ASSERT_NE(icon->sprite(), nullptr);
     EXPECT_EQ(icon->sprite()->name, "coin");
-    EXPECT_EQ(icon->sprite()->textureName, "common.png");
+    EXPECT_EQ(icon->sprite()->textureName, "common_sheet");
     auto* buy = before->sceneobject()->FindChild("buy")->GetComponent<engine::Button>();
     EXPECT_EQ(buy->spriteState().highlighted->name, "button_green");
     EXPECT_EQ(buy->spriteState().pressed->name, "button_red");
