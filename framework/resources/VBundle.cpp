@@ -160,6 +160,7 @@ engine::Object* VBundle::SyncLoadAsset() {
         engine::Scene* scene = _assetbundle->LoadScene(MainAssetName());
         if (scene != nullptr) {
             _sceneAsset = scene->weak_from_this();
+            _assetArrived = true;
         } else {
             _inValidBundle = true;
         }
@@ -168,6 +169,7 @@ engine::Object* VBundle::SyncLoadAsset() {
     engine::Object* asset = _assetbundle->LoadAsset(MainAssetName());
     _asset = engine::Handle<engine::Object>(asset);
     if (asset == nullptr) _inValidBundle = true;
+    if (asset != nullptr) _assetArrived = true;
     return asset;
 }
 
@@ -222,7 +224,9 @@ void VBundle::RemoveDepend(bool keepAssets) {
 }
 
 void VBundle::DoDestroy() {
-    if (progress() != 1.0f) {
+    // At teardown the pools may have destroyed a delivered asset first; that bundle is not loading.
+    const bool delivered = _assetArrived && _asyncLoadBundle.frames.empty() && _asyncLoadAsset.frames.empty();
+    if (progress() != 1.0f && !delivered) {
         V::LogError("加载中的Bundle不允许中途释放,path = " + _bundleName);
         return;
     }

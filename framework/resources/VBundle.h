@@ -114,6 +114,8 @@ class VBundle : public VLogic {
     engine::Handle<engine::Object> _asset;
     std::weak_ptr<engine::Scene> _sceneAsset;
     bool _inValidBundle = false;
+    // The main asset (or scene) arrived once; it may have been destroyed by its users since.
+    bool _assetArrived = false;
     bool _requestAsset = false;
     int32_t _refCount = 1;
     int32_t _faiCount = 0;

@@ -217,6 +217,14 @@ TEST_F(VLoadModuleTest, LoadingEventsFrameTheWorkAndALoadingBundleRefusesToBeDes
     ASSERT_TRUE(RunUntil([&] { return loaded && VLoadModule::loadingBundleList().empty(); }));
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "exit"}));
     EXPECT_EQ(lastProgress, 1.0f);
+
+    // A delivered asset destroyed by its users first (as at teardown) leaves a bundle that is not
+    // loading: it goes quietly.
+    ASSERT_NE(bundle->GetAsset(), nullptr);
+    engine::Object::DestroyImmediate(bundle->GetAsset());
+    bundle->DoDestroy();
+    EXPECT_TRUE(bundle->isDestroyed());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "加载中的Bundle不允许中途释放"), 1);
 }
 
 }  // namespace
