@@ -45,9 +45,9 @@ void LoadingTest::UseMonthlyLevel(int32_t level) {
         {{"key", 4002}, {"index", 4002}, {"layout", {"layout_missing", "layout_2"}}, {"sceneID", 20001}});
     const auto tables = V::Pool<VSheetDataPool>();
     ASSERT_NE(tables, nullptr);
-    if (!tables->GetSheet<LevelSheetData>(MDefine::MONTHLY_LEVELS)) {
-        ASSERT_NE(tables->LoadFromJson(json), nullptr);
-    }
+    // In place of the packed Monthly ladder, whose levels are not these.
+    if (const auto packed = tables->GetSheet<LevelSheetData>(MDefine::MONTHLY_LEVELS)) tables->UnLoadAsset(packed);
+    ASSERT_NE(tables->LoadFromJson(json), nullptr);
     MTools::ResetForTests();
     V::Module<MLevelModule>()->e_level = ELevel::MonthlyLevels;
     V::ArchiveModule<MArchiveModule>()->setFestivalCurLevel(level);
