@@ -59,6 +59,9 @@ bool SplitAssignment(std::string_view s, std::string_view& left, std::string_vie
     return !left.empty();
 }
 
+// How long a waiting step waits when the script does not say.
+constexpr int kDefaultWaitFrames = 600;
+
 bool IsPanelState(std::string_view s) {
     return s == "closed" || s == "opening" || s == "opened" || s == "closing";
 }
@@ -144,6 +147,34 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         step.text = state;
         return {};
     }
+    if (word == "wait-panel") {
+        step.kind = StepKind::WaitPanel;
+        std::string_view afterName;
+        const std::string_view name = FirstWord(rest, afterName);
+        std::string_view afterState;
+        const std::string_view state = FirstWord(afterName, afterState);
+        if (name.empty() || !IsPanelState(state)) {
+            return "wait-panel needs a panel type, a state (closed, opening, opened, closing) and at most a "
+                   "number of frames";
+        }
+        step.target = name;
+        step.text = state;
+        step.frames = kDefaultWaitFrames;
+        if (!afterState.empty() && (!ParseNumber(afterState, step.frames) || step.frames < 1)) {
+            return "wait-panel takes at most a whole number of frames after the state";
+        }
+        return {};
+    }
+    if (word == "set-archive") {
+        step.kind = StepKind::SetArchive;
+        std::string_view member;
+        std::string_view value;
+        if (!SplitAssignment(rest, member, value) || value.empty()) return "set-archive needs MEMBER = VALUE";
+        step.target = member;
+        step.value = nlohmann::json::parse(value, nullptr, false);
+        if (step.value.is_discarded()) step.value = std::string(value);
+        return {};
+    }
     if (word == "expect-archive") {
         step.kind = StepKind::ExpectArchive;
         std::string_view member;
@@ -196,6 +227,13 @@ ParsedScript ParseScript(std::string_view text) {
             parsed.error = ScriptError{lineNumber, std::move(message)};
             return parsed;
         }
+        if (step.kind == StepKind::SetArchive) {
+            // Writing waits for the archive first: it exists only once the boot has made it.
+            ScriptStep wait = step;
+            wait.kind = StepKind::WaitArchive;
+            wait.frames = kDefaultWaitFrames;
+            parsed.steps.push_back(std::move(wait));
+        }
         parsed.steps.push_back(std::move(step));
     }
     return parsed;
@@ -222,8 +260,40 @@ bool ScriptRunner::Advance() {
         --framesLeft_;
         return true;
     }
+    if (waiting_ != nullptr) {
+        if (!Holds(*waiting_)) {
+            if (waitLeft_ <= 0) {
+                const ScriptStep& step = *waiting_;
+                waiting_ = nullptr;
+                if (step.kind == StepKind::WaitPanel) {
+                    const engine::TypeInfo* type = engine::TypeInfo::Find(step.target);
+                    Fail(step, step.target + " is " + PanelState(Lurix::V::Panel(*type).get()) + " after " +
+                                   std::to_string(step.frames) + " frames, expected " + step.text);
+                } else {
+                    Fail(step, "no archive module after " + std::to_string(step.frames) + " frames");
+                }
+                return false;
+            }
+            --waitLeft_;
+            return true;
+        }
+        waiting_ = nullptr;
+    }
     while (next_ < steps_.size()) {
         const ScriptStep& step = steps_[next_++];
+        if (step.kind == StepKind::WaitPanel || step.kind == StepKind::WaitArchive) {
+            if (step.kind == StepKind::WaitPanel) {
+                const engine::TypeInfo* type = engine::TypeInfo::Find(step.target);
+                if (type == nullptr || !type->Is(Lurix::VPanel::StaticType())) {
+                    Fail(step, "no panel type " + step.target);
+                    return false;
+                }
+            }
+            if (Holds(step)) continue;
+            waiting_ = &step;
+            waitLeft_ = step.frames - 1;
+            return true;
+        }
         const int frames = Run(step);
         if (failed()) return false;
         if (frames > 0) {
@@ -246,8 +316,28 @@ void ScriptRunner::Fail(const ScriptStep& step, std::string message) {
     error_ = ScriptError{step.line, std::move(message)};
 }
 
+bool ScriptRunner::Holds(const ScriptStep& step) const {
+    if (step.kind == StepKind::WaitArchive) return Lurix::V::ArchiveModule() != nullptr;
+    const engine::TypeInfo* type = engine::TypeInfo::Find(step.target);
+    return type != nullptr && PanelState(Lurix::V::Panel(*type).get()) == step.text;
+}
+
 int ScriptRunner::Run(const ScriptStep& step) {
     switch (step.kind) {
+        case StepKind::WaitPanel:
+        case StepKind::WaitArchive:
+            // Played by Advance, frame by frame.
+            return 0;
+        case StepKind::SetArchive: {
+            const auto archive = Lurix::V::ArchiveModule();
+            const nlohmann::json saved = nlohmann::json::parse(archive->SaveAll(), nullptr, false);
+            if (!saved.is_object() || !saved.contains(step.target)) {
+                Fail(step, "the archive has no member " + step.target);
+                return 0;
+            }
+            archive->ReadMembers(nlohmann::json{{step.target, step.value}});
+            return 0;
+        }
         case StepKind::Wait:
             return step.frames;
         case StepKind::Tap: {

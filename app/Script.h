@@ -27,12 +27,15 @@ enum class StepKind {
     ExpectText,
     ExpectPanel,
     ExpectArchive,
+    WaitPanel,
+    WaitArchive,
+    SetArchive,
 };
 
 struct ScriptStep {
     StepKind kind = StepKind::Wait;
     int line = 0;
-    // Wait: frames to run.
+    // Wait: frames to run. WaitPanel, WaitArchive: the most frames to wait.
     int frames = 0;
     // Tap, ExpectText: scene path. ExpectPanel: the panel's full type name. ExpectArchive: member
     // name. Screenshot: file.
@@ -41,9 +44,9 @@ struct ScriptStep {
     engine::Vector2 point;
     // MoveClock: ticks added to the clock's offset.
     int64_t ticks = 0;
-    // ExpectText: the text. ExpectPanel: closed, opening, opened or closing.
+    // ExpectText: the text. ExpectPanel, WaitPanel: closed, opening, opened or closing.
     std::string text;
-    // ExpectArchive: the expected member value.
+    // ExpectArchive: the expected member value. SetArchive: the value written.
     nlohmann::json value;
 };
 
@@ -83,19 +86,26 @@ class ScriptRunner {
     // The loop ended (the game quit) before the script did: fails on the step that was next.
     void Abort(const std::string& why);
 
-    bool finished() const { return failed() || (next_ >= steps_.size() && framesLeft_ == 0); }
+    bool finished() const {
+        return failed() || (next_ >= steps_.size() && framesLeft_ == 0 && waiting_ == nullptr);
+    }
     bool failed() const { return error_.has_value(); }
     const std::optional<ScriptError>& error() const { return error_; }
 
   private:
     // Runs one step; returns the frames to let pass after it.
     int Run(const ScriptStep& step);
+    // Whether a waiting step's condition holds now.
+    bool Holds(const ScriptStep& step) const;
     void Fail(const ScriptStep& step, std::string message);
 
     std::vector<ScriptStep> steps_;
     ScriptHost host_;
     size_t next_ = 0;
     int framesLeft_ = 0;
+    // The waiting step that holds the script until its condition holds, and the frames it has left.
+    const ScriptStep* waiting_ = nullptr;
+    int waitLeft_ = 0;
     std::optional<ScriptError> error_;
 };
 

@@ -66,6 +66,10 @@ class VArchiveModule : public VModule {
     // and saves the store. Returns that key; empty when nothing is stored.
     static std::string BackupStoredArchive(const std::string& tag);
 
+    // Reads the members the object names onto this archive; the others keep their values (for
+    // scripted runs and tools that set up a player).
+    void ReadMembers(const engine::Json& members) { ReadJson(members); }
+
     // MD5 of the UTF-8 text as 32 upper-case hex digits.
     static std::string CalculateMD5Hash(const std::string& input);
     // The name of an account's archive file on the data service.

@@ -4,10 +4,28 @@
 #include "engine/anim/Tweens.h"
 #include "engine/object/Objects.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/V.h"
+#include "framework/ui/VUIModule.h"
+#include "game/home/panels/MHomePanel.h"
+#include "game/home/panels/MSceneTipsPanel.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MDefine.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MHomeScene, "Lurix.MHomeScene")
+
+void MHomeScene::DoStart() {
+    MScene::DoStart();
+    const auto ui = V::UIModule();
+    if (!ui) return;
+    ui->OpenPanel<MSceneTipsPanel>(true, [](VPanel*) {
+        // A new player goes straight into the first level; the home screen waits for its return.
+        const auto archive = V::ArchiveModule<MArchiveModule>();
+        if (archive && archive->nextLevel() == MDefine::origin_next_level) return;
+        if (const auto panels = V::UIModule()) panels->OpenPanel<MHomePanel>();
+    });
+}
 
 engine::Camera* MHomeScene::camera() const {
     if (_camera) return _camera.get();

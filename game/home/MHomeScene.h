@@ -13,6 +13,10 @@ class MHomeScene : public MScene {
 
     MHomeScene(std::shared_ptr<VSceneLoader> loader, const SceneRowData* row) : MScene(std::move(loader), row) {}
 
+    // Plays the scene's music and opens the farm's overlays: the scene tips, then (once a level was
+    // won) the home panel. The farm's areas, buildings and crops come with the farm.
+    void DoStart() override;
+
     // The camera tagged "MainCamera" in the loaded scene, switched off or not; null without one.
     engine::Camera* camera() const;
     // The camera's intro after loading (the loading screens run it): the field of view closes in

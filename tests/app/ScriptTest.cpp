@@ -72,6 +72,27 @@ TEST(ScriptParseTest, ReadsEveryStepWithItsLine) {
     EXPECT_EQ(s[14].text, "");
 }
 
+TEST(ScriptParseTest, WaitingStepsAndArchiveWrites) {
+    const auto parsed = ParseScript(
+        "wait-panel Lurix.MHomePanel opened\n"
+        "wait-panel Lurix.MExitPanel closed 30\n"
+        "set-archive _nextLevel = 2\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->ToString();
+    const auto& s = parsed.steps;
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0].kind, StepKind::WaitPanel);
+    EXPECT_EQ(s[0].text, "opened");
+    EXPECT_EQ(s[0].frames, 600) << "the default bound";
+    EXPECT_EQ(s[1].frames, 30);
+    // A write waits for the archive first, on the same line.
+    EXPECT_EQ(s[2].kind, StepKind::WaitArchive);
+    EXPECT_EQ(s[3].kind, StepKind::SetArchive);
+    EXPECT_EQ(s[2].line, 3);
+    EXPECT_EQ(s[3].line, 3);
+    EXPECT_EQ(s[3].target, "_nextLevel");
+    EXPECT_EQ(s[3].value, nlohmann::json(2));
+}
+
 TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
     struct Case {
         const char* text;
@@ -100,6 +121,10 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
         {"expect-archive _nextLevel =\n", 1, "expect-archive needs"},
         {"expect-archive = 3\n", 1, "expect-archive needs"},
         {"Wait 1\n", 1, "unknown step"},
+        {"wait-panel Lurix.MHomePanel\n", 1, "wait-panel needs"},
+        {"wait-panel Lurix.MHomePanel opened 0\n", 1, "wait-panel takes at most a whole number"},
+        {"wait-panel Lurix.MHomePanel opened soon\n", 1, "wait-panel takes at most a whole number"},
+        {"set-archive _nextLevel\n", 1, "set-archive needs MEMBER = VALUE"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseScript(c.text);
@@ -209,6 +234,26 @@ TEST_F(ScriptRunnerTest, ExpectationsStopTheScriptOnTheLineThatFailed) {
         EXPECT_TRUE(runner.finished()) << c.script;
         EXPECT_EQ(runner.failed() ? runner.error()->ToString() : "", c.error) << c.script;
     }
+}
+
+TEST_F(ScriptRunnerTest, WaitingStepsHoldUntilTheirConditionOrFailAtTheirBound) {
+    // No panel manager here: every panel counts as closed, and there is no archive.
+    auto holds = Runner("wait-panel Lurix.MHomePanel closed\nwait 3\n");
+    EXPECT_EQ(Play(holds), 3) << "a condition that holds takes no frame";
+    EXPECT_FALSE(holds.failed());
+
+    auto times = Runner("wait 1\nwait-panel Lurix.MHomePanel opened 5\nwait 9\n");
+    EXPECT_EQ(Play(times), 6);
+    ASSERT_TRUE(times.failed());
+    EXPECT_EQ(times.error()->ToString(), "script:2: Lurix.MHomePanel is closed after 5 frames, expected opened");
+
+    auto noPanel = Runner("wait-panel Lurix.NoSuchPanel opened\n");
+    Play(noPanel);
+    EXPECT_EQ(noPanel.error()->ToString(), "script:1: no panel type Lurix.NoSuchPanel");
+
+    auto noArchive = Runner("set-archive _nextLevel = 2\n");
+    EXPECT_EQ(Play(noArchive), 600);
+    EXPECT_EQ(noArchive.error()->ToString(), "script:1: no archive module after 600 frames");
 }
 
 TEST_F(ScriptRunnerTest, AbortNamesTheStepThatWasRunningOrNext) {

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include "framework/core/V.h"
+#include "framework/ui/VUIModule.h"
+#include "game/shell/panels/MExitPanel.h"
+
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MHomePanel, "Lurix.MHomePanel")
@@ -31,6 +35,10 @@ bool MHomePanel::AddCachePanel(CachePanel entry, bool multi, bool replace) {
 }
 
 void MHomePanel::CheckGameToHome() {}
+
+void MHomePanel::OnKeydownBackspace() {
+    if (const auto ui = V::UIModule()) ui->OpenPanel<MExitPanel>();
+}
 
 void MHomePanel::DoUpdate() {
     MPanel::DoUpdate();

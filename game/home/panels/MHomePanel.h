@@ -42,6 +42,8 @@ class MHomePanel : public MPanel {
     void CheckGameToHome();
 
     void DoUpdate() override;
+    // The back key on the home screen asks whether to quit.
+    void OnKeydownBackspace() override;
 
   private:
     static inline std::vector<CachePanel> _cachePanels;

@@ -9,6 +9,9 @@ class MSceneTipsPanel : public MPanel {
     ENGINE_TYPE(MSceneTipsPanel, MPanel)
 
     MSceneTipsPanel() : MPanel("scene_info_panel") {}
+
+    // The back key has no effect while the tips are on top.
+    void OnKeydownBackspace() override {}
 };
 
 }  // namespace Lurix

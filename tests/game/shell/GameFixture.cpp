@@ -12,6 +12,7 @@
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/MDefine.h"
 #include "game/shell/MEntryTemplate.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
@@ -51,6 +52,11 @@ void GameTest::StartEntry(int32_t nextLevel) {
 void GameTest::BootGame(int32_t nextLevel) {
     StartEntry(nextLevel);
     ASSERT_TRUE(RunUntilHome()) << "the game did not reach the home scene";
+    // A returning player's farm opens the home panel; panels opened later go over it.
+    if (V::ArchiveModule<MArchiveModule>()->nextLevel() != MDefine::origin_next_level) {
+        ASSERT_TRUE(RunUntilReal([] { return V::Panel<MHomePanel>() && V::Panel<MHomePanel>()->isOpened(); }, 10))
+            << "the home panel did not open";
+    }
 }
 
 MHomeScene* GameTest::homeScene() {
