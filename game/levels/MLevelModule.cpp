@@ -1,9 +1,14 @@
 // Level-ladder module.
 #include "game/levels/MLevelModule.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/platform/Application.h"
+#include "framework/data/VSheetDataPool.h"
 #include "framework/core/V.h"
 #include "game/levels/tables/LevelSheetData.h"
+#include "game/play/tables/ComboSheetData.h"
 #include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
@@ -25,6 +30,23 @@ int32_t MLevelModule::correspondLevel() const {
             break;
     }
     return archive->nextLevel();
+}
+
+void MLevelModule::InitComboGroupData() {
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    const auto tables = V::Pool<VSheetDataPool>();
+    const auto combos = tables ? tables->GetSheet<ComboSheetData>({}) : nullptr;
+    if (!archive || !combos) return;
+    std::vector<ComboGroup> groups = archive->currentComboGroup();
+    bool added = false;
+    for (const auto& row : combos->rows()) {
+        const bool present = std::any_of(groups.begin(), groups.end(),
+                                         [&](const ComboGroup& group) { return group.comboKey == row->key; });
+        if (present) continue;
+        groups.push_back(ComboGroup{row->key, 0});
+        added = true;
+    }
+    if (added) archive->setCurrentComboGroup(std::move(groups));
 }
 
 void MLevelModule::InitEnterGamingTime() {

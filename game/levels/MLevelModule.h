@@ -24,9 +24,9 @@ class MLevelModule : public VModule {
 
     // Launch step: the first entry's date and version, each set once.
     void InitEnterGamingTime();
-    // Launch step: a zero combo record per Combo row; the combo table comes with the card play, which
-    // fills it.
-    virtual void InitComboGroupData() {}
+    // Launch step (and after the event and pass resets): a zero combo group for every row of the
+    // Combo table (the one an empty name gives) that no group carries yet; existing groups stay.
+    virtual void InitComboGroupData();
     // AllLevels while the main ladder has levels left, Expert once it is complete.
     void JudgeLevelMode();
     // Launch step: the five ladders' records by key (a repeated key is logged and skipped).
