@@ -1,8 +1,10 @@
 // The device SDK's wrapper.
 #include "game/monetisation/HalcySdk.h"
 
-#include "engine/device/DeviceBridge.h"
+#include "engine/device/StoreBilling.h"
+#include "framework/core/V.h"
 #include "game/monetisation/HalcySDKUtil.h"
+#include "game/monetisation/tables/ProductSheetData.h"
 
 namespace Lurix {
 
@@ -11,13 +13,15 @@ void HalcySdk::InitSDKPlanformAD() {
 }
 
 std::vector<std::string> HalcySdk::ProductIds() const {
-    return {};
+    std::vector<std::string> ids;
+    for (const auto& row : V::SheetData<ProductSheetData>()->rows()) {
+        if (!row->googleplay.empty()) ids.push_back(row->googleplay);
+    }
+    return ids;
 }
 
 void HalcySdk::Init() {
-    engine::Json ids = engine::Json::array();
-    for (const auto& id : ProductIds()) ids.push_back(id);
-    engine::DeviceBridge::CallStatic(kBillingClass, "init", engine::Json::array({ids}));
+    engine::StoreBilling::current().Init(ProductIds());
 }
 
 }  // namespace Lurix

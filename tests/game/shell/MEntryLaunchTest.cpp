@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/device/DeviceBridge.h"
+#include "engine/device/RecordingStoreBilling.h"
 #include "engine/device/RemoteConfig.h"
 #include "engine/device/SocialLogin.h"
 #include "engine/object/Objects.h"
@@ -114,20 +115,27 @@ class StepRemoteConfig : public engine::RemoteConfigService {
     std::optional<std::string> Value(const std::string&) const override { return std::nullopt; }
 };
 
-// The device side: notes the ad and billing calls (not the country polls).
+// The store billing: notes its initialisation.
+class StepBilling : public engine::RecordingStoreBilling {
+  public:
+    void Init(const std::vector<std::string>& ids) override {
+        steps.push_back("billing init");
+        RecordingStoreBilling::Init(ids);
+    }
+};
+
+// The device side: notes the ad calls (not the country polls).
 class StepDevice : public engine::DeviceSide {
   public:
-    engine::Json billingArgs;
     std::string country;
     int countryCalls = 0;
-    std::optional<engine::Json> CallStatic(const std::string& className, const std::string& method,
-                                           const engine::Json& args) override {
+    std::optional<engine::Json> CallStatic(const std::string&, const std::string& method,
+                                           const engine::Json&) override {
         if (method == "getGeo") {
             ++countryCalls;
             return engine::Json(country);
         }
         steps.push_back("device " + method);
-        if (className == HalcySdk::kBillingClass) billingArgs = args;
         return std::nullopt;
     }
     std::optional<engine::Json> CallActivity(const std::string&, const engine::Json&) override {
@@ -149,11 +157,14 @@ class MEntryLaunchTest : public GameTest {
         engine::RemoteConfig::SetService(remote);
         device = std::make_shared<StepDevice>();
         engine::DeviceBridge::SetDeviceSide(device);
+        billing = std::make_shared<StepBilling>();
+        engine::StoreBilling::SetCurrent(billing);
     }
     void TearDown() override {
         GameTest::TearDown();
         engine::SocialLogin::SetCurrent(nullptr);
         engine::RemoteConfig::SetService(nullptr);
+        engine::StoreBilling::SetCurrent(nullptr);
         VLaunchManager::ResetForTests();
     }
     void BootSteps() {
@@ -170,14 +181,17 @@ class MEntryLaunchTest : public GameTest {
     std::shared_ptr<StepLogin> login;
     std::shared_ptr<StepRemoteConfig> remote;
     std::shared_ptr<StepDevice> device;
+    std::shared_ptr<StepBilling> billing;
 };
 
 TEST_F(MEntryLaunchTest, TheHomePathStartsTheServicesInOrder) {
     BootSteps();
     // The ads are asked for once, on the device's UI thread, before the rest starts.
     EXPECT_EQ(steps, (std::vector<std::string>{"device initSDKPlanformAD", "design 1", "social init",
-                                               "fetch while switching", "device init"}));
-    EXPECT_EQ(device->billingArgs, engine::Json::array({engine::Json::array()}));
+                                               "fetch while switching", "billing init"}));
+    // The store hears of the products of the table the game reads now (the Monthly event is closed).
+    EXPECT_EQ(billing->productIds, (std::vector<std::string>{"zuvu.coins.small", "zuvu.coins.medium",
+                                                             "zuvu.coins.large", "zuvu.remove_ads"}));
     EXPECT_TRUE(MEntry::FBInit);
     const auto scene = homeScene();
     ASSERT_NE(scene, nullptr);
@@ -195,7 +209,7 @@ TEST_F(MEntryLaunchTest, ThePendingTutorialOpensFirstAndTheSceneFollows) {
     BootSteps();
     // No first-level design event past level 1; the fetch ran before the switch waited for the panel.
     EXPECT_EQ(steps, (std::vector<std::string>{"device initSDKPlanformAD", "social init",
-                                               "fetch before the switch", "device init"}));
+                                               "fetch before the switch", "billing init"}));
     EXPECT_TRUE(ui()->GetPanel<MGuidePanel>()->isOpened());
 }
 
@@ -226,7 +240,7 @@ TEST_F(MEntryLaunchTest, AMissingAreaFallsBackToTheFirstOne) {
 TEST_F(MEntryLaunchTest, AFailingRemoteFetchDoesNotStopTheLaunch) {
     remote->throwOnFetch = true;
     BootSteps();
-    EXPECT_EQ(steps.back(), "device init");
+    EXPECT_EQ(steps.back(), "billing init");
 }
 
 TEST_F(MEntryLaunchTest, TheCameraClosesInOverThreeSeconds) {
