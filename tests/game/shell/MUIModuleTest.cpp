@@ -28,6 +28,8 @@
 #include "game/shell/panels/MRestoreProgressPanel.h"
 #include "tests/game/shell/GameFixture.h"
 #include "tests/support/LogCapture.h"
+#include "framework/resources/VBaseLoadingPanel.h"
+#include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {
 namespace {
@@ -129,6 +131,26 @@ TEST_F(MUIModuleTest, SixtyPanelsInOrderWithTheGamesLoadingPanels) {
     // A request for a framework loading panel reaches the game's.
     EXPECT_NE(std::dynamic_pointer_cast<MFirstLoadingPanel>(V::Panel<VFirstLoadingPanel>()), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<MOtherLoadingPanel>(V::Panel<VOtherLoadingPanel>()), nullptr);
+}
+
+TEST_F(MUIModuleTest, EveryGamePanelOpensFromItsTemplateAndCloses) {
+    BootGame();
+    testing_support::LogCapture log;
+    int opened = 0;
+    for (const auto* type : module()->logicTypeList()) {
+        // The loading panels run the boot and the level loading; the others open on their own.
+        if (type->name()[0] != 'M' || type->Is(VBaseLoadingPanel::StaticType()) ||
+            type == &MLoadingPanel::StaticType()) {
+            continue;
+        }
+        ASSERT_TRUE(OpenAndWait(*type, true)) << type->name();
+        EXPECT_NE(ui()->GetPanel(*type)->sceneobject(), nullptr) << type->name();
+        ui()->ClosePanel(*type, true);
+        EXPECT_TRUE(RunUntilClosed(*type)) << type->name();
+        ++opened;
+    }
+    EXPECT_EQ(opened, 57) << "every game panel but the three loading panels";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0) << "no template or asset is missing";
 }
 
 TEST_F(MUIModuleTest, ShortPathsAreLowerCaseUnderTheUIFolder) {
