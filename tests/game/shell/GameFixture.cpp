@@ -19,15 +19,22 @@
 
 namespace Lurix {
 
-void GameTest::SetUp() {
-    EntryTest::SetUp();
-    engine::Application::setStreamingAssetsPath(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets");
+namespace {
+// What the game keeps for the whole process, as a fresh process has it.
+void ResetProcessState() {
     engine::Input::Reset();
     MEntry::FBInit = false;
     HalcySDKUtil::adsRequested = false;
     MHomePanel::ClearCachePanels();
     MHomePanel::checkPanelOpen = false;
     MTools::ResetForTests();
+}
+}  // namespace
+
+void GameTest::SetUp() {
+    EntryTest::SetUp();
+    engine::Application::setStreamingAssetsPath(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets");
+    ResetProcessState();
     MUIModule::ResetPathPrefixes();
 }
 
@@ -35,12 +42,7 @@ void GameTest::TearDown() {
     EntryTest::TearDown();
     engine::DeviceBridge::Reset();
     engine::Physics::Reset();
-    engine::Input::Reset();
-    MEntry::FBInit = false;
-    HalcySDKUtil::adsRequested = false;
-    MHomePanel::ClearCachePanels();
-    MHomePanel::checkPanelOpen = false;
-    MTools::ResetForTests();
+    ResetProcessState();
 }
 
 void GameTest::StartEntry(int32_t nextLevel) {

@@ -17,7 +17,7 @@ namespace Lurix {
 
 void LoadingTest::SetUp() {
     GameTest::SetUp();
-    analytics = std::make_shared<DesignEventRecorder>();
+    analytics = std::make_shared<testing_support::RecordingAnalytics>();
     engine::Analytics::SetService(analytics);
     MFirstLoadingPanel::isAppLaunch = true;
 }

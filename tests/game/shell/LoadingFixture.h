@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/device/Analytics.h"
+#include "tests/support/RecordingAnalytics.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {
@@ -16,21 +16,6 @@ class MFirstLoadingPanel;
 class MLoadingPanel;
 class VUIModule;
 
-// Keeps the design events; the other kinds are dropped.
-class DesignEventRecorder : public engine::AnalyticsService {
-  public:
-    std::vector<std::pair<std::string, double>> designs;
-    void Initialize() override {}
-    void DesignEvent(const std::string& id, double value, bool) override { designs.emplace_back(id, value); }
-    void ResourceEvent(engine::ResourceFlow, const std::string&, float, const std::string&,
-                       const std::string&) override {}
-    void ProgressionEvent(engine::ProgressionStatus, const std::string&, const std::string&,
-                          const std::string&, int, bool) override {}
-    void BusinessEvent(const std::string&, int, const std::string&, const std::string&,
-                       const std::string&) override {}
-    void SetCustomDimension(int, const std::string&) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-};
 
 class LoadingTest : public GameTest {
   protected:
@@ -46,7 +31,7 @@ class LoadingTest : public GameTest {
     std::shared_ptr<MLoadingPanel> LoadLevel();
 
     std::shared_ptr<MFirstLoadingPanel> firstPanel;
-    std::shared_ptr<DesignEventRecorder> analytics;
+    std::shared_ptr<testing_support::RecordingAnalytics> analytics;
 };
 
 }  // namespace Lurix

@@ -39,6 +39,7 @@
 #include "game/shell/MSceneLoadModule.h"
 #include "game/shell/MStatisticsModule.h"
 #include "tests/framework/core/EntryFixture.h"
+#include "tests/support/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
 
 namespace Lurix {
@@ -88,23 +89,7 @@ class OpenPass : public MZuvuNoteModule {
 };
 ENGINE_TYPE_DEFINE(OpenPass, "Lurix.Test.OpenPass")
 
-class RecordingAnalytics : public engine::AnalyticsService {
-  public:
-    std::vector<std::string> resources;
-    void Initialize() override {}
-    void DesignEvent(const std::string&, double, bool) override {}
-    void ResourceEvent(engine::ResourceFlow flow, const std::string& currency, float amount,
-                       const std::string& itemType, const std::string& itemId) override {
-        resources.push_back(std::to_string(static_cast<int>(flow)) + " " + currency + " " +
-                            std::to_string(static_cast<int>(amount)) + " " + itemType + " " + itemId);
-    }
-    void ProgressionEvent(engine::ProgressionStatus, const std::string&, const std::string&,
-                          const std::string&, int, bool) override {}
-    void BusinessEvent(const std::string&, int, const std::string&, const std::string&,
-                       const std::string&) override {}
-    void SetCustomDimension(int, const std::string&) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-};
+using testing_support::RecordingAnalytics;
 
 std::string Value(const MStatisticsModule::Fields& fields, const std::string& key) {
     for (const auto& [k, v] : fields)
