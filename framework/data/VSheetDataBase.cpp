@@ -168,34 +168,24 @@ VColor32 VSheetDataBase::GetColor32(std::string_view cell, std::string_view sepa
 }
 
 std::vector<uint8_t> VSheetDataBase::GetByteList(std::string_view cell, std::string_view separators) const {
-    std::vector<uint8_t> out;
-    for (const auto part : SplitSkipEmpty(cell, separators)) out.push_back(GetByte(part));
-    return out;
+    return MapItems(cell, separators, [this](std::string_view part) { return GetByte(part); });
 }
 
 std::vector<int32_t> VSheetDataBase::GetIntList(std::string_view cell, std::string_view separators) const {
-    std::vector<int32_t> out;
-    for (const auto part : SplitSkipEmpty(cell, separators)) out.push_back(GetInt32(part));
-    return out;
+    return MapItems(cell, separators, [this](std::string_view part) { return GetInt32(part); });
 }
 
 std::vector<float> VSheetDataBase::GetFloatList(std::string_view cell, std::string_view separators) const {
-    std::vector<float> out;
-    for (const auto part : SplitSkipEmpty(cell, separators)) out.push_back(GetFloat(part));
-    return out;
+    return MapItems(cell, separators, [this](std::string_view part) { return GetFloat(part); });
 }
 
 std::vector<bool> VSheetDataBase::GetBoolList(std::string_view cell, std::string_view separators) const {
-    std::vector<bool> out;
-    for (const auto part : SplitSkipEmpty(cell, separators)) out.push_back(GetBoolean(part));
-    return out;
+    return MapItems(cell, separators, [this](std::string_view part) { return GetBoolean(part); });
 }
 
 std::vector<std::string> VSheetDataBase::GetStringList(std::string_view cell,
                                                        std::string_view separators) const {
-    std::vector<std::string> out;
-    for (const auto part : SplitSkipEmpty(cell, separators)) out.push_back(GetString(part));
-    return out;
+    return MapItems(cell, separators, [this](std::string_view part) { return GetString(part); });
 }
 
 std::vector<engine::Vector2> VSheetDataBase::GetVector2List(std::string_view cell,

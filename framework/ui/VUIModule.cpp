@@ -61,6 +61,22 @@ VUIModule::VUIModule() {
     _defaultAnimatorController = engine::AnimatorController::BuiltIn("UIAnimation/default/ctrl");
 }
 
+engine::Canvas* VUIModule::BuildTemplateCanvas(engine::SceneObject* entryObject) {
+    auto* cameraObject = engine::SceneObject::Create("UICamera", entryObject);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->setOrthographic(true);
+    camera->setOrthographicSize(9.6f);
+    auto* canvasObject = engine::SceneObject::CreateUI(std::string(VDefine::UI_CANVAS_NAME), entryObject);
+    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler->setScaleMode(engine::UiScaleMode::ScaleWithScreenSize);
+    scaler->setReferenceResolution({1080, 1920});
+    scaler->setMatchWidthOrHeight(1);
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->setRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
+    canvas->setWorldCamera(camera);
+    return canvas;
+}
+
 void VUIModule::Initialize() {
     VModule::Initialize();
     AddLogic(std::make_shared<VFirstLoadingPanel>(), true);

@@ -41,6 +41,11 @@ class VUIModule : public VModule {
 
     VUIModule();
 
+    // The UI camera and the template canvas an entry object carries for the panels to copy:
+    // portrait 1080 x 1920, matched on height, drawn by that orthographic camera. Both go under
+    // the entry object; the canvas object is named VDefine::UI_CANVAS_NAME. Returns the canvas.
+    static engine::Canvas* BuildTemplateCanvas(engine::SceneObject* entryObject);
+
     void Initialize() override;
     bool AddLogic(const std::shared_ptr<VLogic>& logic, bool replaceParent = true) override;
     // A panel taken out of the registry is forgotten by the queue, the depth lists and the callbacks.

@@ -77,16 +77,6 @@ void MEntry::OnEntryStarted() {
     engine::Input::setMultiTouchEnabled(false);
 }
 
-namespace {
-
-// The current scene logic when it is the farm scene.
-MHomeScene* CurrentHomeScene() {
-    const auto scenes = V::SceneMudule();
-    return scenes ? dynamic_cast<MHomeScene*>(scenes->currentScene().get()) : nullptr;
-}
-
-}  // namespace
-
 void MEntry::OnFrame() {
     VEntry::OnFrame();
     if (engine::Time::frameCount() % 60 != 0) return;
@@ -97,16 +87,16 @@ void MEntry::OnFrame() {
         if (!country.empty()) {
             archive->setUserCountry(country);
             const auto segment = V::Module<MSegmengtModule>();
-            if (CurrentHomeScene() && segment && segment->hasSegmengtRow()) segment->SendFirebaseProperty();
+            if (MScene::Current<MHomeScene>() && segment && segment->hasSegmengtRow()) segment->SendFirebaseProperty();
         }
     }
     const auto monthly = V::Module<MMonthlyModule>();
-    if (CurrentHomeScene() && monthly && monthly->monthlyIsOpen()) monthly->CountDownResetAll();
+    if (MScene::Current<MHomeScene>() && monthly && monthly->monthlyIsOpen()) monthly->CountDownResetAll();
 }
 
 void MEntry::OnPause(bool pause) {
     VEntry::OnPause(pause);
-    if (pause || !CurrentHomeScene()) return;
+    if (pause || !MScene::Current<MHomeScene>()) return;
     // A level left for another application comes back to its pause dialog.
     const auto ui = V::UIModule();
     const auto gaming = ui ? ui->GetPanel<MGamingPanel>() : nullptr;

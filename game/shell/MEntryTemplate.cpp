@@ -15,6 +15,7 @@
 #include "framework/resources/VSpriteAtlasCollector.h"
 #include "framework/core/VDefine.h"
 #include "framework/core/VLaunchManager.h"
+#include "framework/ui/VUIModule.h"
 #include "game/shell/MEntry.h"
 
 namespace Lurix {
@@ -118,18 +119,7 @@ engine::SceneObject* BuildEntryObject() {
 
 engine::SceneObject* BuildEntryObject(const engine::TypeInfo& entryType) {
     auto* entryObject = engine::SceneObject::Create("Lurix");
-    auto* cameraObject = engine::SceneObject::Create("UICamera", entryObject);
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->setOrthographic(true);
-    camera->setOrthographicSize(9.6f);
-    auto* canvasObject = engine::SceneObject::CreateUI(std::string(VDefine::UI_CANVAS_NAME), entryObject);
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->setScaleMode(engine::UiScaleMode::ScaleWithScreenSize);
-    scaler->setReferenceResolution({1080, 1920});
-    scaler->setMatchWidthOrHeight(1);
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->setRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
-    canvas->setWorldCamera(camera);
+    VUIModule::BuildTemplateCanvas(entryObject);
     AddFirstLoadingPanel(entryObject);
     // The entry last: it finds its template canvas when its modules are made.
     if (!entryType.Is(MEntry::StaticType()) || entryObject->AddComponent(entryType) == nullptr) {

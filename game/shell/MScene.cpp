@@ -3,6 +3,7 @@
 
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
+#include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/guide/panels/MGuidePanel.h"
 #include "game/home/panels/MSceneTitlePanel.h"
@@ -13,6 +14,11 @@ ENGINE_TYPE_DEFINE(MScene, "Lurix.MScene")
 
 MScene::MScene(std::shared_ptr<VSceneLoader> loader, const SceneRowData* rowData)
     : VScene(std::move(loader)), _sceneRowData(rowData) {}
+
+VScene* MScene::CurrentScene() {
+    const auto scenes = V::SceneMudule();
+    return scenes ? scenes->currentScene().get() : nullptr;
+}
 
 void MScene::DoStart() {
     if (_sceneRowData) {

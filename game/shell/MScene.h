@@ -16,6 +16,14 @@ class MScene : public VScene {
 
     const SceneRowData* sceneRowData() const { return _sceneRowData; }
 
+    // The scene the scene module holds now; null when there is none.
+    static VScene* CurrentScene();
+    // The same when it is a T; null otherwise.
+    template <class T>
+    static T* Current() {
+        return dynamic_cast<T*>(CurrentScene());
+    }
+
     void DoStart() override;
     void DoDestroy() override;
 

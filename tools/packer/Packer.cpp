@@ -139,6 +139,7 @@ PackResult Pack(const PackOptions& options) {
                 continue;
             }
             Built out;
+            std::vector<uint8_t> sheet;
             if (IsJsonKind(kind)) {
                 const Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
                 if (json.is_discarded() || !json.is_object()) {
@@ -186,23 +187,21 @@ PackResult Pack(const PackOptions& options) {
                     }
                     if (!good) continue;
                 }
-            }
-            // An atlas carries its sheet, so that whoever loads the atlas can draw its sprites.
-            std::vector<uint8_t> sheet;
-            if (kind == engine::BundleKind::SpriteAtlas) {
-                const Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-                const std::string texture =
-                    json.contains("texture") && json["texture"].is_string() ? json["texture"].get<std::string>() : "";
-                const std::string sheetName =
-                    bundleName.substr(0, bundleName.rfind('/') + 1) + texture + ".png";
-                const auto found = sources.find(sheetName);
-                if (texture.empty() || engine::CheckBundleName(sheetName) != "" || found == sources.end()) {
-                    refuse(where, "the atlas's sheet \"" + sheetName + "\" is missing");
-                    continue;
-                }
-                if (!ReadBytes(found->second.file, sheet)) {
-                    refuse(found->second.file.string(), "cannot be read");
-                    continue;
+                // An atlas carries its sheet, so that whoever loads the atlas can draw its sprites.
+                if (kind == engine::BundleKind::SpriteAtlas) {
+                    const std::string texture = json.contains("texture") && json["texture"].is_string()
+                                                    ? json["texture"].get<std::string>()
+                                                    : "";
+                    const std::string sheetName = bundleName.substr(0, bundleName.rfind('/') + 1) + texture + ".png";
+                    const auto found = sources.find(sheetName);
+                    if (texture.empty() || !engine::CheckBundleName(sheetName).empty() || found == sources.end()) {
+                        refuse(where, "the atlas's sheet \"" + sheetName + "\" is missing");
+                        continue;
+                    }
+                    if (!ReadBytes(found->second.file, sheet)) {
+                        refuse(found->second.file.string(), "cannot be read");
+                        continue;
+                    }
                 }
             }
             out.entries = engine::Bundle::MakeEntries(bundleName, engine::BundleAssetName(bundleName), kind,

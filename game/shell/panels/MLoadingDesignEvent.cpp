@@ -6,8 +6,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
-#include "framework/resources/VScene.h"
-#include "framework/resources/VSceneModule.h"
+#include "game/shell/MScene.h"
 
 namespace Lurix {
 
@@ -27,8 +26,7 @@ int32_t MLoadingDesignEvent::RoundSeconds(double seconds) {
 }
 
 std::string MLoadingDesignEvent::CurrentSceneName() {
-    const auto scenes = V::SceneMudule();
-    const VScene* scene = scenes ? scenes->currentScene().get() : nullptr;
+    const VScene* scene = MScene::CurrentScene();
     return scene ? std::string(scene->GetType().name()) : std::string();
 }
 

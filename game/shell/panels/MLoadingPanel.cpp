@@ -64,8 +64,7 @@ std::string Component(const char* name) {
 }
 
 engine::Camera* HomeCamera() {
-    const auto scenes = V::SceneMudule();
-    auto* home = scenes ? dynamic_cast<MHomeScene*>(scenes->currentScene().get()) : nullptr;
+    auto* home = MScene::Current<MHomeScene>();
     return home ? home->camera() : nullptr;
 }
 

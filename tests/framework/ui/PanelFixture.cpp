@@ -33,19 +33,8 @@ void PanelTest::BootPanels() {
     std::filesystem::copy(std::filesystem::path(ZUVU_TEST_PACKAGE_DIR) / "StreamingAssets" / "android",
                           package / "android", std::filesystem::copy_options::recursive);
     TestEntry* created = CreateEntry();
-    // The template canvas as the entry object carries it: portrait 1080 x 1920, drawn by a camera.
-    engine::SceneObject* cameraObject = engine::SceneObject::Create("UICamera", created->sceneObject());
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->setOrthographic(true);
-    camera->setOrthographicSize(9.6f);
-    engine::SceneObject* canvasObject = engine::SceneObject::CreateUI("Canvas", created->sceneObject());
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->setScaleMode(engine::UiScaleMode::ScaleWithScreenSize);
-    scaler->setReferenceResolution({1080, 1920});
-    scaler->setMatchWidthOrHeight(1);
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->setRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
-    canvas->setWorldCamera(camera);
+    // The template canvas as the entry object carries it.
+    VUIModule::BuildTemplateCanvas(created->sceneObject());
     ASSERT_TRUE(RunUntilReal([] { return V::GameMachine() != nullptr; }, 10))
         << "the entry did not initialise";
     // The launch loader loads the manifests; the tests start once the launch is over.

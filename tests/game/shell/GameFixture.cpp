@@ -62,8 +62,7 @@ void GameTest::BootGame(int32_t nextLevel) {
 }
 
 MHomeScene* GameTest::homeScene() {
-    const auto scenes = V::SceneMudule();
-    return scenes ? dynamic_cast<MHomeScene*>(scenes->currentScene().get()) : nullptr;
+    return MScene::Current<MHomeScene>();
 }
 
 bool GameTest::RunUntilHome() {
