@@ -163,6 +163,11 @@ void VArchiveModule::DoUpdate() {
 }
 
 void VArchiveModule::DoDestroy() {
+    DropTransfers();
+    VModule::DoDestroy();
+}
+
+void VArchiveModule::DropTransfers() {
     if (_uploadRequest) _uploadRequest->Dispose();
     if (_currentDownloadRequest) _currentDownloadRequest->Dispose();
     _uploadRequest.reset();
@@ -171,10 +176,11 @@ void VArchiveModule::DoDestroy() {
     _watingPlatformList.clear();
     _watingIDList.clear();
     _waitingLoadCallBackList.clear();
-    VModule::DoDestroy();
 }
 
 std::string VArchiveModule::SaveAll() {
+    // Once a restored archive is stored, this one must not write over it.
+    if (_replacedByRestore) return {};
     engine::Json out = engine::Json::object();
     WriteJson(out);
     std::string json = out.dump();
@@ -365,6 +371,9 @@ void VArchiveModule::ApplyCloudArchive(const std::string& platform, const std::s
     if (!backup.empty()) V::LogError("本机存档已备份到键 " + backup);
     engine::KeyValueStore::SetString(kArchiveKey, text);
     engine::KeyValueStore::Save();
+    // This entry may run another frame before the restart: its transfers would save over the text.
+    DropTransfers();
+    _replacedByRestore = true;
     V::LogWarning("使用云端存档重启游戏,Json=" + text);
     launcher->ReStart(false);
 }

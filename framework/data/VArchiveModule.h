@@ -86,7 +86,8 @@ class VArchiveModule : public VModule {
     // Drops the transfers in flight and the queues, without callbacks.
     void DoDestroy() override;
 
-    // Stores the whole archive under its key, saves the store, and returns the JSON.
+    // Stores the whole archive under its key, saves the store, and returns the JSON. Writes
+    // nothing and returns an empty text once a cloud archive has been applied over this one.
     std::string SaveAll();
     bool BindAccountInfo(const std::string& platform, const std::string& id);
     // Queues one upload of the archive; the callback (may be empty) receives the result.
@@ -97,7 +98,8 @@ class VArchiveModule : public VModule {
     void DownloadSpecifyArchive(const std::string& platform, const std::string& id,
                                 DownloadCallback callBack);
     // Makes the JSON (empty: a new archive bound to the account) the stored archive and restarts
-    // the game logic without saving over it. A text that is no archive of that account is refused.
+    // the game logic without saving over it: this archive drops its queued transfers and refuses
+    // further saves. A text that is no archive of that account is refused.
     void ApplyCloudArchive(const std::string& platform, const std::string& id, const std::string& json);
 
     size_t queuedUploadCount() const { return _archiveUploadCallBackList.size(); }
@@ -143,6 +145,8 @@ class VArchiveModule : public VModule {
     void ReportUserProperty(const std::string& key, const std::string& value);
     void PumpUpload();
     void PumpDownload();
+    // Ends the transfers in flight and empties both queues, without callbacks.
+    void DropTransfers();
     // Why the signed-in account may not act for this one; empty when it may.
     static std::string SignedInMismatch(const std::string& id);
 
@@ -160,6 +164,7 @@ class VArchiveModule : public VModule {
     std::vector<DownloadCallback> _waitingLoadCallBackList;
     std::shared_ptr<engine::WebRequest> _currentDownloadRequest;
     std::string _currentVersionCompleteLaunchTimesKey;
+    bool _replacedByRestore = false;
 };
 
 }  // namespace Lurix

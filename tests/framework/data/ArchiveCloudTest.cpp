@@ -273,6 +273,29 @@ TEST_F(ArchiveCloudTest, ApplyingAFetchedArchiveBacksUpTheDevicesAndRestartsOnIt
     EXPECT_EQ(archive()->bind_platform_id, "1001");
 }
 
+// Applied between frames (from a click) while transfers are queued: the old entry runs one more
+// frame, and nothing of it may save over the restored text.
+TEST_F(ArchiveCloudTest, TransfersQueuedBeforeARestoreDoNotSaveOverIt) {
+    CreateLauncher();
+    Boot();
+    const auto old = archive();
+    ASSERT_TRUE(old->BindAccountInfo("Facebook", "1001"));  // queues an upload
+    old->DownloadSpecifyArchive("Facebook", "1001", nullptr);
+    const std::string cloud =
+        R"({"bind_platform_name":"Facebook","bind_platform_id":"1001","_request_asset_batch_index":9})";
+    old->ApplyCloudArchive("Facebook", "1001", cloud);
+    EXPECT_EQ(old->queuedUploadCount(), 0u);
+    EXPECT_EQ(old->queuedDownloadCount(), 0u);
+
+    ASSERT_TRUE(RunUntilReal([&] { return archive() && archive() != old; }, 10));
+    EXPECT_EQ(archive()->request_asset_batch_index(), 9);
+    EXPECT_EQ(service.uploadCount(), 0);
+    // Whoever still holds the replaced archive cannot write it back.
+    const std::string stored = engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey);
+    EXPECT_EQ(old->SaveAll(), "");
+    EXPECT_EQ(engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey), stored);
+}
+
 TEST_F(ArchiveCloudTest, ApplyingNoCloudArchiveStartsANewPlayerBoundToTheAccount) {
     CreateLauncher();
     Boot();
