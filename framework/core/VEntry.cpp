@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/assets/Asset.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/net/Net.h"
 #include "engine/platform/Platform.h"
@@ -105,6 +106,7 @@ void VEntry::Destroyed() { OnEntryDestroyed(); }
 void VEntry::OnEntryCreated() {
     if (_instance == nullptr) {
         _instance = this;
+        _becameInstance = true;
         engine::KeepAcrossScenes(sceneObject());
     } else {
         // A second entry removes itself: only this component when it shares the live entry's object.
@@ -348,6 +350,8 @@ void VEntry::OnQuit() {
 void VEntry::OnEntryDestroyed() {
     if (_entryDestroyed) return;
     _entryDestroyed = true;
+    // A duplicate that removed itself built nothing; what V finds belongs to the live entry.
+    if (!_becameInstance) return;
     for (const engine::TypeInfo* type : _typesList) {
         if (IsFrameworkModuleType(*type)) continue;
         const auto* module = _type2ModuleDict.Find(type);
@@ -368,6 +372,7 @@ void VEntry::OnEntryDestroyed() {
     }
     _archiveModule.reset();
     if (_instance == this) _instance = nullptr;
+    engine::Asset::UnloadUnused();
 }
 
 }  // namespace Lurix

@@ -132,6 +132,8 @@ private:
     VSlotMap<const engine::TypeInfo*, std::shared_ptr<VModule>> _type2ModuleDict;
     std::vector<const engine::TypeInfo*> _typesList;
     bool _entryDestroyed = false;
+    // Only the entry that became the instance owns modules to tear down.
+    bool _becameInstance = false;
 };
 
 }  // namespace Lurix

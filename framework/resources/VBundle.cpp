@@ -79,6 +79,18 @@ void VBundle::Refuse(const std::string& reason) {
     }
 }
 
+void VBundle::CancelLoading() {
+    if (progress() == 1.0f) return;
+    if (_webRequest) {
+        _webRequest->Dispose();
+        _webRequest.reset();
+    }
+    _asyncLoadBundle = {};
+    _asyncLoadAsset = {};
+    _requestAsset = false;
+    if (!hasAsset() && !_assetbundle) _inValidBundle = true;
+}
+
 void VBundle::StartDownload() {
     _webRequest = engine::BundleRequest::Get(_fullUrlPath, _hash128);
 }

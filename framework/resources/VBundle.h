@@ -76,6 +76,9 @@ class VBundle : public VLogic {
     void AsyncLoadAsset(CallBack callback);
     // Makes the bundle invalid at once (a refused name): no download, callbacks get no asset.
     void Refuse(const std::string& reason);
+    // Teardown: stops a download in flight and drops the waiting callbacks without calling them,
+    // so the bundle no longer counts as loading and goes quietly.
+    void CancelLoading();
 
     // Escapes what may not stand in a URI (blanks, non-ASCII, a few delimiters) and keeps the
     // reserved characters that give the address its structure.

@@ -200,6 +200,11 @@ void VLoadModule::DoUpdate() {
 }
 
 void VLoadModule::DoDestroy() {
+    // A teardown ends what is still loading instead of refusing to release it.
+    for (const auto& [folder, bundles] : _folderName2BundleName2BundleDict) {
+        for (const auto& [name, bundle] : bundles) bundle->CancelLoading();
+    }
+    for (const auto& bundle : _loadingBundleList) bundle->CancelLoading();
     _folderName2BundleName2BundleDict.clear();
     _loadingBundleList.clear();
     VBundle::ResetAsyncQueue();

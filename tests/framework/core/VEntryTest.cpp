@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
@@ -16,6 +17,7 @@
 #include "framework/core/VGameMachine.h"
 #include "framework/core/VLaunchVideo.h"
 #include "framework/data/VArchiveModule.h"
+#include "framework/resources/VLoadModule.h"
 #include "framework/ui/VUIModule.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/LogCapture.h"
@@ -221,6 +223,40 @@ TEST_F(VEntryTest, TeardownDestroysGameModulesThenFrameworkModulesThenTheMachine
     EXPECT_TRUE(machine->isDestroyed());
     EXPECT_EQ(V::UIModule(), nullptr);
     EXPECT_EQ(V::GameMachine(), nullptr);
+}
+
+TEST_F(VEntryTest, ASecondEntryRemovesItselfAndLeavesTheLiveEntrysModules) {
+    TestEntry::extraModules = [](VEntry& e) { e.AddModule(std::make_shared<ModA>()); };
+    Boot();
+    auto game = entry->GetModule<ModA>();
+    auto callbacks = V::CallBackModule();
+    auto ui = V::UIModule();
+    auto load = V::LoadModule();
+    // On an object of its own (the whole object goes) and beside the live entry (only itself).
+    engine::SceneObject* other = engine::SceneObject::Create("Lurix2");
+    engine::Handle<engine::SceneObject> otherHandle(other);
+    other->AddComponent<TestEntry>();
+    EXPECT_FALSE(otherHandle);
+    entry->sceneObject()->AddComponent<TestEntry>();
+    EXPECT_EQ(entry->sceneObject()->GetComponents<TestEntry>().size(), 1u);
+
+    EXPECT_EQ(VEntry::instance(), entry);
+    for (const auto& module : std::vector<std::shared_ptr<VModule>>{game, callbacks, ui, load}) {
+        EXPECT_FALSE(module->isDestroyed()) << module->GetType().name();
+    }
+    EXPECT_NE(V::GameMachine(), nullptr);
+    g_calls.clear();
+    RunFrames(1);
+    EXPECT_EQ(Only("frame "), Calls{"frame A"});
+}
+
+TEST_F(VEntryTest, TeardownLetsGoOfWhatNothingReferences) {
+    Boot();
+    auto orphan = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = orphan;
+    engine::Asset::KeepOrphan(std::move(orphan));
+    DestroyEntry();
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(VEntryTest, FirstRunOfAVersionForgetsTheBundleCacheOnce) {

@@ -3,6 +3,8 @@
 // assets, shader bundles kept, names refused, paths from the client setting.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/KeyValueStore.h"
@@ -225,6 +227,28 @@ TEST_F(VLoadModuleTest, LoadingEventsFrameTheWorkAndALoadingBundleRefusesToBeDes
     bundle->DoDestroy();
     EXPECT_TRUE(bundle->isDestroyed());
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "加载中的Bundle不允许中途释放"), 1);
+}
+
+TEST_F(VLoadModuleTest, QuittingDuringTheLaunchLoadEndsTheTableBundlesInFlightQuietly) {
+    std::filesystem::copy(std::filesystem::path(ZUVU_TEST_PACKAGE_DIR) / "StreamingAssets" / "android",
+                          package / "android", std::filesystem::copy_options::recursive);
+    Boot();
+    std::vector<std::shared_ptr<VBundle>> inFlight;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& bundle : VLoadModule::loadingBundleList()) {
+                if (bundle->bundleName().find("xlsxassets") != std::string::npos && bundle->progress() < 1.0f)
+                    inFlight.push_back(bundle);
+            }
+            return !inFlight.empty();
+        },
+        600))
+        << "no table bundle was seen loading";
+    LogCapture log;
+    world().RaiseQuit();
+    EXPECT_EQ(VEntry::instance(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "加载中的Bundle不允许中途释放"), 0);
+    for (const auto& bundle : inFlight) EXPECT_TRUE(bundle->isDestroyed()) << bundle->bundleName();
 }
 
 }  // namespace
