@@ -522,7 +522,7 @@ void VPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
         V::LogError("调用不规范,界面的关闭只能通过VUIModule的接口进行操作……");
         return;
     }
-    if (_graphicRaycaster) _graphicRaycaster->setEnabled(false);
+    if (_graphicRaycaster && !OtherPanelOnCanvas(true)) _graphicRaycaster->setEnabled(false);
     _gcAssetsMemoryWhenClosed = gcAssetsMemoryWhenClosed;
     _requestClosed = true;
     if (_machine) {
@@ -534,21 +534,41 @@ void VPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
 void VPanel::Closed() {
     _requestClosed = false;
     if (_machine && !_machine->isInState<VPanelClosedState>()) _machine->Enter<VPanelClosedState>();
-    if (_camera) {
-        _camera->setEnabled(false);
-        _camera->setDepth(static_cast<float>(VDefine::Panel_Camera_Depth_Start));
-        _camera->transform()->setPosition(kParkedPosition);
+    if (VPanel* sharer = OtherPanelOnCanvas(false)) {
+        // Still drawn by another panel: the camera goes back to that panel's level.
+        if (sharer->_level > 0) sharer->UpdateLevels(sharer->_level);
+    } else {
+        if (_camera) {
+            _camera->setEnabled(false);
+            _camera->setDepth(static_cast<float>(VDefine::Panel_Camera_Depth_Start));
+            _camera->transform()->setPosition(kParkedPosition);
+        }
+        if (_canvas) {
+            _canvas->setEnabled(false);
+            _canvas->transform()->setLocalPosition(kParkedPosition);
+        }
     }
-    if (_canvas) {
-        _canvas->setEnabled(false);
-        _canvas->transform()->setLocalPosition(kParkedPosition);
-    }
+    _level = 0;
     if (const auto manager = V::UIModule()) manager->RemoveFromDirveList({shared_from_this()}, false, false);
     RaiseState(EPanelState::Closed);
     ReleaseAssets();
 }
 
+VPanel* VPanel::OtherPanelOnCanvas(bool openOnly) const {
+    const auto manager = V::UIModule();
+    if (!manager || !_canvas) return nullptr;
+    for (const auto& logic : manager->allLogicList()) {
+        auto* other = dynamic_cast<VPanel*>(logic.get());
+        if (other == nullptr || other == this || other->_canvas.get() != _canvas.get()) continue;
+        const bool onCanvas = openOnly ? (other->isOpened() || other->_requestOpened) && !other->_requestClosed
+                                       : !other->isClosed();
+        if (onCanvas) return other;
+    }
+    return nullptr;
+}
+
 void VPanel::UpdateLevels(int32_t level) {
+    _level = level;
     if (!_camera) return;
     const int32_t depth = VDefine::Panel_Camera_Depth_Start + VDefine::Panel_Camera_Depth_Interval * level;
     _camera->setDepth(static_cast<float>(depth));

@@ -127,6 +127,9 @@ class VPanel : public VLogic {
   private:
     std::string canvasObjectName() const;
     void BuildCanvasAndCamera();
+    // Panels of one template find the same canvas and camera by name. Another registered panel
+    // that is still drawn through them (open or opening only, with openOnly), or null.
+    VPanel* OtherPanelOnCanvas(bool openOnly) const;
     void RaiseState(EPanelState state);
 
     // Finds the template under the panel's canvas, else asks the panel pool for it; done gets the
@@ -156,6 +159,8 @@ class VPanel : public VLogic {
     std::string _templateName;
     std::string _templatePath;
     int32_t _fixDepth;
+    // The level last given by the panel manager; 0 while closed.
+    int32_t _level = 0;
     std::vector<std::string> _loadedSpriteAtlasList;
     std::vector<std::string> _loadedTextureList;
     std::vector<std::string> _loadedUIEffectList;

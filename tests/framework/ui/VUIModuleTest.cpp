@@ -305,6 +305,50 @@ TEST_F(PanelTest, AScriptedClickHitsOnlyTheTopPanelsButton) {
     EXPECT_EQ(bClicks, 1);
 }
 
+// A second panel on A's template, at a fixed depth: it finds A's canvas and camera by name.
+class ATwinPanel : public VPanel {
+    ENGINE_TYPE(ATwinPanel, VPanel)
+    ATwinPanel() : VPanel("zuvu_ui/assets/vbundles/uipanels/panela.prefab", 1000) {}
+};
+ENGINE_TYPE_DEFINE(ATwinPanel, "Lurix.Test.ATwinPanel")
+
+TEST_F(PanelTest, ClosingOneOfTwoPanelsOnOneCanvasLeavesTheOtherDrawnAndTappable) {
+    BootPanels();
+    ui()->AddLogic(std::make_shared<ATwinPanel>());
+    auto a = V::Panel<APanel>();
+    auto twin = V::Panel<ATwinPanel>();
+    ASSERT_EQ(a->canvas(), twin->canvas());
+    ASSERT_TRUE(OpenAndWait(APanel::StaticType()));
+    ASSERT_TRUE(OpenAndWait(ATwinPanel::StaticType()));
+
+    int aClicks = 0;
+    int twinClicks = 0;
+    a->GetView<MaskPanelView>()->mask_image->GetComponent<engine::Button>()->onClick += [&] { ++aClicks; };
+    twin->GetView<MaskPanelView>()->mask_image->GetComponent<engine::Button>()->onClick += [&] { ++twinClicks; };
+    const auto expectWorking = [&](const std::shared_ptr<VPanel>& staying, int32_t level, const int& clicks) {
+        EXPECT_TRUE(staying->canvas()->enabled());
+        EXPECT_TRUE(staying->camera()->enabled());
+        EXPECT_TRUE(staying->graphicRaycaster()->enabled());
+        EXPECT_EQ(LevelOf(*staying), level) << "the camera keeps the open panel's level";
+        const int before = clicks;
+        engine::Input::QueueClick(centre());
+        RunFrames(1);
+        EXPECT_EQ(clicks, before + 1);
+    };
+    // Either way round: the dynamic panel closes under the fixed one, then the fixed one over it.
+    ASSERT_TRUE(CloseAndWait(APanel::StaticType()));
+    expectWorking(twin, 2, twinClicks);
+    ASSERT_TRUE(OpenAndWait(APanel::StaticType()));
+    ASSERT_TRUE(CloseAndWait(ATwinPanel::StaticType()));
+    expectWorking(a, 1, aClicks);
+
+    // With both closed the shared canvas and camera are put away.
+    ASSERT_TRUE(CloseAndWait(APanel::StaticType()));
+    EXPECT_FALSE(a->canvas()->enabled());
+    EXPECT_FALSE(a->camera()->enabled());
+    EXPECT_FALSE(a->graphicRaycaster()->enabled());
+}
+
 TEST_F(PanelTest, APanelStillOpeningBlocksInputButDoesNotReact) {
     BootPanels();
     ASSERT_TRUE(OpenAndWait(APanel::StaticType()));

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "framework/core/V.h"
+#include "framework/core/VDefine.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPools.h"
 #include "framework/resources/VSceneModule.h"
@@ -296,6 +297,31 @@ TEST_F(MLoadingPanelsTest, TheSceneSwitchScreenReportsOnceAndWaitsForTheHomeScre
     ASSERT_EQ(analytics->designs.size(), 1u);
     EXPECT_EQ(analytics->designs[0].first,
               MLoadingDesignEvent::SwitchName(engine::Application::version(), "MHomeScene"));
+}
+
+// The level loading panel and the scene-switch screen are built from one template and so draw
+// through one canvas and camera: the level loading closing must leave the other screen shown.
+TEST_F(MLoadingPanelsTest, TheLevelLoadingClosingLeavesTheSceneSwitchScreenShown) {
+    BootToHome(2);
+    ASSERT_TRUE(RunUntil([&] { return firstPanel->hasShowButtons(); }, 300));
+    firstPanel->view()->button_play->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return firstPanel->isDestroyed(); }, 120));
+
+    const auto other = V::Panel<MOtherLoadingPanel>();
+    const auto loading = V::Panel<MLoadingPanel>();
+    ASSERT_EQ(other->canvas(), loading->canvas());
+    ui()->OpenPanel<MOtherLoadingPanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return other->isOpened(); }, 10));
+    V::Module<MLevelModule>()->isGoToGame = false;
+    ui()->OpenPanel<MLoadingPanel>();
+    ASSERT_TRUE(RunUntil([&] { return loading->isOpened(); }, 120));
+    ASSERT_TRUE(RunUntil([&] { return loading->isClosed(); }, 120));
+
+    EXPECT_TRUE(other->isOpened());
+    EXPECT_TRUE(other->canvas()->enabled());
+    EXPECT_TRUE(other->camera()->enabled());
+    EXPECT_TRUE(other->graphicRaycaster()->enabled());
+    EXPECT_GT(other->camera()->depth(), static_cast<float>(VDefine::Panel_Camera_Depth_Start));
 }
 
 }  // namespace
