@@ -27,6 +27,29 @@ const engine::FieldList<MArchiveModule>& MArchiveModule::Fields() {
     return fields;
 }
 
+namespace {
+
+// The keyed stores among the archive's members; other members have no index.
+template <class M>
+void ForgetStoreIndex(M& member) {
+    if constexpr (requires { member.ForgetIndex(); }) member.ForgetIndex();
+}
+
+}  // namespace
+
+void MArchiveModule::ReadJson(const engine::Json& in) {
+    Fields().Read(*this, in);
+    ForgetIndexes();
+}
+
+void MArchiveModule::ForgetIndexes() {
+    _key2ItemDataDict.clear();
+    _key2PokerBackStyleDict.clear();
+#define ZUVU_ARCHIVE_FORGET_INDEX(kind, type, name, initial, getter, setter) ForgetStoreIndex(name);
+    ZUVU_ARCHIVE_MEMBERS(ZUVU_ARCHIVE_FORGET_INDEX)
+#undef ZUVU_ARCHIVE_FORGET_INDEX
+}
+
 void MArchiveModule::BuildItemIndex() {
     // The first record of a key wins; the store never writes two of one key.
     for (const auto& record : _itemDataList) {

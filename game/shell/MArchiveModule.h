@@ -117,10 +117,12 @@ class MArchiveModule : public VArchiveModule {
 
 protected:
     void WriteJson(engine::Json& out) const override { Fields().Write(*this, out); }
-    void ReadJson(const engine::Json& in) override { Fields().Read(*this, in); }
+    // Reads the members, then drops every lookup index so it is built again from the lists read.
+    void ReadJson(const engine::Json& in) override;
 
 private:
     void BuildItemIndex();
+    void ForgetIndexes();
     // Every player owns the first card back; the index follows the list.
     void EnsureDefaultPokerBackStyle();
     // Adds n at index i of the day's pass counters (a shorter stored list grows to fit).

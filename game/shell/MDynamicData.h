@@ -71,6 +71,9 @@ public:
         dynamicDataList.clear();
         if (_dict) _dict->clear();
     }
+    // Drops the index after the list was replaced (a read of the saved form); the next lookup
+    // builds it again from the list.
+    void ForgetIndex() { _dict.reset(); }
 
     // Saved: the records in the order they were added.
     std::vector<Record> dynamicDataList;

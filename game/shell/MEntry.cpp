@@ -154,6 +154,11 @@ void MEntry::EnterFirstScene() {
     V::Launch2Scene(_homeLoader, _homeScene, nullptr);
 }
 
+void MEntry::Initialize() {
+    VEntry::Initialize();
+    if (const auto statistics = V::Module<MStatisticsModule>()) statistics->SendFunnelEvent(EFunnelType::start);
+}
+
 void MEntry::AddAllModules() {
     VEntry::AddAllModules();
     AddModule(VArchiveModule::LoadStoredOrNew<MArchiveModule>());

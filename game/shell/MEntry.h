@@ -37,6 +37,8 @@ class MEntry : public VEntry {
     void OnFrame() override;
     void OnPause(bool pause) override;
     void AddAllModules() override;
+    // The framework's initialisation, then the first step of the tutorial funnel.
+    void Initialize() override;
     void LaunchComplete() override;
 
   private:

@@ -30,6 +30,8 @@ class MLaunchLoader : public VLaunchLoader {
     static std::string SideLevelProgress(bool monthlyOpen, int32_t festivalCurLevel);
     static int32_t CompletedLevelProgress(int32_t nextLevel, bool isLevelAllComplete,
                                           int32_t monthlyPlayTotalNum);
+    // The purchase total as the statistics user field reads it: plain decimals, no exponent.
+    static std::string PurchaseAmountText(float value);
 
   private:
     void GrantStartingItems();

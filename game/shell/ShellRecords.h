@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Fields.h"
 #include "game/shell/MDynamicData.h"
 
 namespace Lurix {
+
+class ItemRowData;
 
 // One item count of the item store.
 class MItemData {
@@ -17,11 +20,18 @@ public:
     int32_t key() const { return _key; }
     int32_t num() const { return _num; }
     void setNum(int32_t value) { _num = value; }
+    // The Item row of the key, looked up on first read and kept; null (with the table's
+    // warning) while the table has no such row.
+    const std::shared_ptr<ItemRowData>& row();
 
     int32_t _key = 0;
     // Any value: the store does not keep it at or above 0.
     int32_t _num = 0;
     ENGINE_FIELDS(MItemData, _key, _num)
+
+private:
+    // Not saved.
+    std::shared_ptr<ItemRowData> _row;
 };
 
 // One card back and whether it is owned.

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "framework/core/V.h"
+#include "framework/data/VSheetDataPool.h"
+#include "framework/resources/VPoolModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/tables/ItemSheetData.h"
 #include "tests/framework/core/EntryFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Lurix {
 namespace {
@@ -122,6 +126,25 @@ TEST_F(ItemStoreTest, AShortStoredCounterListGrowsInsteadOfOverflowing) {
     a->ModifyItemNum(EItem::ENERGY, -2, false);
     EXPECT_EQ(a->currentZuvuNoteDailyTaskStruct()._task_data_list.size(), 12u);
     EXPECT_EQ(a->currentZuvuNoteDailyTaskStruct()._task_data_list[11], 2);
+}
+
+TEST_F(ItemStoreTest, ARecordFindsItsItemRowOnceAndKeepsIt) {
+    engine::Json rows = engine::Json::array();
+    rows.push_back({{"key", 10001}, {"initNum", 500}, {"spriteName", "coin"}});
+    engine::Json json = {{"type", "Lurix.ItemSheetData"}, {"name", "Item"}, {"rows", rows}};
+    const auto tables = V::PoolModule()->GetLogic<VSheetDataPool>();
+    ASSERT_NE(tables->LoadFromJson(json), nullptr);
+
+    MItemData coins(10001, 3);
+    const auto row = coins.row();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->spriteName, "coin");
+    EXPECT_EQ(coins.row(), row);
+
+    testing_support::LogCapture log;
+    MItemData unknown(10099, 1);
+    EXPECT_EQ(unknown.row(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "can't fing id:10099"), 1);
 }
 
 }  // namespace

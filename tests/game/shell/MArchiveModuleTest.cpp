@@ -149,6 +149,28 @@ TEST(MAllDynamicData, StoresIndexOnFirstUseAndTakeOverOlderForms) {
     EXPECT_EQ(saved["dynamicBuildingList"].size(), 1u);
 }
 
+// A scripted set of a list member replaces the list the lookups are built from.
+TEST(MArchiveModule, ReadingMembersRebuildsTheLookupsFromTheListsRead) {
+    MArchiveModule a;
+    a.ModifyItemNum(EItem::GOLD, 1000, true);
+    a.taskData.AddData(std::make_shared<MTaskDynamicData>(5));
+    a.ModifyPokerBackStyle(2, true);
+    ASSERT_EQ(a.GetItemNum(EItem::GOLD), 1000);
+
+    a.ReadMembers(engine::Json::parse(R"({
+        "_itemDataList": [{"_key": 10001, "_num": 777}],
+        "taskData": {"dynamicDataList": [{"_key": 6}]},
+        "_pokerBackStyleDataList": [{"_key": 1, "_isHave": true}, {"_key": 3, "_isHave": true}]})"));
+    EXPECT_EQ(a.GetItemNum(EItem::GOLD), 777);
+    a.ModifyItemNum(EItem::GOLD, 3, false);
+    EXPECT_EQ(a.GetItemNum(EItem::GOLD), 780);
+    EXPECT_EQ(a._itemDataList.front()->num(), 780) << "the change reaches the saved record";
+    EXPECT_FALSE(a.taskData.HasData(5));
+    EXPECT_TRUE(a.taskData.HasData(6));
+    EXPECT_FALSE(a.GetPokerBackStyleIsHave(2));
+    EXPECT_TRUE(a.GetPokerBackStyleIsHave(3));
+}
+
 TEST(MDefine, FiftyTwoCardValuesSuitBySuit) {
     const auto& values = MDefine::allPokerValue();
     ASSERT_EQ(values.size(), 52u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "framework/resources/VPoolModule.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MEntry.h"
+#include "game/shell/MStatisticsModule.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -70,6 +72,34 @@ TEST_F(MEntryTest, ModulesTakeTheirOrders) {
     EXPECT_EQ(Names(slots), init);
     EXPECT_NE(V::ArchiveModule<MArchiveModule>(), nullptr);
     EXPECT_EQ(V::PoolModule()->GetType().name(), "MPoolModule");
+}
+
+// The game's statistics with the funnel steps recorded, registered over the game's own.
+class FunnelStatistics : public MStatisticsModule {
+    ENGINE_TYPE(FunnelStatistics, MStatisticsModule)
+    static inline std::vector<EFunnelType> funnels;
+    void SendFunnelEvent(EFunnelType funnel) override { funnels.push_back(funnel); }
+};
+ENGINE_TYPE_DEFINE(FunnelStatistics, "Lurix.Test.FunnelStatistics")
+
+class FunnelEntry : public MEntry {
+    ENGINE_TYPE(FunnelEntry, MEntry)
+
+protected:
+    void AddAllModules() override {
+        MEntry::AddAllModules();
+        AddModule(std::make_shared<FunnelStatistics>());
+    }
+};
+ENGINE_TYPE_DEFINE(FunnelEntry, "Lurix.Test.FunnelEntry")
+
+TEST_F(MEntryTest, InitialisingStartsTheFunnel) {
+    FunnelStatistics::funnels.clear();
+    engine::SceneObject::Create("Lurix")->AddComponent<FunnelEntry>();
+    ASSERT_TRUE(RunUntilReal([] { return V::GameMachine() != nullptr; }, 10));
+    ASSERT_FALSE(FunnelStatistics::funnels.empty());
+    EXPECT_EQ(FunnelStatistics::funnels.front(), EFunnelType::start);
+    EXPECT_EQ(std::count(FunnelStatistics::funnels.begin(), FunnelStatistics::funnels.end(), EFunnelType::start), 1);
 }
 
 TEST_F(MEntryTest, QualityLevelByDevice) {

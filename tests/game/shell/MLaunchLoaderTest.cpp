@@ -163,6 +163,14 @@ TEST(MLaunchLoaderValues, SideLadderAndCompletedLevels) {
     EXPECT_EQ(MLaunchLoader::CompletedLevelProgress(12, true, 3), 14);
 }
 
+TEST(MLaunchLoaderValues, PurchaseAmountsReadAsPlainDecimals) {
+    const std::pair<float, const char*> cases[] = {
+        {0.0f, "0"}, {4.99f, "4.99"}, {0.5f, "0.5"}, {1234567.0f, "1234567"}, {12345678.0f, "12345678"},
+        {1.0e7f, "10000000"}, {999999.99f, "1000000"},
+    };
+    for (const auto& [amount, text] : cases) EXPECT_EQ(MLaunchLoader::PurchaseAmountText(amount), text) << text;
+}
+
 TEST_F(MLaunchLoaderTest, StartingItemsOncePerArchive) {
     LoadItemTable();
     Launch();
