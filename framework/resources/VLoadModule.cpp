@@ -87,10 +87,14 @@ std::shared_ptr<VBundle> VLoadModule::CreateBundle(const std::string& manifestFo
     }
     if (manifest != nullptr && !isFolderManifest) {
         std::vector<std::shared_ptr<VBundle>> depends;
+        const auto dependencies = manifest->GetDirectDependencies(bundleName);
+        if (refused.empty()) refused = DependencyFault(bundleName, dependencies);
         if (refused.empty()) {
-            for (const auto& dependency : manifest->GetDirectDependencies(bundleName)) {
+            _creatingChain.push_back(bundleName);
+            for (const auto& dependency : dependencies) {
                 depends.push_back(CreateBundle(manifestFolderName, folderName, dependency, nullptr));
             }
+            _creatingChain.pop_back();
         }
         bundle = std::make_shared<VAssetBundle>(manifest, std::move(depends), folderName, bundleName,
                                                 std::move(loadBundlCallBack));
@@ -104,6 +108,22 @@ std::shared_ptr<VBundle> VLoadModule::CreateBundle(const std::string& manifestFo
     _loadingBundleList.push_back(bundle);
     OfferToLoader(bundle);
     return bundle;
+}
+
+std::string VLoadModule::DependencyFault(const std::string& bundleName,
+                                         const std::vector<std::string>& dependencies) {
+    if (_creatingChain.size() >= kMaxDependencyDepth) {
+        return "dependencies nested deeper than " + std::to_string(kMaxDependencyDepth);
+    }
+    for (const auto& dependency : dependencies) {
+        if (dependency == bundleName) return "depends on itself";
+        const auto at = std::find(_creatingChain.begin(), _creatingChain.end(), dependency);
+        if (at == _creatingChain.end()) continue;
+        std::string cycle;
+        for (auto it = at; it != _creatingChain.end(); ++it) cycle += *it + " -> ";
+        return "dependency cycle " + cycle + bundleName + " -> " + dependency;
+    }
+    return {};
 }
 
 std::shared_ptr<VBundle> VLoadModule::GetBundle(const std::string& configPath,
@@ -208,6 +228,7 @@ void VLoadModule::DoDestroy() {
 }
 
 void VLoadModule::ResetForTests() {
+    _creatingChain.clear();
     _folderName2BundleName2BundleDict.clear();
     _loadingBundleList.clear();
     VBundle::ResetAsyncQueue();
