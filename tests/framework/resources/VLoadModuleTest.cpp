@@ -174,6 +174,30 @@ TEST_F(VLoadModuleTest, BadNamesAreRefusedAndEndAsMissingAssets) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "资源配置路径 path:nofolder/assets/a.prefab"));
 }
 
+// An empty path (a row of a missing table) or one in no project folder is a missing bundle: the
+// error is logged, and its text never becomes a folder, a bundle name or an address.
+TEST_F(VLoadModuleTest, APathInNoProjectFolderIsMissing) {
+    BootWithContent();
+    LogCapture log;
+    EXPECT_EQ(VClientSetting::GetManifestFolderName(""), "");
+    EXPECT_EQ(VClientSetting::GetBundleNameByShortPath("nofolder/a.prefab"), "");
+    int calls = 0;
+    for (const char* path : {"", "nofolder/assets/b.prefab"}) {
+        auto bundle = load()->GetBundle(path, [&](VBundle* b) {
+            ++calls;
+            EXPECT_TRUE(b->inValidBundle());
+            EXPECT_EQ(b->GetAsset(), nullptr);
+        });
+        EXPECT_EQ(bundle->fullUrlPath().find("资源配置路径"), std::string::npos) << bundle->fullUrlPath();
+    }
+    ASSERT_TRUE(RunUntil([&] { return calls == 2; }, 30));
+    for (const auto& [folder, bundles] : VLoadModule::folderName2BundleName2BundleDict()) {
+        EXPECT_EQ(folder.find("资源配置路径"), std::string::npos);
+        for (const auto& [name, bundle] : bundles) EXPECT_EQ(name.find("资源配置路径"), std::string::npos);
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "资源配置路径 path:,"));
+}
+
 // A manifest whose bundles depend on themselves or on each other in a ring is refused where the
 // ring closes, instead of creating bundles for ever.
 TEST_F(VLoadModuleTest, DependencyCyclesAreRefusedWithTheRing) {
