@@ -105,6 +105,13 @@ std::string ParseValue(std::string_view text, nlohmann::json& value) {
     }
     value = nlohmann::json::parse(text, nullptr, false);
     if (value.is_discarded()) value = std::string(text);
+    // The archive is saved as JSON text: a value that cannot be written would break every save.
+    try {
+        (void)value.dump();
+    } catch (const nlohmann::json::exception&) {
+        value = nullptr;
+        return "the value is not valid UTF-8";
+    }
     return {};
 }
 

@@ -167,6 +167,10 @@ TEST(ScriptParseTest, HostileTextIsReadOrRefusedWithinBounds) {
         ASSERT_TRUE(deep.error) << step;
         EXPECT_NE(deep.error->message.find("nests deeper than 64"), std::string::npos) << deep.error->message;
     }
+    // The archive could not be saved with text that is not UTF-8 in it.
+    const auto binary = ParseScript("set-archive a = \xB1\xFF\n");
+    ASSERT_TRUE(binary.error);
+    EXPECT_NE(binary.error->message.find("not valid UTF-8"), std::string::npos) << binary.error->message;
     // Brackets inside a string do not nest.
     EXPECT_FALSE(ParseScript("expect-archive a = \"" + nested(100) + "\"\n").error);
     EXPECT_EQ(app::ParseScriptFile("/nonexistent/zuvu.zs").error->line, 0);
