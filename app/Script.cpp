@@ -1,6 +1,7 @@
 // Scripted runs: the parser of the step language and the player that runs the steps frame by frame.
 #include "app/Script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <fstream>
@@ -59,6 +60,65 @@ bool SplitAssignment(std::string_view s, std::string_view& left, std::string_vie
     return !left.empty();
 }
 
+// Script text echoed in a message, cut to a readable length: a line may be megabytes long.
+std::string Echo(std::string_view s) {
+    constexpr size_t kMaxEcho = 80;
+    if (s.size() <= kMaxEcho) return std::string(s);
+    size_t cut = kMaxEcho;
+    // Not inside a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(s.substr(0, cut)) + "... (" + std::to_string(s.size()) + " bytes)";
+}
+
+// A step's JSON value nests at most this deep; comparing and printing it recurse.
+constexpr int kMaxValueDepth = 64;
+
+// The deepest nesting of arrays and objects in JSON text (strings skipped).
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// The step's value: JSON where it reads as JSON (numbers, true, null, "quoted"), anything else a
+// plain string; the error message for a value nested too deep.
+std::string ParseValue(std::string_view text, nlohmann::json& value) {
+    if (NestingDepth(text) > kMaxValueDepth) {
+        return "the value nests deeper than " + std::to_string(kMaxValueDepth) + " levels";
+    }
+    value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded()) value = std::string(text);
+    // The archive is saved as JSON text: a value that cannot be written would break every save.
+    try {
+        (void)value.dump();
+    } catch (const nlohmann::json::exception&) {
+        value = nullptr;
+        return "the value is not valid UTF-8";
+    }
+    return {};
+}
+
+// The clock may move this far in all, either way: about 2700 years keeps the offset and the
+// calendar far from overflow.
+constexpr int64_t kMaxClockDays = 1'000'000;
+
 // How long a waiting step waits when the script does not say.
 constexpr int kDefaultWaitFrames = 600;
 
@@ -72,12 +132,12 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
     const std::string_view word = FirstWord(line, rest);
     const auto noArguments = [&](StepKind kind) -> std::string {
         step.kind = kind;
-        return rest.empty() ? std::string() : std::string(word) + " takes no arguments";
+        return rest.empty() ? std::string() : Echo(word) + " takes no arguments";
     };
     if (word == "wait") {
         step.kind = StepKind::Wait;
         if (!ParseNumber(rest, step.frames) || step.frames < 0) {
-            return "wait needs a number of frames (0 or more), not \"" + std::string(rest) + "\"";
+            return "wait needs a number of frames (0 or more), not \"" + Echo(rest) + "\"";
         }
         return {};
     }
@@ -92,7 +152,7 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         std::string_view yText;
         const std::string_view xText = FirstWord(rest, yText);
         if (!ParseNumber(xText, step.point.x) || !ParseNumber(yText, step.point.y)) {
-            return "tap-at needs two numbers, x and y, not \"" + std::string(rest) + "\"";
+            return "tap-at needs two numbers, x and y, not \"" + Echo(rest) + "\"";
         }
         return {};
     }
@@ -105,7 +165,7 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         const std::string_view amountText = FirstWord(rest, unit);
         int64_t amount = 0;
         if (!ParseNumber(amountText, amount)) {
-            return "clock needs a whole number of hours or days, not \"" + std::string(amountText) + "\"";
+            return "clock needs a whole number of hours or days, not \"" + Echo(amountText) + "\"";
         }
         int64_t perUnit = 0;
         if (unit == "hour" || unit == "hours") {
@@ -113,7 +173,7 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         } else if (unit == "day" || unit == "days") {
             perUnit = engine::DateTime::TicksPerDay;
         } else {
-            return "clock needs a unit, hours or days, not \"" + std::string(unit) + "\"";
+            return "clock needs a unit, hours or days, not \"" + Echo(unit) + "\"";
         }
         // A year's worth of ticks is 3e14; this bound keeps the product far from overflow.
         if (amount > 1'000'000 || amount < -1'000'000)
@@ -171,9 +231,7 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         std::string_view value;
         if (!SplitAssignment(rest, member, value) || value.empty()) return "set-archive needs MEMBER = VALUE";
         step.target = member;
-        step.value = nlohmann::json::parse(value, nullptr, false);
-        if (step.value.is_discarded()) step.value = std::string(value);
-        return {};
+        return ParseValue(value, step.value);
     }
     if (word == "expect-archive") {
         step.kind = StepKind::ExpectArchive;
@@ -182,12 +240,9 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         if (!SplitAssignment(rest, member, value) || value.empty())
             return "expect-archive needs MEMBER = VALUE";
         step.target = member;
-        // JSON where it reads as JSON (numbers, true, null, "quoted"); anything else is a plain string.
-        step.value = nlohmann::json::parse(value, nullptr, false);
-        if (step.value.is_discarded()) step.value = std::string(value);
-        return {};
+        return ParseValue(value, step.value);
     }
-    return "unknown step \"" + std::string(word) + "\"";
+    return "unknown step \"" + Echo(word) + "\"";
 }
 
 std::string PanelState(const Lurix::VPanel* panel) {
@@ -211,7 +266,10 @@ std::string ScriptError::ToString() const {
 
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript parsed;
+    // A byte-order mark an editor put in front of the first line is no part of it.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int lineNumber = 0;
+    int64_t clockTicks = 0;
     while (!text.empty() || lineNumber == 0) {
         ++lineNumber;
         const size_t end = text.find('\n');
@@ -226,6 +284,17 @@ ParsedScript ParseScript(std::string_view text) {
             parsed.steps.clear();
             parsed.error = ScriptError{lineNumber, std::move(message)};
             return parsed;
+        }
+        if (step.kind == StepKind::MoveClock) {
+            // Each move is bounded, so the sum cannot overflow before it is checked.
+            clockTicks += step.ticks;
+            if (clockTicks > kMaxClockDays * engine::DateTime::TicksPerDay ||
+                clockTicks < -kMaxClockDays * engine::DateTime::TicksPerDay) {
+                parsed.steps.clear();
+                parsed.error = ScriptError{lineNumber, "the clock moves add up to more than " +
+                                                           std::to_string(kMaxClockDays) + " days"};
+                return parsed;
+            }
         }
         if (step.kind == StepKind::SetArchive) {
             // Writing waits for the archive first: it exists only once the boot has made it.
@@ -267,8 +336,8 @@ bool ScriptRunner::Advance() {
                 waiting_ = nullptr;
                 if (step.kind == StepKind::WaitPanel) {
                     const engine::TypeInfo* type = engine::TypeInfo::Find(step.target);
-                    Fail(step, step.target + " is " + PanelState(Lurix::V::Panel(*type).get()) + " after " +
-                                   std::to_string(step.frames) + " frames, expected " + step.text);
+                    Fail(step, Echo(step.target) + " is " + PanelState(Lurix::V::Panel(*type).get()) + " after " +
+                                   std::to_string(step.frames) + " frames, expected " + Echo(step.text));
                 } else {
                     Fail(step, "no archive module after " + std::to_string(step.frames) + " frames");
                 }
@@ -285,7 +354,7 @@ bool ScriptRunner::Advance() {
             if (step.kind == StepKind::WaitPanel) {
                 const engine::TypeInfo* type = engine::TypeInfo::Find(step.target);
                 if (type == nullptr || !type->Is(Lurix::VPanel::StaticType())) {
-                    Fail(step, "no panel type " + step.target);
+                    Fail(step, "no panel type " + Echo(step.target));
                     return false;
                 }
             }
@@ -332,7 +401,7 @@ int ScriptRunner::Run(const ScriptStep& step) {
             const auto archive = Lurix::V::ArchiveModule();
             const nlohmann::json saved = nlohmann::json::parse(archive->SaveAll(), nullptr, false);
             if (!saved.is_object() || !saved.contains(step.target)) {
-                Fail(step, "the archive has no member " + step.target);
+                Fail(step, "the archive has no member " + Echo(step.target));
                 return 0;
             }
             archive->ReadMembers(nlohmann::json{{step.target, step.value}});
@@ -344,8 +413,8 @@ int ScriptRunner::Run(const ScriptStep& step) {
             engine::SceneObject* object = engine::SceneObject::Find(step.target);
             engine::RectTransform* rect = object != nullptr ? object->rectTransform() : nullptr;
             if (rect == nullptr) {
-                Fail(step, object == nullptr ? "no active object at " + step.target
-                                             : step.target + " has no rectangle to tap");
+                Fail(step, object == nullptr ? "no active object at " + Echo(step.target)
+                                             : Echo(step.target) + " has no rectangle to tap");
                 return 0;
             }
             auto* canvas = object->GetComponentInParent<engine::Canvas>();
@@ -372,7 +441,7 @@ int ScriptRunner::Run(const ScriptStep& step) {
         case StepKind::Screenshot: {
             std::string error = "screenshots are not available here";
             if (!host_.screenshot || !host_.screenshot(step.target, error)) {
-                Fail(step, "screenshot " + step.target + " failed: " + error);
+                Fail(step, "screenshot " + Echo(step.target) + " failed: " + error);
             }
             return 0;
         }
@@ -381,21 +450,21 @@ int ScriptRunner::Run(const ScriptStep& step) {
             const auto* text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
             if (text == nullptr) {
                 Fail(step,
-                     object == nullptr ? "no active object at " + step.target : step.target + " has no text");
+                     object == nullptr ? "no active object at " + Echo(step.target) : Echo(step.target) + " has no text");
             } else if (text->text() != step.text) {
-                Fail(step, "text at " + step.target + " is \"" + text->text() + "\", expected \"" +
-                               step.text + "\"");
+                Fail(step, "text at " + Echo(step.target) + " is \"" + Echo(text->text()) + "\", expected \"" +
+                               Echo(step.text) + "\"");
             }
             return 0;
         }
         case StepKind::ExpectPanel: {
             const engine::TypeInfo* type = engine::TypeInfo::Find(step.target);
             if (type == nullptr || !type->Is(Lurix::VPanel::StaticType())) {
-                Fail(step, "no panel type " + step.target);
+                Fail(step, "no panel type " + Echo(step.target));
                 return 0;
             }
             const std::string state = PanelState(Lurix::V::Panel(*type).get());
-            if (state != step.text) Fail(step, step.target + " is " + state + ", expected " + step.text);
+            if (state != step.text) Fail(step, Echo(step.target) + " is " + state + ", expected " + Echo(step.text));
             return 0;
         }
         case StepKind::ExpectArchive: {
@@ -406,10 +475,10 @@ int ScriptRunner::Run(const ScriptStep& step) {
             }
             const nlohmann::json saved = nlohmann::json::parse(archive->SaveAll(), nullptr, false);
             if (!saved.is_object() || !saved.contains(step.target)) {
-                Fail(step, "the archive has no member " + step.target);
+                Fail(step, "the archive has no member " + Echo(step.target));
             } else if (saved[step.target] != step.value) {
-                Fail(step, "archive " + step.target + " is " + saved[step.target].dump() + ", expected " +
-                               step.value.dump());
+                Fail(step, "archive " + Echo(step.target) + " is " + Echo(saved[step.target].dump()) + ", expected " +
+                               Echo(step.value.dump()));
             }
             return 0;
         }

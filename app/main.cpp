@@ -171,6 +171,16 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
     return code;
 }
 
+// Makes the user data folder; what is wrong with it, empty when it is usable.
+std::string PrepareDataFolder(const std::string& data) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(data, ec);
+    if (ec) return "cannot be created: " + ec.message();
+    if (!fs::is_directory(data, ec)) return "is not a folder";
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,7 +201,10 @@ int main(int argc, char** argv) {
     engine::Application::setStreamingAssetsPath(options.packageDir + "/StreamingAssets");
     if (!options.dataDir.empty()) engine::Application::setPersistentDataPath(options.dataDir);
     const std::string data = engine::Application::persistentDataPath();
-    std::filesystem::create_directories(data);
+    if (const std::string why = PrepareDataFolder(data); !why.empty()) {
+        std::cerr << "zuvu: the user data folder " << data << " " << why << "\n";
+        return 1;
+    }
     engine::Log::OpenFile(data + "/zuvu.log");
     if (!engine::KeyValueStore::UseSqlite(data + "/prefs.sqlite")) {
         std::cerr << "zuvu: cannot open the key-value store under " << data << "\n";

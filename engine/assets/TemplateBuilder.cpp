@@ -20,7 +20,11 @@ const TypeInfo* ComponentType(const std::string& name) {
     return type;
 }
 
-std::string ValidateNode(const Json& node, const std::string& path) {
+std::string ValidateNode(const Json& node, const std::string& path, int depth) {
+    // Building, like checking, walks the tree recursively: a bound keeps the stack safe.
+    if (depth > TemplateBuilder::kMaxDepth) {
+        return path + ": nodes nested deeper than " + std::to_string(TemplateBuilder::kMaxDepth) + " levels";
+    }
     if (!node.is_object()) return path + ": a node must be an object";
     const auto name = node.find("name");
     if (name == node.end() || !name->is_string() || name->get<std::string>().empty()) {
@@ -44,7 +48,7 @@ std::string ValidateNode(const Json& node, const std::string& path) {
     if (node.contains("children")) {
         if (!node["children"].is_array()) return here + ": \"children\" must be an array";
         for (const auto& child : node["children"]) {
-            if (auto fault = ValidateNode(child, here); !fault.empty()) return fault;
+            if (auto fault = ValidateNode(child, here, depth + 1); !fault.empty()) return fault;
         }
     }
     return {};
@@ -135,7 +139,7 @@ SceneObject* BuildTree(const Json& node, Scene& scene) {
 }  // namespace
 
 std::string TemplateBuilder::Validate(const Json& node) {
-    return ValidateNode(node, "");
+    return ValidateNode(node, "", 1);
 }
 
 TemplateBuilder::Built TemplateBuilder::BuildDetached(const Json& node, const std::string& sceneName) {

@@ -24,6 +24,9 @@ class TemplateBuilder {
         SceneObject* root = nullptr;
     };
 
+    // Node trees deeper than this are refused.
+    static constexpr int kMaxDepth = 100;
+
     // Empty when the node tree is well formed and names only creatable component types, else
     // the first fault with its node path.
     static std::string Validate(const Json& node);

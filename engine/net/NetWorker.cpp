@@ -79,6 +79,10 @@ std::FILE* OpenPart(const std::string& path, std::string& partPath) {
     return std::fopen(partPath.c_str(), "wb");
 }
 
+std::string TooLargeText(int64_t limit) {
+    return "Reply body over the size limit of " + std::to_string(limit) + " bytes";
+}
+
 void ReadFile(Transfer& t) {
     const std::string path = FilePathOf(t.url);
     std::error_code ec;
@@ -91,6 +95,12 @@ void ReadFile(Transfer& t) {
     if (!in) {
         t.networkError = true;
         t.error = "Cannot read file " + path + ": " + std::strerror(errno);
+        return;
+    }
+    const auto size = fs::file_size(path, ec);
+    if (!ec && t.maxBodyBytes > 0 && size > static_cast<uintmax_t>(t.maxBodyBytes)) {
+        t.networkError = true;
+        t.error = TooLargeText(t.maxBodyBytes);
         return;
     }
     std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -118,6 +128,12 @@ void ReadFile(Transfer& t) {
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     auto& active = *static_cast<Active*>(user);
     const size_t bytes = size * count;
+    Transfer& t = *active.transfer;
+    // Returning short makes curl end the transfer with a write error.
+    if (t.maxBodyBytes > 0 && t.receivedBytes + static_cast<int64_t>(bytes) > t.maxBodyBytes) {
+        t.tooLarge = true;
+        return 0;
+    }
     if (active.file) {
         if (std::fwrite(data, 1, bytes, active.file) != bytes) return 0;
     } else {
@@ -266,6 +282,15 @@ void NetWorker::Run() {
                 curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
                                  std::max(1L, static_cast<long>(t.timeoutSeconds * 1000)));
             }
+            if (t.connectTimeoutSeconds > 0) {
+                curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                                 std::max(1L, static_cast<long>(t.connectTimeoutSeconds * 1000)));
+            }
+            if (t.lowSpeedBytesPerSecond > 0 && t.lowSpeedSeconds > 0) {
+                curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(t.lowSpeedBytesPerSecond));
+                curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t.lowSpeedSeconds));
+            }
+            if (t.maxBodyBytes > 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{t.maxBodyBytes});
             if (t.post) ApplyForm(*active);
             for (const auto& [name, value] : t.headers) {
                 active->headers = curl_slist_append(active->headers, (name + ": " + value).c_str());
@@ -296,7 +321,12 @@ void NetWorker::Run() {
             long code = 0;
             curl_easy_getinfo(active.easy, CURLINFO_RESPONSE_CODE, &code);
             t.responseCode = code;
-            if (message->data.result != CURLE_OK) {
+            if (t.tooLarge || message->data.result == CURLE_FILESIZE_EXCEEDED) {
+                t.networkError = true;
+                t.error = TooLargeText(t.maxBodyBytes);
+                t.body.clear();
+                t.body.shrink_to_fit();
+            } else if (message->data.result != CURLE_OK) {
                 t.networkError = true;
                 t.error = CurlErrorText(message->data.result, active.errorText);
             } else if (code >= 400) {

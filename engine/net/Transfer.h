@@ -19,6 +19,13 @@ struct Transfer {
     WebForm form;
     // Seconds; 0 is no limit.
     double timeoutSeconds = 0;
+    // Seconds to connect; 0 is no limit.
+    double connectTimeoutSeconds = 0;
+    // Slower than this many bytes a second for lowSpeedSeconds ends the transfer; 0 is no limit.
+    int64_t lowSpeedBytesPerSecond = 0;
+    int32_t lowSpeedSeconds = 0;
+    // A longer body ends the transfer with an error; 0 is no limit.
+    int64_t maxBodyBytes = 0;
     // Empty: the body stays in memory; otherwise it is written to this file.
     std::string downloadPath;
     // Extra request headers, name and value.
@@ -30,6 +37,8 @@ struct Transfer {
     std::atomic<int64_t> expectedBytes{-1};
     // Set by the main thread; the worker drops the transfer.
     std::atomic<bool> cancelled{false};
+    // Set by the worker when the body went over maxBodyBytes.
+    bool tooLarge = false;
 
     // --- written by the worker before it hands the transfer back, then only read ---
     bool networkError = false;

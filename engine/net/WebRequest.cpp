@@ -26,7 +26,14 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, WebForm form) {
 std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::string filePath) {
     auto request = std::make_shared<WebRequest>(Private{}, std::move(url), false);
     request->downloadPath_ = std::move(filePath);
+    request->maxBodyBytes_ = kDefaultMaxDownloadBytes;
     return request;
+}
+
+void WebRequest::setLowSpeedLimit(int64_t bytesPerSecond, int32_t seconds) {
+    const bool off = bytesPerSecond <= 0 || seconds <= 0;
+    lowSpeedBytes_ = off ? 0 : bytesPerSecond;
+    lowSpeedSeconds_ = off ? 0 : seconds;
 }
 
 bool WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
@@ -50,6 +57,10 @@ void WebRequest::Send() {
     transfer->post = post_;
     transfer->form = std::move(form_);
     transfer->timeoutSeconds = timeout_;
+    transfer->connectTimeoutSeconds = connectTimeout_;
+    transfer->lowSpeedBytesPerSecond = lowSpeedBytes_;
+    transfer->lowSpeedSeconds = lowSpeedSeconds_;
+    transfer->maxBodyBytes = maxBodyBytes_;
     transfer->downloadPath = downloadPath_;
     transfer->headers = std::move(headers_);
     transfer_ = transfer;

@@ -39,6 +39,21 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     // Seconds for the whole transfer; 0 (the default) is no limit. Set before Send.
     void setTimeout(double seconds) { timeout_ = seconds < 0 ? 0 : seconds; }
     double timeout() const { return timeout_; }
+    // Every request has these limits, so a server that hangs or drips cannot stall it for ever:
+    // seconds to connect, and the least speed (bytes a second, kept up for whole seconds) below
+    // which it stops. Set before Send; 0 turns a limit off.
+    static constexpr double kDefaultConnectTimeout = 10;
+    static constexpr int64_t kDefaultLowSpeedBytes = 16;
+    static constexpr int32_t kDefaultLowSpeedSeconds = 20;
+    void setConnectTimeout(double seconds) { connectTimeout_ = seconds < 0 ? 0 : seconds; }
+    double connectTimeout() const { return connectTimeout_; }
+    void setLowSpeedLimit(int64_t bytesPerSecond, int32_t seconds);
+    // The longest body taken (in memory, or written by Download); a longer one ends the request
+    // with a network error. Set before Send; 0 is no limit.
+    static constexpr int64_t kDefaultMaxBodyBytes = int64_t{64} << 20;
+    static constexpr int64_t kDefaultMaxDownloadBytes = int64_t{512} << 20;
+    void setMaxBodyBytes(int64_t bytes) { maxBodyBytes_ = bytes < 0 ? 0 : bytes; }
+    int64_t maxBodyBytes() const { return maxBodyBytes_; }
     // Adds a request header (an Authorization token, say). Set before Send. A name or value that
     // holds a line break, or a name that is empty or holds a colon, is refused: false.
     bool SetRequestHeader(const std::string& name, const std::string& value);
@@ -82,6 +97,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     WebForm form_;
     std::string downloadPath_;
     double timeout_ = 0;
+    double connectTimeout_ = kDefaultConnectTimeout;
+    int64_t lowSpeedBytes_ = kDefaultLowSpeedBytes;
+    int32_t lowSpeedSeconds_ = kDefaultLowSpeedSeconds;
+    int64_t maxBodyBytes_ = kDefaultMaxBodyBytes;
     std::vector<std::pair<std::string, std::string>> headers_;
 
     std::shared_ptr<Transfer> transfer_;

@@ -9,7 +9,11 @@
 
 namespace engine {
 
-void Time::setTimeScale(float scale) { timeScale_ = scale < 0 ? 0.0 : static_cast<double>(scale); }
+void Time::setTimeScale(float scale) {
+    // A scale that is not a number would stall the fixed steps; keep the one in force.
+    if (!std::isfinite(scale)) return;
+    timeScale_ = scale < 0 ? 0.0 : static_cast<double>(scale);
+}
 
 void Time::setFixedDeltaTime(float seconds) {
     if (seconds > 0) fixedDelta_ = seconds;
@@ -30,6 +34,10 @@ bool Time::NextFixedStep() {
     if (fixedTime_ + fixedDelta_ > time_ + 1e-9) return false;
     fixedTime_ += fixedDelta_;
     return true;
+}
+
+void Time::DropDueFixedSteps() {
+    if (fixedTime_ + fixedDelta_ <= time_ + 1e-9) fixedTime_ = time_;
 }
 
 void Time::Reset() {

@@ -23,7 +23,7 @@ public:
     static float realtimeSinceStartup() { return static_cast<float>(unscaledTime_); }
 
     static float timeScale() { return static_cast<float>(timeScale_); }
-    // Negative values are taken as 0.
+    // Negative values are taken as 0; a value that is not finite is ignored.
     static void setTimeScale(float scale);
 
     static float fixedDeltaTime() { return static_cast<float>(fixedDelta_); }
@@ -35,6 +35,8 @@ public:
     static void BeginFrame(double unscaledSeconds);
     // True (and advances fixed time) while another fixed step is due in this frame.
     static bool NextFixedStep();
+    // Gives up the fixed steps still due in this frame (fixed time catches up with time).
+    static void DropDueFixedSteps();
     // Back to frame 0 at time 0, scale 1, fixed step 0.02.
     static void Reset();
 

@@ -148,6 +148,17 @@ void World::DestroyPending() {
     }
 }
 
+void World::RunFixedSteps() {
+    // A huge frame time or time scale would owe more steps than can ever be run; the rest are
+    // dropped so the frame ends.
+    int32_t steps = 0;
+    while (steps < kMaxFixedStepsPerFrame && Time::NextFixedStep()) {
+        RunPhase(&Component::FixedStep);
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) Time::DropDueFixedSteps();
+}
+
 void World::RunFrame(double frameSeconds) {
     if (inFrame_) {
         Log::Error("RunFrame inside a frame is ignored");
@@ -160,7 +171,7 @@ void World::RunFrame(double frameSeconds) {
     RunPhase(&Component::Frame);
     routines_.ResumeDue();
     RunHooks(FramePhase::AfterRoutines);
-    while (Time::NextFixedStep()) RunPhase(&Component::FixedStep);
+    RunFixedSteps();
     RunPhase(&Component::LateFrame);
     RunHooks(FramePhase::AfterLate);
     if (guiPass_) RunPhase(&Component::GuiPass);

@@ -24,6 +24,9 @@ enum class FramePhase : uint8_t { BeforeFrame, AfterRoutines, AfterLate, EndOfFr
 
 class World {
   public:
+    // Fixed steps run in one frame at most; the ones still due are dropped.
+    static constexpr int32_t kMaxFixedStepsPerFrame = 50;
+
     // Resets Time and Clock and becomes the current world; a second live world is an error.
     World();
     // Destroys every object (their hooks run) and stops every routine.
@@ -86,6 +89,7 @@ class World {
     void RunHooks(FramePhase phase);
     void StartNewComponents();
     void RunPhase(void (Component::*hook)());
+    void RunFixedSteps();
     void DestroyPending();
     void Compact();
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace Lurix {
 namespace {
 
 constexpr const char* kPreLanguageKey = "Pre_language";
+constexpr float kMaxTimeScale = 100;
 
 std::string Trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r\n\v\f");
@@ -167,10 +169,18 @@ bool VConfig::OnGetOneConfig(const std::string& key, const std::string& value, b
         case EConfig::SHOW_LOG: show_log = ParseBool(value); break;
         case EConfig::SHOW_GUI: show_gui = ParseBool(value); break;
         case EConfig::CLEAN_CACHE: clean_cache = ParseBool(value); break;
-        case EConfig::TIME_SCALE:
-            time_scale = ParseNumber<float>(value).value_or(1.0f);
+        case EConfig::TIME_SCALE: {
+            const float scale = ParseNumber<float>(value).value_or(1.0f);
+            // Not a finite number, or one the fixed-step loop cannot keep up with: the scale in
+            // force stays.
+            if (!std::isfinite(scale) || scale < 0 || scale > kMaxTimeScale) {
+                V::LogWarning("无效的时间缩放配置 " + value + ",保持 " + std::to_string(time_scale));
+                break;
+            }
+            time_scale = scale;
             engine::Time::setTimeScale(time_scale);
             break;
+        }
         case EConfig::FORCE_LANGUAGE: {
             // A language the player chose always wins over the configured one.
             if (engine::KeyValueStore::HasKey(kPreLanguageKey)) break;
@@ -194,6 +204,13 @@ bool VConfig::OnGetOneConfig(const std::string& key, const std::string& value, b
         case EConfig::CLEAN_ARCHIVE:
         case EConfig::REQUEST_MIN_ASSET_VERSION_INFO: break;
     }
+    return true;
+}
+
+bool VConfig::FallBackToPackage(const std::string& why) {
+    if (assets_update_mode == EUpdateMode::Off) return false;
+    V::LogError(why + ",资源更新模式改为 Off,使用安装包自带资源");
+    assets_update_mode = EUpdateMode::Off;
     return true;
 }
 

@@ -35,6 +35,10 @@ public:
     void AttachConfigs(const std::string& configs, bool fromRemote);
     // Applies one key; false only when the key names no configuration key.
     virtual bool OnGetOneConfig(const std::string& key, const std::string& value, bool fromRemote = false);
+    // Without a content address (no readable local file, or one that names none) updates would
+    // ask a server that is not there: the install package's own content is used, update mode Off.
+    // Logs why; false when the configuration was already usable.
+    bool FallBackToPackage(const std::string& why);
     // Sets the language and stores the choice under "Pre_language" (the store is not saved here).
     void ChangeLanguage(engine::SystemLanguage targetLanguage);
 

@@ -156,8 +156,10 @@ engine::Routine VEntry::LoadLocalConfig() {
     co_await request;
     if (!Failed(*request)) {
         config()->AttachConfigs(request->text(), false);
+        if (config()->cdn_url.empty()) config()->FallBackToPackage("本地配置文件 " + path + " 没有CDN地址");
     } else {
         V::LogError("本地配置文件 " + path + " 加载失败,error " + request->error());
+        config()->FallBackToPackage("本地配置文件 " + path + " 不可用");
     }
     request->Dispose();
     if (config()->canHotFixs()) {

@@ -8,6 +8,7 @@
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/BundleNames.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/core/VConfig.h"
 #include "framework/data/VArchiveModule.h"
@@ -165,9 +166,15 @@ void VAssetsCacheState::DoUpdate() {
     if (phase() != EStatePhase::Doing || _checkState == ECheckState::Complete) return;
     const auto config = V::GameConfig();
     const size_t maxDownloads = static_cast<size_t>(config ? config->www_max_num : 20);
-    while (!_waitingCacheList.empty() && _inCachingList.size() < maxDownloads) {
-        const auto unit = _waitingCacheList.front();
-        _waitingCacheList.erase(_waitingCacheList.begin());
+    // In queue order; a file whose retry is put off waits in its place while later ones start.
+    const double now = engine::Time::realtimeSinceStartup();
+    for (size_t i = 0; i < _waitingCacheList.size() && _inCachingList.size() < maxDownloads;) {
+        const auto unit = _waitingCacheList[i];
+        if (unit->cacheCount > 0 && !unit->canRetry(now)) {
+            ++i;
+            continue;
+        }
+        _waitingCacheList.erase(_waitingCacheList.begin() + static_cast<std::ptrdiff_t>(i));
         if (unit->cacheCount <= 0) {
             _isValidAssetBatch = false;
             V::LogError(unit->url + " 一直缓存失败,放弃……");
@@ -222,6 +229,7 @@ void VAssetsCacheState::DoUpdate() {
         if (retry) {
             // Back to the end of the queue; one more file to wait for.
             unit->Dispose();
+            unit->PutOffRetry(now);
             _waitingCacheList.push_back(unit);
             _currentCheckTotalProgress += 1;
         } else {

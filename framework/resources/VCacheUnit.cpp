@@ -1,6 +1,9 @@
 // Cache units.
 #include "framework/resources/VCacheUnit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleRequest.h"
 #include "engine/storage/KeyValueStore.h"
@@ -66,6 +69,12 @@ bool VCacheUnit::HasBundle() {
 
 engine::Object* VCacheUnit::GetAsset() {
     return _bundle ? _bundle->LoadAsset(assetName) : nullptr;
+}
+
+void VCacheUnit::PutOffRetry(double now) {
+    const double delay = kFirstRetryDelay * std::pow(2.0, std::min(failures, 30));
+    ++failures;
+    retryAt = now + std::min(delay, kMaxRetryDelay);
 }
 
 void VCacheUnit::Dispose() {

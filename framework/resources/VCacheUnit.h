@@ -39,12 +39,20 @@ class VCacheUnit {
     }
     // Unloads the bundle (what was taken from it stays) and lets go of the request.
     void Dispose();
+    // After a failed attempt: the next one waits, twice as long after each failure up to a cap,
+    // so a failing server is not asked again at once. now and the result in unscaled seconds.
+    void PutOffRetry(double now);
+    bool canRetry(double now) const { return now >= retryAt; }
+    static constexpr double kFirstRetryDelay = 0.1;
+    static constexpr double kMaxRetryDelay = 10;
 
     const std::string manifestFolder;
     const std::string assetName;
     const std::string url;
     const engine::Hash128 hash128;
     int32_t cacheCount;
+    int32_t failures = 0;
+    double retryAt = 0;
 
     const std::shared_ptr<engine::BundleRequest>& webRequest() const { return _webRequest; }
 

@@ -60,33 +60,29 @@ std::string VClientSetting::FolderError(const std::string& configPath) {
     return "资源配置路径 path:" + configPath + ",不包含任何项目文件夹信息,请检查路径是否以项目文件夹开头!";
 }
 
-std::string VClientSetting::GetManifestFolderName(const std::string& configPath) {
+size_t VClientSetting::FolderLength(const std::string& configPath) {
     if (VClientSetting* setting = instance()) {
         for (const auto& folder : setting->_bundleFolders) {
             // The folder and its separator: "zuvu_ui" must not claim "zuvu_uix/...".
             if (configPath.size() > folder.size() && configPath.compare(0, folder.size(), folder) == 0 &&
                 configPath[folder.size()] == '/') {
-                return folder;
+                return folder.size();
             }
         }
     }
-    const std::string error = FolderError(configPath);
-    V::LogError(error);
-    return error;
+    return 0;
+}
+
+std::string VClientSetting::GetManifestFolderName(const std::string& configPath) {
+    if (const size_t length = FolderLength(configPath)) return configPath.substr(0, length);
+    V::LogError(FolderError(configPath));
+    return {};
 }
 
 std::string VClientSetting::GetBundleNameByShortPath(const std::string& configPath) {
-    if (VClientSetting* setting = instance()) {
-        for (const auto& folder : setting->_bundleFolders) {
-            if (configPath.size() > folder.size() && configPath.compare(0, folder.size(), folder) == 0 &&
-                configPath[folder.size()] == '/') {
-                return configPath.substr(folder.size() + 1);
-            }
-        }
-    }
-    const std::string error = FolderError(configPath);
-    V::LogError(error);
-    return error;
+    if (const size_t length = FolderLength(configPath)) return configPath.substr(length + 1);
+    V::LogError(FolderError(configPath));
+    return {};
 }
 
 void VClientSetting::ResetForTests() {

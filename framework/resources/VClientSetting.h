@@ -25,8 +25,9 @@ class VClientSetting : public engine::Asset {
     std::string GetBundlePath(int projectIndex, const std::string& oppositePath);
     std::string GetSpriteAtlasBundlePath(int projectIndex, const std::string& oppositePath);
 
-    // The first folder a short path starts with (folder + "/"); for a path in no folder, logs
-    // and returns the error text. The bundle name is the rest of the path after that folder.
+    // The first folder a short path starts with (folder + "/"); for a path in no folder (an empty
+    // one, say, from a missing table), logs the error and returns empty, so that the error text
+    // never becomes part of a path. The bundle name is the rest of the path after that folder.
     static std::string GetManifestFolderName(const std::string& configPath);
     static std::string GetBundleNameByShortPath(const std::string& configPath);
 
@@ -38,6 +39,8 @@ class VClientSetting : public engine::Asset {
 
   private:
     static std::string FolderError(const std::string& configPath);
+    // The length of the project folder the path starts with; 0 for none.
+    static size_t FolderLength(const std::string& configPath);
     void BuildPrefixes();
 
     static inline engine::Handle<VClientSetting> _instance;

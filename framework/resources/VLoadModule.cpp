@@ -53,7 +53,7 @@ std::shared_ptr<VManifestPool> VLoadModule::manifestPool() {
 
 std::shared_ptr<VBundle> VLoadModule::FindBundle(const std::string& configPath) {
     const std::string folder = VClientSetting::GetManifestFolderName(configPath);
-    const std::string name = VClientSetting::GetBundleNameByShortPath(configPath);
+    const std::string name = folder.empty() ? configPath : VClientSetting::GetBundleNameByShortPath(configPath);
     const auto f = _folderName2BundleName2BundleDict.find(folder);
     if (f == _folderName2BundleName2BundleDict.end()) return nullptr;
     const auto b = f->second.find(name);
@@ -87,10 +87,14 @@ std::shared_ptr<VBundle> VLoadModule::CreateBundle(const std::string& manifestFo
     }
     if (manifest != nullptr && !isFolderManifest) {
         std::vector<std::shared_ptr<VBundle>> depends;
+        const auto dependencies = manifest->GetDirectDependencies(bundleName);
+        if (refused.empty()) refused = DependencyFault(bundleName, dependencies);
         if (refused.empty()) {
-            for (const auto& dependency : manifest->GetDirectDependencies(bundleName)) {
+            _creatingChain.push_back(bundleName);
+            for (const auto& dependency : dependencies) {
                 depends.push_back(CreateBundle(manifestFolderName, folderName, dependency, nullptr));
             }
+            _creatingChain.pop_back();
         }
         bundle = std::make_shared<VAssetBundle>(manifest, std::move(depends), folderName, bundleName,
                                                 std::move(loadBundlCallBack));
@@ -106,11 +110,28 @@ std::shared_ptr<VBundle> VLoadModule::CreateBundle(const std::string& manifestFo
     return bundle;
 }
 
+std::string VLoadModule::DependencyFault(const std::string& bundleName,
+                                         const std::vector<std::string>& dependencies) {
+    if (_creatingChain.size() >= kMaxDependencyDepth) {
+        return "dependencies nested deeper than " + std::to_string(kMaxDependencyDepth);
+    }
+    for (const auto& dependency : dependencies) {
+        if (dependency == bundleName) return "depends on itself";
+        const auto at = std::find(_creatingChain.begin(), _creatingChain.end(), dependency);
+        if (at == _creatingChain.end()) continue;
+        std::string cycle;
+        for (auto it = at; it != _creatingChain.end(); ++it) cycle += *it + " -> ";
+        return "dependency cycle " + cycle + bundleName + " -> " + dependency;
+    }
+    return {};
+}
+
 std::shared_ptr<VBundle> VLoadModule::GetBundle(const std::string& configPath,
                                                 VBundle::CallBack loadedAssetCallBack) {
     if (!loadedAssetCallBack) return nullptr;
     const std::string folder = VClientSetting::GetManifestFolderName(configPath);
-    const std::string name = VClientSetting::GetBundleNameByShortPath(configPath);
+    // A path in no project folder is a missing bundle, filed under its own path.
+    const std::string name = folder.empty() ? configPath : VClientSetting::GetBundleNameByShortPath(configPath);
     auto bundle = CreateBundle(folder, folder, name, nullptr);
     bundle->AsyncLoadAsset(std::move(loadedAssetCallBack));
     if (bundle->GetAsset() != nullptr || bundle->GetScene() != nullptr) return bundle;
@@ -213,6 +234,7 @@ void VLoadModule::DoDestroy() {
 }
 
 void VLoadModule::ResetForTests() {
+    _creatingChain.clear();
     _folderName2BundleName2BundleDict.clear();
     _loadingBundleList.clear();
     VBundle::ResetAsyncQueue();

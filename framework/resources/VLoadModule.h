@@ -53,9 +53,17 @@ class VLoadModule : public VModule {
     // Clears the static registry, loading list and callback queues (tests).
     static void ResetForTests();
 
+    // Dependency chains longer than this are refused.
+    static constexpr size_t kMaxDependencyDepth = 64;
+
   private:
     std::shared_ptr<VManifestPool> manifestPool();
+    // Why the dependencies of a bundle cannot be followed (a cycle, or too deep); empty when they can.
+    static std::string DependencyFault(const std::string& bundleName, const std::vector<std::string>& dependencies);
 
+    // The bundles whose dependencies are being created, outermost first: a name met again closes
+    // a cycle in the manifest, which would otherwise never end.
+    static inline std::vector<std::string> _creatingChain;
     static inline BundleDict _folderName2BundleName2BundleDict;
     static inline std::vector<std::shared_ptr<VBundle>> _loadingBundleList;
     std::shared_ptr<VManifestPool> _manifestPool;

@@ -138,6 +138,44 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
     EXPECT_EQ(app::ParseScriptFile("/nonexistent/zuvu.zs").error->line, 0);
 }
 
+// Text no person would write, or an editor added: a byte-order mark, a huge line, clock moves
+// that add up past the calendar, a value nested too deep to compare or print.
+TEST(ScriptParseTest, HostileTextIsReadOrRefusedWithinBounds) {
+    const auto bom = ParseScript("\xEF\xBB\xBFwait 2\n");
+    ASSERT_FALSE(bom.error) << bom.error->message;
+    EXPECT_EQ(bom.steps.at(0).frames, 2);
+
+    const auto huge = ParseScript("fly " + std::string(10'000'000, 'x') + "\n");
+    ASSERT_TRUE(huge.error);
+    EXPECT_LT(huge.error->message.size(), 200u);
+    const auto hugeWord = ParseScript(std::string(10'000'000, 'y') + "\n");
+    ASSERT_TRUE(hugeWord.error);
+    EXPECT_NE(hugeWord.error->message.find("(10000000 bytes)"), std::string::npos) << hugeWord.error->message;
+
+    std::string clock;
+    for (int i = 0; i < 11; ++i) clock += "clock 1000000 days\n";
+    const auto far = ParseScript(clock);
+    ASSERT_TRUE(far.error);
+    EXPECT_EQ(far.error->line, 2);
+    EXPECT_NE(far.error->message.find("add up to more than"), std::string::npos) << far.error->message;
+    EXPECT_FALSE(ParseScript("clock 1000000 days\nclock -1000000 days\nclock -1000000 days\n").error);
+
+    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    EXPECT_FALSE(ParseScript("set-archive a = " + nested(64) + "\n").error);
+    for (const char* step : {"set-archive", "expect-archive"}) {
+        const auto deep = ParseScript(std::string(step) + " a = " + nested(100'000) + "\n");
+        ASSERT_TRUE(deep.error) << step;
+        EXPECT_NE(deep.error->message.find("nests deeper than 64"), std::string::npos) << deep.error->message;
+    }
+    // The archive could not be saved with text that is not UTF-8 in it.
+    const auto binary = ParseScript("set-archive a = \xB1\xFF\n");
+    ASSERT_TRUE(binary.error);
+    EXPECT_NE(binary.error->message.find("not valid UTF-8"), std::string::npos) << binary.error->message;
+    // Brackets inside a string do not nest.
+    EXPECT_FALSE(ParseScript("expect-archive a = \"" + nested(100) + "\"\n").error);
+    EXPECT_EQ(app::ParseScriptFile("/nonexistent/zuvu.zs").error->line, 0);
+}
+
 class ScriptRunnerTest : public uitest::UiTest {
   protected:
     // Plays the script to its end, one frame per true Advance; returns the frames run.

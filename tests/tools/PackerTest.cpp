@@ -190,6 +190,35 @@ TEST_F(PackerTest, BadInputIsRefusedWithFileAndReasonAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists(dir / "out" / "android"));
 }
 
+// Input that would hang, crash or leak the packer: dependency rings, a template nested past the
+// builder's bound, a link out of the root and a link that loops.
+TEST_F(PackerTest, RingsDeepTreesAndEscapingOrLoopingLinksAreRefused) {
+    const std::string panel = "zuvu_ui/assets/vbundles/uipanels/";
+    Put("a", panel + "ping.prefab", R"({"dependencies":["assets/vbundles/uipanels/pong.prefab"],"name":"p"})");
+    Put("a", panel + "pong.prefab", R"({"dependencies":["assets/vbundles/uipanels/ping.prefab"],"name":"p"})");
+    Put("a", panel + "self.prefab", R"({"dependencies":["assets/vbundles/uipanels/self.prefab"],"name":"s"})");
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += R"({"name":"n","children":[)";
+    deep += R"({"name":"leaf"})";
+    for (int i = 0; i < 100'000; ++i) deep += "]}";
+    Put("a", panel + "deep.prefab", deep);
+    Put("outside", "secret.prefab", R"({"name":"secret"})");
+    fs::create_symlink(dir / "outside" / "secret.prefab", dir / "a" / panel / "leak.prefab");
+    fs::create_symlink("loop", dir / "a" / panel / "loop");
+    Put("a", panel + "fine.prefab", R"({"name":"f"})");
+
+    const auto result = PackRoots({"a"});
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(Refused(result, "ping.prefab", "dependency cycle assets/vbundles/uipanels/ping.prefab -> "
+                                               "assets/vbundles/uipanels/pong.prefab -> "
+                                               "assets/vbundles/uipanels/ping.prefab"));
+    EXPECT_TRUE(Refused(result, "self.prefab", "depends on itself"));
+    EXPECT_TRUE(Refused(result, "deep.prefab", "nested deeper than"));
+    EXPECT_TRUE(Refused(result, "leak.prefab", "leads outside"));
+    EXPECT_TRUE(Refused(result, "loop", "cannot be read"));
+    EXPECT_FALSE(fs::exists(dir / "out" / "android"));
+}
+
 }  // namespace
 
 namespace {

@@ -182,6 +182,29 @@ TEST_F(TreeTest, TextThatIsNotUtf8IsAnError) {
     EXPECT_NE(converter.errors()[0].message.find("UTF-8"), std::string::npos);
 }
 
+// A linked sheet from outside the input, a looping link and names that give no usable asset
+// file are refused; nothing is written, inside or outside the output folder.
+TEST_F(TreeTest, EscapingLinksLoopsAndUnusableNamesAreRefused) {
+    const fs::path tables = root / "in" / "zuvu_config" / "assets/vbundles/xlsxassets";
+    fs::create_directories(root / "elsewhere");
+    std::ofstream(root / "elsewhere" / "Item.csv") << "key,initNum\n10001,5\n";
+    fs::create_symlink(root / "elsewhere" / "Item.csv", tables / "Item.csv");
+    fs::create_symlink("loop", tables / "loop");
+    Write("Item@.csv", "key\n1\n");
+    Write("Open@.hidden.csv", "key\n1\n");
+    Write("Open.csv", "key,func\n1,2\n");
+    TableConverter converter;
+    EXPECT_FALSE(converter.ConvertTree(root / "in", root / "out"));
+    std::string all;
+    for (const auto& e : converter.errors()) all += e.ToString() + "\n";
+    EXPECT_NE(all.find("Item.csv:0: is a link that leads outside"), std::string::npos) << all;
+    EXPECT_NE(all.find("loop:0: cannot be read"), std::string::npos) << all;
+    EXPECT_NE(all.find("Item@.csv:0: asset name \"\" gives no usable file name"), std::string::npos) << all;
+    EXPECT_NE(all.find("Open@.hidden.csv:0: asset name \".hidden\""), std::string::npos) << all;
+    EXPECT_FALSE(fs::exists(root / "out"));
+    EXPECT_FALSE(fs::exists(root / "elsewhere" / "item.asset"));
+}
+
 // The authored tables convert cleanly and hold what the game reads.
 TEST_F(TreeTest, AuthoredContentConverts) {
     TableConverter converter;

@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/net/Md5.h"
 #include "engine/platform/Files.h"
+#include "tools/common/InputTree.h"
 
 namespace zuvu_tools {
 namespace fs = std::filesystem;
@@ -18,6 +19,8 @@ using engine::Json;
 namespace {
 
 constexpr const char* kBundleRoot = "assets/vbundles";
+// The game refuses longer dependency chains, so the packer does too.
+constexpr size_t kMaxDependencyDepth = 64;
 
 struct Source {
     std::string folder;
@@ -57,6 +60,30 @@ engine::Hash128 HashOf(const engine::ZipArchive::Entries& entries) {
     return *engine::Hash128::Parse(engine::Md5Hex(all));
 }
 
+// Follows the dependencies from name; a cycle or a chain too deep is the fault. sound collects
+// the names already known to be neither, so shared dependencies are followed once.
+template <class Built>
+std::string DependencyFault(const std::map<std::string, Built>& bundles, const std::string& name,
+                            std::vector<std::string>& chain, std::set<std::string>& sound) {
+    if (chain.size() >= kMaxDependencyDepth) {
+        return "dependencies nested deeper than " + std::to_string(kMaxDependencyDepth);
+    }
+    const auto it = bundles.find(name);
+    if (it == bundles.end() || sound.contains(name)) return {};
+    chain.push_back(name);
+    for (const auto& dependency : it->second.dependencies) {
+        if (std::find(chain.begin(), chain.end(), dependency) != chain.end()) {
+            std::string ring;
+            for (const auto& link : chain) ring += link + " -> ";
+            return "dependency cycle " + ring + dependency;
+        }
+        if (std::string fault = DependencyFault(bundles, dependency, chain, sound); !fault.empty()) return fault;
+    }
+    chain.pop_back();
+    sound.insert(name);
+    return {};
+}
+
 }  // namespace
 
 PackResult Pack(const PackOptions& options) {
@@ -84,37 +111,37 @@ PackResult Pack(const PackOptions& options) {
             refuse(rootText, "input root is no folder");
             continue;
         }
-        for (const auto& folderEntry : fs::directory_iterator(root, ec)) {
-            if (!folderEntry.is_directory()) continue;
-            const std::string folder = folderEntry.path().filename().string();
-            const fs::path bundles = folderEntry.path() / kBundleRoot;
+        InputTree tree(root);
+        for (const fs::path& folderPath : tree.Folders(root)) {
+            const std::string folder = folderPath.filename().string();
+            const fs::path bundles = folderPath / kBundleRoot;
             if (!fs::is_directory(bundles, ec)) continue;
             if (const std::string why = engine::CheckBundleName(folder);
                 !why.empty() || folder.find('/') != std::string::npos) {
-                refuse(folderEntry.path().string(), "bad project folder name: " + why);
+                refuse(folderPath.string(), "bad project folder name: " + why);
                 continue;
             }
-            for (const auto& entry : fs::recursive_directory_iterator(bundles, ec)) {
-                if (!entry.is_regular_file()) continue;
-                const std::string bundleName =
-                    fs::relative(entry.path(), folderEntry.path()).generic_string();
+            for (const fs::path& file : tree.Files(bundles)) {
+                // Lexically: a link's target must not decide the bundle's name or where it goes.
+                const std::string bundleName = file.lexically_relative(folderPath).generic_string();
                 if (Skipped(bundleName)) continue;
                 if (const std::string why = engine::CheckBundleName(bundleName); !why.empty()) {
-                    refuse(entry.path().string(), why);
+                    refuse(file.string(), why);
                     continue;
                 }
                 if (bundleName == kBatchTableBundle) {
-                    refuse(entry.path().string(), "the batch table is written by the packer");
+                    refuse(file.string(), "the batch table is written by the packer");
                     continue;
                 }
                 auto& inFolder = folders[folder];
                 if (const auto it = inFolder.find(bundleName); it != inFolder.end() && !overlay) {
-                    refuse(entry.path().string(), "also present in " + it->second.file.string());
+                    refuse(file.string(), "also present in " + it->second.file.string());
                     continue;
                 }
-                inFolder[bundleName] = Source{folder, bundleName, entry.path()};
+                inFolder[bundleName] = Source{folder, bundleName, file};
             }
         }
+        for (const auto& fault : tree.errors()) result.errors.push_back(fault.ToString());
     }
 
     // Check and build every bundle in memory before anything is written.
@@ -176,7 +203,10 @@ PackResult Pack(const PackOptions& options) {
                             !name.empty() && !why.empty()) {
                             refuse(where, "dependency \"" + name + "\": " + why);
                             good = false;
-                        } else if (name.empty() || sources.count(name) == 0 || name == bundleName) {
+                        } else if (name == bundleName) {
+                            refuse(where, "depends on itself");
+                            good = false;
+                        } else if (name.empty() || sources.count(name) == 0) {
                             refuse(where, "missing dependency \"" +
                                               (name.empty() ? dependency.dump() : name) + "\"");
                             good = false;
@@ -208,6 +238,15 @@ PackResult Pack(const PackOptions& options) {
                                                       std::move(bytes));
             if (!sheet.empty()) out.entries[engine::Bundle::kTextureEntry] = std::move(sheet);
             built[folder][bundleName] = std::move(out);
+        }
+    }
+    for (const auto& [folder, bundles] : built) {
+        std::set<std::string> sound;
+        for (const auto& [bundleName, bundle] : bundles) {
+            std::vector<std::string> chain;
+            if (const std::string fault = DependencyFault(bundles, bundleName, chain, sound); !fault.empty()) {
+                refuse(folder + "/" + bundleName, fault);
+            }
         }
     }
     if (!result.errors.empty()) return result;

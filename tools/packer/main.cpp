@@ -44,7 +44,14 @@ int main(int argc, char** argv) {
                      "[--overlay <dir> ...] [--version <n>] [--server-copy 1] [--folder <name> ...]\n";
         return 2;
     }
-    const auto result = zuvu_tools::Pack(options);
+    zuvu_tools::PackResult result;
+    try {
+        result = zuvu_tools::Pack(options);
+    } catch (const std::exception& e) {
+        // Whatever the file system throws still ends in a message, not an abort.
+        std::cerr << "zuvu_pack: " << e.what() << "\n";
+        return 1;
+    }
     for (const auto& error : result.errors) std::cerr << "zuvu_pack: " << error << "\n";
     if (!result.ok) return 1;
     std::cout << "zuvu_pack: " << result.bundleCount << " bundles\n";

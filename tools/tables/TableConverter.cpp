@@ -10,6 +10,8 @@
 #include <unordered_map>
 
 #include "framework/data/VCellText.h"
+#include "engine/assets/BundleNames.h"
+#include "tools/common/InputTree.h"
 #include "tools/tables/CsvReader.h"
 
 namespace tables {
@@ -164,23 +166,20 @@ bool TableConverter::ConvertTree(const fs::path& contentRoot, const fs::path& ou
         Fail(contentRoot.string(), 0, "", "not a folder");
         return false;
     }
+    zuvu_tools::InputTree tree(contentRoot);
     std::vector<fs::path> folders;
-    for (const auto& entry : fs::directory_iterator(contentRoot)) {
-        if (entry.is_directory() && fs::is_directory(entry.path() / kTableFolder))
-            folders.push_back(entry.path());
+    for (const fs::path& folder : tree.Folders(contentRoot)) {
+        if (fs::is_directory(folder / kTableFolder, ec)) folders.push_back(folder);
     }
-    std::sort(folders.begin(), folders.end());
     for (const fs::path& folder : folders) {
         const fs::path tableRoot = folder / kTableFolder;
         std::vector<fs::path> sheets;
-        for (const auto& entry : fs::recursive_directory_iterator(tableRoot)) {
-            if (entry.is_regular_file() && Lower(entry.path().extension().string()) == ".csv") {
-                sheets.push_back(entry.path());
-            }
+        for (const fs::path& file : tree.Files(tableRoot)) {
+            if (Lower(file.extension().string()) == ".csv") sheets.push_back(file);
         }
-        std::sort(sheets.begin(), sheets.end());
         for (const fs::path& sheet : sheets) {
-            const fs::path relative = fs::relative(sheet, tableRoot);
+            // Lexically: a link's target must not decide where the asset is written.
+            const fs::path relative = sheet.lexically_relative(tableRoot);
             const std::string file = (folder.filename() / kTableFolder / relative).generic_string();
             std::string csv;
             if (!ReadFile(sheet, csv)) {
@@ -188,6 +187,15 @@ bool TableConverter::ConvertTree(const fs::path& contentRoot, const fs::path& ou
                 continue;
             }
             const SheetTarget target = TargetFor(relative);
+            // The asset's file must be one the packer takes: not hidden, no bad characters.
+            const std::string assetFile = Lower(target.assetName) + ".asset";
+            if (target.assetName.empty() || assetFile.front() == '.' ||
+                !engine::CheckBundleName(assetFile).empty()) {
+                Fail(file, 0, "",
+                     "asset name \"" + target.assetName + "\" gives no usable file name (" +
+                         (target.assetName.empty() ? std::string("empty") : engine::CheckBundleName(assetFile)) + ")");
+                continue;
+            }
             const auto [named, fresh] =
                 assetFiles.emplace(std::make_pair(target.className, target.assetName), file);
             if (!fresh) {
@@ -214,6 +222,7 @@ bool TableConverter::ConvertTree(const fs::path& contentRoot, const fs::path& ou
             }
         }
     }
+    for (const auto& fault : tree.errors()) Fail(fault.path, 0, "", fault.reason);
     if (!errors_.empty()) return false;
     for (const Pending& item : pending) {
         fs::create_directories(item.out.parent_path(), ec);

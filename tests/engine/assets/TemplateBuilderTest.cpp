@@ -67,6 +67,21 @@ TEST_F(TemplateBuilderTest, ValidationNamesTheFaultAndItsNode) {
               "");
 }
 
+// Checking and building recurse per level; a tree nested past the bound is refused, not built.
+TEST_F(TemplateBuilderTest, ADeeplyNestedTreeIsRefused) {
+    const auto nested = [](int levels) {
+        Json node = {{"name", "leaf"}};
+        for (int i = 1; i < levels; ++i) node = Json{{"name", "n"}, {"children", Json::array({std::move(node)})}};
+        return node;
+    };
+    EXPECT_EQ(engine::TemplateBuilder::Validate(nested(engine::TemplateBuilder::kMaxDepth)), "");
+    for (int levels : {engine::TemplateBuilder::kMaxDepth + 1, 200'000}) {
+        const Json node = nested(levels);
+        EXPECT_NE(engine::TemplateBuilder::Validate(node).find("nested deeper than"), std::string::npos) << levels;
+        EXPECT_EQ(engine::TemplateBuilder::BuildDetached(node, "deep").root, nullptr);
+    }
+}
+
 TEST_F(TemplateBuilderTest, BuildsTheTreeAndAppliesPropertiesBaseFirstOnceTheTreeExists) {
     const Json node = Json::parse(R"({
         "name": "panel", "rect": true, "layer": 5,

@@ -166,6 +166,52 @@ TEST_F(WebRequestTest, ATimeLimitCutsASlowReplyAndNoLimitWaitsForIt) {
     EXPECT_EQ(patient->text(), "finally");
 }
 
+// A server that accepts and then says nothing is cut by the low-speed limit, which every
+// request has unless turned off.
+TEST_F(WebRequestTest, ASilentServerIsCutByTheLowSpeedLimit) {
+    auto fresh = WebRequest::Get(server_.Url("/any"));
+    EXPECT_GT(fresh->connectTimeout(), 0);
+
+    server_.SetBody("/silent", "too late");
+    server_.SetDelay("/silent", 4);
+    auto request = WebRequest::Get(server_.Url("/silent"));
+    request->setLowSpeedLimit(100, 1);
+    request->Send();
+    ASSERT_TRUE(AwaitRequest(request, 3.5));
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_NE(Lower(request->error()).find("timeout"), std::string::npos) << request->error();
+}
+
+// A body over the limit ends the request as an error, from a server or a file, in memory or as a
+// download, and keeps nothing of it.
+TEST_F(WebRequestTest, ABodyOverTheSizeLimitIsRefused) {
+    const std::string big(300'000, 'x');
+    server_.SetBody("/big", big);
+    const std::string path = folder_.File("big.bin");
+    ASSERT_TRUE(engine::Files::WriteAllText(path, big));
+    const std::string target = folder_.File("out/big.bundle");
+
+    const std::shared_ptr<WebRequest> requests[] = {
+        WebRequest::Get(server_.Url("/big")), WebRequest::Get("file://" + path),
+        WebRequest::Download(server_.Url("/big"), target), WebRequest::Download("file://" + path, target)};
+    for (const auto& request : requests) {
+        request->setMaxBodyBytes(100'000);
+        request->Send();
+        ASSERT_TRUE(AwaitRequest(request)) << request->url();
+        EXPECT_TRUE(request->isNetworkError()) << request->url();
+        EXPECT_NE(request->error().find("size limit"), std::string::npos) << request->error();
+        EXPECT_TRUE(request->text().empty());
+        EXPECT_FALSE(fs::exists(target));
+        EXPECT_FALSE(fs::exists(target + ".part"));
+    }
+
+    auto fits = WebRequest::Get(server_.Url("/big"));
+    fits->setMaxBodyBytes(static_cast<int64_t>(big.size()));
+    fits->Send();
+    ASSERT_TRUE(AwaitRequest(fits));
+    EXPECT_EQ(fits->text(), big) << fits->error();
+}
+
 TEST_F(WebRequestTest, AbortEndsARequestAtOnceAndItsLateResultIsIgnored) {
     server_.SetBody("/slow", "late");
     server_.SetDelay("/slow", 0.3);

@@ -1,6 +1,7 @@
 // Tests of the world frame: phase order, fixed steps, pause and quit, an entry-like component, teardown.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -129,6 +130,24 @@ TEST_F(WorldTest, FixedStepsFollowTheTimeScale) {
         EXPECT_EQ(Probe::Entries(":Frame").size(), 60u);
         engine::Object::DestroyImmediate(o);
     }
+}
+
+TEST_F(WorldTest, AHugeTimeScaleEndsTheFrameWithCappedFixedSteps) {
+    for (float scale : {1e30f, 3e38f}) {
+        engine::Time::Reset();
+        engine::Time::setTimeScale(scale);
+        SceneObject* o = SceneObject::Create("o");
+        o->AddComponent<Probe>();
+        Probe::Journal().clear();
+        RunFrames(2);
+        EXPECT_EQ(Probe::Entries("FixedStep").size(), 2u * engine::World::kMaxFixedStepsPerFrame) << scale;
+        engine::Object::DestroyImmediate(o);
+    }
+    // Not a number: the scale in force stays.
+    engine::Time::setTimeScale(2);
+    engine::Time::setTimeScale(std::numeric_limits<float>::quiet_NaN());
+    engine::Time::setTimeScale(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(engine::Time::timeScale(), 2);
 }
 
 TEST_F(WorldTest, PauseAndQuitReachEveryEnabledComponent) {

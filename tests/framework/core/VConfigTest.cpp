@@ -74,6 +74,11 @@ TEST_F(VConfigTest, ValuesParseClampAndFallBack) {
         {"WWW_SYNC_NUM=lots", 10, 1, EUpdateMode::Wifi},
         {"TIME_SCALE=2", 20, 2, EUpdateMode::Wifi},
         {"TIME_SCALE=fast", 20, 1, EUpdateMode::Wifi},
+        // Values that would stall the fixed-step loop keep the scale in force.
+        {"TIME_SCALE=nan", 20, 1, EUpdateMode::Wifi},
+        {"TIME_SCALE=inf", 20, 1, EUpdateMode::Wifi},
+        {"TIME_SCALE=1e30", 20, 1, EUpdateMode::Wifi},
+        {"TIME_SCALE=-3", 20, 1, EUpdateMode::Wifi},
         {"UPDATE_MODE=AUTO", 20, 1, EUpdateMode::Auto},
         {"update_mode=Off", 20, 1, EUpdateMode::Off},
         {"UPDATE_MODE=sometimes", 20, 1, EUpdateMode::Wifi},
@@ -88,6 +93,8 @@ TEST_F(VConfigTest, ValuesParseClampAndFallBack) {
         engine::Time::setTimeScale(1);
     }
     EXPECT_EQ(log.Count(LogLevel::Warning, "无效的资源更新模式配置 sometimes"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "无效的时间缩放配置 nan"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "无效的时间缩放配置 1e30"), 1);
 }
 
 TEST_F(VConfigTest, TheServerCopyMayNotMoveTheContentAddressOrTheUpdateMode) {

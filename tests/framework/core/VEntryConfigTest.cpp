@@ -71,11 +71,25 @@ TEST_F(BootConfigTest, AFailedServerCopyIsLoggedAndTheBootGoesOn) {
     EXPECT_EQ(V::GameConfig()->www_max_num, 30);
 }
 
-TEST_F(BootConfigTest, AMissingLocalFileIsLoggedAndDefaultsHold) {
-    std::filesystem::remove(package / "config.ini");
+// Without a usable local file the boot keeps to the package's own content: no server is asked.
+TEST_F(BootConfigTest, AMissingOrGarbageLocalFileTurnsUpdatesOff) {
+    const std::string path = (package / "config.ini").string();
+    std::filesystem::remove(path);
     Boot();
-    EXPECT_EQ(log.Count(LogLevel::Error, "本地配置文件 " + (package / "config.ini").string() + " 加载失败,error "), 1);
-    EXPECT_EQ(V::GameConfig()->assets_update_mode, EUpdateMode::Wifi);
+    EXPECT_EQ(log.Count(LogLevel::Error, "本地配置文件 " + path + " 加载失败,error "), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "本地配置文件 " + path + " 不可用,资源更新模式改为 Off"), 1);
+    EXPECT_EQ(V::GameConfig()->assets_update_mode, EUpdateMode::Off);
+    DestroyEntry();
+
+    for (const std::string& text : {std::string("\x89PNG\r\n\x1a\n\0\0garbage", 16), std::string("UPDATE_MODE = Wifi\n")}) {
+        WriteLocalConfig(text);
+        Boot();
+        EXPECT_EQ(V::GameConfig()->assets_update_mode, EUpdateMode::Off);
+        EXPECT_EQ(V::GameConfig()->cdn_url, "");
+        DestroyEntry();
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "本地配置文件 " + path + " 没有CDN地址,资源更新模式改为 Off"), 2);
+    EXPECT_EQ(serverReads(), 0);
 }
 
 // A slow server answer is cut after 2 seconds, except in Request mode, which waits for it.

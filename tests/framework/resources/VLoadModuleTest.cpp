@@ -12,6 +12,7 @@
 #include "framework/core/V.h"
 #include "framework/resources/VAssetBundle.h"
 #include "framework/resources/VClientSetting.h"
+#include "framework/resources/VManifestPool.h"
 #include "tests/framework/resources/ResourceFixture.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -173,6 +174,58 @@ TEST_F(VLoadModuleTest, BadNamesAreRefusedAndEndAsMissingAssets) {
     ASSERT_TRUE(RunUntil([&] { return calls == 6; }, 30));
     EXPECT_GE(log.Count(engine::LogLevel::Error, "bundle refused (missing asset)"), 5);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "资源配置路径 path:nofolder/assets/a.prefab"));
+}
+
+// An empty path (a row of a missing table) or one in no project folder is a missing bundle: the
+// error is logged, and its text never becomes a folder, a bundle name or an address.
+TEST_F(VLoadModuleTest, APathInNoProjectFolderIsMissing) {
+    BootWithContent();
+    LogCapture log;
+    EXPECT_EQ(VClientSetting::GetManifestFolderName(""), "");
+    EXPECT_EQ(VClientSetting::GetBundleNameByShortPath("nofolder/a.prefab"), "");
+    int calls = 0;
+    for (const char* path : {"", "nofolder/assets/b.prefab"}) {
+        auto bundle = load()->GetBundle(path, [&](VBundle* b) {
+            ++calls;
+            EXPECT_TRUE(b->inValidBundle());
+            EXPECT_EQ(b->GetAsset(), nullptr);
+        });
+        EXPECT_EQ(bundle->fullUrlPath().find("资源配置路径"), std::string::npos) << bundle->fullUrlPath();
+    }
+    ASSERT_TRUE(RunUntil([&] { return calls == 2; }, 30));
+    for (const auto& [folder, bundles] : VLoadModule::folderName2BundleName2BundleDict()) {
+        EXPECT_EQ(folder.find("资源配置路径"), std::string::npos);
+        for (const auto& [name, bundle] : bundles) EXPECT_EQ(name.find("资源配置路径"), std::string::npos);
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "资源配置路径 path:,"));
+}
+
+// A manifest whose bundles depend on themselves or on each other in a ring is refused where the
+// ring closes, instead of creating bundles for ever.
+TEST_F(VLoadModuleTest, DependencyCyclesAreRefusedWithTheRing) {
+    BootWithContent();
+    const auto manifests = V::Pool<VManifestPool>();
+    engine::BundleManifest* ui = manifests->GetManifest("zuvu_ui");
+    engine::BundleManifest* common = manifests->GetManifest("zuvu_common");
+    ASSERT_TRUE(ui && common);
+    const std::string panel = VClientSetting::GetBundleNameByShortPath(kPanel);
+    const std::string crate = VClientSetting::GetBundleNameByShortPath(kCrate);
+    const auto panelDeps = ui->GetDirectDependencies(panel);
+    ASSERT_FALSE(panelDeps.empty());
+    ui->Add(panelDeps[0], ui->GetAssetBundleHash(panelDeps[0]), {panel});
+    common->Add(crate, common->GetAssetBundleHash(crate), {crate});
+
+    LogCapture log;
+    int calls = 0;
+    load()->GetBundle(kPanel, [&](VBundle*) { ++calls; });
+    load()->GetBundle(kCrate, [&](VBundle* b) {
+        ++calls;
+        EXPECT_TRUE(b->inValidBundle());
+    });
+    ASSERT_TRUE(RunUntil([&] { return calls == 2; }, 60));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "dependency cycle " + panel + " -> " + panelDeps[0] +
+                                                          " -> " + panel));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "depends on itself"));
 }
 
 TEST_F(VLoadModuleTest, SceneBundleOpensInPlaceOfTheOpenScenes) {
