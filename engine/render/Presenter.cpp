@@ -195,6 +195,7 @@ bool Presenter::OpenFonts(const FontPaths& paths, std::string& error) {
     for (auto& [key, entry] : textCache_) SDL_DestroyTexture(entry.texture);
     textCache_.clear();
     sizeCache_.clear();
+    layouts_.clear();
     ++textGeneration_;
     return fonts_.Open(paths, error);
 }
@@ -307,9 +308,13 @@ void Presenter::Record() {
         Draw(item);
     }
 
+    if (layouts_.size() > kTextCacheLimit) {
+        std::erase_if(layouts_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+    }
     if (textCache_.size() > kTextCacheLimit) {
-        // The next frame's textures may take the addresses of these.
+        // The next frame's textures may take the addresses of these, and layouts point at them.
         ++textGeneration_;
+        layouts_.clear();
         for (auto it = textCache_.begin(); it != textCache_.end();) {
             if (it->second.lastFrame != frame_) {
                 SDL_DestroyTexture(it->second.texture);
@@ -558,14 +563,12 @@ Presenter::PieceSize Presenter::MeasurePiece(const std::string& text, FontFace f
     return size;
 }
 
-SDL_Texture* Presenter::TextTexture(const std::string& text, FontFace face, bool bold, bool italic,
-                                    int32_t pixelSize, int& w, int& h) {
+Presenter::TextEntry* Presenter::TextTexture(const std::string& text, FontFace face, bool bold, bool italic,
+                                             int32_t pixelSize) {
     const std::string key = PieceKey(text, face, bold, italic, pixelSize);
     if (auto it = textCache_.find(key); it != textCache_.end()) {
         it->second.lastFrame = frame_;
-        w = it->second.width;
-        h = it->second.height;
-        return it->second.texture;
+        return &it->second;
     }
     TextEntry entry;
     entry.lastFrame = frame_;
@@ -579,10 +582,7 @@ SDL_Texture* Presenter::TextTexture(const std::string& text, FontFace face, bool
             if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         }
     }
-    w = entry.width;
-    h = entry.height;
-    textCache_[key] = entry;
-    return entry.texture;
+    return &(textCache_[key] = entry);
 }
 
 void Presenter::DrawText(const Item& item, const Text& text) {
@@ -594,6 +594,48 @@ void Presenter::DrawText(const Item& item, const Text& text) {
     const float boxWidth = right - left;
     const float unitScale = item.rect.width > 0 ? boxWidth / item.rect.width : 0;
     if (unitScale <= 0) return;
+
+    // The layout depends on these alone; a text that keeps them keeps its layout, and only moves.
+    std::string signature;
+    const auto add = [&signature](const auto& value) {
+        signature.append(reinterpret_cast<const char*>(&value), sizeof(value));
+    };
+    add(boxWidth);
+    add(bottom - top);
+    add(unitScale);
+    add(item.groupAlpha);
+    add(text.fontSize());
+    add(text.lineSpacing());
+    add(text.alignment());
+    for (const TextRun& run : text.runs()) {
+        add(run.style.size);
+        add(run.style.bold);
+        add(run.style.italic);
+        add(run.style.color.r);
+        add(run.style.color.g);
+        add(run.style.color.b);
+        add(run.style.color.a);
+        add(run.text.size());
+        signature += run.text;
+    }
+    TextLayout& layout = layouts_[&text];
+    if (layout.signature != signature) {
+        layout.signature = std::move(signature);
+        LayOut(text, boxWidth, bottom - top, unitScale, item.groupAlpha, layout.pieces);
+    }
+    layout.lastFrame = frame_;
+    for (const PlacedPiece& piece : layout.pieces) {
+        piece.entry->lastFrame = frame_;
+        const SDL_FRect dst{left + piece.x, top + piece.y, static_cast<float>(piece.entry->width),
+                            static_cast<float>(piece.entry->height)};
+        recorded_.CopyWhole(piece.entry->texture, dst, piece.color);
+        ++stats_.textPieces;
+    }
+}
+
+void Presenter::LayOut(const Text& text, float boxWidth, float boxHeight, float unitScale, float groupAlpha,
+                       std::vector<PlacedPiece>& placed) {
+    placed.clear();
 
     struct Piece {
         std::string text;
@@ -641,7 +683,7 @@ void Presenter::DrawText(const Item& item, const Text& text) {
 
     for (const TextRun& run : text.runs()) {
         Color c = run.style.color;
-        c.a *= item.groupAlpha;
+        c.a *= groupAlpha;
         const SDL_Color color = ToSdl(c);
         const int32_t px =
             std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(run.style.size) * unitScale)));
@@ -686,24 +728,20 @@ void Presenter::DrawText(const Item& item, const Text& text) {
     }
     const int anchor = static_cast<int>(text.alignment());
     const int column = anchor % 3, row = anchor / 3;
-    float y = top;
-    if (row == 1) y = top + (bottom - top - total) / 2;
-    if (row == 2) y = bottom - total;
+    float y = 0;
+    if (row == 1) y = (boxHeight - total) / 2;
+    if (row == 2) y = boxHeight - total;
     for (const Line& line : lines) {
-        float x = left;
-        if (column == 1) x = left + (boxWidth - line.width) / 2;
-        if (column == 2) x = right - line.width;
+        float x = 0;
+        if (column == 1) x = (boxWidth - line.width) / 2;
+        if (column == 2) x = boxWidth - line.width;
         for (const Piece& piece : line.pieces) {
-            int w = 0, h = 0;
-            SDL_Texture* texture = piece.space ? nullptr
-                                               : TextTexture(piece.text, piece.face, piece.bold, piece.italic,
-                                                             piece.pixelSize, w, h);
-            if (texture != nullptr) {
-                // Pieces of one line share a baseline, whatever face or size each has.
-                const SDL_FRect dst{x, y + line.ascent - piece.ascent, static_cast<float>(w),
-                                    static_cast<float>(h)};
-                recorded_.CopyWhole(texture, dst, piece.color);
-                ++stats_.textPieces;
+            TextEntry* entry =
+                piece.space ? nullptr
+                            : TextTexture(piece.text, piece.face, piece.bold, piece.italic, piece.pixelSize);
+            // Pieces of one line share a baseline, whatever face or size each has.
+            if (entry != nullptr && entry->texture != nullptr) {
+                placed.push_back(PlacedPiece{entry, x, y + line.ascent - piece.ascent, piece.color});
             }
             x += piece.width;
         }

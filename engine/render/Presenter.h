@@ -71,6 +71,19 @@ class Presenter {
         int height = 0;
         uint64_t lastFrame = 0;
     };
+    // A drawn piece of a laid-out text, from the top-left of its box.
+    struct PlacedPiece {
+        TextEntry* entry = nullptr;
+        float x = 0;
+        float y = 0;
+        SDL_Color color{};
+    };
+    // A text's pieces and what they were laid out from.
+    struct TextLayout {
+        std::string signature;
+        std::vector<PlacedPiece> pieces;
+        uint64_t lastFrame = 0;
+    };
     // A piece of text's advance and its font's line height and ascent, in output pixels.
     struct PieceSize {
         float width = 0;
@@ -93,8 +106,11 @@ class Presenter {
     static std::string PieceKey(const std::string& text, FontFace face, bool bold, bool italic,
                                 int32_t pixelSize);
     PieceSize MeasurePiece(const std::string& text, FontFace face, bool bold, bool italic, int32_t pixelSize);
-    SDL_Texture* TextTexture(const std::string& text, FontFace face, bool bold, bool italic,
-                             int32_t pixelSize, int& w, int& h);
+    // The cached texture of a piece, made when first asked for; its texture may be null.
+    TextEntry* TextTexture(const std::string& text, FontFace face, bool bold, bool italic, int32_t pixelSize);
+    // Breaks a text into lines inside a box of that size in output pixels and places its pieces.
+    void LayOut(const Text& text, float boxWidth, float boxHeight, float unitScale, float groupAlpha,
+                std::vector<PlacedPiece>& placed);
 
     SDL_Renderer* renderer_;
     TextureLibrary textures_;
@@ -106,6 +122,8 @@ class Presenter {
     // Rendered text pieces by text, face, weight and size; white, tinted when drawn.
     std::unordered_map<std::string, TextEntry> textCache_;
     std::unordered_map<std::string, PieceSize> sizeCache_;
+    // By text component; a new one at a dead one's address is laid out again unless it reads the same.
+    std::unordered_map<const Text*, TextLayout> layouts_;
     // Raised whenever text textures are destroyed.
     uint64_t textGeneration_ = 0;
     DrawList recorded_;
