@@ -13,6 +13,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--frame-time", options.frameTime, "Headless: fixed frame time in seconds")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--fast", options.fast,
+                 "Headless: run frames back to back on the frame clock, not paced to real time");
     cli.add_option("--screenshot", options.screenshot, "Save frame N of --frames as a PNG file");
     cli.add_option("--script", options.script, "Run the steps of this script file, then quit");
     cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)");
@@ -21,6 +23,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
         cli.parse(argc, argv);
         if (!options.screenshot.empty() && !options.frames) {
             throw CLI::ValidationError("--screenshot", "needs --frames to say which frame to save");
+        }
+        if (options.fast && !options.headless) {
+            throw CLI::ValidationError("--fast", "goes with --headless: the window keeps real time");
         }
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);

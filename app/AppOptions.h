@@ -12,6 +12,8 @@ struct AppOptions {
     std::optional<int> frames;
     // Fixed frame time of a headless run, in seconds.
     double frameTime = 1.0 / 60.0;
+    // Headless: frames follow each other at once instead of at the frame time's pace.
+    bool fast = false;
     // Writes the last frame run (frame N of --frames) to this PNG file; headless runs draw it off-screen.
     std::string screenshot;
     // Runs the steps of this script file, then quits; a failed step makes the exit code non-zero.

@@ -187,6 +187,12 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         step.target = rest;
         return {};
     }
+    if (word == "print") {
+        step.kind = StepKind::Print;
+        if (rest.empty()) return "print needs a text";
+        step.text = rest;
+        return {};
+    }
     if (word == "expect-text") {
         step.kind = StepKind::ExpectText;
         std::string_view path;
@@ -445,6 +451,9 @@ int ScriptRunner::Run(const ScriptStep& step) {
             }
             return 0;
         }
+        case StepKind::Print:
+            if (host_.print) host_.print(step.text);
+            return 0;
         case StepKind::ExpectText: {
             engine::SceneObject* object = engine::SceneObject::Find(step.target);
             const auto* text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;

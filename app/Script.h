@@ -24,6 +24,7 @@ enum class StepKind {
     Resume,
     MoveClock,
     Screenshot,
+    Print,
     ExpectText,
     ExpectPanel,
     ExpectArchive,
@@ -38,7 +39,7 @@ struct ScriptStep {
     // Wait: frames to run. WaitPanel, WaitArchive: the most frames to wait.
     int frames = 0;
     // Tap, ExpectText: scene path. ExpectPanel: the panel's full type name. ExpectArchive: member
-    // name. Screenshot: file.
+    // name. Screenshot: file. Print: the text.
     std::string target;
     // TapAt: screen pixels, origin bottom-left.
     engine::Vector2 point;
@@ -68,11 +69,12 @@ ParsedScript ParseScript(std::string_view text);
 // The same for a file; a file that cannot be read is an error on line 0.
 ParsedScript ParseScriptFile(const std::string& path);
 
-// What a step needs from the loop that runs the game: pausing the way the window would, and an
-// off-screen screenshot.
+// What a step needs from the loop that runs the game: pausing the way the window would, an
+// off-screen screenshot, and a line to standard output.
 struct ScriptHost {
     std::function<void(bool paused)> setPaused;
     std::function<bool(const std::string& file, std::string& error)> screenshot;
+    std::function<void(const std::string& line)> print;
 };
 
 // Plays parsed steps. The loop calls Advance before every frame and runs the frame while it

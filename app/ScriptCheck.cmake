@@ -5,7 +5,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{DISPLAY} "")
 set(ENV{WAYLAND_DISPLAY} "")
-execute_process(COMMAND ${ZUVU} --headless --frame-time 0.01 --script ${SCRIPT} --data-dir ${WORK}/data
+execute_process(COMMAND ${ZUVU} --headless --fast --script ${SCRIPT} --data-dir ${WORK}/data
                 RESULT_VARIABLE code ERROR_VARIABLE errors)
 if(NOT code EQUAL EXPECT)
   message(FATAL_ERROR "zuvu exited with ${code}, expected ${EXPECT}: ${errors}")

@@ -60,6 +60,8 @@ std::unique_ptr<app::ScriptRunner> MakeRunner(const app::AppOptions& options, en
         world.RaisePause(paused);
     };
     host.screenshot = DrawScreenshot;
+    // Flushed at once: whoever watches the run (a measuring script) reacts to the line.
+    host.print = [](const std::string& line) { std::cout << line << std::endl; };
     return std::make_unique<app::ScriptRunner>(std::move(parsed.steps), std::move(host));
 }
 
@@ -86,16 +88,21 @@ int RunHeadless(const app::AppOptions& options, app::ParsedScript& script) {
     const auto runner = MakeRunner(options, world, script);
     Lurix::StartGame();
 
-    // Frames keep the frame rate by sleeping, never by spinning, so that work outside the frame
-    // (file and web requests) runs at the pace it would in play.
-    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(options.frameTime));
+    // Paced, frames keep the frame rate by sleeping, never by spinning, so that work outside the
+    // frame (file and web requests) runs at the pace it would in play. Fast, they follow each
+    // other at once, except that a frame with requests in flight waits for one to finish, up to
+    // a frame's time: the frame clock never runs ahead of the network thread's work.
+    const auto frame = Seconds(options.frameTime);
     auto next = std::chrono::steady_clock::now();
     int ran = 0;
     for (int i = 0; !ShouldStop() && (!options.frames || i < *options.frames); ++i) {
         if (runner && !runner->Advance()) break;
         world.RunFrame(options.frameTime);
         ++ran;
+        if (options.fast) {
+            if (engine::Net::runningCount() > 0) engine::Net::Wait(options.frameTime);
+            continue;
+        }
         next += frame;
         std::this_thread::sleep_until(next);
     }
@@ -141,12 +148,13 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
     Lurix::StartGame();
 
     auto last = std::chrono::steady_clock::now();
+    auto next = last;
     int ran = 0;
     int code = 0;
     while (!ShouldStop() && (!options.frames || ran < *options.frames)) {
         const int rate =
             engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
-        // Unfocused, the game is paused: a few frames a second keep the window drawn.
+        // Unfocused, the game is paused: a few frames a second keep it going.
         const double frameSeconds = window.input().paused() ? 0.1 : 1.0 / rate;
         const auto start = std::chrono::steady_clock::now();
         window.PollEvents(&world);
@@ -156,14 +164,19 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
         last = start;
         world.RunFrame(delta > 0 ? delta : frameSeconds);
         ++ran;
-        presenter.DrawFrame();
+        // The logic keeps its frame clock; the window is drawn and presented only when the
+        // picture changed, so an idle screen costs the frame's logic and little more.
+        if (window.TakeLostPicture()) presenter.Invalidate();
+        if (presenter.DrawFrameIfChanged()) window.Present();
         if (!options.screenshot.empty() && options.frames && ran == *options.frames) {
             if (!SaveScreenshot(options.screenshot)) code = 1;
         }
-        window.Present();
-        // Vsync paces the loop where it works; otherwise (or when it returns at once, as when
-        // minimised) sleep out the rest of the frame rather than spin.
-        std::this_thread::sleep_until(start + Seconds(frameSeconds) - std::chrono::milliseconds(1));
+        // Frames start on a steady beat; one that overran starts the beat again rather than
+        // hurrying the next ones. Sleeping, never spinning, waits out the rest.
+        next += Seconds(frameSeconds);
+        const auto now = std::chrono::steady_clock::now();
+        if (next < now) next = now;
+        std::this_thread::sleep_until(next);
     }
     if (ScriptResult(runner.get(), ran) != 0) code = 1;
     world.RaiseQuit();

@@ -1,6 +1,7 @@
 // Drawing a frame: one walk of each root canvas collects what to draw with its world matrix,
 // rectangle, clip and sort keys; the items are sorted by pass (camera, then overlays) and sorting
-// order, keeping the tree's order within one order, and drawn as textured triangles.
+// order, keeping the tree's order within one order, and recorded as rectangles and textured
+// triangles into a draw list that is then replayed onto the renderer.
 #include "engine/render/Presenter.h"
 
 #include <algorithm>
@@ -38,6 +39,13 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
+// The component as a T, by the engine's own type record: the frame asks this of every component
+// on screen, and a dynamic_cast compares type names as strings.
+template <class T>
+T* As(Component* c) {
+    return c != nullptr && c->GetType().Is(T::StaticType()) ? static_cast<T*>(c) : nullptr;
+}
+
 // The texture-space rectangle (0..1, origin top-left) of a sprite.
 Rect SpriteUv(const UiSprite* sprite, SDL_Texture* texture) {
     if (sprite == nullptr || texture == nullptr) return Rect(0, 0, 1, 1);
@@ -55,8 +63,9 @@ struct Presenter::Item {
     int32_t order = 0;
     int32_t sequence = 0;
     UiGraphic* graphic = nullptr;
-    Camera* camera = nullptr;
-    Matrix4x4 world;
+    // Local to screen points, or to world points that a perspective camera then projects.
+    Matrix4x4 toScreen;
+    Camera* perspective = nullptr;
     Rect rect;
     bool clipped = false;
     SDL_Rect clip{};
@@ -65,15 +74,22 @@ struct Presenter::Item {
 
 struct Presenter::Walk {
     Presenter& presenter;
-    Camera* camera;
     int32_t pass;
     std::vector<Item>& items;
+    // World to screen for an orthographic camera (or none), else null and the camera projects.
+    const Matrix4x4* worldToScreen;
+    Camera* perspective;
+
+    Item Place(const Matrix4x4& world) const {
+        Item item;
+        item.toScreen = worldToScreen != nullptr ? *worldToScreen * world : world;
+        item.perspective = perspective;
+        return item;
+    }
 
     // The target-pixel bounds of a local rectangle.
     SDL_Rect Bounds(const Matrix4x4& world, const Rect& rect) const {
-        Item probe;
-        probe.camera = camera;
-        probe.world = world;
+        const Item probe = Place(world);
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (const Vector2 corner :
              {rect.min(), rect.max(), Vector2(rect.xMin(), rect.yMax()), Vector2(rect.xMax(), rect.yMin())}) {
@@ -89,7 +105,7 @@ struct Presenter::Walk {
     }
 
     void Visit(SceneObject* object, const Matrix4x4& parentWorld, const Rect& parentRect, int32_t order,
-               bool clipped, SDL_Rect clip, bool isRoot) {
+               bool clipped, SDL_Rect clip, float parentAlpha, bool isRoot) {
         if (!object->activeInHierarchy()) return;
         RectTransform* rt = object->rectTransform();
         Matrix4x4 world;
@@ -114,37 +130,43 @@ struct Presenter::Walk {
 
         bool masks = false;
         bool hideOwnGraphic = false;
+        // Canvas groups multiply down the tree, up to one that ignores its parents.
+        float ownAlpha = 1;
+        bool ignoresParents = false;
+        const Canvas* firstCanvas = nullptr;
+        bool hasGraphics = false;
         for (int32_t i = 0; i < object->componentCount(); ++i) {
             Component* c = object->GetComponentAt(i);
-            if (c == nullptr || c->isDestroyed() || !c->enabled()) continue;
-            if (auto* nested = dynamic_cast<Canvas*>(c); nested != nullptr && !isRoot) {
-                if (nested->overrideSorting()) order = nested->sortingOrder();
-            } else if (auto* mask = dynamic_cast<Mask*>(c)) {
+            if (c == nullptr || c->isDestroyed()) continue;
+            if (auto* nested = As<Canvas>(c)) {
+                if (firstCanvas == nullptr) firstCanvas = nested;
+                if (!isRoot && nested->enabled() && nested->overrideSorting()) order = nested->sortingOrder();
+            } else if (!c->enabled()) {
+                continue;
+            } else if (As<UiGraphic>(c) != nullptr) {
+                hasGraphics = true;
+            } else if (auto* group = As<CanvasGroup>(c)) {
+                if (!ignoresParents) ownAlpha *= group->alpha();
+                ignoresParents = ignoresParents || group->ignoreParentGroups();
+            } else if (auto* mask = As<Mask>(c)) {
                 masks = true;
                 hideOwnGraphic = !mask->showMaskGraphic();
-            } else if (dynamic_cast<RectMask*>(c) != nullptr) {
+            } else if (As<RectMask>(c) != nullptr) {
                 masks = true;
             }
         }
-        if (!isRoot) {
-            // A disabled nested canvas hides its subtree, as it takes no hits either.
-            if (auto* nested = object->GetComponent<Canvas>(); nested != nullptr && !nested->enabled())
-                return;
-        }
+        // A disabled nested canvas hides its subtree, as it takes no hits either.
+        if (!isRoot && firstCanvas != nullptr && !firstCanvas->enabled()) return;
 
-        float alpha = -1;
-        for (int32_t i = 0; i < object->componentCount() && !hideOwnGraphic; ++i) {
-            auto* g = dynamic_cast<UiGraphic*>(object->GetComponentAt(i));
+        const float alpha = ignoresParents ? ownAlpha : ownAlpha * parentAlpha;
+        for (int32_t i = 0; hasGraphics && i < object->componentCount() && !hideOwnGraphic && alpha > 0; ++i) {
+            auto* g = As<UiGraphic>(object->GetComponentAt(i));
             if (g == nullptr || g->isDestroyed() || !g->enabled() || rt == nullptr) continue;
-            if (alpha < 0) alpha = CanvasGroup::AlphaOf(object);
-            if (alpha <= 0) break;
-            Item item;
+            Item item = Place(world);
             item.pass = pass;
             item.order = order;
             item.sequence = static_cast<int32_t>(items.size());
             item.graphic = g;
-            item.camera = camera;
-            item.world = world;
             item.rect = own;
             item.clipped = clipped;
             item.clip = clip;
@@ -157,7 +179,7 @@ struct Presenter::Walk {
             clipped = true;
         }
         for (int32_t i = 0; i < object->childCount(); ++i) {
-            Visit(object->GetChild(i), world, rt != nullptr ? own : Rect(), order, clipped, clip, false);
+            Visit(object->GetChild(i), world, rt != nullptr ? own : Rect(), order, clipped, clip, alpha, false);
         }
     }
 };
@@ -169,26 +191,70 @@ Presenter::~Presenter() {
 }
 
 bool Presenter::OpenFonts(const FontPaths& paths, std::string& error) {
+    // Texts measured and drawn in the fonts open before are forgotten.
+    for (auto& [key, entry] : textCache_) SDL_DestroyTexture(entry.texture);
+    textCache_.clear();
+    sizeCache_.clear();
+    layouts_.clear();
+    ++textGeneration_;
     return fonts_.Open(paths, error);
 }
 
 Vector2 Presenter::ToTarget(const Item& item, Vector2 local) const {
-    const Vector3 world = item.world.MultiplyPoint(Vector3(local, 0));
-    Vector2 screen(world.x, world.y);
-    if (item.camera != nullptr) {
-        const Vector3 s = item.camera->WorldToScreenPoint(world);
+    const Vector3 point = item.toScreen.MultiplyPoint3x4(Vector3(local, 0));
+    Vector2 screen(point.x, point.y);
+    if (item.perspective != nullptr) {
+        const Vector3 s = item.perspective->WorldToScreenPoint(point);
         screen = Vector2(s.x, s.y);
     }
     return viewport_.ScreenToTarget(screen);
 }
 
 void Presenter::Collect(Canvas* canvas, Camera* camera, int32_t pass, std::vector<Item>& items) {
-    Walk walk{*this, camera, pass, items};
-    walk.Visit(canvas->sceneObject(), Matrix4x4::identity(), Rect(), canvas->sortingOrder(), false,
-               SDL_Rect{}, true);
+    // An orthographic camera maps world to screen points affinely: one matrix, found from the
+    // camera once for the canvas, instead of asking the camera's transform for every corner.
+    Matrix4x4 worldToScreen = Matrix4x4::identity();
+    const bool affine = camera == nullptr || camera->orthographic();
+    if (camera != nullptr && affine) {
+        const Vector3 origin = camera->WorldToScreenPoint(Vector3(0, 0, 0));
+        const Vector3 axes[3] = {camera->WorldToScreenPoint(Vector3(1, 0, 0)) - origin,
+                                 camera->WorldToScreenPoint(Vector3(0, 1, 0)) - origin,
+                                 camera->WorldToScreenPoint(Vector3(0, 0, 1)) - origin};
+        for (int column = 0; column < 3; ++column) {
+            worldToScreen(0, column) = axes[column].x;
+            worldToScreen(1, column) = axes[column].y;
+            worldToScreen(2, column) = axes[column].z;
+        }
+        worldToScreen(0, 3) = origin.x;
+        worldToScreen(1, 3) = origin.y;
+        worldToScreen(2, 3) = origin.z;
+    }
+    Walk walk{*this, pass, items, affine ? &worldToScreen : nullptr, affine ? nullptr : camera};
+    SceneObject* root = canvas->sceneObject();
+    const float aboveAlpha = root->parent() != nullptr ? CanvasGroup::AlphaOf(root->parent()) : 1.0f;
+    walk.Visit(root, Matrix4x4::identity(), Rect(), canvas->sortingOrder(), false, SDL_Rect{}, aboveAlpha,
+               true);
 }
 
 void Presenter::DrawFrame() {
+    Record();
+    Show();
+}
+
+bool Presenter::DrawFrameIfChanged() {
+    Record();
+    if (!stale_ && recorded_ == shown_) return false;
+    Show();
+    return true;
+}
+
+void Presenter::Show() {
+    recorded_.Replay(renderer_);
+    std::swap(recorded_, shown_);
+    stale_ = false;
+}
+
+void Presenter::Record() {
     ++frame_;
     stats_ = {};
     // Canvases and layouts made or changed during the frame are placed before they are drawn, so
@@ -199,10 +265,7 @@ void Presenter::DrawFrame() {
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     viewport_ = Viewport::Fit(static_cast<float>(outW), static_cast<float>(outH),
                               static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    recorded_.Reset(outW, outH, textures_.generation() + textGeneration_);
     if (viewport_.width <= 0 || viewport_.height <= 0) return;
 
     std::vector<Item> items;
@@ -244,9 +307,14 @@ void Presenter::DrawFrame() {
         if (item.clip.w <= 0 || item.clip.h <= 0) continue;
         Draw(item);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
 
+    if (layouts_.size() > kTextCacheLimit) {
+        std::erase_if(layouts_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+    }
     if (textCache_.size() > kTextCacheLimit) {
+        // The next frame's textures may take the addresses of these, and layouts point at them.
+        ++textGeneration_;
+        layouts_.clear();
         for (auto it = textCache_.begin(); it != textCache_.end();) {
             if (it->second.lastFrame != frame_) {
                 SDL_DestroyTexture(it->second.texture);
@@ -258,18 +326,14 @@ void Presenter::DrawFrame() {
     }
 }
 
-void Presenter::ApplyClip(const Item& item) {
-    SDL_RenderSetClipRect(renderer_, &item.clip);
-}
-
 void Presenter::Draw(const Item& item) {
     ++stats_.graphics;
-    ApplyClip(item);
-    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+    recorded_.SetClip(item.clip);
+    if (const auto* image = As<Image>(item.graphic)) {
         DrawImage(item, *image);
-    } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+    } else if (const auto* raw = As<RawImage>(item.graphic)) {
         DrawRawImage(item, *raw);
-    } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+    } else if (const auto* text = As<Text>(item.graphic)) {
         DrawText(item, *text);
     }
 }
@@ -298,9 +362,7 @@ void Presenter::DrawQuad(const Item& item, const Rect& local, const Rect& uv, SD
         if (right <= left || bottom <= top) return;
         const SDL_Rect dst{left, top, right - left, bottom - top};
         if (texture == nullptr) {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRect(renderer_, &dst);
+            recorded_.FillRect(dst, color);
         } else {
             int w = 0, h = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -310,11 +372,7 @@ void Presenter::DrawQuad(const Item& item, const Rect& local, const Rect& uv, SD
             const int x1 = static_cast<int>(std::lround(uv.xMax() * w));
             const int y1 = static_cast<int>(std::lround(uv.yMax() * h));
             const SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(texture, color.a);
-            SDL_RenderCopy(renderer_, texture, &src, &dst);
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
+            recorded_.CopyRect(texture, src, dst, color);
         }
         stats_.triangles += 2;
         return;
@@ -323,7 +381,7 @@ void Presenter::DrawQuad(const Item& item, const Rect& local, const Rect& uv, SD
         vertices_.push_back(SDL_Vertex{SDL_FPoint{target[i].x, target[i].y}, color, uvs[i]});
     }
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), 4, kQuad, 6);
+    recorded_.Triangles(texture, vertices_.data(), 4, kQuad, 6);
     stats_.triangles += 2;
 }
 
@@ -357,8 +415,8 @@ void Presenter::DrawFan(const Item& item, const Rect& local, const Rect& uv, SDL
             indices_.insert(indices_.end(), {0, i, i + 1});
         }
     }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    recorded_.Triangles(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                        static_cast<int>(indices_.size()));
     stats_.triangles += steps;
 }
 
@@ -479,17 +537,38 @@ void Presenter::DrawRawImage(const Item& item, const RawImage& image) {
     DrawQuad(item, item.rect, Rect(r.x, 1 - r.yMax(), r.width, r.height), texture, color);
 }
 
-SDL_Texture* Presenter::TextTexture(const std::string& text, FontFace face, bool bold, bool italic,
-                                    int32_t pixelSize, int& w, int& h) {
+std::string Presenter::PieceKey(const std::string& text, FontFace face, bool bold, bool italic,
+                                int32_t pixelSize) {
     std::string key = text;
     key.push_back('\0');
     key += std::to_string(static_cast<int>(face)) + (bold ? "b" : "r") + (italic ? "i" : "") +
            std::to_string(pixelSize);
+    return key;
+}
+
+Presenter::PieceSize Presenter::MeasurePiece(const std::string& text, FontFace face, bool bold, bool italic,
+                                             int32_t pixelSize) {
+    // Shaping a text costs far more than drawing its texture; the sizes are asked every frame.
+    std::string key = PieceKey(text, face, bold, italic, pixelSize);
+    if (const auto it = sizeCache_.find(key); it != sizeCache_.end()) return it->second;
+    if (sizeCache_.size() >= 4 * kTextCacheLimit) sizeCache_.clear();
+    PieceSize size;
+    TTF_Font* font = fonts_.Get(face, bold, pixelSize, italic);
+    int w = 0, h = 0;
+    if (font != nullptr) TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    size.width = static_cast<float>(w);
+    size.height = font != nullptr ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(h);
+    size.ascent = font != nullptr ? static_cast<float>(TTF_FontAscent(font)) : static_cast<float>(h);
+    sizeCache_.emplace(std::move(key), size);
+    return size;
+}
+
+Presenter::TextEntry* Presenter::TextTexture(const std::string& text, FontFace face, bool bold, bool italic,
+                                             int32_t pixelSize) {
+    const std::string key = PieceKey(text, face, bold, italic, pixelSize);
     if (auto it = textCache_.find(key); it != textCache_.end()) {
         it->second.lastFrame = frame_;
-        w = it->second.width;
-        h = it->second.height;
-        return it->second.texture;
+        return &it->second;
     }
     TextEntry entry;
     entry.lastFrame = frame_;
@@ -503,10 +582,7 @@ SDL_Texture* Presenter::TextTexture(const std::string& text, FontFace face, bool
             if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         }
     }
-    w = entry.width;
-    h = entry.height;
-    textCache_[key] = entry;
-    return entry.texture;
+    return &(textCache_[key] = entry);
 }
 
 void Presenter::DrawText(const Item& item, const Text& text) {
@@ -518,6 +594,48 @@ void Presenter::DrawText(const Item& item, const Text& text) {
     const float boxWidth = right - left;
     const float unitScale = item.rect.width > 0 ? boxWidth / item.rect.width : 0;
     if (unitScale <= 0) return;
+
+    // The layout depends on these alone; a text that keeps them keeps its layout, and only moves.
+    std::string signature;
+    const auto add = [&signature](const auto& value) {
+        signature.append(reinterpret_cast<const char*>(&value), sizeof(value));
+    };
+    add(boxWidth);
+    add(bottom - top);
+    add(unitScale);
+    add(item.groupAlpha);
+    add(text.fontSize());
+    add(text.lineSpacing());
+    add(text.alignment());
+    for (const TextRun& run : text.runs()) {
+        add(run.style.size);
+        add(run.style.bold);
+        add(run.style.italic);
+        add(run.style.color.r);
+        add(run.style.color.g);
+        add(run.style.color.b);
+        add(run.style.color.a);
+        add(run.text.size());
+        signature += run.text;
+    }
+    TextLayout& layout = layouts_[&text];
+    if (layout.signature != signature) {
+        layout.signature = std::move(signature);
+        LayOut(text, boxWidth, bottom - top, unitScale, item.groupAlpha, layout.pieces);
+    }
+    layout.lastFrame = frame_;
+    for (const PlacedPiece& piece : layout.pieces) {
+        piece.entry->lastFrame = frame_;
+        const SDL_FRect dst{left + piece.x, top + piece.y, static_cast<float>(piece.entry->width),
+                            static_cast<float>(piece.entry->height)};
+        recorded_.CopyWhole(piece.entry->texture, dst, piece.color);
+        ++stats_.textPieces;
+    }
+}
+
+void Presenter::LayOut(const Text& text, float boxWidth, float boxHeight, float unitScale, float groupAlpha,
+                       std::vector<PlacedPiece>& placed) {
+    placed.clear();
 
     struct Piece {
         std::string text;
@@ -539,12 +657,10 @@ void Presenter::DrawText(const Item& item, const Text& text) {
     };
     std::vector<Line> lines(1);
     auto measure = [&](Piece& p) {
-        TTF_Font* font = fonts_.Get(p.face, p.bold, p.pixelSize, p.italic);
-        int w = 0, h = 0;
-        if (font != nullptr) TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
-        p.width = static_cast<float>(w);
-        p.height = font != nullptr ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(h);
-        p.ascent = font != nullptr ? static_cast<float>(TTF_FontAscent(font)) : static_cast<float>(h);
+        const PieceSize size = MeasurePiece(p.text, p.face, p.bold, p.italic, p.pixelSize);
+        p.width = size.width;
+        p.height = size.height;
+        p.ascent = size.ascent;
     };
     auto place = [&](Piece piece) {
         measure(piece);
@@ -567,7 +683,7 @@ void Presenter::DrawText(const Item& item, const Text& text) {
 
     for (const TextRun& run : text.runs()) {
         Color c = run.style.color;
-        c.a *= item.groupAlpha;
+        c.a *= groupAlpha;
         const SDL_Color color = ToSdl(c);
         const int32_t px =
             std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(run.style.size) * unitScale)));
@@ -612,26 +728,20 @@ void Presenter::DrawText(const Item& item, const Text& text) {
     }
     const int anchor = static_cast<int>(text.alignment());
     const int column = anchor % 3, row = anchor / 3;
-    float y = top;
-    if (row == 1) y = top + (bottom - top - total) / 2;
-    if (row == 2) y = bottom - total;
+    float y = 0;
+    if (row == 1) y = (boxHeight - total) / 2;
+    if (row == 2) y = boxHeight - total;
     for (const Line& line : lines) {
-        float x = left;
-        if (column == 1) x = left + (boxWidth - line.width) / 2;
-        if (column == 2) x = right - line.width;
+        float x = 0;
+        if (column == 1) x = (boxWidth - line.width) / 2;
+        if (column == 2) x = boxWidth - line.width;
         for (const Piece& piece : line.pieces) {
-            int w = 0, h = 0;
-            SDL_Texture* texture = piece.space ? nullptr
-                                               : TextTexture(piece.text, piece.face, piece.bold, piece.italic,
-                                                             piece.pixelSize, w, h);
-            if (texture != nullptr) {
-                SDL_SetTextureColorMod(texture, piece.color.r, piece.color.g, piece.color.b);
-                SDL_SetTextureAlphaMod(texture, piece.color.a);
-                // Pieces of one line share a baseline, whatever face or size each has.
-                const SDL_FRect dst{x, y + line.ascent - piece.ascent, static_cast<float>(w),
-                                    static_cast<float>(h)};
-                SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-                ++stats_.textPieces;
+            TextEntry* entry =
+                piece.space ? nullptr
+                            : TextTexture(piece.text, piece.face, piece.bold, piece.italic, piece.pixelSize);
+            // Pieces of one line share a baseline, whatever face or size each has.
+            if (entry != nullptr && entry->texture != nullptr) {
+                placed.push_back(PlacedPiece{entry, x, y + line.ascent - piece.ascent, piece.color});
             }
             x += piece.width;
         }

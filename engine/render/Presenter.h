@@ -2,6 +2,7 @@
 // on an off-screen image). Cameras in depth order, each with the canvases it shows in sorting
 // order, then the overlay canvases; images (simple, sliced, tiled, filled), raw images and texts, clipped
 // by masks, faded by canvas groups. The screen keeps its aspect inside the output, letterboxed.
+// A frame is first recorded as a draw list, so that one showing what the last drew can be skipped.
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/render/Viewport.h"
@@ -50,6 +52,12 @@ class Presenter {
     // Places the canvases and rebuilds pending layouts, clears the output to black and draws the
     // frame; the caller presents or reads it.
     void DrawFrame();
+    // The same, but only when the frame would differ from the one drawn last (or that one was
+    // lost); true when it drew, and the caller then presents. Nothing reaches the renderer
+    // otherwise.
+    bool DrawFrameIfChanged();
+    // The output lost what was drawn (exposed, reset): the next frame draws whatever it shows.
+    void Invalidate() { stale_ = true; }
     // Where the screen was drawn in the output by the last frame.
     const Viewport& viewport() const { return viewport_; }
     const PresenterStats& stats() const { return stats_; }
@@ -63,6 +71,25 @@ class Presenter {
         int height = 0;
         uint64_t lastFrame = 0;
     };
+    // A drawn piece of a laid-out text, from the top-left of its box.
+    struct PlacedPiece {
+        TextEntry* entry = nullptr;
+        float x = 0;
+        float y = 0;
+        SDL_Color color{};
+    };
+    // A text's pieces and what they were laid out from.
+    struct TextLayout {
+        std::string signature;
+        std::vector<PlacedPiece> pieces;
+        uint64_t lastFrame = 0;
+    };
+    // A piece of text's advance and its font's line height and ascent, in output pixels.
+    struct PieceSize {
+        float width = 0;
+        float height = 0;
+        float ascent = 0;
+    };
 
     void Collect(Canvas* canvas, Camera* camera, int32_t pass, std::vector<Item>& items);
     void Draw(const Item& item);
@@ -73,9 +100,17 @@ class Presenter {
     void DrawFan(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture, SDL_Color color,
                  Vector2 centre, float startDegrees, float sweepDegrees);
     Vector2 ToTarget(const Item& item, Vector2 local) const;
-    void ApplyClip(const Item& item);
-    SDL_Texture* TextTexture(const std::string& text, FontFace face, bool bold, bool italic,
-                             int32_t pixelSize, int& w, int& h);
+    // Lays the frame out into recorded_; Show replays it onto the renderer.
+    void Record();
+    void Show();
+    static std::string PieceKey(const std::string& text, FontFace face, bool bold, bool italic,
+                                int32_t pixelSize);
+    PieceSize MeasurePiece(const std::string& text, FontFace face, bool bold, bool italic, int32_t pixelSize);
+    // The cached texture of a piece, made when first asked for; its texture may be null.
+    TextEntry* TextTexture(const std::string& text, FontFace face, bool bold, bool italic, int32_t pixelSize);
+    // Breaks a text into lines inside a box of that size in output pixels and places its pieces.
+    void LayOut(const Text& text, float boxWidth, float boxHeight, float unitScale, float groupAlpha,
+                std::vector<PlacedPiece>& placed);
 
     SDL_Renderer* renderer_;
     TextureLibrary textures_;
@@ -86,6 +121,14 @@ class Presenter {
     std::vector<int> indices_;
     // Rendered text pieces by text, face, weight and size; white, tinted when drawn.
     std::unordered_map<std::string, TextEntry> textCache_;
+    std::unordered_map<std::string, PieceSize> sizeCache_;
+    // By text component; a new one at a dead one's address is laid out again unless it reads the same.
+    std::unordered_map<const Text*, TextLayout> layouts_;
+    // Raised whenever text textures are destroyed.
+    uint64_t textGeneration_ = 0;
+    DrawList recorded_;
+    DrawList shown_;
+    bool stale_ = true;
     uint64_t frame_ = 0;
 };
 

@@ -26,6 +26,7 @@ void TextureLibrary::Clear() {
     for (auto& [name, texture] : textures_) SDL_DestroyTexture(texture);
     textures_.clear();
     missing_.clear();
+    ++generation_;
 }
 
 SDL_Texture* TextureLibrary::Insert(const std::string& name, SDL_Surface* surface) {
@@ -36,6 +37,7 @@ SDL_Texture* TextureLibrary::Insert(const std::string& name, SDL_Surface* surfac
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++generation_;
     if (const auto it = textures_.find(name); it != textures_.end()) {
         SDL_DestroyTexture(it->second);
         it->second = texture;

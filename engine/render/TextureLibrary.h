@@ -36,6 +36,9 @@ class TextureLibrary {
     SDL_Texture* Get(const std::string& name);
     // Drops every texture (after the renderer's textures were lost, or to reload).
     void Clear();
+    // Raised whenever textures are made or destroyed: a texture seen before at an address may
+    // since have been replaced by another there.
+    uint64_t generation() const { return generation_; }
 
   private:
     SDL_Texture* Insert(const std::string& name, SDL_Surface* surface);
@@ -44,6 +47,7 @@ class TextureLibrary {
     std::function<std::vector<uint8_t>(const std::string&)> source_;
     std::map<std::string, SDL_Texture*, std::less<>> textures_;
     std::set<std::string, std::less<>> missing_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine

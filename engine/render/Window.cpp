@@ -2,7 +2,9 @@
 #include "engine/render/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "engine/render/RendererChoice.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -13,12 +15,33 @@ Window::~Window() {
     if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+std::string Window::MissingDisplay(const char* display, const char* waylandDisplay, const char* videoDriver) {
+    const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
+    if (set(videoDriver) || set(display) || set(waylandDisplay)) return {};
+    return "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
 bool Window::Open(const std::string& title, std::string& error) {
+    const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+    error = MissingDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), videoDriver);
+    if (!error.empty()) return false;
+    // Chosen before SDL starts its video, so that no OpenGL is loaded here if it is not used.
+    const bool software = RendererChoice::PreferSoftware();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open the display: ") + SDL_GetError();
         return false;
     }
     startedVideo_ = true;
+    // A display that could not be reached leaves SDL on a driver with nothing to see.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((videoDriver == nullptr || *videoDriver == '\0') && (driver == "offscreen" || driver == "dummy")) {
+        const auto value = [](const char* name) {
+            const char* v = std::getenv(name);
+            return std::string(name) + "=" + (v != nullptr ? v : "");
+        };
+        error = "cannot reach the display (" + value("DISPLAY") + ", " + value("WAYLAND_DISPLAY") + ")";
+        return false;
+    }
     const float screenW = static_cast<float>(Screen::width()), screenH = static_cast<float>(Screen::height());
     int w = static_cast<int>(screenW), h = static_cast<int>(screenH);
     SDL_Rect usable{};
@@ -34,8 +57,14 @@ bool Window::Open(const std::string& title, std::string& error) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!software) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (renderer_ == nullptr) {
+        // Else SDL would put the software renderer's picture on the screen through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (renderer_ == nullptr) {
         error = std::string("cannot start a renderer: ") + SDL_GetError();
         return false;
@@ -55,13 +84,36 @@ void Window::UpdateViewport() {
                                      static_cast<float>(Screen::height())));
 }
 
+void Window::Handle(const SDL_Event& event, World* world) {
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateViewport();
+                lostPicture_ = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+                lostPicture_ = true;
+                break;
+            default:
+                break;
+        }
+    } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        lostPicture_ = true;
+    }
+    input_.Handle(event, world);
+}
+
 void Window::PollEvents(World* world) {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            UpdateViewport();
-        input_.Handle(event, world);
-    }
+    while (SDL_PollEvent(&event) != 0) Handle(event, world);
+}
+
+bool Window::TakeLostPicture() {
+    const bool lost = lostPicture_;
+    lostPicture_ = false;
+    return lost;
 }
 
 void Window::Present() {

@@ -1,5 +1,6 @@
-// The desktop window: portrait, the reference screen scaled to fit the desktop, a renderer that
-// waits for vsync, and the event pump that feeds the input queue.
+// The desktop window: portrait, the reference screen scaled to fit the desktop, a renderer (SDL's
+// software one where OpenGL would run on the processor), and the event pump that feeds the
+// input queue and notes when the picture in the window was lost.
 #pragma once
 
 #include <SDL.h>
@@ -19,24 +20,33 @@ class Window {
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    // Sizes the window to the screen's aspect at the largest scale the desktop allows.
+    // Sizes the window to the screen's aspect at the largest scale the desktop allows. Fails
+    // without a display, rather than running on SDL's invisible drivers, unless SDL_VIDEODRIVER
+    // asks for one.
     bool Open(const std::string& title, std::string& error);
+    // Why a window cannot open with these environment values (null when unset), or empty.
+    static std::string MissingDisplay(const char* display, const char* waylandDisplay, const char* videoDriver);
     SDL_Renderer* renderer() const { return renderer_; }
     bool vsync() const { return vsync_; }
     WindowInput& input() { return input_; }
 
     // Handles every pending event; pause and resume go to the world.
     void PollEvents(World* world);
+    // Whether what was presented was lost since the last call (uncovered, resized, shown again,
+    // the renderer reset), so that the next frame must be drawn even if it shows the same.
+    bool TakeLostPicture();
     void Present();
 
   private:
     void UpdateViewport();
+    void Handle(const SDL_Event& event, World* world);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     WindowInput input_;
     bool vsync_ = false;
     bool startedVideo_ = false;
+    bool lostPicture_ = true;
 };
 
 }  // namespace engine

@@ -34,10 +34,11 @@ TEST(ScriptParseTest, ReadsEveryStepWithItsLine) {
         "expect-archive _nextLevel = 1\n"
         "expect-archive _name = Ann\n"
         "expect-archive _flags = [1, \"a\"]\n"
-        "expect-text a/b =\n");
+        "expect-text a/b =\n"
+        "print  at home now \n");
     ASSERT_FALSE(parsed.error) << parsed.error->ToString();
     const auto& s = parsed.steps;
-    ASSERT_EQ(s.size(), 15u);
+    ASSERT_EQ(s.size(), 16u);
 
     const std::vector<std::pair<StepKind, int>> kinds = {
         {StepKind::Wait, 2},           {StepKind::Tap, 4},
@@ -47,7 +48,7 @@ TEST(ScriptParseTest, ReadsEveryStepWithItsLine) {
         {StepKind::Screenshot, 11},    {StepKind::ExpectText, 12},
         {StepKind::ExpectPanel, 13},   {StepKind::ExpectArchive, 14},
         {StepKind::ExpectArchive, 15}, {StepKind::ExpectArchive, 16},
-        {StepKind::ExpectText, 17},
+        {StepKind::ExpectText, 17},    {StepKind::Print, 18},
     };
     for (size_t i = 0; i < kinds.size(); ++i) {
         EXPECT_EQ(s[i].kind, kinds[i].first) << "step " << i;
@@ -70,6 +71,7 @@ TEST(ScriptParseTest, ReadsEveryStepWithItsLine) {
     EXPECT_EQ(s[12].value, nlohmann::json("Ann"));
     EXPECT_EQ(s[13].value, nlohmann::json::parse("[1, \"a\"]"));
     EXPECT_EQ(s[14].text, "");
+    EXPECT_EQ(s[15].text, "at home now");
 }
 
 TEST(ScriptParseTest, WaitingStepsAndArchiveWrites) {
@@ -115,6 +117,7 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
         {"clock 2\n", 1, "clock needs a unit"},
         {"clock 99999999999 days\n", 1, "at most"},
         {"screenshot\n", 1, "screenshot needs a file name"},
+        {"print\n", 1, "print needs a text"},
         {"expect-text a/b\n", 1, "expect-text needs PATH = TEXT"},
         {"expect-panel Lurix.MHomePanel\n", 1, "expect-panel needs"},
         {"expect-panel Lurix.MHomePanel shut\n", 1, "expect-panel needs"},
@@ -197,10 +200,12 @@ class ScriptRunnerTest : public uitest::UiTest {
             error = "disk full";
             return file != "fail.png";
         };
+        host.print = [this](const std::string& line) { printed.push_back(line); };
         return app::ScriptRunner(std::move(parsed.steps), std::move(host));
     }
     std::vector<bool> pauses;
     std::vector<std::string> shots;
+    std::vector<std::string> printed;
 };
 
 TEST_F(ScriptRunnerTest, StepsRunInOrderAndOnlyWaitsAndInputTakeFrames) {
@@ -213,6 +218,7 @@ TEST_F(ScriptRunnerTest, StepsRunInOrderAndOnlyWaitsAndInputTakeFrames) {
         "resume\n"
         "wait 0\n"
         "screenshot a.png\n"
+        "print ready\n"
         "tap-at 10 20\n"
         "back\n");
     const int frames = Play(runner);
@@ -223,6 +229,7 @@ TEST_F(ScriptRunnerTest, StepsRunInOrderAndOnlyWaitsAndInputTakeFrames) {
               2 * engine::DateTime::TicksPerDay - 5 * engine::DateTime::TicksPerHour);
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(shots, std::vector<std::string>{"a.png"});
+    EXPECT_EQ(printed, std::vector<std::string>{"ready"});
     EXPECT_FALSE(runner.Advance());
     engine::Clock::SetOffset(0);
 }

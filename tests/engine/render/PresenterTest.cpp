@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "tests/engine/render/RenderFixture.h"
 
@@ -312,6 +314,85 @@ TEST_F(PresenterTest, SavesThePictureAsPng) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
     std::filesystem::remove(file);
+}
+
+// A frame drawn only when what it shows changed: the target is painted over between frames, so
+// a frame that reached the renderer shows, and one that did not leaves the paint.
+class PresenterRedrawTest : public PresenterTest {
+  protected:
+    void Paint() {
+        SDL_SetRenderDrawColor(target->renderer(), 255, 0, 255, 255);
+        SDL_RenderClear(target->renderer());
+        target->Flush();
+    }
+    bool Painted() const {
+        const Pixel p = At(0, 800);
+        return p.r == 255 && p.g == 0 && p.b == 255;
+    }
+    bool DrawIfChanged() {
+        Canvas::UpdateAll();
+        const bool drew = presenter->DrawFrameIfChanged();
+        target->Flush();
+        return drew;
+    }
+};
+
+TEST_F(PresenterRedrawTest, AnUnchangedFrameReachesNothing) {
+    MakeText(panel, "Label", 0, 0, 900, 120, "Play 开始");
+    ASSERT_TRUE(DrawIfChanged()) << "the first frame";
+    Paint();
+    EXPECT_FALSE(DrawIfChanged());
+    EXPECT_FALSE(DrawIfChanged());
+    EXPECT_TRUE(Painted());
+    // A lost picture is drawn again even though it shows the same.
+    presenter->Invalidate();
+    EXPECT_TRUE(DrawIfChanged());
+    EXPECT_TRUE(Near(At(0, 800), kBackground));
+    // A frame drawn whole (as for a screenshot) counts as the one shown.
+    presenter->DrawFrame();
+    EXPECT_FALSE(DrawIfChanged());
+}
+
+TEST_F(PresenterRedrawTest, EveryVisibleChangeDrawsTheFrameAgain) {
+    Text* label = MakeText(panel, "Label", 0, 0, 900, 120, "Play");
+    SceneObject* buttonObject = MakeImage(panel, "Button", 0, 600, 400, 150, kButton);
+    auto* button = buttonObject->GetComponent<Image>();
+    auto* framed = MakeImage(panel, "Framed", 0, -600, 300, 300, Color::white())->GetComponent<Image>();
+    framed->setSprite(MakeFrameSprite(*presenter));
+    SceneObject* group = SceneObject::CreateUI("Group", panel);
+    MakeImage(group, "Faded", 300, -300, 200, 200, Color::white());
+    ASSERT_TRUE(DrawIfChanged());
+
+    SDL_Surface* blue = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(blue, nullptr, SDL_MapRGBA(blue->format, 25, 25, 230, 255));
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a colour", [&] { button->setColor(kFill); }},
+        {"a place", [&] { buttonObject->rectTransform()->setAnchoredPosition({10, 600}); }},
+        {"a size", [&] { buttonObject->rectTransform()->setSizeDelta({420, 150}); }},
+        {"a text", [&] { label->setText("Play!"); }},
+        {"a text's colour", [&] { label->setColor(kButton); }},
+        {"a text moved", [&] { label->sceneObject()->rectTransform()->setAnchoredPosition({0, 40}); }},
+        {"a group's fade", [&] { group->AddComponent<CanvasGroup>()->setAlpha(0.5f); }},
+        // Same name, same address perhaps, other pixels.
+        {"a texture replaced", [&] { presenter->textures().AddSurface("frame", blue); }},
+        {"a fill amount", [&] {
+             framed->setType(ImageType::Filled);
+             framed->setFillAmount(0.5f);
+         }},
+        {"an object hidden", [&] { buttonObject->SetActive(false); }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        Paint();
+        EXPECT_TRUE(DrawIfChanged()) << change.what;
+        EXPECT_FALSE(Painted()) << change.what;
+        EXPECT_FALSE(DrawIfChanged()) << change.what << ", then nothing";
+    }
+    SDL_FreeSurface(blue);
 }
 
 TEST(FontLibraryTest, MissingFontIsAClearError) {

@@ -1,0 +1,67 @@
+// What one frame draws, recorded as plain commands before any of it reaches the renderer. Two
+// lists are equal exactly when replaying them puts the same pixels on the same output, so a
+// frame that would draw what the last presented one drew need not be drawn or presented again.
+// Textures are compared by address: whoever destroys a texture that a list may name changes the
+// generation the list is recorded with, so a new texture at an old address never looks the same.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class DrawList {
+  public:
+    // Starts an empty list for an output of that size.
+    void Reset(int outputWidth, int outputHeight, uint64_t textureGeneration);
+    // Commands added from here on draw inside the clip rectangle.
+    void SetClip(const SDL_Rect& clip) { clip_ = clip; }
+
+    void FillRect(const SDL_Rect& dst, SDL_Color color);
+    // The texture's src pixels into dst, tinted.
+    void CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color color);
+    // The whole texture into dst, at sub-pixel positions, tinted.
+    void CopyWhole(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color color);
+    // Triangles; indices count from the first of these vertices.
+    void Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                   int indexCount);
+
+    size_t commandCount() const { return commands_.size(); }
+
+    // Clears the output to black and draws every command, leaving no clip set.
+    void Replay(SDL_Renderer* renderer) const;
+
+    bool operator==(const DrawList& other) const;
+
+  private:
+    enum class Kind : uint8_t { Fill, Copy, CopyWhole, Triangles };
+    struct Command {
+        Kind kind = Kind::Fill;
+        SDL_Texture* texture = nullptr;
+        SDL_Color color{};
+        SDL_Rect clip{};
+        SDL_Rect src{};
+        SDL_Rect dst{};
+        SDL_FRect dstF{};
+        uint32_t firstVertex = 0;
+        uint32_t vertexCount = 0;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+
+        bool operator==(const Command& other) const;
+    };
+
+    Command& Add(Kind kind, SDL_Texture* texture, SDL_Color color);
+
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    uint64_t textureGeneration_ = 0;
+    SDL_Rect clip_{};
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine
