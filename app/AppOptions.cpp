@@ -2,12 +2,29 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <system_error>
 
 namespace app {
+namespace {
+
+// An installed game reads the package installed beside it (<prefix>/bin/zuvu and
+// <prefix>/share/zuvu); a game run from its build folder reads the build's package.
+std::string DefaultPackageDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = (exe.parent_path() / ".." / "share" / "zuvu").lexically_normal();
+        if (std::filesystem::is_directory(installed / "StreamingAssets", ec)) return installed.string();
+    }
+    return ZUVU_PACKAGE_DIR;
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     CLI::App cli{"Zuvu, a portrait card game"};
-    options.packageDir = ZUVU_PACKAGE_DIR;
+    options.packageDir = DefaultPackageDir();
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Headless: run this many frames, then quit")
         ->check(CLI::NonNegativeNumber);
@@ -17,7 +34,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "Headless: run frames back to back on the frame clock, not paced to real time");
     cli.add_option("--screenshot", options.screenshot, "Save frame N of --frames as a PNG file");
     cli.add_option("--script", options.script, "Run the steps of this script file, then quit");
-    cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)");
+    cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)")
+        ->capture_default_str();
     cli.add_option("--data-dir", options.dataDir, "User data folder (default: ~/.local/share/zuvu)");
     try {
         cli.parse(argc, argv);

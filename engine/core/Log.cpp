@@ -1,7 +1,12 @@
 // Engine log sinks and filter.
 #include "engine/core/Log.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,6 +27,53 @@ struct LogState {
 LogState& state() {
     static LogState s;
     return s;
+}
+
+#ifndef ZUVU_APP_VERSION
+#define ZUVU_APP_VERSION "0.0.0"
+#endif
+
+// The text cut to the cap at a UTF-8 character boundary, with a marker saying how long it was.
+std::string Capped(std::string_view text) {
+    if (text.size() <= Log::kMaxLineBytes) return std::string(text);
+    size_t end = Log::kMaxLineBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    std::string out(text.substr(0, end));
+    out += " [cut at " + std::to_string(end) + " of " + std::to_string(text.size()) + " bytes]";
+    return out;
+}
+
+// "2026-03-02 09:00:00.250 +0100": the local wall-clock time, not the game's clock.
+std::string Timestamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &local);
+    char zone[8];
+    std::strftime(zone, sizeof zone, "%z", &local);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s.%03d %s", date, static_cast<int>(millis), zone);
+    return text;
+}
+
+// One entry is one line of the file: line breaks inside a message are written as \n and \r.
+std::string FileLine(const std::string& line) {
+    std::string out = Timestamp();
+    out += ' ';
+    for (const char c : line) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 std::string FormatLine(const LogEntry& e) {
@@ -52,14 +104,14 @@ const char* LogLevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message, std::string_view context) {
     auto& s = state();
     std::vector<std::shared_ptr<LogSink>> sinks;
-    const LogEntry entry{level, std::string(message), std::string(context)};
+    const LogEntry entry{level, Capped(message), Capped(context)};
     const bool passes = level >= s.filter;
     {
         std::lock_guard lock(s.mutex);
         if (passes) {
             const std::string line = FormatLine(entry);
             if (s.standardError) std::cerr << line << '\n';
-            if (s.file.is_open()) s.file << line << std::endl;
+            if (s.file.is_open()) s.file << FileLine(line) << std::endl;
         }
         sinks = s.sinks;
     }
@@ -104,7 +156,10 @@ bool Log::OpenFile(const std::string& path) {
     const auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     file.open(path, std::ios::app);
-    return file.is_open();
+    if (!file.is_open()) return false;
+    file << FileLine(std::string("[start] zuvu ") + ZUVU_APP_VERSION + ", process " + std::to_string(::getpid()))
+         << std::endl;
+    return true;
 }
 
 void Log::StandardOutput(std::string_view line) { std::cout << line << std::endl; }

@@ -1,7 +1,9 @@
 // The engine log: info, warning, error and exception lines, a level filter, and sinks
-// (standard error, a file, test captures).
+// (standard error, a file, test captures). A message or context longer than kMaxLineBytes is
+// cut there (at a character boundary) and marked, so outside data cannot flood the log.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +32,8 @@ public:
 
 class Log {
 public:
+    static constexpr size_t kMaxLineBytes = 4096;
+
     static void Write(LogLevel level, std::string_view message, std::string_view context = {});
     static void Info(std::string_view message, std::string_view context = {}) {
         Write(LogLevel::Info, message, context);
@@ -52,7 +56,9 @@ public:
     static void RemoveSink(const std::shared_ptr<LogSink>& sink);
     // Standard error is a sink from the start; a headless benchmark may turn it off.
     static void SetStandardError(bool enabled);
-    // Appends the log to a file as well (creating its folder); an empty path closes it.
+    // Appends the log to a file as well (creating its folder); an empty path closes it. Every
+    // file line starts with the local time; opening writes a start line naming the build's
+    // version and the process, whatever the filter, so that runs can be told apart.
     static bool OpenFile(const std::string& path);
 
     // A line on the standard output, outside the log and its filter.

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/JsonParse.h"
 #include "engine/device/Device.h"
 #include "engine/net/Net.h"
 #include "engine/platform/Platform.h"
@@ -78,7 +79,7 @@ VArchiveModule::~VArchiveModule() = default;
 bool VArchiveModule::ReadInto(VArchiveModule& archive, const std::string& json) {
     // An empty text holds nothing, as JSON null does.
     if (json.find_first_not_of(" \t\r\n") == std::string::npos) return false;
-    const auto parsed = engine::Json::parse(json);
+    const auto parsed = engine::ParseJson(json);
     if (parsed.is_null()) return false;
     if (!parsed.is_object()) throw std::runtime_error("the archive is not a JSON object");
     archive.ReadJson(parsed);
