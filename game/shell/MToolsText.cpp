@@ -156,7 +156,9 @@ void MTools::NotFrameAppearBG(engine::Image* bg) {
 
 void MTools::FillIndex(IndexDict& dict, std::string_view tableName) {
     if (!dict.empty()) return;
-    for (const auto& row : V::SheetData<LevelSheetData>(tableName)->rows()) dict.emplace(row->index, row);
+    // Held for the loop: a missing table is a fresh empty one that nothing else keeps.
+    const auto levels = V::SheetData<LevelSheetData>(tableName);
+    for (const auto& row : levels->rows()) dict.emplace(row->index, row);
 }
 
 std::shared_ptr<LevelRowData> MTools::Find(const IndexDict& dict, int32_t key) {

@@ -82,11 +82,12 @@ TEST_F(PanelTest, PanelsAnimateOnUnscaledTimeAtTimeScaleZero) {
 TEST_F(PanelTest, DirectOpeningRaisesOpeningThenOpenedInTheSameFrame) {
     BootPanels();
     auto panel = V::Panel<APanel>();
-    std::vector<EPanelState> states;
-    panel->onPanelStateChange += [&](VPanel*, EPanelState state) { states.push_back(state); };
+    // Shared with the handler, which the teardown's closes still reach after the test body.
+    auto states = std::make_shared<std::vector<EPanelState>>();
+    panel->onPanelStateChange += [states](VPanel*, EPanelState state) { states->push_back(state); };
     ui()->OpenPanel<APanel>(true);
-    ASSERT_TRUE(RunUntilReal([&] { return !states.empty(); }, 10));
-    EXPECT_EQ(states, (std::vector<EPanelState>{EPanelState::Opening, EPanelState::Opened}));
+    ASSERT_TRUE(RunUntilReal([&] { return !states->empty(); }, 10));
+    EXPECT_EQ(*states, (std::vector<EPanelState>{EPanelState::Opening, EPanelState::Opened}));
     EXPECT_EQ(panel->animator()->currentStateName(), "opened");
 }
 

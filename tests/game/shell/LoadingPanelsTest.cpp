@@ -221,9 +221,11 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     const auto tables = V::Pool<VSheetDataPool>();
     EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("layout_1")),
               1);  // held while the level runs
-    std::vector<std::string> closing;
-    ui()->onPanelStateChange += [&closing](VPanel* panel, EPanelState state) {
-        if (state == EPanelState::Closing) closing.emplace_back(panel->GetType().name());
+    // Shared with the handler, which the teardown's closes still reach after the test body.
+    auto closingNames = std::make_shared<std::vector<std::string>>();
+    const auto& closing = *closingNames;
+    ui()->onPanelStateChange += [closingNames](VPanel* panel, EPanelState state) {
+        if (state == EPanelState::Closing) closingNames->emplace_back(panel->GetType().name());
     };
     const auto levels = V::Module<MLevelModule>();
     levels->e_level = ELevel::FestivalLevels;
