@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,24 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
 }
 
 // Standard error stays quiet; the file is closed and removed after each test.
+// The line is "2026-03-02 09:00:00.250 +0100 " followed by rest.
+::testing::AssertionResult Stamped(const std::string& line, const std::string& rest) {
+    const std::string shape = "dddd-dd-dd dd:dd:dd.ddd sdddd ";
+    bool ok = line.size() == shape.size() + rest.size() && line.substr(shape.size()) == rest;
+    for (size_t i = 0; ok && i < shape.size(); ++i) {
+        const char c = line[i];
+        if (shape[i] == 'd') {
+            ok = c >= '0' && c <= '9';
+        } else if (shape[i] == 's') {
+            ok = c == '+' || c == '-';
+        } else {
+            ok = c == shape[i];
+        }
+    }
+    if (ok) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "'" << line << "' is not a stamped '" << rest << "'";
+}
+
 class LogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,13 +67,11 @@ TEST_F(LogTest, EveryStartAndLineIsStamped) {
 
     const auto lines = ReadLines(file);
     ASSERT_EQ(lines.size(), 4u);
-    const std::string stamp = R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} [+-]\d{4} )";
-    const std::regex start(stamp + R"(\[start\] zuvu )" + ZUVU_APP_VERSION + ", process " + std::to_string(::getpid()));
-    EXPECT_TRUE(std::regex_match(lines[0], start)) << lines[0];
-    EXPECT_TRUE(std::regex_match(lines[1], std::regex(stamp + R"(\[error\] first\\nforged line \(Lurix/Obj\))")))
-        << lines[1];
-    EXPECT_TRUE(std::regex_match(lines[2], start)) << lines[2];
-    EXPECT_TRUE(std::regex_match(lines[3], std::regex(stamp + R"(\[exception\] second)"))) << lines[3];
+    const std::string start = std::string("[start] zuvu ") + ZUVU_APP_VERSION + ", process " + std::to_string(::getpid());
+    EXPECT_TRUE(Stamped(lines[0], start));
+    EXPECT_TRUE(Stamped(lines[1], R"([error] first\nforged line (Lurix/Obj))"));
+    EXPECT_TRUE(Stamped(lines[2], start));
+    EXPECT_TRUE(Stamped(lines[3], "[exception] second"));
 }
 
 TEST_F(LogTest, LongMessagesAreCutAtACharacterBoundaryAndMarked) {
