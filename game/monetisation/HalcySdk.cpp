@@ -14,7 +14,8 @@ void HalcySdk::InitSDKPlanformAD() {
 
 std::vector<std::string> HalcySdk::ProductIds() const {
     std::vector<std::string> ids;
-    for (const auto& row : V::SheetData<ProductSheetData>()->rows()) {
+    const auto products = V::SheetData<ProductSheetData>();
+    for (const auto& row : products->rows()) {
         if (!row->googleplay.empty()) ids.push_back(row->googleplay);
     }
     return ids;

@@ -117,7 +117,9 @@ class MArchiveModule : public VArchiveModule {
 
 protected:
     void WriteJson(engine::Json& out) const override { Fields().Write(*this, out); }
-    void ReadJson(const engine::Json& in) override { Fields().Read(*this, in); }
+    bool ReadJson(const engine::Json& in, std::vector<std::string>* bad) override {
+        return Fields().Read(*this, in, bad);
+    }
 
 private:
     void BuildItemIndex();
