@@ -36,6 +36,7 @@
 #include "game/shell/panels/MTestModule.h"
 #include "tests/game/shell/LoadingFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedHandler.h"
 
 namespace Lurix {
 namespace {
@@ -221,9 +222,10 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("layout_1")),
               1);  // held while the level runs
     std::vector<std::string> closing;
-    ui()->onPanelStateChange += [&closing](VPanel* panel, EPanelState state) {
+    // Removed when the test returns: the teardown closes every panel again.
+    testing_support::ScopedHandler watch(ui()->onPanelStateChange, [&closing](VPanel* panel, EPanelState state) {
         if (state == EPanelState::Closing) closing.emplace_back(panel->GetType().name());
-    };
+    });
     const auto levels = V::Module<MLevelModule>();
     levels->e_level = ELevel::FestivalLevels;
     levels->isGoToGame = false;
