@@ -177,7 +177,8 @@ bool SqliteKeyValueBackend::Check() {
     const std::string result = rc == SQLITE_ROW ? ColumnText(check.get(), 0) : sqlite3_errmsg(db_);
     if (result == "ok") return true;
     Log::Error("Key-value store " + path_ + ": check failed: " + result);
-    damaged_ = true;
+    // A file another process holds locked is not damaged: only a finding or a damage code says so.
+    damaged_ = rc == SQLITE_ROW || IsDamage(sqlite3_extended_errcode(db_));
     return false;
 }
 

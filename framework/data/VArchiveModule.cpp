@@ -103,8 +103,11 @@ bool VArchiveModule::ReadStored(VArchiveModule& archive) {
             error = engine::JsonErrorText(e);
         }
         if (!bad.empty()) {
+            // Our own member names, but a badly damaged archive may have many: the first few.
+            constexpr size_t kNamed = 8;
             std::string names;
-            for (const auto& name : bad) names += (names.empty() ? "" : ",") + name;
+            for (size_t i = 0; i < bad.size() && i < kNamed; ++i) names += (i == 0 ? "" : ",") + bad[i];
+            if (bad.size() > kNamed) names += ",... (" + std::to_string(bad.size()) + ")";
             V::LogError("存档部分成员读取失败,其余成员已保留 members:" + names + ",json:" + engine::DataSummary(json));
         } else {
             V::LogError("整个存档丢失 error:" + error + ",json:" + engine::DataSummary(json));
