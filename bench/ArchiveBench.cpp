@@ -47,7 +47,9 @@ class FullSizeArchive : public Lurix::VArchiveModule {
 
   protected:
     void WriteJson(engine::Json& out) const override { Fields().Write(*this, out); }
-    void ReadJson(const engine::Json& in) override { Fields().Read(*this, in); }
+    bool ReadJson(const engine::Json& in, std::vector<std::string>* bad) override {
+        return Fields().Read(*this, in, bad);
+    }
 };
 
 }  // namespace

@@ -3,6 +3,9 @@
 // column name and field lookup by name.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +13,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,22 +28,66 @@ class FieldList;
 template <class T>
 concept Record = requires { T::Fields(); };
 
+namespace detail {
+
+// A JSON number as T, when it is one and T can hold it. A fraction is cut to its whole part for
+// a whole-number T, as a cast would; a value out of T's range is refused, never wrapped.
+template <class T>
+bool ReadNumber(T& value, const Json& in) {
+    if constexpr (std::is_integral_v<T>) {
+        if (in.is_number_unsigned()) {
+            const auto v = in.get<uint64_t>();
+            if (!std::in_range<T>(v)) return false;
+            value = static_cast<T>(v);
+            return true;
+        }
+        if (in.is_number_integer()) {
+            const auto v = in.get<int64_t>();
+            if (!std::in_range<T>(v)) return false;
+            value = static_cast<T>(v);
+            return true;
+        }
+        if (!in.is_number_float()) return false;
+        const double v = in.get<double>();
+        const double upper = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const double lower = std::is_signed_v<T> ? -upper - 1 : -1.0;
+        if (!(v > lower && v < upper)) return false;
+        value = static_cast<T>(v);
+        return true;
+    } else {
+        if (!in.is_number()) return false;
+        const double v = in.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+        value = static_cast<T>(v);
+        return true;
+    }
+}
+
+}  // namespace detail
+
 // How a member type is written to and read from JSON. Reading never throws: a value of the
-// wrong kind leaves the member as it was.
+// wrong kind, or a number the member cannot hold, leaves the member as it was and makes Read
+// return false (for a list or a record: false when any part did not read).
 template <class T, class Enable = void>
 struct JsonValue {
     static void Write(const T& value, Json& out) { out = value; }
-    static void Read(T& value, const Json& in) {
+    static bool Read(T& value, const Json& in) {
         if constexpr (std::is_same_v<T, bool>) {
-            if (in.is_boolean()) value = in.get<bool>();
+            if (!in.is_boolean()) return false;
+            value = in.get<bool>();
+            return true;
         } else if constexpr (std::is_arithmetic_v<T>) {
-            if (in.is_number()) value = in.get<T>();
+            return detail::ReadNumber(value, in);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (in.is_string()) value = in.get<std::string>();
+            if (!in.is_string()) return false;
+            value = in.get<std::string>();
+            return true;
         } else {
             try {
                 value = in.get<T>();
+                return true;
             } catch (const nlohmann::json::exception&) {
+                return false;
             }
         }
     }
@@ -48,15 +96,18 @@ struct JsonValue {
 template <class T>
 struct JsonValue<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Write(const T& value, Json& out) { out = static_cast<std::underlying_type_t<T>>(value); }
-    static void Read(T& value, const Json& in) {
-        if (in.is_number_integer()) value = static_cast<T>(in.get<std::underlying_type_t<T>>());
+    static bool Read(T& value, const Json& in) {
+        std::underlying_type_t<T> number{};
+        if (!in.is_number_integer() || !detail::ReadNumber(number, in)) return false;
+        value = static_cast<T>(number);
+        return true;
     }
 };
 
 template <Record T>
 struct JsonValue<T> {
     static void Write(const T& value, Json& out);
-    static void Read(T& value, const Json& in);
+    static bool Read(T& value, const Json& in);
 };
 
 template <class T>
@@ -69,15 +120,18 @@ struct JsonValue<std::vector<T>> {
             out.push_back(std::move(j));
         }
     }
-    static void Read(std::vector<T>& value, const Json& in) {
-        if (!in.is_array()) return;
+    // Items that do not read keep their places, as defaults.
+    static bool Read(std::vector<T>& value, const Json& in) {
+        if (!in.is_array()) return false;
         value.clear();
         value.reserve(in.size());
+        bool clean = true;
         for (const auto& j : in) {
             T item{};
-            JsonValue<T>::Read(item, j);
+            clean = JsonValue<T>::Read(item, j) && clean;
             value.push_back(std::move(item));
         }
+        return clean;
     }
 };
 
@@ -91,14 +145,15 @@ struct JsonValue<std::shared_ptr<T>> {
             out = nullptr;
         }
     }
-    static void Read(std::shared_ptr<T>& value, const Json& in) {
+    static bool Read(std::shared_ptr<T>& value, const Json& in) {
         if (in.is_null()) {
             value.reset();
-            return;
+            return true;
         }
         auto made = std::make_shared<T>();
-        JsonValue<T>::Read(*made, in);
+        const bool clean = JsonValue<T>::Read(*made, in);
         value = std::move(made);
+        return clean;
     }
 };
 
@@ -108,10 +163,12 @@ struct JsonValue<std::map<std::string, T>> {
         out = Json::object();
         for (const auto& [k, v] : value) JsonValue<T>::Write(v, out[k]);
     }
-    static void Read(std::map<std::string, T>& value, const Json& in) {
-        if (!in.is_object()) return;
+    static bool Read(std::map<std::string, T>& value, const Json& in) {
+        if (!in.is_object()) return false;
         value.clear();
-        for (const auto& [k, j] : in.items()) JsonValue<T>::Read(value[k], j);
+        bool clean = true;
+        for (const auto& [k, j] : in.items()) clean = JsonValue<T>::Read(value[k], j) && clean;
+        return clean;
     }
 };
 
@@ -124,7 +181,8 @@ public:
     const std::string& name() const { return name_; }
     virtual const std::type_info& type() const = 0;
     virtual void Write(const Owner& owner, Json& out) const = 0;
-    virtual void Read(Owner& owner, const Json& in) const = 0;
+    // False when the value did not read cleanly (see JsonValue).
+    virtual bool Read(Owner& owner, const Json& in) const = 0;
     virtual void* Address(Owner& owner) const = 0;
 
     // The member as T, or null when the field is of another type.
@@ -149,7 +207,7 @@ public:
     MemberField(std::string name, M Owner::*member) : Field<Owner>(std::move(name)), member_(member) {}
     const std::type_info& type() const override { return typeid(M); }
     void Write(const Owner& owner, Json& out) const override { JsonValue<M>::Write(owner.*member_, out); }
-    void Read(Owner& owner, const Json& in) const override { JsonValue<M>::Read(owner.*member_, in); }
+    bool Read(Owner& owner, const Json& in) const override { return JsonValue<M>::Read(owner.*member_, in); }
     void* Address(Owner& owner) const override { return &(owner.*member_); }
 
 private:
@@ -163,7 +221,7 @@ public:
     explicit UpcastField(std::shared_ptr<const Field<Base>> base) : Field<Derived>(base->name()), base_(std::move(base)) {}
     const std::type_info& type() const override { return base_->type(); }
     void Write(const Derived& owner, Json& out) const override { base_->Write(static_cast<const Base&>(owner), out); }
-    void Read(Derived& owner, const Json& in) const override { base_->Read(static_cast<Base&>(owner), in); }
+    bool Read(Derived& owner, const Json& in) const override { return base_->Read(static_cast<Base&>(owner), in); }
     void* Address(Derived& owner) const override { return base_->Address(static_cast<Base&>(owner)); }
 
 private:
@@ -214,15 +272,20 @@ public:
         }
         for (const auto& f : fields_) f->Write(owner, out[f->name()]);
     }
-    // Missing members keep their defaults; members it does not know are ignored.
-    void Read(Owner& owner, const Json& in) const {
-        if (!in.is_object()) return;
+    // Missing and null members keep their defaults; members it does not know are ignored. False
+    // when in is no object or a member did not read (it keeps its value; its name goes to bad).
+    bool Read(Owner& owner, const Json& in, std::vector<std::string>* bad = nullptr) const {
+        if (!in.is_object()) return false;
         const auto& index = ByName();
+        bool clean = true;
         for (const auto& [name, value] : in.items()) {
             if (value.is_null()) continue;
             const auto it = index.find(name);
-            if (it != index.end()) it->second->Read(owner, value);
+            if (it == index.end() || it->second->Read(owner, value)) continue;
+            clean = false;
+            if (bad) bad->push_back(name);
         }
+        return clean;
     }
 
 private:
@@ -244,8 +307,8 @@ void JsonValue<T>::Write(const T& value, Json& out) {
     T::Fields().Write(value, out);
 }
 template <Record T>
-void JsonValue<T>::Read(T& value, const Json& in) {
-    T::Fields().Read(value, in);
+bool JsonValue<T>::Read(T& value, const Json& in) {
+    return T::Fields().Read(value, in);
 }
 
 template <Record T>
@@ -255,9 +318,10 @@ Json ToJson(const T& record) {
     return out;
 }
 
+// False when some member did not read (see FieldList::Read).
 template <Record T>
-void FromJson(T& record, const Json& in) {
-    T::Fields().Read(record, in);
+bool FromJson(T& record, const Json& in) {
+    return T::Fields().Read(record, in);
 }
 
 }  // namespace engine

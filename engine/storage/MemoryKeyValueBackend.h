@@ -16,6 +16,7 @@ class MemoryKeyValueBackend : public KeyValueBackend {
     bool Save() override { return true; }
 
     size_t size() const { return entries_.size(); }
+    const std::map<std::string, StoredValue>& entries() const { return entries_; }
 
   private:
     std::map<std::string, StoredValue> entries_;

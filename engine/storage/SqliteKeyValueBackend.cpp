@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -49,9 +50,73 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     return text ? std::string(text, static_cast<size_t>(size)) : std::string();
 }
 
+// The kind a stored value's own storage class makes it.
+int KindOfStorage(int storageClass) {
+    if (storageClass == SQLITE_INTEGER) return kIntKind;
+    if (storageClass == SQLITE_FLOAT) return kFloatKind;
+    return kStringKind;
+}
+
+int StorageOfKind(int kind) {
+    if (kind == kIntKind) return SQLITE_INTEGER;
+    if (kind == kFloatKind) return SQLITE_FLOAT;
+    if (kind == kStringKind) return SQLITE_TEXT;
+    return -1;
+}
+
+// Codes that say the file itself is damaged, not that it cannot be reached.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// "<path>.broken-20260302-090000" (with "-2", "-3"... when taken).
+std::string AsideName(const std::string& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + ".broken-" + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::exists(name + "-wal", ec); ++n) {
+        name = base + "-" + std::to_string(n);
+    }
+    return name;
+}
+
+// Moves the file and its write-ahead log (which may hold the latest saves) to one new name, so
+// the copy still opens by hand. Empty when the file cannot be moved.
+std::string MoveAside(const std::string& path) {
+    const std::string aside = AsideName(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return {};
+    if (std::filesystem::exists(path + "-wal", ec)) std::filesystem::rename(path + "-wal", aside + "-wal", ec);
+    std::filesystem::remove(path + "-shm", ec);
+    return aside;
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::Open(const std::string& path) {
+    bool damaged = false;
+    auto store = OpenFile(path, damaged);
+    if (store || !damaged) return store;
+    // A damaged file would stop every start from here on: it goes aside, whole, for a hand
+    // recovery, and the game starts with a fresh store.
+    const std::string aside = MoveAside(path);
+    if (aside.empty()) {
+        Log::Error("Key-value store: " + path + " is damaged and cannot be moved aside");
+        return nullptr;
+    }
+    Log::Error("Key-value store: " + path + " is damaged; moved it to " + aside + " and started a fresh store");
+    return OpenFile(path, damaged);
+}
+
+std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::OpenFile(const std::string& path, bool& damaged) {
+    damaged = false;
     std::error_code ec;
     const std::filesystem::path file(path);
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -61,6 +126,7 @@ std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::Open(const std::st
     if (rc != SQLITE_OK) {
         Log::Error("Key-value store: cannot open " + path + ": " +
                    (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        damaged = IsDamage(rc);
         sqlite3_close(db);
         return nullptr;
     }
@@ -74,8 +140,11 @@ std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::Open(const std::st
                            " key TEXT PRIMARY KEY NOT NULL,"
                            " kind INTEGER NOT NULL,"
                            " value)") &&
-                       store->Load();
-    if (!ready) return nullptr;
+                       store->Load() && store->Check();
+    if (!ready) {
+        damaged = store->damaged_ || IsDamage(sqlite3_extended_errcode(db));
+        return nullptr;
+    }
     return store;
 }
 
@@ -84,12 +153,37 @@ SqliteKeyValueBackend::~SqliteKeyValueBackend() {
     sqlite3_close_v2(db_);
 }
 
-bool SqliteKeyValueBackend::Execute(const char* sql) {
+bool SqliteKeyValueBackend::Execute(const char* sql, std::string* error) {
     char* message = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    Log::Error("Key-value store " + path_ + ": " + (message ? message : sqlite3_errmsg(db_)));
+    const std::string text = message ? message : sqlite3_errmsg(db_);
     sqlite3_free(message);
+    if (error) {
+        *error = text;
+    } else {
+        Log::Error("Key-value store " + path_ + ": " + text);
+    }
     return false;
+}
+
+bool SqliteKeyValueBackend::Check() {
+    // A damaged page the full read above did not touch (an index) would fail every later save.
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check.ok()) {
+        Log::Error("Key-value store " + path_ + ": " + sqlite3_errmsg(db_));
+        return false;
+    }
+    const int rc = sqlite3_step(check.get());
+    const std::string result = rc == SQLITE_ROW ? ColumnText(check.get(), 0) : sqlite3_errmsg(db_);
+    if (result == "ok") return true;
+    Log::Error("Key-value store " + path_ + ": check failed: " + result);
+    // A file another process holds locked is not damaged: only a finding or a damage code says so.
+    damaged_ = rc == SQLITE_ROW || IsDamage(sqlite3_extended_errcode(db_));
+    return false;
+}
+
+void SqliteKeyValueBackend::LimitPages(int pages) {
+    Execute(("PRAGMA max_page_count=" + std::to_string(pages)).c_str());
 }
 
 bool SqliteKeyValueBackend::Load() {
@@ -101,7 +195,15 @@ bool SqliteKeyValueBackend::Load() {
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         std::string key = ColumnText(select.get(), 0);
-        switch (sqlite3_column_int(select.get(), 1)) {
+        int kind = sqlite3_column_int(select.get(), 1);
+        const int storage = sqlite3_column_type(select.get(), 2);
+        if (StorageOfKind(kind) != storage) {
+            // A damaged or foreign row is read as what it holds, never dropped or zeroed.
+            Log::Warning("Key-value store " + path_ + ": key " + key + " of kind " + std::to_string(kind) +
+                         " holds a value of another kind; read as what it holds");
+            kind = KindOfStorage(storage);
+        }
+        switch (kind) {
             case kIntKind:
                 entries_.emplace(std::move(key), static_cast<int32_t>(sqlite3_column_int64(select.get(), 2)));
                 break;
@@ -112,7 +214,6 @@ bool SqliteKeyValueBackend::Load() {
                 entries_.emplace(std::move(key), ColumnText(select.get(), 2));
                 break;
             default:
-                Log::Warning("Key-value store " + path_ + ": skipped key of unknown kind: " + key);
                 break;
         }
     }
@@ -144,15 +245,19 @@ void SqliteKeyValueBackend::DeleteAll() {
     clearAll_ = true;
 }
 
-bool SqliteKeyValueBackend::WriteChanges() {
-    if (clearAll_ && !Execute("DELETE FROM entries")) return false;
+bool SqliteKeyValueBackend::WriteChanges(std::string& error) {
+    if (clearAll_ && !Execute("DELETE FROM entries", &error)) return false;
     Statement upsert(db_, "INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)");
     Statement remove(db_, "DELETE FROM entries WHERE key = ?1");
-    if (!upsert.ok() || !remove.ok()) return false;
+    const auto failed = [&] {
+        error = sqlite3_errmsg(db_);
+        return false;
+    };
+    if (!upsert.ok() || !remove.ok()) return failed();
     for (const std::string& key : dirty_) {
         const auto it = entries_.find(key);
         if (it == entries_.end()) {
-            if (!remove.BindText(1, key) || !remove.Run()) return false;
+            if (!remove.BindText(1, key) || !remove.Run()) return failed();
             continue;
         }
         const StoredValue& value = it->second;
@@ -165,26 +270,24 @@ bool SqliteKeyValueBackend::WriteChanges() {
         } else {
             bound = bound && upsert.BindText(3, std::get<std::string>(value));
         }
-        if (!bound || !upsert.Run()) return false;
+        if (!bound || !upsert.Run()) return failed();
     }
     return true;
 }
 
 bool SqliteKeyValueBackend::Save() {
     if (!hasUnsavedChanges()) return true;
-    if (!Execute("BEGIN IMMEDIATE")) return false;
-    if (!WriteChanges()) {
-        Log::Error("Key-value store " + path_ + ": save failed: " + sqlite3_errmsg(db_));
-        Execute("ROLLBACK");
-        return false;
+    std::string error;
+    if (Execute("BEGIN IMMEDIATE", &error) && WriteChanges(error) && Execute("COMMIT", &error)) {
+        dirty_.clear();
+        clearAll_ = false;
+        return true;
     }
-    if (!Execute("COMMIT")) {
-        Execute("ROLLBACK");
-        return false;
-    }
-    dirty_.clear();
-    clearAll_ = false;
-    return true;
+    // SQLite has rolled back on its own after some failures (a full disk); rolling back again
+    // would only add a second, misleading error.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    Log::Error("Key-value store " + path_ + ": save failed, the store keeps its last save: " + error);
+    return false;
 }
 
 }  // namespace engine

@@ -17,7 +17,9 @@ namespace engine {
 class SqliteKeyValueBackend : public KeyValueBackend {
   public:
     // Opens (creating the file and its folder) the store at path; nullptr, with the reason in
-    // the log, when the file cannot be opened or is not a store.
+    // the log, when the file cannot be opened. A file that is damaged or no store is moved aside
+    // (to path + ".broken-" + local time, with its write-ahead log), the log saying where, and a
+    // fresh store starts in its place.
     static std::unique_ptr<SqliteKeyValueBackend> Open(const std::string& path);
     // Closes the file; unsaved writes are dropped.
     ~SqliteKeyValueBackend() override;
@@ -31,13 +33,19 @@ class SqliteKeyValueBackend : public KeyValueBackend {
     bool Save() override;
 
     const std::string& path() const { return path_; }
+    // Caps the file at that many pages, as a full disk would (for tests).
+    void LimitPages(int pages);
     bool hasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
 
   private:
     SqliteKeyValueBackend(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    static std::unique_ptr<SqliteKeyValueBackend> OpenFile(const std::string& path, bool& damaged);
     bool Load();
-    bool Execute(const char* sql);
-    bool WriteChanges();
+    // Whether the file passes SQLite's quick integrity check.
+    bool Check();
+    // With error null, a failure is logged; otherwise its message goes there.
+    bool Execute(const char* sql, std::string* error = nullptr);
+    bool WriteChanges(std::string& error);
 
     sqlite3* db_;
     std::string path_;
@@ -46,6 +54,8 @@ class SqliteKeyValueBackend : public KeyValueBackend {
     // Keys written or deleted since the last Save, and whether everything was deleted first.
     std::set<std::string> dirty_;
     bool clearAll_ = false;
+    // Set by a failed Check.
+    bool damaged_ = false;
 };
 
 }  // namespace engine

@@ -92,13 +92,14 @@ public:
     }
 
     // The table of class T with that asset name (empty: the first filed table of the class), from
-    // the registered table pool. Never null: when there is none, an error and a new empty table
-    // that is filed nowhere.
+    // the registered table pool. Never null: when there is none, an error and the class's one
+    // empty table, filed nowhere; it lives on, so `for (row : SheetData<T>()->rows())` stays valid.
     template <class T>
     static std::shared_ptr<T> SheetData(std::string_view xlsxName = {}) {
         if (auto found = std::dynamic_pointer_cast<T>(FindSheet(T::StaticType(), xlsxName))) return found;
         LogError("无法获取数据表 " + T::StaticType().fullName());
-        return std::make_shared<T>();
+        static const std::shared_ptr<T> empty = std::make_shared<T>();
+        return empty;
     }
 
     // Cached pools, refilled from the pool module when missing or destroyed.

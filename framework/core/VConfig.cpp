@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/OutsideData.h"
 #include "engine/net/Net.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
@@ -118,18 +119,18 @@ void VConfig::AttachConfigs(const std::string& configs, bool fromRemote) {
         const std::string trimmed = Trim(line);
         const auto parts = Split(trimmed, separator);
         if (parts.size() != 2) {
-            V::LogWarning("无效配置," + std::string(line));
+            V::LogWarning("无效配置," + engine::ShortOrSummary(line));
             continue;
         }
         const std::string key = Trim(parts[0]);
         const std::string value = Trim(parts[1]);
-        V::Log(std::string(fromRemote ? "读取服务器游戏配置 key: " : "读取本地游戏配置 key: ") + key +
-               " value: " + value);
+        V::Log(std::string(fromRemote ? "读取服务器游戏配置 key: " : "读取本地游戏配置 key: ") +
+               engine::ShortOrSummary(key) + " value: " + engine::ShortOrSummary(value));
         if (value.empty()) continue;
         try {
             OnGetOneConfig(key, value, fromRemote);
         } catch (const std::exception&) {
-            V::LogWarning("解析配置失败," + std::string(line));
+            V::LogWarning("解析配置失败," + engine::ShortOrSummary(line));
         }
     }
 }
@@ -160,7 +161,7 @@ bool VConfig::OnGetOneConfig(const std::string& key, const std::string& value, b
                     break;
                 }
             }
-            if (!matched) V::LogWarning("无效的资源更新模式配置 " + value);
+            if (!matched) V::LogWarning("无效的资源更新模式配置 " + engine::ShortOrSummary(value));
             break;
         }
         case EConfig::WWW_SYNC_NUM:
@@ -195,7 +196,7 @@ bool VConfig::OnGetOneConfig(const std::string& key, const std::string& value, b
             }
             if (!matched) {
                 currentLanguage = engine::Application::systemLanguage();
-                V::LogError("配置的语言 " + value + " 无效,将使用系统语言 " +
+                V::LogError("配置的语言 " + engine::ShortOrSummary(value) + " 无效,将使用系统语言 " +
                             std::string(engine::SystemLanguageName(currentLanguage)));
             }
             break;

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <variant>
 
 #include "engine/core/JsonParse.h"
+#include "engine/core/OutsideData.h"
 #include "engine/device/Device.h"
 #include "engine/net/Net.h"
 #include "engine/platform/Platform.h"
@@ -76,39 +78,61 @@ VArchiveModule::~VArchiveModule() = default;
 
 // --- saved form ---
 
-bool VArchiveModule::ReadInto(VArchiveModule& archive, const std::string& json) {
+bool VArchiveModule::ReadInto(VArchiveModule& archive, const std::string& json, std::vector<std::string>* bad) {
     // An empty text holds nothing, as JSON null does.
     if (json.find_first_not_of(" \t\r\n") == std::string::npos) return false;
     const auto parsed = engine::ParseJson(json);
     if (parsed.is_null()) return false;
     if (!parsed.is_object()) throw std::runtime_error("the archive is not a JSON object");
-    archive.ReadJson(parsed);
+    archive.ReadJson(parsed, bad);
     return true;
 }
 
 bool VArchiveModule::ReadStored(VArchiveModule& archive) {
-    if (!engine::KeyValueStore::HasKey(kArchiveKey)) return false;
-    const std::string json = engine::KeyValueStore::GetString(kArchiveKey);
+    const engine::StoredValue* stored = engine::KeyValueStore::backend()->Find(kArchiveKey);
+    if (stored == nullptr) return false;
     std::string error;
-    try {
-        // A text that holds nothing gives a new archive; there is nothing to keep.
-        return ReadInto(archive, json);
-    } catch (const std::exception& e) {
-        error = e.what();
+    std::vector<std::string> bad;
+    if (const auto* text = std::get_if<std::string>(stored)) {
+        // A copy: the backup below writes to the store.
+        const std::string json = *text;
+        try {
+            // A text that holds nothing gives a new archive; there is nothing to keep.
+            if (!ReadInto(archive, json, &bad)) return false;
+            if (bad.empty()) return true;
+        } catch (const std::exception& e) {
+            error = engine::JsonErrorText(e);
+        }
+        if (!bad.empty()) {
+            // Our own member names, but a badly damaged archive may have many: the first few.
+            constexpr size_t kNamed = 8;
+            std::string names;
+            for (size_t i = 0; i < bad.size() && i < kNamed; ++i) names += (i == 0 ? "" : ",") + bad[i];
+            if (bad.size() > kNamed) names += ",... (" + std::to_string(bad.size()) + ")";
+            V::LogError("存档部分成员读取失败,其余成员已保留 members:" + names + ",json:" + engine::DataSummary(json));
+        } else {
+            V::LogError("整个存档丢失 error:" + error + ",json:" + engine::DataSummary(json));
+        }
+    } else {
+        V::LogError("整个存档丢失 error:the stored archive is not text (kind " + std::to_string(stored->index()) +
+                    ")");
     }
-    V::LogError("整个存档丢失 error:" + error + ",json:" + json);
     // Copied aside before anything saves over it, so the player's progress can still be recovered.
-    const std::string backup = BackupStoredArchive("broken");
+    const std::string backup = BackupStoredArchive(bad.empty() ? "broken" : "damaged");
     V::LogError("损坏的存档已备份到键 " + backup);
-    return false;
+    archive._readDamaged = !bad.empty();
+    return !bad.empty();
 }
 
 std::string VArchiveModule::BackupStoredArchive(const std::string& tag) {
-    if (!engine::KeyValueStore::HasKey(kArchiveKey)) return {};
+    const auto store = engine::KeyValueStore::backend();
+    const engine::StoredValue* stored = store->Find(kArchiveKey);
+    if (stored == nullptr) return {};
     const std::string base = std::string(kArchiveKey) + "_" + tag + "_" + BackupStamp();
     std::string key = base;
     for (int n = 2; engine::KeyValueStore::HasKey(key); ++n) key = base + "_" + std::to_string(n);
-    engine::KeyValueStore::SetString(key, engine::KeyValueStore::GetString(kArchiveKey));
+    // Of whatever kind it is stored as: the copy is the row as it was.
+    store->Set(key, engine::StoredValue(*stored));
     engine::KeyValueStore::Save();
     return key;
 }
@@ -137,9 +161,9 @@ bool VArchiveModule::IsArchiveOf(const std::string& json, const std::string& pla
     };
     VArchiveModule probe;
     try {
-        if (!ReadInto(probe, json)) return fail("the archive is JSON null");
+        if (!ReadInto(probe, json, nullptr)) return fail("the archive is JSON null");
     } catch (const std::exception& e) {
-        return fail(e.what());
+        return fail(engine::JsonErrorText(e));
     }
     const bool unbound = probe.bind_platform_name.empty() && probe.bind_platform_id.empty();
     if (!unbound && (probe.bind_platform_name != platform || probe.bind_platform_id != id)) {
@@ -375,7 +399,7 @@ void VArchiveModule::ApplyCloudArchive(const std::string& platform, const std::s
     // This entry may run another frame before the restart: its transfers would save over the text.
     DropTransfers();
     _replacedByRestore = true;
-    V::LogWarning("使用云端存档重启游戏,Json=" + text);
+    V::LogWarning("使用云端存档重启游戏,Json=" + engine::DataSummary(text));
     launcher->ReStart(false);
 }
 

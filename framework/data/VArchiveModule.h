@@ -51,11 +51,12 @@ class VArchiveModule : public VModule {
     template <class T = VArchiveModule>
     static std::shared_ptr<T> FromJson(const std::string& json) {
         auto archive = std::make_shared<T>();
-        return ReadInto(*archive, json) ? archive : nullptr;
+        return ReadInto(*archive, json, nullptr) ? archive : nullptr;
     }
     // The stored archive, or a new one (of T) when none is stored or the stored text does not
-    // read as an archive. A text that does not read is copied to a backup key first, and the log
-    // names that key, so the next save cannot destroy the only copy.
+    // read as an archive. A text that does not read cleanly is copied to a backup key first, and
+    // the log names that key, so the next save cannot destroy the only copy; when it is a JSON
+    // object, every member that did read is kept (and readDamaged() is true).
     template <class T = VArchiveModule>
     static std::shared_ptr<T> LoadStoredOrNew() {
         auto archive = std::make_shared<T>();
@@ -67,8 +68,10 @@ class VArchiveModule : public VModule {
     static std::string BackupStoredArchive(const std::string& tag);
 
     // Reads the members the object names onto this archive; the others keep their values (for
-    // scripted runs and tools that set up a player).
-    void ReadMembers(const engine::Json& members) { ReadJson(members); }
+    // scripted runs and tools that set up a player). False when one did not read (it kept its value).
+    bool ReadMembers(const engine::Json& members) { return ReadJson(members, nullptr); }
+    // Whether this archive came from a stored text with members that did not read.
+    bool readDamaged() const { return _readDamaged; }
 
     // MD5 of the UTF-8 text as 32 upper-case hex digits.
     static std::string CalculateMD5Hash(const std::string& input);
@@ -132,11 +135,15 @@ class VArchiveModule : public VModule {
 
   protected:
     virtual void WriteJson(engine::Json& out) const { Fields().Write(*this, out); }
-    virtual void ReadJson(const engine::Json& in) { Fields().Read(*this, in); }
+    // False when a member did not read; its name goes to bad (may be null).
+    virtual bool ReadJson(const engine::Json& in, std::vector<std::string>* bad) {
+        return Fields().Read(*this, in, bad);
+    }
 
   private:
-    // False for JSON null; throws on text that is no JSON object.
-    static bool ReadInto(VArchiveModule& archive, const std::string& json);
+    // False for JSON null; throws on text that is no JSON object. The members that did not read
+    // go to bad (may be null).
+    static bool ReadInto(VArchiveModule& archive, const std::string& json, std::vector<std::string>* bad);
     // False when nothing usable is stored (a broken text is backed up and logged).
     static bool ReadStored(VArchiveModule& archive);
 
@@ -165,6 +172,7 @@ class VArchiveModule : public VModule {
     std::shared_ptr<engine::WebRequest> _currentDownloadRequest;
     std::string _currentVersionCompleteLaunchTimesKey;
     bool _replacedByRestore = false;
+    bool _readDamaged = false;
 };
 
 }  // namespace Lurix

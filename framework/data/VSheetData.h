@@ -94,11 +94,19 @@ class VSheetData : public VSheetDataBase {
         _rows = std::make_shared<RowList>();
         if (!rows.is_array()) return;
         _rows->reserve(rows.size());
+        size_t badRows = 0;
+        size_t firstBad = 0;
+        std::vector<std::string> badColumns;
         for (const auto& item : rows) {
             auto row = std::make_shared<T>();
-            T::Fields().Read(*row, item);
+            std::vector<std::string> bad;
+            if (!T::Fields().Read(*row, item, &bad) && badRows++ == 0) {
+                firstBad = _rows->size();
+                badColumns = std::move(bad);
+            }
             _rows->push_back(std::move(row));
         }
+        if (badRows > 0) LogBadRows(badRows, firstBad, badColumns);
     }
     engine::Json WriteRows() const override {
         engine::Json out = engine::Json::array();

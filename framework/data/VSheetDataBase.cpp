@@ -113,6 +113,14 @@ void VSheetDataBase::LogDuplicateKey(int32_t key) const {
     engine::Log::Error(GetType().fullName() + ",数据表包含重复ID项目,ID " + std::to_string(key));
 }
 
+void VSheetDataBase::LogBadRows(size_t count, size_t firstRow, const std::vector<std::string>& columns) const {
+    std::string names;
+    for (const auto& column : columns) names += (names.empty() ? "" : ",") + column;
+    engine::Log::Error(GetType().fullName() + " " + _name + ": " + std::to_string(count) +
+                       " rows with cells of the wrong kind or out of range (first: row " + std::to_string(firstRow) +
+                       ", columns " + names + "); they keep their defaults");
+}
+
 void VSheetDataBase::LogMissingRow(int64_t key) const {
     engine::Log::Warning("can't fing id:" + std::to_string(key) + " in staticdata:" + GetType().fullName());
 }

@@ -104,6 +104,9 @@ class VSheetDataBase : public engine::Reflected {
   protected:
     void LogDuplicateKey(int32_t key) const;
     void LogMissingRow(int64_t key) const;
+    // Rows whose cells were of the wrong kind or out of range (they kept their defaults): how
+    // many, and the first one's index and columns.
+    void LogBadRows(size_t count, size_t firstRow, const std::vector<std::string>& columns) const;
 
   private:
     std::string _name;

@@ -14,7 +14,6 @@ void HalcySdk::InitSDKPlanformAD() {
 
 std::vector<std::string> HalcySdk::ProductIds() const {
     std::vector<std::string> ids;
-    // Held for the loop: a missing table is a fresh empty one that nothing else keeps.
     const auto products = V::SheetData<ProductSheetData>();
     for (const auto& row : products->rows()) {
         if (!row->googleplay.empty()) ids.push_back(row->googleplay);

@@ -37,9 +37,10 @@ void ForgetStoreIndex(M& member) {
 
 }  // namespace
 
-void MArchiveModule::ReadJson(const engine::Json& in) {
-    Fields().Read(*this, in);
+bool MArchiveModule::ReadJson(const engine::Json& in, std::vector<std::string>* bad) {
+    const bool clean = Fields().Read(*this, in, bad);
     ForgetIndexes();
+    return clean;
 }
 
 void MArchiveModule::ForgetIndexes() {

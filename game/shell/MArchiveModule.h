@@ -118,7 +118,7 @@ class MArchiveModule : public VArchiveModule {
 protected:
     void WriteJson(engine::Json& out) const override { Fields().Write(*this, out); }
     // Reads the members, then drops every lookup index so it is built again from the lists read.
-    void ReadJson(const engine::Json& in) override;
+    bool ReadJson(const engine::Json& in, std::vector<std::string>* bad) override;
 
 private:
     void BuildItemIndex();

@@ -83,9 +83,9 @@ std::string MLaunchLoader::SideLevelProgress(bool monthlyOpen, int32_t festivalC
     return std::to_string(level);
 }
 
-int32_t MLaunchLoader::CompletedLevelProgress(int32_t nextLevel, bool isLevelAllComplete,
+int64_t MLaunchLoader::CompletedLevelProgress(int32_t nextLevel, bool isLevelAllComplete,
                                               int32_t monthlyPlayTotalNum) {
-    return nextLevel - 1 - (isLevelAllComplete ? 0 : 1) + monthlyPlayTotalNum;
+    return int64_t{nextLevel} - 1 - (isLevelAllComplete ? 0 : 1) + monthlyPlayTotalNum;
 }
 
 void MLaunchLoader::LoadAllStaticData() {
@@ -117,8 +117,12 @@ void MLaunchLoader::LoadComplete() {
 
 void MLaunchLoader::GrantStartingItems() {
     const auto archive = V::ArchiveModule<MArchiveModule>();
-    // An item store never empties once it holds a record, so this runs once per archive.
-    if (!archive || archive->GetItemCount() != 0) return;
+    // An item store never empties once it holds a record, so this runs once per archive. A
+    // launch completed before, or a stored archive whose members did not all read, means the
+    // player had their items: a damaged item list is in the backup, not granted afresh.
+    if (!archive || archive->GetItemCount() != 0 || archive->readDamaged() ||
+        !archive->firstEnterGamingSceneVersionName.empty())
+        return;
     const auto items = V::SheetData<ItemSheetData>();
     if (!items) return;
     for (const auto& row : items->rows()) {

@@ -28,7 +28,8 @@ class MLaunchLoader : public VLaunchLoader {
     static bool IsNewLoginDay(engine::DateTime now, engine::DateTime lastOpen);
     // The side ladder's level as reported: Monthly levels are numbered from 4000; "0" while closed.
     static std::string SideLevelProgress(bool monthlyOpen, int32_t festivalCurLevel);
-    static int32_t CompletedLevelProgress(int32_t nextLevel, bool isLevelAllComplete,
+    // In 64 bits: any two stored counts add up without overflowing.
+    static int64_t CompletedLevelProgress(int32_t nextLevel, bool isLevelAllComplete,
                                           int32_t monthlyPlayTotalNum);
     // The purchase total as the statistics user field reads it: plain decimals, no exponent.
     static std::string PurchaseAmountText(float value);

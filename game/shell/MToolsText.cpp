@@ -156,9 +156,8 @@ void MTools::NotFrameAppearBG(engine::Image* bg) {
 
 void MTools::FillIndex(IndexDict& dict, std::string_view tableName) {
     if (!dict.empty()) return;
-    // Held for the loop: a missing table is a fresh empty one that nothing else keeps.
-    const auto levels = V::SheetData<LevelSheetData>(tableName);
-    for (const auto& row : levels->rows()) dict.emplace(row->index, row);
+    const auto table = V::SheetData<LevelSheetData>(tableName);
+    for (const auto& row : table->rows()) dict.emplace(row->index, row);
 }
 
 std::shared_ptr<LevelRowData> MTools::Find(const IndexDict& dict, int32_t key) {

@@ -62,7 +62,11 @@ Mix_Chunk* MixerAudioBackend::ChunkOf(AudioClip* clip) {
     const auto& bytes = clip->bytes();
     if (bytes.empty()) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    if (stream == nullptr) return nullptr;
+    // Closed here rather than by the loader: some loader versions leave it open when the bytes
+    // are no audio they know.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
+    SDL_RWclose(stream);
     if (chunk == nullptr) return nullptr;
     chunks_[clip->instanceId()] = Chunk{Handle<AudioClip>(clip), chunk};
     return chunk;

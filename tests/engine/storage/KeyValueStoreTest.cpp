@@ -6,12 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "engine/storage/SqliteKeyValueBackend.h"
 #include "engine/storage/Storage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestStore.h"
@@ -194,21 +200,144 @@ TEST(SqliteStore, KeysThatLookLikeSqlAreJustKeys) {
     KeyValueStore::Close();
 }
 
-TEST(SqliteStore, AFileThatIsNotAStoreFallsBackToMemory) {
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A saved store of a few pages, closed (its log folded into the file).
+void MakeStore(const std::string& path) {
+    ASSERT_TRUE(KeyValueStore::UseSqlite(path));
+    for (int i = 0; i < 200; ++i) KeyValueStore::SetString("key" + std::to_string(i), std::string(100, 'v'));
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+}
+
+// A damaged file would stop every later start: it goes aside whole, the log says where, and a
+// fresh store opens in its place.
+TEST(SqliteStore, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(std::string& bytes)> damage;
+    };
+    const Case cases[] = {
+        {"not a database", [](std::string& b) { b = "this is not a database, just some text long enough to fill a header"; }},
+        {"truncated", [](std::string& b) { b.resize(b.size() / 3); }},
+        {"damaged pages", [](std::string& b) { std::fill(b.begin() + 4096 + 8, b.begin() + 3 * 4096, '\xA5'); }},
+        {"a damaged header", [](std::string& b) { std::fill(b.begin() + 16, b.begin() + 100, '\xFF'); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.File("prefs.sqlite");
+        MakeStore(path);
+        std::string bytes = ReadFile(path);
+        ASSERT_GT(bytes.size(), 3u * 4096);
+        c.damage(bytes);
+        WriteFile(path, bytes);
+
+        testing_support::LogCapture log;
+        ASSERT_TRUE(KeyValueStore::UseSqlite(path));
+        EXPECT_FALSE(KeyValueStore::HasKey("key1"));
+        KeyValueStore::SetInt("fresh", 1);
+        EXPECT_TRUE(KeyValueStore::Save());
+        KeyValueStore::Close();
+
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+            if (entry.path().filename().string().starts_with("prefs.sqlite.broken-")) aside.push_back(entry.path());
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFile(aside[0]), bytes) << "the damaged file is kept as it was";
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "is damaged; moved it to " + aside[0]), 1);
+        ASSERT_TRUE(KeyValueStore::UseSqlite(path));
+        EXPECT_EQ(KeyValueStore::GetInt("fresh"), 1);
+        KeyValueStore::Close();
+    }
+}
+
+TEST(SqliteStore, AStoreThatCannotBeReachedIsNotMoved) {
     TempFolder folder;
     const std::string path = folder.File("prefs.sqlite");
-    {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fputs("this is not a database, just some text long enough to fill a header", f);
-        std::fclose(f);
-    }
+    fs::create_directories(path);
     testing_support::LogCapture log;
     EXPECT_FALSE(KeyValueStore::UseSqlite(path));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "prefs.sqlite"));
+    EXPECT_TRUE(fs::is_directory(path));
     KeyValueStore::SetInt("still", 1);
     EXPECT_EQ(KeyValueStore::GetInt("still"), 1);
-    EXPECT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+}
+
+// A full disk fails the save in one clear line; the file keeps the last save, and the writes
+// stay for the next try.
+TEST(SqliteStore, AFullDiskFailsTheSaveOnceAndKeepsTheLastSave) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.sqlite");
+    auto store = std::shared_ptr<engine::SqliteKeyValueBackend>(engine::SqliteKeyValueBackend::Open(path));
+    ASSERT_NE(store, nullptr);
+    KeyValueStore::UseBackend(store);
+    KeyValueStore::SetString("archive", "saved");
+    ASSERT_TRUE(KeyValueStore::Save());
+    store->LimitPages(4);
+
+    testing_support::LogCapture log;
+    KeyValueStore::SetString("archive", std::string(64 * 1024, 'n'));
+    KeyValueStore::SetInt("level", 9);
+    EXPECT_FALSE(KeyValueStore::Save());
+    const auto errors = log.Messages(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("save failed, the store keeps its last save"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("full"), std::string::npos) << errors[0];
+    EXPECT_EQ(KeyValueStore::GetInt("level"), 9) << "the writes are kept for the next save";
+    {
+        // The file as another reader sees it: the last save, whole.
+        const auto reader = engine::SqliteKeyValueBackend::Open(path);
+        ASSERT_NE(reader, nullptr);
+        ASSERT_NE(reader->Find("archive"), nullptr);
+        EXPECT_TRUE(*reader->Find("archive") == engine::StoredValue(std::string("saved")));
+        EXPECT_EQ(reader->Find("level"), nullptr);
+    }
+    store->LimitPages(1000000);
+    EXPECT_TRUE(KeyValueStore::Save()) << "a later save succeeds once there is room";
+    store.reset();
+    KeyValueStore::Close();
+    ASSERT_TRUE(KeyValueStore::UseSqlite(path));
+    EXPECT_EQ(KeyValueStore::GetInt("level"), 9);
+    KeyValueStore::Close();
+}
+
+// A row whose kind does not match what it holds (or an unknown kind) is read as what it holds.
+TEST(SqliteStore, ARowOfAnUnexpectedKindIsReadAsWhatItHolds) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.sqlite");
+    ASSERT_TRUE(KeyValueStore::UseSqlite(path));
+    KeyValueStore::SetString("archive", "{\"a\":1}");
+    KeyValueStore::SetInt("count", 3);
+    KeyValueStore::SetFloat("volume", 0.5f);
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "UPDATE entries SET kind = 0 WHERE key = 'archive';"
+                               "UPDATE entries SET kind = 7 WHERE key = 'count';"
+                               "UPDATE entries SET kind = 2 WHERE key = 'volume';",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    testing_support::LogCapture log;
+    ASSERT_TRUE(KeyValueStore::UseSqlite(path));
+    EXPECT_EQ(KeyValueStore::GetString("archive"), "{\"a\":1}");
+    EXPECT_EQ(KeyValueStore::GetInt("count"), 3);
+    EXPECT_FLOAT_EQ(KeyValueStore::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "holds a value of another kind"), 3);
     KeyValueStore::Close();
 }
 

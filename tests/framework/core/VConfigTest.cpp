@@ -52,6 +52,15 @@ TEST_F(VConfigTest, LinesAreTrimmedCommentedAndValidated) {
     EXPECT_EQ(c.pack_asset_root_path(), "/pkg/android/");
 }
 
+// A huge line (a broken or hostile config) is logged by its length and digest, never whole.
+TEST_F(VConfigTest, HugeLinesAreSummarisedInTheLog) {
+    const std::string junk(1 << 20, 'j');
+    VConfig c;
+    c.AttachConfigs(junk + "\nFORCE_LANGUAGE=" + junk + "\nUPDATE_MODE=" + junk + "\n", false);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "无效配置,1048576 bytes, md5 "), 1);
+    for (const auto& entry : log.entries()) EXPECT_LT(entry.message.size(), 300u);
+}
+
 TEST_F(VConfigTest, ServerRootHasExactlyOneSlash) {
     for (const char* cdn : {"http://a.b/x", "http://a.b/x/"}) {
         VConfig c;

@@ -203,7 +203,9 @@ TEST_F(VEntryTest, StoredArchiveIsReadAndABrokenOneReplaced) {
     engine::KeyValueStore::SetString(VArchiveModule::kArchiveKey, "{broken");
     Boot();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "整个存档丢失 error:"), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, ",json:{broken"), 1);
+    // The text by its length and digest only: it may be huge and holds account ids.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                        ",json:7 bytes, md5 " + VArchiveModule::CalculateMD5Hash("{broken")), 1);
     EXPECT_TRUE(V::ArchiveModule()->bind_platform_name.empty());
     // The broken text stays until the next save.
     EXPECT_EQ(engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey), "{broken");

@@ -6,6 +6,7 @@
 #include "framework/data/VArchiveModule.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestStore.h"
 
 namespace Lurix {
 namespace {
@@ -155,6 +156,80 @@ TEST_F(VArchiveModuleTest, BackupsGetKeysOfTheirOwn) {
     EXPECT_NE(first, second);
     EXPECT_EQ(engine::KeyValueStore::GetString(first), "{broken");
     EXPECT_EQ(engine::KeyValueStore::GetString(second), "{broken");
+}
+
+// A stored archive that does not read cleanly is copied aside before anything can save over it;
+// the members that did read are kept. The log names the backup and describes the text by its
+// length and digest only (it can be huge and holds account ids).
+TEST_F(VArchiveModuleTest, AStoredArchiveThatDoesNotReadCleanlyIsBackedUpFirst) {
+    const std::string accountId = "acct-7731";
+    struct Case {
+        std::string name;
+        engine::StoredValue stored;
+        bool kept;  // an archive with the members that read, not a new one
+        std::string backupTag;
+    };
+    const std::string damaged = R"({"bind_platform_name":"Facebook","bind_platform_id":")" + accountId +
+                                R"(","_request_asset_batch_index":1e300,"_logCacheList":"x"})";
+    const std::string broken = R"({"bind_platform_id":")" + accountId + R"(","_logCacheList":[)" +
+                               std::string(5000, '"');
+    const Case cases[] = {
+        {"members of the wrong kind or out of range", damaged, true, "damaged"},
+        {"an int as large as 2^31", R"({"bind_platform_id":"a","_request_asset_batch_index":2147483648})", true,
+         "damaged"},
+        {"text that is no JSON", broken, false, "broken"},
+        {"a JSON array", std::string("[1,2]"), false, "broken"},
+        {"a row of another kind", int32_t{42}, false, "broken"},
+        {"a float row", 1.5f, false, "broken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TestStore store;
+        engine::KeyValueStore::backend()->Set(VArchiveModule::kArchiveKey, c.stored);
+        testing_support::LogCapture log;
+        const auto archive = VArchiveModule::LoadStoredOrNew();
+        ASSERT_NE(archive, nullptr);
+        EXPECT_EQ(archive->readDamaged(), c.kept);
+        if (c.kept) {
+            EXPECT_FALSE(archive->bind_platform_id.empty()) << "the members that read are kept";
+            EXPECT_EQ(archive->request_asset_batch_index(), 0);
+        } else {
+            EXPECT_EQ(archive->bind_platform_id, "");
+        }
+        const std::string backup =
+            std::string(VArchiveModule::kArchiveKey) + "_" + c.backupTag + "_2026-03-02-090000";
+        ASSERT_NE(engine::KeyValueStore::backend()->Find(backup), nullptr);
+        EXPECT_EQ(*engine::KeyValueStore::backend()->Find(backup), c.stored) << "a copy of the row as it was";
+        EXPECT_EQ(log.Count(LogLevel::Error, "损坏的存档已备份到键 " + backup), 1);
+        // Saving over the archive leaves the backup alone.
+        archive->SaveAll();
+        EXPECT_EQ(*engine::KeyValueStore::backend()->Find(backup), c.stored);
+
+        for (const auto& entry : log.entries()) {
+            EXPECT_EQ(entry.message.find(accountId), std::string::npos) << entry.message;
+            EXPECT_LT(entry.message.size(), 300u) << entry.message;
+        }
+        if (const auto* text = std::get_if<std::string>(&c.stored)) {
+            EXPECT_EQ(log.Count(LogLevel::Error, std::to_string(text->size()) + " bytes, md5 " +
+                                                     VArchiveModule::CalculateMD5Hash(*text)),
+                      1);
+        }
+    }
+    testing_support::LogCapture log;
+    engine::KeyValueStore::SetString(VArchiveModule::kArchiveKey, damaged);
+    VArchiveModule::LoadStoredOrNew();
+    EXPECT_EQ(log.Count(LogLevel::Error, "members:_request_asset_batch_index,_logCacheList,"), 1);
+}
+
+TEST_F(VArchiveModuleTest, AStoredArchiveThatReadsCleanlyIsNotBackedUp) {
+    testing_support::TestStore store;
+    engine::KeyValueStore::SetString(VArchiveModule::kArchiveKey, R"({"bind_platform_id":"a","unknown":[1]})");
+    testing_support::LogCapture log;
+    const auto archive = VArchiveModule::LoadStoredOrNew();
+    EXPECT_EQ(archive->bind_platform_id, "a");
+    EXPECT_FALSE(archive->readDamaged());
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_EQ(store.memory().size(), 1u);
 }
 
 TEST_F(VArchiveModuleTest, IsArchiveOfChecksTheTextAndTheBinding) {

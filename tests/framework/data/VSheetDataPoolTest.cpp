@@ -46,6 +46,17 @@ TEST_F(VSheetDataPoolTest, AccessBeforeFilingGivesAnEmptyTableAndAnError) {
     EXPECT_EQ(V::SheetData<NumberSheetData>(), filed);
 }
 
+// The empty table outlives the call, so a loop straight over its rows reads live memory.
+TEST_F(VSheetDataPoolTest, TheEmptyTableOfAMissingOneOutlivesTheCall) {
+    LogCapture log;
+    const std::weak_ptr<NumberSheetData> first = V::SheetData<NumberSheetData>("NoSuch");
+    EXPECT_FALSE(first.expired());
+    EXPECT_EQ(first.lock(), V::SheetData<NumberSheetData>());
+    int rows = 0;
+    for (const auto& row : V::SheetData<NumberSheetData>()->rows()) rows += row != nullptr;
+    EXPECT_EQ(rows, 0);
+}
+
 TEST_F(VSheetDataPoolTest, NamedAssetsOfOneClass) {
     const auto all = File("Lurix.Test.LadderSheetData", "AllLevels");
     const auto expert = File("Lurix.Test.LadderSheetData", "ExpertLevels");

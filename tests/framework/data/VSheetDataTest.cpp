@@ -101,6 +101,22 @@ TEST(VSheetData, JsonAssetRoundTripsAndReadsTolerantly) {
     EXPECT_EQ(again->ToJson(), written);
 }
 
+TEST(VSheetData, CellsOutOfRangeKeepTheirDefaultsAndAreLoggedOncePerTable) {
+    const engine::Json asset = engine::Json::parse(R"({"type":"Lurix.Test.NumberSheetData","name":"Numbers","rows":[
+        {"key":1,"amount":5},{"key":2,"amount":1e300},{"key":3,"amount":2147483648,"values":[1,"x"]}]})");
+    LogCapture log;
+    auto table = std::dynamic_pointer_cast<NumberSheetData>(VSheetDataBase::FromJson(asset));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows().size(), 3u);
+    EXPECT_EQ(table->rows()[0]->amount, 5);
+    EXPECT_EQ(table->rows()[1]->amount, 0);
+    EXPECT_EQ(table->rows()[2]->amount, 0);
+    EXPECT_EQ(table->rows()[2]->key, 3);
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error),
+              std::vector<std::string>{"Lurix.Test.NumberSheetData Numbers: 2 rows with cells of the wrong kind or "
+                                       "out of range (first: row 1, columns amount); they keep their defaults"});
+}
+
 TEST(VSheetData, FromJsonRefusesWhatIsNotATableAsset) {
     for (const engine::Json& bad :
          {engine::Json::array(), engine::Json{{"name", "x"}}, engine::Json{{"type", "Lurix.NoSuchSheetData"}},

@@ -11,6 +11,7 @@
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "tests/framework/ui/PanelFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedHandler.h"
 
 namespace Lurix {
 namespace {
@@ -29,11 +30,12 @@ TEST_F(PanelTest, OpensThroughOpeningToOpenedAndClosesThroughClosingToClosedWith
     EXPECT_TRUE(panel->isClosed());
     std::vector<EPanelState> states;
     std::vector<std::string> animations;
-    ui()->onPanelStateChange += [&](VPanel* changed, EPanelState state) {
+    // Removed when the test returns: the teardown closes the panel again.
+    testing_support::ScopedHandler watch(ui()->onPanelStateChange, [&](VPanel* changed, EPanelState state) {
         if (changed != panel.get()) return;
         states.push_back(state);
         animations.push_back(panel->animator() ? panel->animator()->currentStateName() : "");
-    };
+    });
     int opened = 0;
     int closed = 0;
     EXPECT_TRUE(ui()->OpenPanel<APanel>(false, [&](VPanel* p) {
@@ -82,12 +84,12 @@ TEST_F(PanelTest, PanelsAnimateOnUnscaledTimeAtTimeScaleZero) {
 TEST_F(PanelTest, DirectOpeningRaisesOpeningThenOpenedInTheSameFrame) {
     BootPanels();
     auto panel = V::Panel<APanel>();
-    // Shared with the handler, which the teardown's closes still reach after the test body.
-    auto states = std::make_shared<std::vector<EPanelState>>();
-    panel->onPanelStateChange += [states](VPanel*, EPanelState state) { states->push_back(state); };
+    std::vector<EPanelState> states;
+    testing_support::ScopedHandler watch(panel->onPanelStateChange,
+                                         [&](VPanel*, EPanelState state) { states.push_back(state); });
     ui()->OpenPanel<APanel>(true);
-    ASSERT_TRUE(RunUntilReal([&] { return !states->empty(); }, 10));
-    EXPECT_EQ(*states, (std::vector<EPanelState>{EPanelState::Opening, EPanelState::Opened}));
+    ASSERT_TRUE(RunUntilReal([&] { return !states.empty(); }, 10));
+    EXPECT_EQ(states, (std::vector<EPanelState>{EPanelState::Opening, EPanelState::Opened}));
     EXPECT_EQ(panel->animator()->currentStateName(), "opened");
 }
 
@@ -134,9 +136,9 @@ TEST_F(PanelTest, QueuedPanelsOpenTogetherInQueueOrderOnceTheFirstHasLoaded) {
     ASSERT_TRUE(RunUntilReal([&] { return bLoaded; }, 10));
 
     std::vector<std::string> order;
-    ui()->onPanelStateChange += [&](VPanel* p, EPanelState state) {
+    testing_support::ScopedHandler watch(ui()->onPanelStateChange, [&](VPanel* p, EPanelState state) {
         if (state == EPanelState::Opening) order.push_back(p->templateName());
-    };
+    });
     EXPECT_TRUE(ui()->OpenPanel<APanel>());
     EXPECT_TRUE(ui()->OpenPanel<BPanel>());
     EXPECT_EQ(ui()->waitOpenList().size(), 2u);

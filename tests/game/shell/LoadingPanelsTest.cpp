@@ -37,6 +37,7 @@
 #include "game/shell/panels/MTestModule.h"
 #include "tests/game/shell/LoadingFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedHandler.h"
 
 namespace Lurix {
 namespace {
@@ -221,12 +222,11 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     const auto tables = V::Pool<VSheetDataPool>();
     EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("layout_1")),
               1);  // held while the level runs
-    // Shared with the handler, which the teardown's closes still reach after the test body.
-    auto closingNames = std::make_shared<std::vector<std::string>>();
-    const auto& closing = *closingNames;
-    ui()->onPanelStateChange += [closingNames](VPanel* panel, EPanelState state) {
-        if (state == EPanelState::Closing) closingNames->emplace_back(panel->GetType().name());
-    };
+    std::vector<std::string> closing;
+    // Removed when the test returns: the teardown closes every panel again.
+    testing_support::ScopedHandler watch(ui()->onPanelStateChange, [&closing](VPanel* panel, EPanelState state) {
+        if (state == EPanelState::Closing) closing.emplace_back(panel->GetType().name());
+    });
     const auto levels = V::Module<MLevelModule>();
     levels->e_level = ELevel::FestivalLevels;
     levels->isGoToGame = false;

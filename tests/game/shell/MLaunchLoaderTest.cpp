@@ -2,6 +2,7 @@
 // archive and reports.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/object/Objects.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/storage/Storage.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPoolModule.h"
@@ -116,7 +118,7 @@ class MLaunchLoaderTest : public EntryTest {
         analytics = std::make_shared<RecordingAnalytics>();
         engine::Analytics::SetService(analytics);
         TestEntry::extraModules = [](VEntry& e) {
-            e.AddModule(std::make_shared<MArchiveModule>());
+            e.AddModule(VArchiveModule::LoadStoredOrNew<MArchiveModule>());
             e.AddModule(std::make_shared<MLevelModule>());
             e.AddModule(std::make_shared<OpenMonthly>());
             e.AddModule(std::make_shared<OpenPass>());
@@ -161,6 +163,9 @@ TEST(MLaunchLoaderValues, SideLadderAndCompletedLevels) {
     EXPECT_EQ(MLaunchLoader::SideLevelProgress(false, 4007), "0");
     EXPECT_EQ(MLaunchLoader::CompletedLevelProgress(12, false, 3), 13);
     EXPECT_EQ(MLaunchLoader::CompletedLevelProgress(12, true, 3), 14);
+    // Stored counts at their limits add up without wrapping.
+    EXPECT_EQ(MLaunchLoader::CompletedLevelProgress(INT32_MAX, true, INT32_MAX), int64_t{INT32_MAX} * 2 - 1);
+    EXPECT_EQ(MLaunchLoader::CompletedLevelProgress(INT32_MIN, false, 0), int64_t{INT32_MIN} - 2);
 }
 
 TEST(MLaunchLoaderValues, PurchaseAmountsReadAsPlainDecimals) {
@@ -190,6 +195,41 @@ TEST_F(MLaunchLoaderTest, StartingItemsOncePerArchive) {
     EXPECT_EQ(analytics->resources.size(), 1u);
     EXPECT_TRUE(RecordingStatistics::startResources.empty());
 }
+
+// A player whose stored archive existed had their items: a launch does not grant them again,
+// even when the stored item list did not read (it is in the backup) or was saved over since.
+struct StoredArchiveCase {
+    const char* name;
+    const char* stored;
+    bool granted;
+};
+
+class StoredArchiveLaunchTest : public MLaunchLoaderTest, public testing::WithParamInterface<StoredArchiveCase> {
+  protected:
+    void SetUp() override {
+        engine::KeyValueStore::SetString(VArchiveModule::kArchiveKey, GetParam().stored);
+        MLaunchLoaderTest::SetUp();
+    }
+};
+
+TEST_P(StoredArchiveLaunchTest, StartingItemsOnlyForAnArchiveThatNeverHadThem) {
+    LoadItemTable();
+    Launch();
+    EXPECT_EQ(archive->GetItemNum(EItem::GOLD), GetParam().granted ? 500 : 0);
+    EXPECT_EQ(archive->lastDifficltyPoints, 250) << "the members that read are kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, StoredArchiveLaunchTest,
+    testing::Values(
+        StoredArchiveCase{"WrongKinds", R"({"_nextLevel":"seven","_itemDataList":"x","lastDifficltyPoints":250})",
+                          false},
+        StoredArchiveCase{"OutOfRange", R"({"_nextLevel":1e300,"lastDifficltyPoints":250})", false},
+        StoredArchiveCase{"TwoToThe31", R"({"_nextLevel":2147483648,"lastDifficltyPoints":250})", false},
+        StoredArchiveCase{"SavedOverAfterALaunch",
+                          R"({"firstEnterGamingSceneVersionName":"1.0.0","lastDifficltyPoints":250})", false},
+        StoredArchiveCase{"NeverLaunched", R"({"lastDifficltyPoints":250})", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MLaunchLoaderTest, LoginDaysCountCalendarDays) {
     struct Case {
