@@ -66,8 +66,8 @@ void DrawList::CopyWhole(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color c
     Add(Kind::CopyWhole, texture, color).dstF = dst;
 }
 
-void DrawList::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                         int indexCount) {
+void DrawList::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                         const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     Command& command = Add(Kind::Triangles, texture, SDL_Color{255, 255, 255, 255});
     command.firstVertex = static_cast<uint32_t>(vertices_.size());
@@ -107,7 +107,8 @@ void DrawList::Replay(SDL_Renderer* renderer) const {
                 break;
             case Kind::Triangles:
                 SDL_RenderGeometry(renderer, command.texture, vertices_.data() + command.firstVertex,
-                                   static_cast<int>(command.vertexCount), indices_.data() + command.firstIndex,
+                                   static_cast<int>(command.vertexCount),
+                                   indices_.data() + command.firstIndex,
                                    static_cast<int>(command.indexCount));
                 break;
         }
@@ -121,8 +122,8 @@ bool DrawList::operator==(const DrawList& other) const {
     return outputWidth_ == other.outputWidth_ && outputHeight_ == other.outputHeight_ &&
            textureGeneration_ == other.textureGeneration_ && commands_ == other.commands_ &&
            indices_ == other.indices_ && vertices_.size() == other.vertices_.size() &&
-           (vertices_.empty() ||
-            std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0);
+           (vertices_.empty() || std::memcmp(vertices_.data(), other.vertices_.data(),
+                                             vertices_.size() * sizeof(SDL_Vertex)) == 0);
 }
 
 }  // namespace engine

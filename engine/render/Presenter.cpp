@@ -159,7 +159,8 @@ struct Presenter::Walk {
         if (!isRoot && firstCanvas != nullptr && !firstCanvas->enabled()) return;
 
         const float alpha = ignoresParents ? ownAlpha : ownAlpha * parentAlpha;
-        for (int32_t i = 0; hasGraphics && i < object->componentCount() && !hideOwnGraphic && alpha > 0; ++i) {
+        for (int32_t i = 0; hasGraphics && i < object->componentCount() && !hideOwnGraphic && alpha > 0;
+             ++i) {
             auto* g = As<UiGraphic>(object->GetComponentAt(i));
             if (g == nullptr || g->isDestroyed() || !g->enabled() || rt == nullptr) continue;
             Item item = Place(world);
@@ -179,7 +180,8 @@ struct Presenter::Walk {
             clipped = true;
         }
         for (int32_t i = 0; i < object->childCount(); ++i) {
-            Visit(object->GetChild(i), world, rt != nullptr ? own : Rect(), order, clipped, clip, alpha, false);
+            Visit(object->GetChild(i), world, rt != nullptr ? own : Rect(), order, clipped, clip, alpha,
+                  false);
         }
     }
 };
@@ -268,29 +270,34 @@ void Presenter::Record() {
     recorded_.Reset(outW, outH, textures_.generation() + textGeneration_);
     if (viewport_.width <= 0 || viewport_.height <= 0) return;
 
-    std::vector<Item> items;
+    std::vector<Item>& items = items_;
+    items.clear();
     const std::vector<Camera*> cameras = Camera::AllCameras();
-    std::vector<Canvas*> roots;
+    // Each root canvas with the camera that shows it (its world camera for one in world space),
+    // asked once: the question walks up the tree.
+    struct Root {
+        Canvas* canvas;
+        Camera* camera;
+    };
+    std::vector<Root> roots;
     for (Canvas* c : Canvas::EnabledCanvases()) {
-        if (c->isRootCanvas() && c->sceneObject()->activeInHierarchy()) roots.push_back(c);
+        if (!c->isRootCanvas() || !c->sceneObject()->activeInHierarchy()) continue;
+        roots.push_back(
+            Root{c, c->renderMode() == CanvasRenderMode::WorldSpace ? c->worldCamera() : c->renderCamera()});
     }
     for (size_t ci = 0; ci < cameras.size(); ++ci) {
         Camera* camera = cameras[ci];
-        for (Canvas* canvas : roots) {
-            const bool shown = canvas->renderMode() == CanvasRenderMode::WorldSpace
-                                   ? canvas->worldCamera() == camera
-                                   : canvas->renderCamera() == camera;
-            if (shown && camera->DrawsLayer(canvas->sceneObject()->layer())) {
-                Collect(canvas, camera, static_cast<int32_t>(ci), items);
+        for (const Root& root : roots) {
+            if (root.camera == camera && camera->DrawsLayer(root.canvas->sceneObject()->layer())) {
+                Collect(root.canvas, camera, static_cast<int32_t>(ci), items);
             }
         }
     }
     // Overlays, and camera canvases that have no camera, over everything.
-    for (Canvas* canvas : roots) {
-        if (canvas->renderMode() == CanvasRenderMode::WorldSpace) continue;
-        Camera* camera = canvas->renderCamera();
-        if (camera == nullptr && canvas->worldCamera() == nullptr) {
-            Collect(canvas, nullptr, static_cast<int32_t>(cameras.size()), items);
+    for (const Root& root : roots) {
+        if (root.canvas->renderMode() == CanvasRenderMode::WorldSpace) continue;
+        if (root.camera == nullptr && root.canvas->worldCamera() == nullptr) {
+            Collect(root.canvas, nullptr, static_cast<int32_t>(cameras.size()), items);
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

@@ -126,6 +126,8 @@ class Presenter {
     std::unordered_map<const Text*, TextLayout> layouts_;
     // Raised whenever text textures are destroyed.
     uint64_t textGeneration_ = 0;
+    // The frame's graphics, kept between frames for their memory.
+    std::vector<Item> items_;
     DrawList recorded_;
     DrawList shown_;
     bool stale_ = true;

@@ -27,8 +27,8 @@ constexpr int kProbeMilliseconds = 5000;
         SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
         using GetString = const unsigned char* (*)(unsigned);
-        auto getString = context != nullptr ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))
-                                            : nullptr;
+        auto getString =
+            context != nullptr ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
         const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
         if (name != nullptr) {
             const std::string_view text(reinterpret_cast<const char*>(name));
@@ -79,9 +79,9 @@ std::optional<std::string> RendererChoice::ProbeGlRenderer() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kProbeMilliseconds);
     bool ended = false;
     while (!ended) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              deadline - std::chrono::steady_clock::now())
-                              .count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
         if (left <= 0) break;
         pollfd watch{fds[0], POLLIN, 0};
         if (poll(&watch, 1, static_cast<int>(left)) <= 0) continue;

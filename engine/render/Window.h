@@ -25,7 +25,8 @@ class Window {
     // asks for one.
     bool Open(const std::string& title, std::string& error);
     // Why a window cannot open with these environment values (null when unset), or empty.
-    static std::string MissingDisplay(const char* display, const char* waylandDisplay, const char* videoDriver);
+    static std::string MissingDisplay(const char* display, const char* waylandDisplay,
+                                      const char* videoDriver);
     SDL_Renderer* renderer() const { return renderer_; }
     bool vsync() const { return vsync_; }
     WindowInput& input() { return input_; }

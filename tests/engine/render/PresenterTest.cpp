@@ -371,15 +371,25 @@ TEST_F(PresenterRedrawTest, EveryVisibleChangeDrawsTheFrameAgain) {
     };
     const std::vector<Change> changes = {
         {"a colour", [&] { button->setColor(kFill); }},
-        {"a place", [&] { buttonObject->rectTransform()->setAnchoredPosition({10, 600}); }},
-        {"a size", [&] { buttonObject->rectTransform()->setSizeDelta({420, 150}); }},
+        {"a place",
+         [&] {
+             buttonObject->rectTransform()->setAnchoredPosition({10, 600});
+         }},
+        {"a size",
+         [&] {
+             buttonObject->rectTransform()->setSizeDelta({420, 150});
+         }},
         {"a text", [&] { label->setText("Play!"); }},
         {"a text's colour", [&] { label->setColor(kButton); }},
-        {"a text moved", [&] { label->sceneObject()->rectTransform()->setAnchoredPosition({0, 40}); }},
+        {"a text moved",
+         [&] {
+             label->sceneObject()->rectTransform()->setAnchoredPosition({0, 40});
+         }},
         {"a group's fade", [&] { group->AddComponent<CanvasGroup>()->setAlpha(0.5f); }},
         // Same name, same address perhaps, other pixels.
         {"a texture replaced", [&] { presenter->textures().AddSurface("frame", blue); }},
-        {"a fill amount", [&] {
+        {"a fill amount",
+         [&] {
              framed->setType(ImageType::Filled);
              framed->setFillAmount(0.5f);
          }},
