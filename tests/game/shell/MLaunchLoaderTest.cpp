@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,8 @@ struct StoredArchiveCase {
     const char* stored;
     bool granted;
 };
+
+void PrintTo(const StoredArchiveCase& c, std::ostream* os) { *os << c.name; }
 
 class StoredArchiveLaunchTest : public MLaunchLoaderTest, public testing::WithParamInterface<StoredArchiveCase> {
   protected:
