@@ -77,6 +77,9 @@ int ScriptResult(app::ScriptRunner* runner, int ran) {
     return 1;
 }
 
+// After this many frames that drew nothing new the window is at rest.
+constexpr int kRestingFrames = 30;
+
 std::chrono::steady_clock::duration Seconds(double seconds) {
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(seconds));
@@ -151,13 +154,14 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
     auto next = last;
     int ran = 0;
     int code = 0;
+    int unchanged = 0;
     while (!ShouldStop() && (!options.frames || ran < *options.frames)) {
         const int rate =
             engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
         // Unfocused, the game is paused: a few frames a second keep it going.
         const double frameSeconds = window.input().paused() ? 0.1 : 1.0 / rate;
         const auto start = std::chrono::steady_clock::now();
-        window.PollEvents(&world);
+        const bool input = window.PollEvents(&world);
         if (runner && !runner->Advance()) break;
         // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
         const double delta = std::min(std::chrono::duration<double>(start - last).count(), 0.1);
@@ -165,9 +169,20 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
         world.RunFrame(delta > 0 ? delta : frameSeconds);
         ++ran;
         // The logic keeps its frame clock; the window is drawn and presented only when the
-        // picture changed, so an idle screen costs the frame's logic and little more.
-        if (window.TakeLostPicture()) presenter.Invalidate();
-        if (presenter.DrawFrameIfChanged()) window.Present();
+        // picture changed, so an idle screen costs the frame's logic and little more. At rest the
+        // picture is checked every other frame, so a change without input shows at most a frame
+        // late; input or a lost picture has it checked at once, and a change brings back the
+        // check every frame.
+        const bool lost = window.TakeLostPicture();
+        if (lost) presenter.Invalidate();
+        if (lost || input || unchanged < kRestingFrames || ran % 2 == 0) {
+            if (presenter.DrawFrameIfChanged()) {
+                window.Present();
+                unchanged = 0;
+            } else {
+                ++unchanged;
+            }
+        }
         if (!options.screenshot.empty() && options.frames && ran == *options.frames) {
             if (!SaveScreenshot(options.screenshot)) code = 1;
         }

@@ -105,9 +105,14 @@ void Window::Handle(const SDL_Event& event, World* world) {
     input_.Handle(event, world);
 }
 
-void Window::PollEvents(World* world) {
+bool Window::PollEvents(World* world) {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) Handle(event, world);
+    bool any = false;
+    while (SDL_PollEvent(&event) != 0) {
+        Handle(event, world);
+        any = true;
+    }
+    return any;
 }
 
 bool Window::TakeLostPicture() {

@@ -31,8 +31,8 @@ class Window {
     bool vsync() const { return vsync_; }
     WindowInput& input() { return input_; }
 
-    // Handles every pending event; pause and resume go to the world.
-    void PollEvents(World* world);
+    // Handles every pending event; pause and resume go to the world. True when there was one.
+    bool PollEvents(World* world);
     // Whether what was presented was lost since the last call (uncovered, resized, shown again,
     // the renderer reset), so that the next frame must be drawn even if it shows the same.
     bool TakeLostPicture();
