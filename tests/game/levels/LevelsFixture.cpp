@@ -14,10 +14,15 @@
 #include "game/rewards/MToolBasketModule.h"
 #include "game/shell/MPoolModule.h"
 #include "game/shell/MStatisticsModule.h"
+#include "game/play/MPlayGame.h"
+#include "game/play/tables/LayoutSheetData.h"
 
 namespace Lurix {
 
+ENGINE_TYPE_DEFINE(TestToolBasket, "Lurix.Test.TestToolBasket")
+
 void LevelsTest::SetUp() {
+    TestToolBasket::open = false;
     EntryTest::SetUp();
     analytics = std::make_shared<testing_support::RecordingAnalytics>();
     engine::Analytics::SetService(analytics);
@@ -28,12 +33,14 @@ void LevelsTest::SetUp() {
         e.AddModule(std::make_shared<MLevelModule>());
         e.AddModule(std::make_shared<MSegmengtModule>());
         e.AddModule(std::make_shared<MSegABTestModule>());
-        e.AddModule(std::make_shared<MToolBasketModule>());
+        e.AddModule(std::make_shared<TestToolBasket>());
     };
     Boot();
 }
 
 void LevelsTest::TearDown() {
+    MPlayGame::ResetHooks();
+    pendingLayouts.clear();
     engine::Random::ClearScript();
     engine::Clock::Reset();
     engine::Analytics::SetService(nullptr);
@@ -52,6 +59,28 @@ engine::Json LevelsTest::LevelRow(int32_t key, int32_t index, const std::string&
     return {{"key", key},         {"index", index},         {"layout", engine::Json::array({layout})},
             {"operateAbleNums", 20}, {"overrideDP", overrideDP}, {"lostCount", lostCount},
             {"lostDP", lostDP}};
+}
+
+void LevelsTest::HoldLayouts() {
+    MPlayGame::layoutRelease = [](const std::string&) {};
+    MPlayGame::layoutRequest = [this](const std::string& path, const std::string& name, auto done) {
+        pendingLayouts.push_back([path, name, done] {
+            done(path, V::Pool<VSheetDataPool>()->GetSheet<LayoutSheetData>(name));
+        });
+    };
+}
+
+void LevelsTest::DeliverLayouts() {
+    auto pending = std::move(pendingLayouts);
+    pendingLayouts.clear();
+    for (auto& deliver : pending) deliver();
+}
+
+void LevelsTest::DirectLayouts() {
+    MPlayGame::layoutRelease = [](const std::string&) {};
+    MPlayGame::layoutRequest = [](const std::string& path, const std::string& name, auto done) {
+        done(path, V::Pool<VSheetDataPool>()->GetSheet<LayoutSheetData>(name));
+    };
 }
 
 std::shared_ptr<MArchiveModule> LevelsTest::archive() { return V::ArchiveModule<MArchiveModule>(); }

@@ -2,16 +2,28 @@
 // config tables built in place from JSON rows, for the rules of ladders, segments and plays.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Fields.h"
 #include "game/levels/MLevelModule.h"
+#include "game/rewards/MToolBasketModule.h"
 #include "game/shell/MArchiveModule.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/RecordingAnalytics.h"
 
 namespace Lurix {
+
+// The tool basket with its schedule open or closed by the test.
+class TestToolBasket : public MToolBasketModule {
+    ENGINE_TYPE(TestToolBasket, MToolBasketModule)
+    static inline bool open = false;
+
+  protected:
+    bool IsScheduleOpen() const override { return open; }
+};
 
 class LevelsTest : public EntryTest {
   protected:
@@ -28,7 +40,15 @@ class LevelsTest : public EntryTest {
     static std::shared_ptr<MArchiveModule> archive();
     static std::shared_ptr<MLevelModule> levels();
 
+    // Boards arrive when the test delivers them: each request waits here, answered from the
+    // filed Layout tables by name.
+    void HoldLayouts();
+    void DeliverLayouts();
+    // Boards arrive at once.
+    void DirectLayouts();
+
     std::shared_ptr<testing_support::RecordingAnalytics> analytics;
+    std::vector<std::function<void()>> pendingLayouts;
 };
 
 }  // namespace Lurix
