@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/Deal.h"
 #include "app/Script.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/window/MixerAudioBackend.h"
@@ -176,6 +177,7 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    if (options.deal) return app::RunDeal(options);
     // A bad script stops the run before the game starts.
     app::ParsedScript script;
     if (!options.script.empty()) {
