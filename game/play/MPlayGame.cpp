@@ -241,6 +241,7 @@ void MPlayGame::DoDestroy() {
     _handPoker.reset();
     _firstHandPoker.reset();
     for (const auto& poker : _viewObject2PokerDict) {
+        poker->setOwner(nullptr);
         if (!poker->isDestroyed()) poker->DoDestroy();
     }
     _viewObject2PokerDict.clear();
@@ -343,15 +344,12 @@ int32_t MPlayGame::StockSize() const {
     return size == 0 ? row->operateAbleNums : size;
 }
 
-std::unique_ptr<MPokerView> MPlayGame::NewView() const {
-    return viewFactory ? viewFactory() : std::make_unique<MHeadlessPokerView>();
+std::shared_ptr<MPokerView> MPlayGame::NewView() const {
+    return viewFactory ? viewFactory() : MHeadlessPokerView::Shared();
 }
 
 void MPlayGame::Wire(const std::shared_ptr<MUIPoker>& poker) {
-    std::weak_ptr<MPlayGame> weak = SharedAs<MPlayGame>();
-    poker->onPokerDeal += [weak](MUIPoker* card) {
-        if (const auto self = weak.lock()) self->onPokerDeal.Invoke(card);
-    };
+    poker->setOwner(this);
     _viewObject2PokerDict.push_back(poker);
     AddToDirveList(poker);
 }

@@ -47,7 +47,7 @@ class MPlayGame : public VLogic {
         std::function<void(const std::string& path, const std::string& name,
                            std::function<void(const std::string&, std::shared_ptr<LayoutSheetData>)> done)>;
     using LayoutRelease = std::function<void(const std::string& path)>;
-    using ViewFactory = std::function<std::unique_ptr<MPokerView>()>;
+    using ViewFactory = std::function<std::shared_ptr<MPokerView>()>;
 
     MPlayGame(const std::shared_ptr<MLevelDynamicData>& levelData, engine::RectTransform* rtf,
               engine::Vector2 deskDefPos, engine::Vector2 repertoryDefPos, engine::Vector2 handPos,
@@ -178,7 +178,7 @@ class MPlayGame : public VLogic {
     void Wire(const std::shared_ptr<MUIPoker>& poker);
     int32_t DrawFromCollected(const std::function<bool(int32_t)>& wanted, bool anyQualifies);
     std::vector<std::shared_ptr<MUIDeskPoker>> PlayableDeskPokers() const;
-    std::unique_ptr<MPokerView> NewView() const;
+    std::shared_ptr<MPokerView> NewView() const;
     void SchedulePhaseStep(float delay, void (MPlayGame::*step)());
     void CollectedErase(int32_t value);
     void CollectedSet(int32_t value, int32_t round);

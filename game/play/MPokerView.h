@@ -38,6 +38,12 @@ class MHeadlessPokerView : public MPokerView {
     }
     void SetSortingOrder(int32_t) override {}
     void Release() override {}
+
+    // It keeps no state, so every card shares one.
+    static const std::shared_ptr<MPokerView>& Shared() {
+        static const std::shared_ptr<MPokerView> view = std::make_shared<MHeadlessPokerView>();
+        return view;
+    }
 };
 
 }  // namespace Lurix

@@ -14,9 +14,9 @@ ENGINE_TYPE_DEFINE(MUIPoker, "Lurix.MUIPoker")
 ENGINE_TYPE_DEFINE(MUIDeskPoker, "Lurix.MUIDeskPoker")
 ENGINE_TYPE_DEFINE(MUIRepertoryPoker, "Lurix.MUIRepertoryPoker")
 
-MUIPoker::MUIPoker(EPokerType type, int32_t value, std::unique_ptr<MPokerView> view)
+MUIPoker::MUIPoker(EPokerType type, int32_t value, std::shared_ptr<MPokerView> view)
     : _pokerValue(value), _pokerType(type), _view(std::move(view)) {
-    if (!_view) _view = std::make_unique<MHeadlessPokerView>();
+    if (!_view) _view = MHeadlessPokerView::Shared();
 }
 
 void MUIPoker::setSortingOrder(int32_t order) {
@@ -30,6 +30,7 @@ void MUIPoker::DoDeal(const engine::Vector3& localPos, float eulerZ, float delay
     _dealDelay = delay;
     _view->Deal(localPos, eulerZ, delay, duration);
     onPokerDeal.Invoke(this);
+    if (_owner) _owner->onPokerDeal.Invoke(this);
 }
 
 float MUIPoker::ToHand(int32_t value, const engine::Vector3&) {
@@ -44,7 +45,7 @@ void MUIPoker::DoDestroy() {
     VLogic::DoDestroy();
 }
 
-MUIDeskPoker::MUIDeskPoker(std::shared_ptr<LayoutRowData> row, int32_t value, std::unique_ptr<MPokerView> view)
+MUIDeskPoker::MUIDeskPoker(std::shared_ptr<LayoutRowData> row, int32_t value, std::shared_ptr<MPokerView> view)
     : MUIPoker(static_cast<EPokerType>(row->type), value, std::move(view)), _row(std::move(row)) {}
 
 std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game, const std::shared_ptr<LayoutRowData>& row,

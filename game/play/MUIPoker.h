@@ -19,7 +19,7 @@ class MPlayGame;
 class MUIPoker : public VLogic {
     ENGINE_TYPE(MUIPoker, VLogic)
 
-    MUIPoker(EPokerType type, int32_t value, std::unique_ptr<MPokerView> view);
+    MUIPoker(EPokerType type, int32_t value, std::shared_ptr<MPokerView> view);
 
     int32_t pokerValue() const { return _pokerValue; }
     void setPokerValue(int32_t value) { _pokerValue = value; }
@@ -41,6 +41,9 @@ class MUIPoker : public VLogic {
     engine::Event<MUIPoker*> onPokerDeal;
     engine::Event<MUIPoker*> onPokerHand;
 
+    // The play that relays this card's deal; cleared by the play's teardown.
+    void setOwner(MPlayGame* owner) { _owner = owner; }
+
   protected:
     int32_t _pokerValue = 0;
     EPokerType _pokerType = EPokerType::Normal;
@@ -49,13 +52,14 @@ class MUIPoker : public VLogic {
     engine::Vector3 _targetLocalPos;
     float _targetEuler = 0;
     float _dealDelay = 0;
-    std::unique_ptr<MPokerView> _view;
+    std::shared_ptr<MPokerView> _view;
+    MPlayGame* _owner = nullptr;
 };
 
 class MUIDeskPoker : public MUIPoker {
     ENGINE_TYPE(MUIDeskPoker, MUIPoker)
 
-    MUIDeskPoker(std::shared_ptr<LayoutRowData> row, int32_t value, std::unique_ptr<MPokerView> view);
+    MUIDeskPoker(std::shared_ptr<LayoutRowData> row, int32_t value, std::shared_ptr<MPokerView> view);
 
     // A card for a desk row; null (with an error) for a wild card or an unknown kind.
     static std::shared_ptr<MUIDeskPoker> CreactDeskPoker(MPlayGame& game, const std::shared_ptr<LayoutRowData>& row,
