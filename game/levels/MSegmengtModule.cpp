@@ -202,44 +202,34 @@ bool MSegmengtModule::TestAcquisition(const std::vector<int32_t>& keys) {
     return false;
 }
 
-bool MSegmengtModule::TestProgress(const std::vector<int32_t>& keys) {
+bool MSegmengtModule::TestWhole(const std::vector<int32_t>& keys, int64_t value, std::string& field) {
     if (keys.empty()) return true;
     const auto dims = Dimensions(keys);
-    const auto held = archive();
-    if (!dims || !held) return false;
+    if (!dims) return false;
     for (const auto& dim : *dims) {
-        const auto match = MatchesWhole(*dim, held->nextLevel());
+        const auto match = MatchesWhole(*dim, value);
         if (!match) {
             V::LogError(kConfigError);
             return false;
         }
         if (*match) {
-            _levelProgress = dim->attribute_name;
+            field = dim->attribute_name;
             return true;
         }
     }
     return false;
 }
 
-bool MSegmengtModule::TestDays(const std::vector<int32_t>& keys) {
-    if (keys.empty()) return true;
-    const auto dims = Dimensions(keys);
+bool MSegmengtModule::TestProgress(const std::vector<int32_t>& keys) {
     const auto held = archive();
-    if (!dims || !held) return false;
+    return held && TestWhole(keys, held->nextLevel(), _levelProgress);
+}
+
+bool MSegmengtModule::TestDays(const std::vector<int32_t>& keys) {
+    const auto held = archive();
+    if (!held) return false;
     const int64_t ticks = held->currentLocalDT().ticks() - held->firstEnterGamingSceneDateTime().ticks();
-    const int64_t days = ticks / engine::DateTime::TicksPerDay;
-    for (const auto& dim : *dims) {
-        const auto match = MatchesWhole(*dim, days);
-        if (!match) {
-            V::LogError(kConfigError);
-            return false;
-        }
-        if (*match) {
-            _dayStr = dim->attribute_name;
-            return true;
-        }
-    }
-    return false;
+    return TestWhole(keys, ticks / engine::DateTime::TicksPerDay, _dayStr);
 }
 
 bool MSegmengtModule::PassesAll(const Segment_configRowData& row) {

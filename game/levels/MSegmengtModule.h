@@ -67,6 +67,8 @@ class MSegmengtModule : public VModule {
     bool TestAcquisition(const std::vector<int32_t>& keys);
     bool TestProgress(const std::vector<int32_t>& keys);
     bool TestDays(const std::vector<int32_t>& keys);
+    // The progress and days tests: whole-number bounds, the matched name into field.
+    bool TestWhole(const std::vector<int32_t>& keys, int64_t value, std::string& field);
     std::shared_ptr<MArchiveModule> archive() const;
 
     std::weak_ptr<MArchiveModule> _archive;

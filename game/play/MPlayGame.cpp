@@ -191,17 +191,40 @@ void MPlayGame::SetPhase(EPlayPhase phase, bool raise) {
     if (raise) onGamePhaseChange.Invoke(this, phase);
 }
 
+void MPlayGame::ReleaseLayout(const std::string& path) {
+    if (path.empty()) return;
+    if (layoutRelease) {
+        layoutRelease(path);
+    } else if (const auto tables = V::Pool<VSheetDataPool>()) {
+        tables->RetrieveAsset(path);
+    }
+}
+
+bool MPlayGame::AcceptLayout(const std::string& path, bool loaded) {
+    // A completion after teardown, or for a table no longer wanted, only gives the table back.
+    if (isDestroyed() || path != _layoutSheetDataPath) {
+        ReleaseLayout(path);
+        return false;
+    }
+    if (!loaded) V::LogError("布局表缺失,本局没有桌面牌: " + path);
+    return true;
+}
+
+void MPlayGame::LoadComboRows() {
+    const auto row = levelRowData();
+    const auto pool = V::Pool<VSheetDataPool>();
+    const auto combos = row && pool ? pool->GetSheet<ComboSheetData>(std::to_string(row->comboID)) : nullptr;
+    if (!combos) return;
+    _comboRowDataList = combos->rows();
+    if (!_comboRowDataList.empty() && _comboAwardIndex < static_cast<int32_t>(_comboRowDataList.size()))
+        _currentComboRowData = _comboRowDataList[static_cast<size_t>(_comboAwardIndex)];
+}
+
 void MPlayGame::DoUpdate() { VLogic::DoUpdate(); }
 
 void MPlayGame::DoDestroy() {
     if (isDestroyed()) return;
-    if (!_layoutSheetDataPath.empty()) {
-        if (layoutRelease) {
-            layoutRelease(_layoutSheetDataPath);
-        } else if (const auto tables = V::Pool<VSheetDataPool>()) {
-            tables->RetrieveAsset(_layoutSheetDataPath);
-        }
-    }
+    ReleaseLayout(_layoutSheetDataPath);
     if (_playPhase == EPlayPhase::Gaming) {
         // Abandoned in play: a loss for the difficulty, never a counted loss.
         if (_levelRowData) _levelRowData->Break();
@@ -269,8 +292,7 @@ void MPlayGame::RequestLayout(bool firstBoard) {
     auto done = [weak, firstBoard](const std::string& path, std::shared_ptr<LayoutSheetData> table) {
         const auto self = weak.lock();
         if (!self) {
-            if (layoutRelease) layoutRelease(path);
-            else if (const auto tables = V::Pool<VSheetDataPool>()) tables->RetrieveAsset(path);
+            ReleaseLayout(path);
             return;
         }
         if (firstBoard) self->OnLayoutSheetDataLoadComplete(path, table);
@@ -439,25 +461,9 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
 }
 
 void MPlayGame::OnLayoutSheetDataLoadComplete(const std::string& path, const std::shared_ptr<LayoutSheetData>& table) {
-    if (isDestroyed() || path != _layoutSheetDataPath) {
-        if (!path.empty()) {
-            if (layoutRelease) layoutRelease(path);
-            else if (const auto tables = V::Pool<VSheetDataPool>()) tables->RetrieveAsset(path);
-        }
-        return;
-    }
-    if (!table) V::LogError("布局表缺失,本局没有桌面牌: " + path);
+    if (!AcceptLayout(path, table != nullptr)) return;
     ParseLayoutData(table);
-    const auto row = levelRowData();
-    if (row) {
-        const auto pool = V::Pool<VSheetDataPool>();
-        const auto combos = pool ? pool->GetSheet<ComboSheetData>(std::to_string(row->comboID)) : nullptr;
-        if (combos) {
-            _comboRowDataList = combos->rows();
-            if (!_comboRowDataList.empty() && _comboAwardIndex < static_cast<int32_t>(_comboRowDataList.size()))
-                _currentComboRowData = _comboRowDataList[static_cast<size_t>(_comboAwardIndex)];
-        }
-    }
+    LoadComboRows();
     _waittingPokerValueList = MDefine::allPokerValue();
     BuildStock();
     if (table) BuildDesk(*table, false);
@@ -610,34 +616,15 @@ void MPlayGame::EnterGaming() {
 
 void MPlayGame::LoadNextLayout() {
     ClearOperateHistroy();
-    if (!_layoutSheetDataPath.empty()) {
-        if (layoutRelease) layoutRelease(_layoutSheetDataPath);
-        else if (const auto tables = V::Pool<VSheetDataPool>()) tables->RetrieveAsset(_layoutSheetDataPath);
-    }
+    ReleaseLayout(_layoutSheetDataPath);
     RequestLayout(false);
 }
 
 void MPlayGame::OnNextLayoutSheetDataLoadComplete(const std::string& path,
                                                   const std::shared_ptr<LayoutSheetData>& table) {
-    if (isDestroyed() || path != _layoutSheetDataPath) {
-        if (!path.empty()) {
-            if (layoutRelease) layoutRelease(path);
-            else if (const auto tables = V::Pool<VSheetDataPool>()) tables->RetrieveAsset(path);
-        }
-        return;
-    }
-    if (!table) V::LogError("布局表缺失,本局没有桌面牌: " + path);
+    if (!AcceptLayout(path, table != nullptr)) return;
     ParseLayoutData(table);
-    const auto row = levelRowData();
-    if (row) {
-        const auto pool = V::Pool<VSheetDataPool>();
-        const auto combos = pool ? pool->GetSheet<ComboSheetData>(std::to_string(row->comboID)) : nullptr;
-        if (combos) {
-            _comboRowDataList = combos->rows();
-            if (!_comboRowDataList.empty() && _comboAwardIndex < static_cast<int32_t>(_comboRowDataList.size()))
-                _currentComboRowData = _comboRowDataList[static_cast<size_t>(_comboAwardIndex)];
-        }
-    }
+    LoadComboRows();
     // The cleared board's cards have all left the desk.
     std::erase_if(_viewObject2PokerDict, [this](const auto& poker) {
         const auto desk = std::dynamic_pointer_cast<MUIDeskPoker>(poker);

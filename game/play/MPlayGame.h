@@ -170,6 +170,9 @@ class MPlayGame : public VLogic {
     using CollectedMap = std::vector<std::pair<int32_t, int32_t>>;
 
     void RequestLayout(bool firstBoard);
+    static void ReleaseLayout(const std::string& path);
+    bool AcceptLayout(const std::string& path, bool loaded);
+    void LoadComboRows();
     void BuildDesk(const LayoutSheetData& table, bool laterBoard);
     void BuildStock();
     int32_t StockSize() const;
