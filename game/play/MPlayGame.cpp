@@ -416,6 +416,8 @@ std::shared_ptr<MUIDeskPoker> MPlayGame::MakeDeskCard(const std::shared_ptr<Layo
 }
 
 void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
+    _pokerID2DeskPokerDict.reserve(table.rows().size());
+    _deskPokersList.reserve(table.rows().size());
     // Rows the card factory refuses are skipped, and no card counts as lying on them.
     std::set<int32_t> skipped;
     for (const auto& row : table.rows()) {
@@ -692,6 +694,8 @@ int32_t MPlayGame::DrawFromCollected(const std::function<bool(int32_t)>& wanted,
 int32_t MPlayGame::GetNextDeskPokerValue() {
     const int32_t hand = _handPoker ? _handPoker->pokerValue() : 0;
     std::vector<int32_t> options, others;
+    options.reserve(_waittingPokerValueList.size());
+    others.reserve(_waittingPokerValueList.size());
     for (const int32_t value : _waittingPokerValueList) (CheckDespelAble(value, hand) ? options : others).push_back(value);
     const float threshold = OptionThreshold(static_cast<int32_t>(options.size()),
                                             static_cast<int32_t>(_waittingPokerValueList.size()), _currentDiffultyPoint);

@@ -61,14 +61,15 @@ std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game, con
         return nullptr;
     }
     auto card = std::make_shared<MUIDeskPoker>(row, value, MPlayGame::viewFactory ? MPlayGame::viewFactory() : nullptr);
-    card->_game = game.SharedAs<MPlayGame>();
+    card->_game = game.weak_from_this();
     return card;
 }
 
 bool MUIDeskPoker::dispelAble() const {
     if (!_isFront) return false;
-    const auto game = _game.lock();
-    if (!game) return false;
+    const auto logic = _game.lock();
+    if (!logic) return false;
+    const auto* game = static_cast<const MPlayGame*>(logic.get());
     return std::none_of(_row->prePokerIDS.begin(), _row->prePokerIDS.end(),
                         [&](int32_t id) { return game->IsOnDesk(id); });
 }

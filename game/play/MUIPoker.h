@@ -79,7 +79,8 @@ class MUIDeskPoker : public MUIPoker {
   private:
     friend class MPlayGame;
     std::shared_ptr<LayoutRowData> _row;
-    std::weak_ptr<MPlayGame> _game;
+    // The play, held as its logic base so that no cast is needed to keep it.
+    std::weak_ptr<VLogic> _game;
 };
 
 class MUIRepertoryPoker : public MUIPoker {
