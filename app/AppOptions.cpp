@@ -34,6 +34,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "Headless: run frames back to back on the frame clock, not paced to real time");
     cli.add_option("--screenshot", options.screenshot, "Save frame N of --frames as a PNG file");
     cli.add_option("--script", options.script, "Run the steps of this script file, then quit");
+    cli.add_option("--deal", options.deal, "Deal this level headless, print the board, quit")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--ladder", options.dealLadder, "With --deal: main, expert, event, festival or monthly");
+    cli.add_option("--seed", options.seed, "With --deal: the random seed");
     cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)")
         ->capture_default_str();
     cli.add_option("--data-dir", options.dataDir, "User data folder (default: ~/.local/share/zuvu)");

@@ -1,6 +1,7 @@
 // Command-line options of the zuvu executable.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,10 @@ struct AppOptions {
     std::string screenshot;
     // Runs the steps of this script file, then quits; a failed step makes the exit code non-zero.
     std::string script;
+    // Deals this position of a ladder headless and prints the board.
+    std::optional<int> deal;
+    std::string dealLadder = "main";
+    uint32_t seed = 1;
     std::string packageDir;
     std::string dataDir;
 };

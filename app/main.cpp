@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/Deal.h"
 #include "app/Script.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/window/MixerAudioBackend.h"
@@ -214,6 +215,7 @@ std::string PrepareDataFolder(const std::string& data) {
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    if (options.deal) return app::RunDeal(options);
     // A bad script stops the run before the game starts.
     app::ParsedScript script;
     if (!options.script.empty()) {

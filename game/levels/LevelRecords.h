@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Fields.h"
-#include "game/shell/MDynamicData.h"
 
 namespace Lurix {
 
@@ -15,10 +15,47 @@ enum class ELevel : int32_t { AllLevels = 0, ExpertLevels = 1, ActivityLevels = 
 
 enum class EABTest : int32_t { None = 0, TeamA = 1, TeamB = 2 };
 
-// The saved record of one level; the ladder module adds its progress.
-class MLevelDynamicData : public MDynamicData {
+class LevelRowData;
+
+// The player's record of one level: wins, losses, entries and the level's own difficulty
+// override. The counts change only through Win, Lost, Break and Entry.
+class MLevelDynamicData {
 public:
-    using MDynamicData::MDynamicData;
+    MLevelDynamicData() = default;
+    // Takes the row's override as the starting one when the row is found.
+    explicit MLevelDynamicData(int32_t key);
+
+    int32_t key() const { return _key; }
+    int32_t winCount() const { return _winCount; }
+    int32_t lostCount() const { return _lostCount; }
+    // Clamped into 0..200 (and stored so) when read.
+    int32_t crtOverrideDP();
+    int32_t retryCount() const { return _retryCount; }
+    int32_t intervalDays() const { return _intervalDays; }
+    // The level row in the active ladder's table, looked up until found and then kept.
+    std::shared_ptr<LevelRowData> row();
+
+    void Entry();
+    void Win();
+    void Lost();
+    // An abandoned play: a loss for the difficulty, never counted as one.
+    void Break();
+
+    engine::Event<MLevelDynamicData*> onLevelSuccess;
+
+    ENGINE_FIELDS(MLevelDynamicData, _key, _winCount, _lostCount, _crtOverrideDP, _retryCount, _intervalDays)
+
+private:
+    // Lowers the difficulty for a loss or a break; false when the row is missing.
+    bool LowerDifficulty();
+
+    int32_t _key = 0;
+    int32_t _winCount = 0;
+    int32_t _lostCount = 0;
+    int32_t _crtOverrideDP = 0;
+    int32_t _retryCount = 0;
+    int32_t _intervalDays = 0;
+    std::shared_ptr<LevelRowData> _row;
 };
 
 // One ladder's level records: only the saved list, without the keyed-store operations.
@@ -30,6 +67,8 @@ public:
 
 // Combo awards reached, by combo row.
 struct ComboGroup {
+    ComboGroup() = default;
+    ComboGroup(int32_t comboKey_, int32_t comboNum_) : comboKey(comboKey_), comboNum(comboNum_) {}
     int32_t comboKey = 0;
     int32_t comboNum = 0;
     ENGINE_FIELDS(ComboGroup, comboKey, comboNum)

@@ -1,8 +1,36 @@
 // The level scene.
 #include "game/play/MGamingScene.h"
 
+#include "engine/platform/Application.h"
+#include "framework/core/V.h"
+#include "framework/ui/VUIModule.h"
+#include "game/levels/panels/MGamingPanel.h"
+#include "game/levels/panels/MPlayPanel.h"
+#include "game/play/MPlayGame.h"
+#include "game/shell/MArchiveModule.h"
+
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MGamingScene, "Lurix.MGamingScene")
+
+void MGamingScene::DoStart() {
+    MScene::DoStart();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (!archive) return;
+    if (archive->firstEnterGamingSceneVersionName.empty())
+        archive->firstEnterGamingSceneVersionName =
+            archive->nextLevel() >= 2 ? std::string("-1") : engine::Application::version();
+    if (archive->firstEnterGamingSceneDateTime().ticks() == 0)
+        archive->setFirstEnterGamingSceneDateTime(archive->currentLocalDT());
+}
+
+void MGamingScene::DoDestroy() {
+    if (const auto ui = V::UIModule()) {
+        ui->ClosePanel<MGamingPanel>(true);
+        ui->ClosePanel<MPlayPanel>(true);
+    }
+    MPlayGame::DestroyGame();
+    MScene::DoDestroy();
+}
 
 }  // namespace Lurix

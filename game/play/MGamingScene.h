@@ -1,5 +1,6 @@
 // A level played in a scene of its own. Levels are played in panels over the home scene, so no
-// switch makes one; the loading screens still tell it apart from the home scene.
+// switch makes one; the loading screens still tell it apart from the home scene. Leaving it ends
+// the live play.
 #pragma once
 
 #include "game/shell/MScene.h"
@@ -10,6 +11,11 @@ class MGamingScene : public MScene {
     ENGINE_TYPE(MGamingScene, MScene)
 
     using MScene::MScene;
+
+    // Stamps the first entry's version and date when they are still unset.
+    void DoStart() override;
+    // Closes the level's panels at once and tears the play down.
+    void DoDestroy() override;
 };
 
 }  // namespace Lurix

@@ -1,5 +1,4 @@
-// An analytics service that keeps the design and resource events it is sent, for tests; the other
-// kinds are dropped.
+// An analytics service that keeps what it is sent, for tests; business events are dropped.
 #pragma once
 
 #include <string>
@@ -15,6 +14,10 @@ class RecordingAnalytics : public engine::AnalyticsService {
     std::vector<std::pair<std::string, double>> designs;
     // "<flow> <currency> <amount> <item type> <item id>", the flow and amount as whole numbers.
     std::vector<std::string> resources;
+    // "<status> <p1> <score>", the score only when one was given.
+    std::vector<std::string> progressions;
+    std::vector<std::pair<int, std::string>> dimensions;
+    std::vector<std::pair<std::string, std::string>> userProperties;
 
     void Initialize() override {}
     void DesignEvent(const std::string& id, double value, bool) override { designs.emplace_back(id, value); }
@@ -23,12 +26,17 @@ class RecordingAnalytics : public engine::AnalyticsService {
         resources.push_back(std::to_string(static_cast<int>(flow)) + " " + currency + " " +
                             std::to_string(static_cast<int>(amount)) + " " + itemType + " " + itemId);
     }
-    void ProgressionEvent(engine::ProgressionStatus, const std::string&, const std::string&, const std::string&,
-                          int, bool) override {}
+    void ProgressionEvent(engine::ProgressionStatus status, const std::string& p1, const std::string&,
+                          const std::string&, int score, bool hasScore) override {
+        progressions.push_back(std::to_string(static_cast<int>(status)) + " " + p1 +
+                               (hasScore ? " " + std::to_string(score) : std::string()));
+    }
     void BusinessEvent(const std::string&, int, const std::string&, const std::string&,
                        const std::string&) override {}
-    void SetCustomDimension(int, const std::string&) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetCustomDimension(int index, const std::string& value) override { dimensions.emplace_back(index, value); }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        userProperties.emplace_back(name, value);
+    }
 };
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@
 #include "engine/net/Md5.h"
 #include "engine/platform/Files.h"
 #include "tools/common/InputTree.h"
+#include "tools/packer/LayoutCheck.h"
 
 namespace zuvu_tools {
 namespace fs = std::filesystem;
@@ -178,6 +179,11 @@ PackResult Pack(const PackOptions& options) {
                         refuse(where, fault);
                         continue;
                     }
+                }
+                if (kind == engine::BundleKind::Table && IsLayoutTable(bundleName)) {
+                    const auto faults = CheckLayout(json);
+                    for (const auto& fault : faults) refuse(where, fault);
+                    if (!faults.empty()) continue;
                 }
                 if (kind == engine::BundleKind::Scene) {
                     bool good = json.contains("roots") && json["roots"].is_array();

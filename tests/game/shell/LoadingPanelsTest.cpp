@@ -93,12 +93,12 @@ TEST_F(MLoadingPanelsTest, ANewPlayerGoesStraightIntoTheFirstLevel) {
     EXPECT_TRUE(ui()->IsPanelWillOpened<MGameBgPanel>());
     EXPECT_FALSE(V::Module<MLevelModule>()->isGoToGame);
 
-    // Level 1 is layout_1: three grass cards among ten.
-    EXPECT_EQ(loading->grass, 3u);
-    EXPECT_EQ(loading->loadBackNum(), MLoadingPanel::kFixedLoads + 1);
+    // Level 1 is level_1: twenty plain cards.
+    EXPECT_EQ(loading->grass, 0u);
+    EXPECT_EQ(loading->loadBackNum(), MLoadingPanel::kFixedLoads);
     const auto components = V::Pool<VComponentPool>();
-    EXPECT_EQ(components->idleCount(ComponentPath("poker_grass")), 3);
-    EXPECT_EQ(components->idleCount(ComponentPath("poker_def")), 10);
+    EXPECT_EQ(components->idleCount(ComponentPath("poker_grass")), 0);
+    EXPECT_EQ(components->idleCount(ComponentPath("poker_def")), 20);
     EXPECT_EQ(components->idleCount(ComponentPath("effect_fly_coin")), 50);
 
     // The launch screen closed with the level loading and left the registry.
@@ -220,7 +220,7 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     BootToHome();  // a new player: level 1 starts by itself
     ASSERT_TRUE(RunUntilReal([] { return V::Panel<MPlayPanel>()->isOpened(); }, 20));
     const auto tables = V::Pool<VSheetDataPool>();
-    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("layout_1")),
+    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("level_1")),
               1);  // held while the level runs
     std::vector<std::string> closing;
     // Removed when the test returns: the teardown closes every panel again.
@@ -250,7 +250,7 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     ASSERT_TRUE(RunUntil([&] { return panel->isClosed(); }, 120));
     EXPECT_TRUE(ui()->IsPanelWillOpened<MHomePanel>());
     EXPECT_TRUE(MHomePanel::checkPanelOpen);
-    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("layout_1")), 0);
+    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("level_1")), 0);
     EXPECT_FALSE(levels->isGoToGame);
     engine::Time::setTimeScale(1);
 }
@@ -259,13 +259,13 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
 TEST_F(MLoadingPanelsTest, TheLayoutSearchGivesEveryLayoutBack) {
     BootToHome(2);
     auto search = std::make_shared<MTestModule>();
-    search->level_max = 3;  // the content has two levels
+    search->level_max = 3;  // the first two levels of the content
     search->Do();
     const auto tables = V::Pool<VSheetDataPool>();
     ASSERT_TRUE(RunUntil([&] { return search->level == 3; }, 120));
     EXPECT_EQ(search->sb, "AllLevels:  ");  // no card of the content gives cards
-    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("layout_1")), 0);
-    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("layout_2")), 0);
+    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("level_1")), 0);
+    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("level_2")), 0);
 }
 
 TEST_F(MLoadingPanelsTest, TheSceneSwitchScreenReportsOnceAndWaitsForTheHomeScreen) {

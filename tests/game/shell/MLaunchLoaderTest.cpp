@@ -350,7 +350,8 @@ TEST_F(MLaunchLoaderTest, LevelModeFollowsTheMainLadder) {
     } cases[] = {
         {2, true, ELevel::ExpertLevels, ELevel::AllLevels, false},
         {3, true, ELevel::AllLevels, ELevel::ExpertLevels, true},
-        {3, false, ELevel::FestivalLevels, ELevel::FestivalLevels, false},
+        // The ladder is decided afresh: a complete main ladder without the flag stays main.
+        {3, false, ELevel::FestivalLevels, ELevel::AllLevels, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nextLevel);
@@ -375,7 +376,7 @@ TEST_F(MLaunchLoaderTest, LadderRecordsByKeyWithoutRepeats) {
     EXPECT_EQ(levels->levelDict(ELevel::AllLevels).at(1), archive->levelData.dynamicDataList[0]);
     EXPECT_EQ(levels->levelDict(ELevel::MonthlyLevels).count(4001), 1u);
     EXPECT_TRUE(levels->levelDict(ELevel::ExpertLevels).empty());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "重复的关卡"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "重复的Key=1"), 1);
 }
 
 // Modules whose launch steps only note their names, in the order they run.

@@ -1,0 +1,912 @@
+// The play object: lifecycle, board set-up and the value draw.
+#include "game/play/MPlayGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <set>
+
+#include "engine/anim/Tweens.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Random.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/RemoteConfig.h"
+#include "engine/time/Time.h"
+#include "framework/core/V.h"
+#include "framework/data/VSheetDataPool.h"
+#include "framework/ui/VUIModule.h"
+#include "game/levels/MLevelModule.h"
+#include "game/levels/MSegmengtModule.h"
+#include "game/levels/panels/MGamingPanel.h"
+#include "game/levels/tables/LevelSheetData.h"
+#include "game/play/tables/ComboSheetData.h"
+#include "game/play/tables/LayoutSheetData.h"
+#include "game/rewards/MToolBasketModule.h"
+#include "game/rewards/tables/Tool_basketSheetData.h"
+#include "game/shell/MAnyExtend.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MDefine.h"
+#include "game/shell/MTools.h"
+#include "game/shell/panels/MLoadingPanel.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(MPlayGame, "Lurix.MPlayGame")
+
+namespace {
+
+constexpr float kDealTime = 1.4f;
+constexpr float kDeskDealDuration = 0.4f;
+constexpr float kStockDealDuration = 0.24f;
+constexpr float kHandSettle = 0.1f;
+constexpr int32_t kFanSteps = 18;
+constexpr int32_t kMaxStock = 200;
+
+engine::Vector3 To3(engine::Vector2 v) { return engine::Vector3(v.x, v.y, 0); }
+
+int32_t Rank(int32_t value) { return value % 100; }
+bool IsCardValue(int32_t value) {
+    const int32_t suit = value / 100;
+    const int32_t rank = Rank(value);
+    return suit >= 1 && suit <= 4 && rank >= 1 && rank <= 13;
+}
+
+void EraseFirst(std::vector<int32_t>& list, int32_t value) {
+    const auto it = std::find(list.begin(), list.end(), value);
+    if (it != list.end()) list.erase(it);
+}
+
+bool Contains(const std::vector<int32_t>& list, int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+int32_t RandomSuit() {
+    const auto& suits = MDefine::pokerPatternList();
+    return static_cast<int32_t>(suits[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(suits.size())))]);
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+// --- lifecycle ---
+
+MPlayGame::MPlayGame(const std::shared_ptr<MLevelDynamicData>& levelData, engine::RectTransform* rtf,
+                     engine::Vector2 deskDefPos, engine::Vector2 repertoryDefPos, engine::Vector2 handPos,
+                     engine::Vector2 repertoryPosStart, engine::Vector2 repertoryPosEnd) {
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    const auto levels = V::Module<MLevelModule>();
+    const auto basket = V::Module<MToolBasketModule>();
+    _archive = archive;
+    _levelModule = levels;
+    _toolBasketModule = basket;
+
+    _levelLayoutIndex = 0;
+    _levelRowData = levelData;
+    if (_levelRowData) _levelRowData->Entry();
+
+    _pokerParent = rtf;
+    _deskPokerDefLocalPos = To3(deskDefPos);
+    _repertoryPokerDefLocalPos = To3(repertoryDefPos);
+    _handPokerLocalPos = To3(handPos);
+    _repertoryPokerStartLocalPos = To3(repertoryPosStart);
+    _repertoryPokerEndLocalPos = To3(repertoryPosEnd);
+
+    const auto row = levelRowData();
+    auto& info = mPlayStatisticsLevelInfo;
+    if (_levelRowData) {
+        info.levelKey = _levelRowData->key();
+        info.retryTimes = _levelRowData->retryCount();
+        info.intervalDays = _levelRowData->intervalDays();
+    }
+    info.levelIndex = row ? row->index : 0;
+    if (archive) info.firstVersionName = archive->firstEnterGamingSceneVersionName;
+
+    // The level's own override until it is first won, else the running difficulty.
+    const bool ordinary = !row || row->overrideDP == 0 || (_levelRowData && _levelRowData->winCount() > 0);
+    _currentDiffultyPoint = ordinary ? (archive ? archive->lastDifficltyPoints : 100)
+                                     : (_levelRowData ? _levelRowData->crtOverrideDP() : 0);
+    if (basket && basket->ToolBasketIsOpen()) {
+        _toolBasketData = basket->GetToolBasketData();
+        if (_toolBasketData) _currentDiffultyPoint += _toolBasketData->score;
+    }
+    countTheLimitScore();
+
+    ClearLevelData();
+    if (levels) levels->count_poker_list.emplace_back();
+
+    info.diffulityPoint = _currentDiffultyPoint;
+    const auto segments = V::Module<MSegmengtModule>();
+    info.segmengt = segments ? segments->segmengt() : ESegmengt::None;
+}
+
+std::shared_ptr<MPlayGame> MPlayGame::CreateGame(const std::shared_ptr<MLevelDynamicData>& levelData_,
+                                                 engine::RectTransform* rtf, engine::Vector2 deskDefPos_,
+                                                 engine::Vector2 repertoryDefPos_, engine::Vector2 handPos_,
+                                                 engine::Vector2 repertoryPosStart_,
+                                                 engine::Vector2 repertoryPosEnd_) {
+    DestroyGame();
+    const auto row = levelData_ ? levelData_->row() : nullptr;
+    std::string missing;
+    if (!levelData_) {
+        missing = "关卡记录";
+    } else if (!row) {
+        missing = "关卡数据 " + std::to_string(levelData_->key());
+    } else if (row->layout.empty() || LayoutPath(row->layout.front()).empty()) {
+        missing = "关卡布局 " + std::to_string(row->key);
+    } else if (!layoutRequest) {
+        const auto tables = V::Pool<VSheetDataPool>();
+        if (!tables || !tables->GetSheet<LayoutSheetData>(row->layout.front())) missing = "布局表 " + row->layout.front();
+    }
+    if (!missing.empty()) {
+        // Nothing is played and nothing is counted: the player goes back home.
+        V::LogError("无法开始关卡,缺少" + missing);
+        if (const auto levels = V::Module<MLevelModule>()) levels->isGoToGame = false;
+        if (const auto ui = V::UIModule()) ui->OpenPanel<MLoadingPanel>();
+        return nullptr;
+    }
+    _instance = std::make_shared<MPlayGame>(levelData_, rtf, deskDefPos_, repertoryDefPos_, handPos_,
+                                            repertoryPosStart_, repertoryPosEnd_);
+    _instance->RequestLayout(true);
+    return _instance;
+}
+
+void MPlayGame::DestroyGame() {
+    if (_instance && !_instance->isDestroyed()) _instance->DoDestroy();
+    _instance.reset();
+}
+
+void MPlayGame::ResetHooks() {
+    layoutRequest = nullptr;
+    layoutRelease = nullptr;
+    viewFactory = nullptr;
+    DestroyGame();
+}
+
+std::string MPlayGame::LayoutPath(const std::string& layoutName) {
+    if (layoutName.empty() || layoutName.front() == '/' || layoutName.front() == '\\' ||
+        layoutName.find("..") != std::string::npos)
+        return {};
+    return Lower(MAnyExtend::ConfigProject() + "/assets/vbundles/xlsxassets/layout/" + layoutName + ".asset");
+}
+
+std::shared_ptr<LevelRowData> MPlayGame::levelRowData() const { return _levelRowData ? _levelRowData->row() : nullptr; }
+
+float MPlayGame::gamingDurationTime() const { return engine::Time::time() - _enterGamingTime; }
+
+std::shared_ptr<MUIDeskPoker> MPlayGame::GetDeskPokerByPockerID(int32_t pokerID) const {
+    const auto it = _pokerID2DeskPokerDict.find(pokerID);
+    return it == _pokerID2DeskPokerDict.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<MUIRepertoryPoker> MPlayGame::GetNextHandPoker() const {
+    return _repertoryPokerList.empty() ? nullptr : _repertoryPokerList.front();
+}
+
+void MPlayGame::SetPhase(EPlayPhase phase, bool raise) {
+    _playPhase = phase;
+    if (raise) onGamePhaseChange.Invoke(this, phase);
+}
+
+void MPlayGame::ReleaseLayout(const std::string& path) {
+    if (path.empty()) return;
+    if (layoutRelease) {
+        layoutRelease(path);
+    } else if (const auto tables = V::Pool<VSheetDataPool>()) {
+        tables->RetrieveAsset(path);
+    }
+}
+
+bool MPlayGame::AcceptLayout(const std::string& path, bool loaded) {
+    // A completion after teardown, or for a table no longer wanted, only gives the table back.
+    if (isDestroyed() || path != _layoutSheetDataPath) {
+        ReleaseLayout(path);
+        return false;
+    }
+    if (!loaded) V::LogError("布局表缺失,本局没有桌面牌: " + path);
+    return true;
+}
+
+void MPlayGame::LoadComboRows() {
+    const auto row = levelRowData();
+    const auto pool = V::Pool<VSheetDataPool>();
+    const auto combos = row && pool ? pool->GetSheet<ComboSheetData>(std::to_string(row->comboID)) : nullptr;
+    if (!combos) return;
+    _comboRowDataList = combos->rows();
+    if (!_comboRowDataList.empty() && _comboAwardIndex < static_cast<int32_t>(_comboRowDataList.size()))
+        _currentComboRowData = _comboRowDataList[static_cast<size_t>(_comboAwardIndex)];
+}
+
+void MPlayGame::DoUpdate() { VLogic::DoUpdate(); }
+
+void MPlayGame::DoDestroy() {
+    if (isDestroyed()) return;
+    ReleaseLayout(_layoutSheetDataPath);
+    if (_playPhase == EPlayPhase::Gaming) {
+        // Abandoned in play: a loss for the difficulty, never a counted loss.
+        if (_levelRowData) _levelRowData->Break();
+        const auto row = levelRowData();
+        const int32_t left = GetDeskPokerCount();
+        engine::Analytics::ProgressionEvent(engine::ProgressionStatus::Fail,
+                                            "level_" + std::to_string(row ? row->index : 0), {}, {}, -left);
+        auto& info = mPlayStatisticsLevelInfo;
+        info.score = -left;
+        info.isWin = false;
+        info.incentiveVideoValue = -1;
+        if (const auto archive = _archive.lock()) {
+            info.purchaseSum = archive->PurchaseSumCurrentLevel();
+            std::string groups;
+            for (const int32_t n : archive->CompleteCurrentLevelUseVideoEachGroup()) {
+                if (!groups.empty()) groups += "~";
+                groups += std::to_string(n);
+            }
+            info.incentiveVideoEachGroup += groups;
+            archive->setPurchaseSumCurrentLevel(0);
+        }
+        MPlayStatistics::Send(info);
+        SetPhase(EPlayPhase::Break, true);
+    }
+    if (_flowTweener) _flowTweener->Kill();
+    _flowTweener.reset();
+    _levelRowData.reset();
+    _waittingPokerValueList.clear();
+    _showingPokerValueList.clear();
+    _pokerValue2DespelRoundDict.clear();
+    _deskPokersList.clear();
+    _pokerID2DeskPokerDict.clear();
+    _repertoryPokerList.clear();
+    _collectPokerList.clear();
+    _discardPokerList.clear();
+    _currentRound = 0;
+    _handPoker.reset();
+    _firstHandPoker.reset();
+    for (const auto& poker : _viewObject2PokerDict) {
+        poker->setOwner(nullptr);
+        if (!poker->isDestroyed()) poker->DoDestroy();
+    }
+    _viewObject2PokerDict.clear();
+    _impactDiffultyIndexList.clear();
+    _comboTimesForDiffulty = 0;
+    _continuationNotOptionPokerTimes = 0;
+    _dynamicAdjustCOptionRateAddation = 0;
+    VLogic::DoDestroy();
+}
+
+// --- board set-up ---
+
+void MPlayGame::ClearLevelData() {
+    if (const auto levels = _levelModule.lock()) levels->ClearLevelData();
+}
+
+void MPlayGame::ClearOperateHistroy() { onUndoAbleChange.Invoke(false); }
+
+void MPlayGame::RequestLayout(bool firstBoard) {
+    const auto row = levelRowData();
+    if (!row || _levelLayoutIndex < 0 || _levelLayoutIndex >= static_cast<int32_t>(row->layout.size())) return;
+    const std::string name = row->layout[static_cast<size_t>(_levelLayoutIndex)];
+    _layoutSheetDataPath = LayoutPath(name);
+    std::weak_ptr<MPlayGame> weak = SharedAs<MPlayGame>();
+    auto done = [weak, firstBoard](const std::string& path, std::shared_ptr<LayoutSheetData> table) {
+        const auto self = weak.lock();
+        if (!self) {
+            ReleaseLayout(path);
+            return;
+        }
+        if (firstBoard) self->OnLayoutSheetDataLoadComplete(path, table);
+        else self->OnNextLayoutSheetDataLoadComplete(path, table);
+    };
+    if (_layoutSheetDataPath.empty()) {
+        V::LogError("布局名非法,按缺失处理: " + name);
+        done({}, nullptr);
+        return;
+    }
+    if (layoutRequest) {
+        layoutRequest(_layoutSheetDataPath, name, std::move(done));
+        return;
+    }
+    const auto tables = V::Pool<VSheetDataPool>();
+    if (!tables) {
+        done(_layoutSheetDataPath, nullptr);
+        return;
+    }
+    tables->GetAsset(_layoutSheetDataPath, [done, name](const std::string& path, engine::Object* asset, const VArgs&) {
+        std::shared_ptr<LayoutSheetData> table;
+        const auto pool = V::Pool<VSheetDataPool>();
+        if (pool && dynamic_cast<const engine::TableAsset*>(asset)) table = pool->GetSheet<LayoutSheetData>(name);
+        done(path, table);
+    });
+}
+
+void MPlayGame::ParseLayoutData(const std::shared_ptr<LayoutSheetData>& table) {
+    _pokerID2NextPokerIDListDict.clear();
+    _layoutSheetData = table;
+    if (!table) return;
+    auto& rows = table->mutableRows();
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->z() < b->z(); });
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->setZ(static_cast<float>(i));
+        for (const int32_t covered : rows[i]->prePokerIDS) _pokerID2NextPokerIDListDict[covered].push_back(rows[i]->pokerID);
+    }
+    if (!rows.empty()) _curLayoutId = rows.back()->layoutID;
+}
+
+int32_t MPlayGame::StockSize() const {
+    const auto row = levelRowData();
+    if (!row) return 0;
+    const auto levels = _levelModule.lock();
+    const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
+    int32_t size = 0;
+    const char* key = nullptr;
+    int32_t offset = 0;
+    if (ladder == ELevel::FestivalLevels) {
+        key = "Side_level_hand_card";
+        offset = MDefine::FESTIVAL_LEVEL_INDEX;
+    } else if (ladder == ELevel::MonthlyLevels) {
+        key = "Monthly_challenge_hand_card";
+        offset = MDefine::MONTHLY_LEVEL_INDEX;
+    }
+    if (key) {
+        try {
+            engine::RemoteConfig::Activate();
+            const std::string text = engine::RemoteConfig::GetString(key);
+            if (!text.empty()) {
+                const auto list = MTools::ConvertToIntList(text, "~");
+                const int32_t at = row->index - offset - 1;
+                if (at >= 0 && at < static_cast<int32_t>(list.size())) size = list[static_cast<size_t>(at)];
+            }
+        } catch (const std::exception&) {
+            size = 0;
+        }
+        // A remote size no board could hold is a bad value, not a level rule.
+        if (size < 1 || size > kMaxStock) size = 0;
+    }
+    return size == 0 ? row->operateAbleNums : size;
+}
+
+std::shared_ptr<MPokerView> MPlayGame::NewView() const {
+    return viewFactory ? viewFactory() : MHeadlessPokerView::Shared();
+}
+
+void MPlayGame::Wire(const std::shared_ptr<MUIPoker>& poker) {
+    poker->setOwner(this);
+    _viewObject2PokerDict.push_back(poker);
+    AddToDirveList(poker);
+}
+
+void MPlayGame::BuildStock() {
+    const auto row = levelRowData();
+    const int32_t size = StockSize();
+    for (int32_t a = size; a >= 1; --a) {
+        int32_t value = 0;
+        if (!_handPoker) {
+            const int32_t rank = row ? row->firstPokerValue : 0;
+            if (rank >= 1 && rank <= 13) {
+                value = rank + RandomSuit();
+            } else {
+                if (rank != 0) V::LogError("首张手牌点数错误: " + std::to_string(rank));
+                value = _waittingPokerValueList.empty()
+                            ? 0
+                            : _waittingPokerValueList[static_cast<size_t>(
+                                  engine::Random::Range(0, static_cast<int32_t>(_waittingPokerValueList.size())))];
+            }
+            EraseFirst(_waittingPokerValueList, value);
+        }
+        auto card = std::make_shared<MUIRepertoryPoker>(EPokerType::Normal, value, NewView());
+        Wire(card);
+        card->setSortingOrder(MDefine::repertoryPokerOrderStart + MDefine::sortingOrderInterval * a);
+        _repertoryPokerList.push_back(card);
+        if (!_handPoker) {
+            _handPoker = card;
+            _firstHandPoker = card;
+        }
+    }
+}
+
+std::shared_ptr<MUIDeskPoker> MPlayGame::MakeDeskCard(const std::shared_ptr<LayoutRowData>& row, int32_t value) {
+    auto card = MUIDeskPoker::CreactDeskPoker(*this, row, value);
+    if (!card) return nullptr;
+    Wire(card);
+    card->DoDeal(_deskPokerDefLocalPos, 0, 0, 0);
+    _deskPokersList.push_back(card);
+    _pokerID2DeskPokerDict[row->pokerID] = card;
+    return card;
+}
+
+void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
+    _pokerID2DeskPokerDict.reserve(table.rows().size());
+    _deskPokersList.reserve(table.rows().size());
+    // Rows the card factory refuses are skipped, and no card counts as lying on them.
+    std::set<int32_t> skipped;
+    for (const auto& row : table.rows()) {
+        const auto type = static_cast<EPokerType>(row->type);
+        if (type == EPokerType::Wild || row->type > static_cast<uint8_t>(EPokerType::Increase))
+            skipped.insert(row->pokerID);
+    }
+    for (const auto& row : table.rows()) {
+        if (skipped.empty()) break;
+        std::erase_if(row->prePokerIDS, [&](int32_t id) { return skipped.count(id) != 0; });
+    }
+    for (const int32_t id : skipped) _pokerID2NextPokerIDListDict.erase(id);
+    for (auto& [id, list] : _pokerID2NextPokerIDListDict)
+        std::erase_if(list, [&](int32_t other) { return skipped.count(other) != 0; });
+
+    for (const auto& row : table.rows()) {
+        if (skipped.count(row->pokerID) != 0) {
+            MUIDeskPoker::CreactDeskPoker(*this, row, 0);  // logs why
+            continue;
+        }
+        int32_t value = 0;
+        if (row->pokerValue != 0) {
+            // Among the suits still free for this rank; on a later board also not held in the stock.
+            std::vector<int32_t> free;
+            for (const auto suit : MDefine::pokerPatternList()) {
+                const int32_t candidate = row->pokerValue + static_cast<int32_t>(suit);
+                if (!Contains(_waittingPokerValueList, candidate)) continue;
+                const bool inStock = laterBoard && std::any_of(_repertoryPokerList.begin(), _repertoryPokerList.end(),
+                                                               [&](const auto& s) { return s->pokerValue() == candidate; });
+                if (!inStock) free.push_back(candidate);
+            }
+            if (row->pokerValue < 1 || row->pokerValue > 13 || free.empty()) {
+                V::LogError("预设点数没有可用花色: " + std::to_string(row->pokerValue) + " pokerID=" +
+                            std::to_string(row->pokerID));
+            } else {
+                value = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(free.size())))];
+                EraseFirst(_waittingPokerValueList, value);
+            }
+        }
+        MakeDeskCard(row, value);
+    }
+    _initDeskPokerCount = GetDeskPokerCount();
+}
+
+void MPlayGame::OnLayoutSheetDataLoadComplete(const std::string& path, const std::shared_ptr<LayoutSheetData>& table) {
+    if (!AcceptLayout(path, table != nullptr)) return;
+    ParseLayoutData(table);
+    LoadComboRows();
+    _waittingPokerValueList = MDefine::allPokerValue();
+    BuildStock();
+    if (table) BuildDesk(*table, false);
+    SetPhase(EPlayPhase::Layouted, true);
+    Start();
+}
+
+void MPlayGame::Start() {
+    if (_playPhase != EPlayPhase::Layouted) {
+        V::LogError("逻辑错误……");
+        return;
+    }
+    SetPhase(EPlayPhase::Dealing, true);
+    StartToDealDeskPoker();
+
+    const int32_t r = engine::Random::Range(0, 10);
+    const engine::Vector3 e = _repertoryPokerEndLocalPos;
+    const engine::Vector3 b = _repertoryPokerStartLocalPos;
+    const engine::Vector3 step(-(e.x - b.x) / static_cast<float>(kFanSteps), 0, static_cast<float>(MDefine::pokerIntervalZ));
+    const int32_t n = currentRepertoryCount();
+    int32_t m = 0;
+    for (int32_t index = n - 1; index >= 0; --index) {
+        ++m;
+        engine::Vector3 target = e + step * static_cast<float>(index);
+        target.x = std::max(target.x, b.x);
+        const float delay = (kDealTime / static_cast<float>(n)) * static_cast<float>(r % 2 == 1 ? index : m);
+        _repertoryPokerList[static_cast<size_t>(index)]->DoDeal(target, 0, delay, kStockDealDuration);
+    }
+    SchedulePhaseStep(kDealTime, &MPlayGame::OnPokerDealComplete_Step2);
+    const auto row = levelRowData();
+    engine::Analytics::ProgressionEvent(engine::ProgressionStatus::Start,
+                                        "level_" + std::to_string(row ? row->index : 0));
+}
+
+void MPlayGame::SchedulePhaseStep(float delay, void (MPlayGame::*step)()) {
+    std::weak_ptr<MPlayGame> weak = SharedAs<MPlayGame>();
+    if (_flowTweener) _flowTweener->Kill();
+    _flowTweener = engine::Tweens::DelayedCall(
+        delay,
+        [weak, step] {
+            const auto self = weak.lock();
+            if (self && !self->isDestroyed()) ((*self).*step)();
+        },
+        true);
+}
+
+void MPlayGame::StartToDealDeskPoker() {
+    auto cards = _deskPokersList;
+    if (cards.empty()) return;
+    std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) {
+        const auto& ra = *a->layoutRowData();
+        const auto& rb = *b->layoutRowData();
+        if (ra.x() != rb.x()) return ra.x() < rb.x();
+        if (ra.y() != rb.y()) return ra.y() < rb.y();
+        return ra.z() < rb.z();
+    });
+    float xMin = cards.front()->layoutRowData()->x(), xMax = xMin;
+    float yMin = cards.front()->layoutRowData()->y(), yMax = yMin;
+    for (const auto& card : cards) {
+        const auto& row = *card->layoutRowData();
+        xMin = std::min(xMin, row.x());
+        xMax = std::max(xMax, row.x());
+        yMin = std::min(yMin, row.y());
+        yMax = std::max(yMax, row.y());
+    }
+    const int32_t r = engine::Random::Range(0, 10);
+    constexpr float kFlat = 1e-4f;
+    for (const auto& card : cards) {
+        const auto& row = *card->layoutRowData();
+        float f = std::fabs(xMax - xMin) > kFlat ? 0.5f * (row.x() - xMin) / (xMax - xMin) : 0.0f;
+        if (std::fabs(yMax - yMin) > kFlat) f += 0.5f * (row.y() - yMin) / (yMax - yMin);
+        float delay = r % 2 == 1 ? 1.0f - f : f;
+        if (std::isnan(delay)) delay = 0;
+        card->DoDeal(engine::Vector3(row.x(), row.y(), row.z()), row.euler, delay, kDeskDealDuration);
+        card->setSortingOrder(MDefine::deskPokerOrderStart +
+                              static_cast<int32_t>(std::floor(row.z())) * MDefine::sortingOrderInterval);
+    }
+}
+
+void MPlayGame::OnPokerDealComplete_Step2() {
+    if (isDestroyed()) return;
+    if (_flowTweener) _flowTweener->Kill();
+    _flowTweener.reset();
+    std::vector<std::shared_ptr<MUIDeskPoker>> front;
+    std::set<int32_t> sunTargets;
+    for (const auto& card : _deskPokersList) {
+        if (!card->layoutRowData()->isFront) continue;
+        front.push_back(card);
+        if (card->pokerType() == EPokerType::Sun)
+            sunTargets.insert(card->layoutRowData()->typeParams.begin(), card->layoutRowData()->typeParams.end());
+    }
+    float longest = 0;
+    for (size_t i = 0; i < front.size(); ++i) {
+        const auto& card = front[i];
+        int32_t value = card->pokerValue();
+        switch (card->pokerType()) {
+            case EPokerType::Normal:
+            case EPokerType::Grass:
+            case EPokerType::Lockset:
+            case EPokerType::Water:
+            case EPokerType::LockedByWater:
+            case EPokerType::Sun:
+            case EPokerType::Increase:
+                if (value == 0) value = GetNextDeskPokerValue();
+                break;
+            default:
+                break;
+        }
+        // A card a sun locks stays face down.
+        if (sunTargets.count(card->pokerID()) != 0) continue;
+        longest = std::max(longest, card->DoOpen(value, 0.02f * static_cast<float>(i)));
+        if (card->pokerValue() != 0) PoolOnFaceUp(card->pokerValue());
+    }
+    SchedulePhaseStep(longest, &MPlayGame::OnDeskOpenCompleteStep_3);
+}
+
+void MPlayGame::OnDeskOpenCompleteStep_3() {
+    if (_flowTweener) _flowTweener->Kill();
+    _flowTweener.reset();
+    if (_levelLayoutIndex != 0) {
+        SetPhase(EPlayPhase::Gaming, false);
+        return;
+    }
+    const float travel = OpenRepertoryPoker();
+    std::weak_ptr<MPlayGame> weak = SharedAs<MPlayGame>();
+    _flowTweener = engine::Tweens::DelayedCall(
+        travel + kHandSettle,
+        [weak] {
+            const auto self = weak.lock();
+            if (!self || self->isDestroyed()) return;
+            self->_flowTweener.reset();
+            self->onHandPockerChange.Invoke(self->_handPoker.get(), nullptr);
+            const auto ui = V::UIModule();
+            const bool opening =
+                ui && ui->GetPanel<MGamingPanel>() && ui->OpenPanel<MGamingPanel>(false, [weak](VPanel*) {
+                    const auto game = weak.lock();
+                    if (game && !game->isDestroyed()) game->EnterGaming();
+                });
+            // Without the in-play screen (headless rules) play begins at once.
+            if (!opening) self->EnterGaming();
+        },
+        true);
+}
+
+void MPlayGame::EnterGaming() {
+    if (isDestroyed() || _playPhase != EPlayPhase::Dealing) return;
+    _enterGamingTime = engine::Time::time();
+    SetPhase(EPlayPhase::Gaming, true);
+}
+
+void MPlayGame::LoadNextLayout() {
+    ClearOperateHistroy();
+    ReleaseLayout(_layoutSheetDataPath);
+    RequestLayout(false);
+}
+
+void MPlayGame::OnNextLayoutSheetDataLoadComplete(const std::string& path,
+                                                  const std::shared_ptr<LayoutSheetData>& table) {
+    if (!AcceptLayout(path, table != nullptr)) return;
+    ParseLayoutData(table);
+    LoadComboRows();
+    // The cleared board's cards have all left the desk.
+    std::erase_if(_viewObject2PokerDict, [this](const auto& poker) {
+        const auto desk = std::dynamic_pointer_cast<MUIDeskPoker>(poker);
+        return desk && _pokerID2DeskPokerDict.count(desk->pokerID()) != 0 &&
+               _pokerID2DeskPokerDict.at(desk->pokerID()) == desk;
+    });
+    _pokerID2DeskPokerDict.clear();
+    _deskPokersList.clear();
+    _waittingPokerValueList = MDefine::allPokerValue();
+    if (_handPoker) EraseFirst(_waittingPokerValueList, _handPoker->pokerValue());
+    if (table) BuildDesk(*table, true);
+    SetPhase(EPlayPhase::Layouted, false);
+    NextLayoutStart();
+}
+
+void MPlayGame::NextLayoutStart() {
+    if (_playPhase != EPlayPhase::Layouted) {
+        V::LogError("逻辑错误……");
+        return;
+    }
+    SetPhase(EPlayPhase::Dealing, true);
+    StartToDealDeskPoker();
+    SchedulePhaseStep(kDealTime, &MPlayGame::OnPokerDealComplete_Step2);
+}
+
+// --- value draw ---
+
+bool MPlayGame::CheckDespelAble(int32_t a, int32_t b) {
+    if (!IsCardValue(a) || !IsCardValue(b)) return false;
+    const int32_t diff = std::abs(Rank(a) - Rank(b));
+    return diff == 1 || diff == 12;
+}
+
+float MPlayGame::DifficultyFactor(int32_t difficultyPoint) {
+    const float degrees = std::atan(1.0f - static_cast<float>(difficultyPoint) / 100.0f) * 57.29578f;
+    return 1.0f + degrees * 1.2f / 100.0f;
+}
+
+float MPlayGame::OptionThreshold(int32_t options, int32_t waiting, int32_t difficultyPoint) {
+    if (waiting <= 0) return -1.0f;
+    const float ratio = static_cast<float>(options) / static_cast<float>(waiting);
+    const float factor = ratio < 1.0f ? DifficultyFactor(difficultyPoint) : 1.0f;
+    return ratio * factor;
+}
+
+int32_t MPlayGame::DrawFromCollected(const std::function<bool(int32_t)>& wanted, bool anyQualifies) {
+    const std::pair<int32_t, int32_t>* best = nullptr;
+    if (anyQualifies) {
+        for (const auto& entry : _pokerValue2DespelRoundDict) {
+            if (!wanted(entry.first)) continue;
+            if (!best || entry.second < best->second) best = &entry;
+        }
+    }
+    if (!best) {
+        for (const auto& entry : _pokerValue2DespelRoundDict) {
+            if (!best || entry.second < best->second) best = &entry;
+        }
+    }
+    if (best) return best->first;
+    V::LogError("没有合理的可用牌……");
+    const auto& all = MDefine::allPokerValue();
+    return all[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(all.size())))];
+}
+
+int32_t MPlayGame::GetNextDeskPokerValue() {
+    const int32_t hand = _handPoker ? _handPoker->pokerValue() : 0;
+    std::vector<int32_t> options, others;
+    options.reserve(_waittingPokerValueList.size());
+    others.reserve(_waittingPokerValueList.size());
+    for (const int32_t value : _waittingPokerValueList) (CheckDespelAble(value, hand) ? options : others).push_back(value);
+    const float threshold = OptionThreshold(static_cast<int32_t>(options.size()),
+                                            static_cast<int32_t>(_waittingPokerValueList.size()), _currentDiffultyPoint);
+    const bool wantOption = threshold >= 0 && engine::Random::value() <= threshold;
+    const auto& wanted = wantOption ? options : others;
+    if (!wanted.empty())
+        return wanted[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(wanted.size())))];
+    return DrawFromCollected([&](int32_t value) { return CheckDespelAble(value, hand) == wantOption; }, true);
+}
+
+std::vector<std::shared_ptr<MUIDeskPoker>> MPlayGame::PlayableDeskPokers() const {
+    std::vector<std::shared_ptr<MUIDeskPoker>> out;
+    for (const auto& card : _deskPokersList) {
+        if (card->dispelAble()) out.push_back(card);
+    }
+    return out;
+}
+
+int32_t MPlayGame::GetNextRepertoryPokerValue(bool& isOptionList) {
+    const auto playable = PlayableDeskPokers();
+    auto connects = [&](int32_t value) {
+        return std::any_of(playable.begin(), playable.end(),
+                           [&](const auto& card) { return CheckDespelAble(value, card->pokerValue()); });
+    };
+    std::vector<int32_t> options, others;
+    for (const int32_t value : _waittingPokerValueList) (connects(value) ? options : others).push_back(value);
+    float threshold = OptionThreshold(static_cast<int32_t>(options.size()),
+                                      static_cast<int32_t>(_waittingPokerValueList.size()), _currentDiffultyPoint);
+    if (threshold > 0) threshold += _dynamicAdjustCOptionRateAddation;
+    const bool wantOption = threshold >= 0 && engine::Random::value() <= threshold;
+    isOptionList = wantOption;
+    const auto& wanted = wantOption ? options : others;
+    if (!wanted.empty())
+        return wanted[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(wanted.size())))];
+    return DrawFromCollected(
+        [&](int32_t value) {
+            if (wantOption) return connects(value);
+            return std::any_of(playable.begin(), playable.end(),
+                               [&](const auto& card) { return !CheckDespelAble(value, card->pokerValue()); });
+        },
+        !playable.empty());
+}
+
+float MPlayGame::OpenRepertoryPoker() {
+    if (_repertoryPokerList.empty()) return 0;
+    const auto card = _repertoryPokerList.front();
+    _repertoryPokerList.erase(_repertoryPokerList.begin());
+    int32_t value = card->pokerValue();
+    if (value == 0 && card->pokerType() != EPokerType::Wild) {
+        bool option = false;
+        value = GetNextRepertoryPokerValue(option);
+        const auto row = levelRowData();
+        if (row && row->index == 2 && !option) {
+            // This level always hands out a move when the deck still holds one.
+            const auto playable = PlayableDeskPokers();
+            std::vector<int32_t> options;
+            for (const int32_t v : _waittingPokerValueList) {
+                if (std::any_of(playable.begin(), playable.end(),
+                                [&](const auto& desk) { return CheckDespelAble(v, desk->pokerValue()); }))
+                    options.push_back(v);
+            }
+            if (!options.empty()) {
+                value = options[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(options.size())))];
+                option = true;
+            }
+        }
+        DynamicAdjustDiffultyPointC(option);
+    }
+    if (_handPoker && _handPoker != card) {
+        _collectPokerList.push_back(_handPoker);
+        PoolOnCollected(_handPoker->pokerValue());
+    }
+    _handPoker = card;
+    const float travel = card->ToHand(value, _handPokerLocalPos);
+    PoolOnHand(card->pokerValue());
+    onRepertoryPokerChange.Invoke(currentRepertoryCount());
+    return travel;
+}
+
+void MPlayGame::CheckPokerValueUseLoop() {
+    const size_t total = _deskPokersList.size() + _collectPokerList.size() + _discardPokerList.size() +
+                         _repertoryPokerList.size();
+    if (total < 52) return;
+    std::vector<int32_t> visible;
+    for (const auto& card : _deskPokersList) {
+        if (card->isFront() && card->pokerValue() != 0) visible.push_back(card->pokerValue());
+    }
+    if (_handPoker) visible.push_back(_handPoker->pokerValue());
+    const CollectedMap copy = _pokerValue2DespelRoundDict;
+    for (const auto& [value, round] : copy) {
+        if (_currentRound - round >= useloopInterval && !Contains(visible, value)) {
+            _waittingPokerValueList.push_back(value);
+            CollectedErase(value);
+        }
+    }
+}
+
+void MPlayGame::countTheLimitScore() {
+    if (_currentDiffultyPoint > _maxDifficultScore) {
+        _currentDiffultyPoint = _maxDifficultScore;
+    } else if (_currentDiffultyPoint < _minDifficultScore) {
+        _currentDiffultyPoint = _minDifficultScore;
+    }
+}
+
+void MPlayGame::DynamicAdjustDiffultyPointA(bool) {
+    int32_t count = 0;
+    for (const auto* pile : {&_collectPokerList, &_discardPokerList}) {
+        for (const auto& card : *pile) {
+            if (std::dynamic_pointer_cast<MUIDeskPoker>(card)) ++count;
+        }
+    }
+    const int32_t last = _impactDiffultyIndexList.empty() ? 0 : _impactDiffultyIndexList.back();
+    if (last < count && count - last > _initDeskPokerCount / 5) {
+        _impactDiffultyIndexList.push_back(count);
+        _currentDiffultyPoint += 5;
+    } else if (count < last) {
+        EraseFirst(_impactDiffultyIndexList, last);
+        _currentDiffultyPoint -= 5;
+    }
+    countTheLimitScore();
+}
+
+void MPlayGame::DynamicAdjustDiffultyPointB(bool undo) {
+    if (!undo) {
+        if (_comboTimesForDiffulty <= 4) {
+            ++_comboTimesForDiffulty;
+            if (_comboTimesForDiffulty == 5) _currentDiffultyPoint += 10;
+        }
+    } else {
+        --_comboTimesForDiffulty;
+        if (_comboTimesForDiffulty < 0) {
+            _comboTimesForDiffulty = 4;
+            _currentDiffultyPoint -= 10;
+        }
+    }
+    countTheLimitScore();
+}
+
+void MPlayGame::ResetDiffultyStreak() {
+    if (_comboTimesForDiffulty == 5) _currentDiffultyPoint -= 10;
+    _comboTimesForDiffulty = 0;
+}
+
+void MPlayGame::DynamicAdjustDiffultyPointC(bool isOptionPoker) {
+    int32_t& t = _continuationNotOptionPokerTimes;
+    if (isOptionPoker) {
+        if (t != 0) t -= t <= 3 ? 1 : 2;
+    } else {
+        ++t;
+    }
+    _dynamicAdjustCOptionRateAddation = t >= 3 ? static_cast<float>(t - 2) * 0.2f : 0.0f;
+}
+
+void MPlayGame::countToolBasketActDifficultScore(int32_t eItem) {
+    const auto basket = _toolBasketModule.lock();
+    if (!basket || !basket->ToolBasketIsOpen() || !_toolBasketData) return;
+    switch (eItem) {
+        case 10003: _currentDiffultyPoint += _toolBasketData->WildCard; break;
+        case 10004: _currentDiffultyPoint += _toolBasketData->fiveCard; break;
+        case 10005: _currentDiffultyPoint += _toolBasketData->undo; break;
+        default: break;
+    }
+    countTheLimitScore();
+}
+
+// --- pools ---
+
+void MPlayGame::CollectedErase(int32_t value) {
+    std::erase_if(_pokerValue2DespelRoundDict, [&](const auto& entry) { return entry.first == value; });
+}
+
+void MPlayGame::CollectedSet(int32_t value, int32_t round) {
+    for (auto& entry : _pokerValue2DespelRoundDict) {
+        if (entry.first == value) {
+            entry.second = round;
+            return;
+        }
+    }
+    _pokerValue2DespelRoundDict.emplace_back(value, round);
+}
+
+void MPlayGame::PoolOnFaceUp(int32_t value) {
+    if (value == 0) return;
+    _showingPokerValueList.push_back(value);
+    EraseFirst(_waittingPokerValueList, value);
+}
+
+void MPlayGame::PoolOnHand(int32_t value) {
+    if (value == 0) return;
+    CollectedErase(value);
+    EraseFirst(_waittingPokerValueList, value);
+    if (!Contains(_showingPokerValueList, value)) _showingPokerValueList.push_back(value);
+}
+
+void MPlayGame::PoolOnCollected(int32_t value) {
+    if (value == 0) return;
+    EraseFirst(_showingPokerValueList, value);
+    CollectedSet(value, _currentRound);
+}
+
+void MPlayGame::PoolOnFaceDown(int32_t value) {
+    if (value == 0) return;
+    EraseFirst(_showingPokerValueList, value);
+}
+
+void MPlayGame::PoolOnValueChange(int32_t oldValue, int32_t newValue) {
+    EraseFirst(_showingPokerValueList, oldValue);
+    _showingPokerValueList.push_back(newValue);
+    if (!Contains(_showingPokerValueList, oldValue)) _waittingPokerValueList.push_back(oldValue);
+    EraseFirst(_waittingPokerValueList, newValue);
+}
+
+}  // namespace Lurix

@@ -1,0 +1,239 @@
+// The play of one level: its boards, the stock and the hand card, the desk cards, the virtual
+// deck of 52 values drawn as cards turn face up, the difficulty point and its adjusters, the
+// phases from the first board's loading to settlement or teardown, and the events the screens
+// around the play listen to. Plain rules: cards move through views whose headless form only
+// answers durations, and every delayed step runs on the tween clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/Tween.h"
+#include "engine/core/Event.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "framework/core/VLogic.h"
+#include "game/play/MPlayStatisticsLevelInfo.h"
+#include "game/play/MUIPoker.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Lurix {
+
+class ComboRowData;
+class LayoutSheetData;
+class LevelRowData;
+class MArchiveModule;
+class MLevelDynamicData;
+class MLevelModule;
+class MToolBasketModule;
+class Tool_basketRowData;
+
+enum class EPlayPhase : int32_t { Ready = 0, Layouted = 1, Dealing = 2, Gaming = 3, Break = 4, Balabced = 5 };
+
+class MPlayGame : public VLogic {
+    ENGINE_TYPE(MPlayGame, VLogic)
+
+    // How a board's table arrives: the pool's asynchronous load by default. The callback gets the
+    // short path and the table (null when it did not load).
+    using LayoutRequest =
+        std::function<void(const std::string& path, const std::string& name,
+                           std::function<void(const std::string&, std::shared_ptr<LayoutSheetData>)> done)>;
+    using LayoutRelease = std::function<void(const std::string& path)>;
+    using ViewFactory = std::function<std::shared_ptr<MPokerView>()>;
+
+    MPlayGame(const std::shared_ptr<MLevelDynamicData>& levelData, engine::RectTransform* rtf,
+              engine::Vector2 deskDefPos, engine::Vector2 repertoryDefPos, engine::Vector2 handPos,
+              engine::Vector2 repertoryPosStart, engine::Vector2 repertoryPosEnd);
+
+    // Destroys the live play, then builds the new one and requests its first board. A record
+    // without its level row or without layouts is refused: null, an error logged.
+    static std::shared_ptr<MPlayGame> CreateGame(const std::shared_ptr<MLevelDynamicData>& levelData_,
+                                                 engine::RectTransform* rtf, engine::Vector2 deskDefPos_,
+                                                 engine::Vector2 repertoryDefPos_, engine::Vector2 handPos_,
+                                                 engine::Vector2 repertoryPosStart_,
+                                                 engine::Vector2 repertoryPosEnd_);
+    static void DestroyGame();
+    static std::shared_ptr<MPlayGame> current() { return _instance; }
+
+    // The short path of a layout name; empty for a name that climbs out of the layout folder.
+    static std::string LayoutPath(const std::string& layoutName);
+
+    // Hooks for headless runs and tests; ResetHooks returns to the table pool and headless views.
+    static inline LayoutRequest layoutRequest;
+    static inline LayoutRelease layoutRelease;
+    static inline ViewFactory viewFactory;
+    static void ResetHooks();
+
+    static inline int32_t useloopInterval = 10;
+    static constexpr int32_t _pokerGoldRidix = 2;
+
+    // --- events ---
+    engine::Event<int32_t> onRepertoryPokerChange;
+    engine::Event<bool> onGameWillOver;
+    engine::Event<MPlayGame*, EPlayPhase> onGamePhaseChange;
+    engine::Event<ComboRowData*, int32_t> onComboAwardChange;
+    engine::Event<bool> onUndoAbleChange;
+    engine::Event<MUIPoker*> onUndo;
+    engine::Event<MUIPoker*> onPokerDeal;
+    engine::Event<MUIPoker*, MUIPoker*> onHandPockerChange;
+    engine::Event<> onRequestOperateRepertory;
+    engine::Event<int32_t> onFault;
+    engine::Event<MUIPoker*> onPokerDisCard;
+
+    // --- getters ---
+    std::shared_ptr<LevelRowData> levelRowData() const;
+    EPlayPhase playPhase() const { return _playPhase; }
+    float gamingDurationTime() const;
+    bool isToolBasketSendReward() const { return _isToolBasketSendReward; }
+    void setIsToolBasketSendReward(bool value) { _isToolBasketSendReward = value; }
+    std::shared_ptr<MUIDeskPoker> GetDeskPokerByPockerID(int32_t pokerID) const;
+    int32_t GetDeskPokerCount() const { return static_cast<int32_t>(_deskPokersList.size()); }
+    int32_t currentRepertoryCount() const { return static_cast<int32_t>(_repertoryPokerList.size()); }
+    std::shared_ptr<MUIRepertoryPoker> GetNextHandPoker() const;
+    const std::shared_ptr<MUIPoker>& currentHandPoker() const { return _handPoker; }
+    int32_t comboAwardTimes() const { return _currentComboAwardTimes; }
+    const std::shared_ptr<ComboRowData>& currentComboRowData() const { return _currentComboRowData; }
+    engine::Vector3 deskPokerDefLocalPos() const { return _deskPokerDefLocalPos; }
+    engine::Vector3 repertoryPokerDefLocalPos() const { return _repertoryPokerDefLocalPos; }
+    engine::Vector3 handPokerLocalPos() const { return _handPokerLocalPos; }
+    engine::Vector3 repertoryPokerStartLocalPos() const { return _repertoryPokerStartLocalPos; }
+    engine::Vector3 repertoryPokerEndLocalPos() const { return _repertoryPokerEndLocalPos; }
+    int32_t levelLayoutIndex() const { return _levelLayoutIndex; }
+    int32_t curLayoutId() const { return _curLayoutId; }
+    int32_t currentDiffultyPoint() const { return _currentDiffultyPoint; }
+    const MPlayStatisticsLevelInfo& statistics() const { return mPlayStatisticsLevelInfo; }
+    const std::vector<std::shared_ptr<MUIDeskPoker>>& deskPokers() const { return _deskPokersList; }
+    const std::vector<std::shared_ptr<MUIRepertoryPoker>>& repertoryPokers() const { return _repertoryPokerList; }
+    // For each card id, the ids of the cards it lies on.
+    const std::unordered_map<int32_t, std::vector<int32_t>>& nextPokerIDs() const {
+        return _pokerID2NextPokerIDListDict;
+    }
+    // Whether a desk card of the current board with that id is still on the desk.
+    bool IsOnDesk(int32_t pokerID) const { return _pokerID2DeskPokerDict.count(pokerID) != 0; }
+
+    // --- set-up flow ---
+    void ClearLevelData();
+    void ClearOperateHistroy();
+    void OnLayoutSheetDataLoadComplete(const std::string& path, const std::shared_ptr<LayoutSheetData>& table);
+    void ParseLayoutData(const std::shared_ptr<LayoutSheetData>& table);
+    void Start();
+    void StartToDealDeskPoker();
+    void OnPokerDealComplete_Step2();
+    void OnDeskOpenCompleteStep_3();
+    // The desk is cleared and the level has boards left: the next board's table is requested.
+    void LoadNextLayout();
+    void OnNextLayoutSheetDataLoadComplete(const std::string& path, const std::shared_ptr<LayoutSheetData>& table);
+    void NextLayoutStart();
+    // The in-play screen has opened over the first board: play begins.
+    void EnterGaming();
+
+    // --- value draw ---
+    int32_t GetNextDeskPokerValue();
+    int32_t GetNextRepertoryPokerValue(bool& isOptionList);
+    float OpenRepertoryPoker();
+    void CheckPokerValueUseLoop();
+    void DynamicAdjustDiffultyPointA(bool undo);
+    void DynamicAdjustDiffultyPointB(bool undo);
+    // The streak reset of a stock draw.
+    void ResetDiffultyStreak();
+    void DynamicAdjustDiffultyPointC(bool isOptionPoker);
+    void countTheLimitScore();
+    void countToolBasketActDifficultScore(int32_t eItem);
+    // The threshold of an option draw: ratio × (1 + d) for o options among w values.
+    static float OptionThreshold(int32_t options, int32_t waiting, int32_t difficultyPoint);
+    // 1 + d for a difficulty point.
+    static float DifficultyFactor(int32_t difficultyPoint);
+
+    // --- pool rules, run by the moves as cards change place ---
+    void PoolOnFaceUp(int32_t value);
+    void PoolOnHand(int32_t value);
+    void PoolOnCollected(int32_t value);
+    void PoolOnFaceDown(int32_t value);
+    void PoolOnValueChange(int32_t oldValue, int32_t newValue);
+
+    // Two values connect when both are card values whose ranks differ by 1 or 12.
+    static bool CheckDespelAble(int32_t a, int32_t b);
+
+    void DoUpdate() override;
+    void DoDestroy() override;
+
+  protected:
+    // Collected values in the order they were first collected, with the move they left play at.
+    using CollectedMap = std::vector<std::pair<int32_t, int32_t>>;
+
+    void RequestLayout(bool firstBoard);
+    static void ReleaseLayout(const std::string& path);
+    bool AcceptLayout(const std::string& path, bool loaded);
+    void LoadComboRows();
+    void BuildDesk(const LayoutSheetData& table, bool laterBoard);
+    void BuildStock();
+    int32_t StockSize() const;
+    void SetPhase(EPlayPhase phase, bool raise);
+    std::shared_ptr<MUIDeskPoker> MakeDeskCard(const std::shared_ptr<LayoutRowData>& row, int32_t value);
+    void Wire(const std::shared_ptr<MUIPoker>& poker);
+    int32_t DrawFromCollected(const std::function<bool(int32_t)>& wanted, bool anyQualifies);
+    std::vector<std::shared_ptr<MUIDeskPoker>> PlayableDeskPokers() const;
+    std::shared_ptr<MPokerView> NewView() const;
+    void SchedulePhaseStep(float delay, void (MPlayGame::*step)());
+    void CollectedErase(int32_t value);
+    void CollectedSet(int32_t value, int32_t round);
+
+    std::shared_ptr<MLevelDynamicData> _levelRowData;
+    std::vector<int32_t> _waittingPokerValueList;
+    CollectedMap _pokerValue2DespelRoundDict;
+    std::vector<int32_t> _showingPokerValueList;
+    EPlayPhase _playPhase = EPlayPhase::Ready;
+    float _enterGamingTime = 0;
+    bool _isToolBasketSendReward = false;
+    int32_t _initDeskPokerCount = 0;
+    std::vector<std::shared_ptr<MUIDeskPoker>> _deskPokersList;
+    std::unordered_map<int32_t, std::shared_ptr<MUIDeskPoker>> _pokerID2DeskPokerDict;
+    std::vector<std::shared_ptr<MUIRepertoryPoker>> _repertoryPokerList;
+    std::vector<std::shared_ptr<MUIPoker>> _collectPokerList;
+    std::vector<std::shared_ptr<MUIPoker>> _discardPokerList;
+    std::shared_ptr<MUIPoker> _handPoker;
+    std::shared_ptr<MUIPoker> _firstHandPoker;
+    int32_t _currentRound = 0;
+    std::vector<std::shared_ptr<MUIPoker>> _viewObject2PokerDict;
+    engine::TweenPtr _flowTweener;
+    int32_t _currentComboAwardTimes = 0;
+    int32_t _comboAwardIndex = 0;
+    std::shared_ptr<ComboRowData> _currentComboRowData;
+    std::vector<std::shared_ptr<ComboRowData>> _comboRowDataList;
+    MPlayStatisticsLevelInfo mPlayStatisticsLevelInfo;
+    std::weak_ptr<MArchiveModule> _archive;
+    engine::RectTransform* _pokerParent = nullptr;
+    engine::Vector3 _deskPokerDefLocalPos;
+    engine::Vector3 _repertoryPokerDefLocalPos;
+    engine::Vector3 _handPokerLocalPos;
+    engine::Vector3 _repertoryPokerStartLocalPos;
+    engine::Vector3 _repertoryPokerEndLocalPos;
+    int32_t _levelLayoutIndex = 0;
+    int32_t _curLayoutId = 0;
+    std::weak_ptr<MToolBasketModule> _toolBasketModule;
+    std::weak_ptr<MLevelModule> _levelModule;
+    std::string _layoutSheetDataPath;
+    std::shared_ptr<LayoutSheetData> _layoutSheetData;
+    std::shared_ptr<Tool_basketRowData> _toolBasketData;
+    int32_t _maxDifficultScore = 200;
+    int32_t _minDifficultScore = 0;
+    std::unordered_map<int32_t, std::vector<int32_t>> _pokerID2NextPokerIDListDict;
+    int32_t _currentDiffultyPoint = 0;
+    std::vector<int32_t> _impactDiffultyIndexList;
+    int32_t _comboTimesForDiffulty = 0;
+    int32_t _continuationNotOptionPokerTimes = 0;
+    float _dynamicAdjustCOptionRateAddation = 0;
+
+  private:
+    static inline std::shared_ptr<MPlayGame> _instance;
+};
+
+}  // namespace Lurix

@@ -1,0 +1,49 @@
+// What the rules ask of a card's picture: deal it to a place, turn it face up, fly it to the hand,
+// set its sorting order, give it back. Each movement answers how many seconds it takes, so the
+// rules can time their next step without a scene.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/math/Vector3.h"
+
+namespace Lurix {
+
+class MPokerView {
+  public:
+    virtual ~MPokerView() = default;
+
+    virtual void Deal(const engine::Vector3& localPos, float eulerZ, float delay, float duration) = 0;
+    // Seconds until the card shows its face: the flip after delay.
+    virtual float Open(int32_t value, float delay) = 0;
+    // Seconds the flight to the hand takes; a desk card jumps, a stock card slides.
+    virtual float ToHand(int32_t value, const engine::Vector3& localPos, bool fromDesk) = 0;
+    virtual void SetSortingOrder(int32_t order) = 0;
+    virtual void Release() = 0;
+};
+
+// The headless form: nothing is drawn; the durations are those of the card views.
+class MHeadlessPokerView : public MPokerView {
+  public:
+    // Length of the flip timeline.
+    static constexpr float kFlipDuration = 0.3f;
+    static constexpr float kDeskToHand = 0.6f;
+    static constexpr float kStockToHand = 0.4f;
+
+    void Deal(const engine::Vector3&, float, float, float) override {}
+    float Open(int32_t, float delay) override { return kFlipDuration + delay; }
+    float ToHand(int32_t, const engine::Vector3&, bool fromDesk) override {
+        return fromDesk ? kDeskToHand : kStockToHand;
+    }
+    void SetSortingOrder(int32_t) override {}
+    void Release() override {}
+
+    // It keeps no state, so every card shares one.
+    static const std::shared_ptr<MPokerView>& Shared() {
+        static const std::shared_ptr<MPokerView> view = std::make_shared<MHeadlessPokerView>();
+        return view;
+    }
+};
+
+}  // namespace Lurix

@@ -1,0 +1,98 @@
+// Cards of the play.
+#include "game/play/MUIPoker.h"
+
+#include <algorithm>
+#include <string>
+
+#include "framework/core/V.h"
+#include "game/play/MPlayGame.h"
+#include "game/shell/MDefine.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(MUIPoker, "Lurix.MUIPoker")
+ENGINE_TYPE_DEFINE(MUIDeskPoker, "Lurix.MUIDeskPoker")
+ENGINE_TYPE_DEFINE(MUIRepertoryPoker, "Lurix.MUIRepertoryPoker")
+
+MUIPoker::MUIPoker(EPokerType type, int32_t value, std::shared_ptr<MPokerView> view)
+    : _pokerValue(value), _pokerType(type), _view(std::move(view)) {
+    if (!_view) _view = MHeadlessPokerView::Shared();
+}
+
+void MUIPoker::setSortingOrder(int32_t order) {
+    _sortingOrder = order;
+    _view->SetSortingOrder(order);
+}
+
+void MUIPoker::DoDeal(const engine::Vector3& localPos, float eulerZ, float delay, float duration) {
+    _targetLocalPos = localPos;
+    _targetEuler = eulerZ;
+    _dealDelay = delay;
+    _view->Deal(localPos, eulerZ, delay, duration);
+    onPokerDeal.Invoke(this);
+    if (_owner) _owner->onPokerDeal.Invoke(this);
+}
+
+float MUIPoker::ToHand(int32_t value, const engine::Vector3&) {
+    (void)value;
+    setSortingOrder(MDefine::currentHandPokerOrder);
+    onPokerHand.Invoke(this);
+    return 0;
+}
+
+void MUIPoker::DoDestroy() {
+    if (_view) _view->Release();
+    VLogic::DoDestroy();
+}
+
+MUIDeskPoker::MUIDeskPoker(std::shared_ptr<LayoutRowData> row, int32_t value, std::shared_ptr<MPokerView> view)
+    : MUIPoker(static_cast<EPokerType>(row->type), value, std::move(view)), _row(std::move(row)) {}
+
+std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game, const std::shared_ptr<LayoutRowData>& row,
+                                                           int32_t value) {
+    if (!row) return nullptr;
+    const auto type = static_cast<EPokerType>(row->type);
+    if (type == EPokerType::Wild) {
+        V::LogError("桌面万能牌？？");
+        return nullptr;
+    }
+    if (row->type > static_cast<uint8_t>(EPokerType::Increase)) {
+        V::LogError("未知类型的牌：" + std::to_string(row->type));
+        return nullptr;
+    }
+    auto card = std::make_shared<MUIDeskPoker>(row, value, MPlayGame::viewFactory ? MPlayGame::viewFactory() : nullptr);
+    card->_game = game.weak_from_this();
+    return card;
+}
+
+bool MUIDeskPoker::dispelAble() const {
+    if (!_isFront) return false;
+    const auto logic = _game.lock();
+    if (!logic) return false;
+    const auto* game = static_cast<const MPlayGame*>(logic.get());
+    return std::none_of(_row->prePokerIDS.begin(), _row->prePokerIDS.end(),
+                        [&](int32_t id) { return game->IsOnDesk(id); });
+}
+
+float MUIDeskPoker::DoOpen(int32_t value, float delay) {
+    if (!_isFront) {
+        if (value != 0) _pokerValue = value;
+        _isFront = true;
+        onDeskPokerOpen.Invoke(this);
+    }
+    return _view->Open(_pokerValue, delay);
+}
+
+float MUIDeskPoker::ToHand(int32_t value, const engine::Vector3& localPos) {
+    MUIPoker::ToHand(value, localPos);
+    return _view->ToHand(_pokerValue, localPos, true);
+}
+
+float MUIRepertoryPoker::ToHand(int32_t value, const engine::Vector3& localPos) {
+    _isFront = true;
+    if (_pokerValue == 0 && value != 0) _pokerValue = value;
+    MUIPoker::ToHand(value, localPos);
+    return _view->ToHand(_pokerValue, localPos, false);
+}
+
+}  // namespace Lurix

@@ -1,0 +1,93 @@
+// A card of the play: its value, kind, face and place, and the picture it moves through. The
+// desk cards carry their layout row; the stock cards are plain.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
+#include "framework/core/VLogic.h"
+#include "game/play/MPokerView.h"
+#include "game/play/tables/LayoutSheetData.h"
+
+namespace Lurix {
+
+class MPlayGame;
+
+class MUIPoker : public VLogic {
+    ENGINE_TYPE(MUIPoker, VLogic)
+
+    MUIPoker(EPokerType type, int32_t value, std::shared_ptr<MPokerView> view);
+
+    int32_t pokerValue() const { return _pokerValue; }
+    void setPokerValue(int32_t value) { _pokerValue = value; }
+    EPokerType pokerType() const { return _pokerType; }
+    bool isFront() const { return _isFront; }
+    int32_t sortingOrder() const { return _sortingOrder; }
+    void setSortingOrder(int32_t order);
+    // Where the last deal sent the card.
+    const engine::Vector3& targetLocalPos() const { return _targetLocalPos; }
+    float targetEuler() const { return _targetEuler; }
+    float dealDelay() const { return _dealDelay; }
+
+    virtual void DoDeal(const engine::Vector3& localPos, float eulerZ, float delay, float duration);
+    // Makes the card the hand card; the seconds its flight takes.
+    virtual float ToHand(int32_t value, const engine::Vector3& localPos);
+
+    void DoDestroy() override;
+
+    engine::Event<MUIPoker*> onPokerDeal;
+    engine::Event<MUIPoker*> onPokerHand;
+
+    // The play that relays this card's deal; cleared by the play's teardown.
+    void setOwner(MPlayGame* owner) { _owner = owner; }
+
+  protected:
+    int32_t _pokerValue = 0;
+    EPokerType _pokerType = EPokerType::Normal;
+    bool _isFront = false;
+    int32_t _sortingOrder = 0;
+    engine::Vector3 _targetLocalPos;
+    float _targetEuler = 0;
+    float _dealDelay = 0;
+    std::shared_ptr<MPokerView> _view;
+    MPlayGame* _owner = nullptr;
+};
+
+class MUIDeskPoker : public MUIPoker {
+    ENGINE_TYPE(MUIDeskPoker, MUIPoker)
+
+    MUIDeskPoker(std::shared_ptr<LayoutRowData> row, int32_t value, std::shared_ptr<MPokerView> view);
+
+    // A card for a desk row; null (with an error) for a wild card or an unknown kind.
+    static std::shared_ptr<MUIDeskPoker> CreactDeskPoker(MPlayGame& game, const std::shared_ptr<LayoutRowData>& row,
+                                                        int32_t value);
+
+    const std::shared_ptr<LayoutRowData>& layoutRowData() const { return _row; }
+    int32_t pokerID() const { return _row->pokerID; }
+    // Face up and no card lying on it is still on the desk.
+    bool dispelAble() const;
+    // Turns a face-down card face up (taking value unless it is 0); the seconds it takes, delay
+    // included, also for a card already face up.
+    float DoOpen(int32_t value, float delay);
+    float ToHand(int32_t value, const engine::Vector3& localPos) override;
+
+    engine::Event<MUIDeskPoker*> onDeskPokerOpen;
+
+  private:
+    friend class MPlayGame;
+    std::shared_ptr<LayoutRowData> _row;
+    // The play, held as its logic base so that no cast is needed to keep it.
+    std::weak_ptr<VLogic> _game;
+};
+
+class MUIRepertoryPoker : public MUIPoker {
+    ENGINE_TYPE(MUIRepertoryPoker, MUIPoker)
+
+    using MUIPoker::MUIPoker;
+    float ToHand(int32_t value, const engine::Vector3& localPos) override;
+};
+
+}  // namespace Lurix

@@ -1,0 +1,89 @@
+// The level-rules fixture.
+#include "tests/game/levels/LevelsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/Attribution.h"
+#include "engine/time/Time.h"
+#include "framework/core/V.h"
+#include "framework/data/VSheetDataPool.h"
+#include "game/levels/MSegABTestModule.h"
+#include "game/levels/MSegmengtModule.h"
+#include "game/rewards/MToolBasketModule.h"
+#include "game/shell/MPoolModule.h"
+#include "game/shell/MStatisticsModule.h"
+#include "game/play/MPlayGame.h"
+#include "game/play/tables/LayoutSheetData.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(TestToolBasket, "Lurix.Test.TestToolBasket")
+
+void LevelsTest::SetUp() {
+    TestToolBasket::open = false;
+    EntryTest::SetUp();
+    analytics = std::make_shared<testing_support::RecordingAnalytics>();
+    engine::Analytics::SetService(analytics);
+    TestEntry::extraModules = [](VEntry& e) {
+        e.AddModule(std::make_shared<MPoolModule>());
+        e.AddModule(std::make_shared<MArchiveModule>());
+        e.AddModule(std::make_shared<MStatisticsModule>());
+        e.AddModule(std::make_shared<MLevelModule>());
+        e.AddModule(std::make_shared<MSegmengtModule>());
+        e.AddModule(std::make_shared<MSegABTestModule>());
+        e.AddModule(std::make_shared<TestToolBasket>());
+    };
+    Boot();
+}
+
+void LevelsTest::TearDown() {
+    MPlayGame::ResetHooks();
+    pendingLayouts.clear();
+    engine::Random::ClearScript();
+    engine::Clock::Reset();
+    engine::Analytics::SetService(nullptr);
+    engine::Attribution::SetService(nullptr);
+    TestEntry::extraModules = nullptr;
+    EntryTest::TearDown();
+}
+
+void LevelsTest::LoadTable(const std::string& className, const std::string& name, const engine::Json& rows) {
+    const engine::Json table = {{"type", className}, {"name", name}, {"rows", rows}};
+    ASSERT_NE(V::Pool<VSheetDataPool>()->LoadFromJson(table), nullptr) << className << " " << name;
+}
+
+engine::Json LevelsTest::LevelRow(int32_t key, int32_t index, const std::string& layout, int32_t overrideDP,
+                                  int32_t lostCount, int32_t lostDP) {
+    return {{"key", key},         {"index", index},         {"layout", engine::Json::array({layout})},
+            {"operateAbleNums", 20}, {"overrideDP", overrideDP}, {"lostCount", lostCount},
+            {"lostDP", lostDP}};
+}
+
+void LevelsTest::HoldLayouts() {
+    MPlayGame::layoutRelease = [](const std::string&) {};
+    MPlayGame::layoutRequest = [this](const std::string& path, const std::string& name, auto done) {
+        pendingLayouts.push_back([path, name, done] {
+            done(path, V::Pool<VSheetDataPool>()->GetSheet<LayoutSheetData>(name));
+        });
+    };
+}
+
+void LevelsTest::DeliverLayouts() {
+    auto pending = std::move(pendingLayouts);
+    pendingLayouts.clear();
+    for (auto& deliver : pending) deliver();
+}
+
+void LevelsTest::DirectLayouts() {
+    MPlayGame::layoutRelease = [](const std::string&) {};
+    MPlayGame::layoutRequest = [](const std::string& path, const std::string& name, auto done) {
+        done(path, V::Pool<VSheetDataPool>()->GetSheet<LayoutSheetData>(name));
+    };
+}
+
+std::shared_ptr<MArchiveModule> LevelsTest::archive() { return V::ArchiveModule<MArchiveModule>(); }
+std::shared_ptr<MLevelModule> LevelsTest::levels() { return V::Module<MLevelModule>(); }
+
+}  // namespace Lurix

@@ -1,0 +1,86 @@
+// Every authored level of the packed content deals headless to the start of play: the whole
+// layout on the desk, the stock of the level, and no card value dealt twice.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "framework/core/V.h"
+#include "game/levels/tables/LevelSheetData.h"
+#include "game/play/MDealEntry.h"
+#include "game/play/MPlayGame.h"
+#include "game/play/tables/LayoutSheetData.h"
+#include "game/shell/MDefine.h"
+#include "tests/game/levels/LevelsFixture.h"
+
+namespace Lurix {
+namespace {
+
+class AuthoredLevelsTest : public LevelsTest {};
+
+TEST_F(AuthoredLevelsTest, EveryLevelDealsToPlay) {
+    std::string error;
+    ASSERT_TRUE(MDealEntry::LoadPackedLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", error)) << error;
+    const std::pair<ELevel, std::string_view> ladders[] = {{ELevel::AllLevels, MDefine::ALL_LEVELS},
+                                                          {ELevel::ExpertLevels, MDefine::EXPERT_LEVELS},
+                                                          {ELevel::ActivityLevels, MDefine::CHRISTMAS_LEVELS},
+                                                          {ELevel::FestivalLevels, MDefine::FESTIVAL_LEVELS},
+                                                          {ELevel::MonthlyLevels, MDefine::MONTHLY_LEVELS}};
+    const auto main = V::SheetData<LevelSheetData>(MDefine::ALL_LEVELS);
+    ASSERT_GE(main->rowCount(), 20u);
+    int dealt = 0;
+    for (const auto& [ladder, table] : ladders) {
+        const auto rows = V::SheetData<LevelSheetData>(table)->rows();
+        for (size_t position = 1; position <= rows.size(); ++position) {
+            const auto& row = rows[position - 1];
+            const auto layout = V::SheetData<LayoutSheetData>(row->layout.front());
+            if (ladder == ELevel::AllLevels) {
+                EXPECT_GE(layout->rowCount(), 20u) << row->key;
+                EXPECT_LE(layout->rowCount(), 40u) << row->key;
+            }
+            for (uint32_t seed : {1u, 2u, 3u}) {
+                engine::Random::SetSeed(seed);
+                const auto game = MDealEntry::Deal(ladder, static_cast<int32_t>(position), error);
+                ASSERT_NE(game, nullptr) << row->key << ": " << error;
+                ASSERT_TRUE(RunUntil([&] { return game->playPhase() == EPlayPhase::Gaming; }, 600)) << row->key;
+                EXPECT_EQ(static_cast<size_t>(game->GetDeskPokerCount()), layout->rowCount()) << row->key;
+                EXPECT_EQ(game->currentRepertoryCount(), row->operateAbleNums - 1) << row->key;
+                std::set<int32_t> values = {game->currentHandPoker()->pokerValue()};
+                for (const auto& card : game->deskPokers()) {
+                    if (card->pokerValue() != 0) {
+                        EXPECT_TRUE(values.insert(card->pokerValue()).second) << row->key;
+                    }
+                }
+                if (row->firstPokerValue != 0) {
+                    EXPECT_EQ(game->currentHandPoker()->pokerValue() % 100, row->firstPokerValue);
+                }
+                EXPECT_FALSE(MDealEntry::PrintBoard(*game).empty());
+                ++dealt;
+            }
+        }
+    }
+    EXPECT_EQ(dealt, 3 * 24);
+    MPlayGame::DestroyGame();
+}
+
+TEST_F(AuthoredLevelsTest, TheBoardPrintsCardsCoversHandAndStock) {
+    std::string error;
+    ASSERT_TRUE(MDealEntry::LoadPackedLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", error)) << error;
+    engine::Random::SetSeed(4);
+    const auto game = MDealEntry::Deal(ELevel::AllLevels, 1, error);
+    ASSERT_NE(game, nullptr) << error;
+    ASSERT_TRUE(RunUntil([&] { return game->playPhase() == EPlayPhase::Gaming; }, 600));
+    const std::string text = MDealEntry::PrintBoard(*game);
+    EXPECT_NE(text.find("level 1 (key 1), board 1 of 1: level_1"), std::string::npos) << text;
+    EXPECT_NE(text.find("desk 20 cards"), std::string::npos) << text;
+    EXPECT_NE(text.find("hand " + MDealEntry::CardName(game->currentHandPoker()->pokerValue())), std::string::npos);
+    EXPECT_NE(text.find("stock 19 cards"), std::string::npos) << text;
+    EXPECT_EQ(MDealEntry::CardName(412), "QD");
+    EXPECT_EQ(MDealEntry::CardName(110), "10S");
+    EXPECT_EQ(MDealEntry::CardName(0), "--");
+    MPlayGame::DestroyGame();
+}
+
+}  // namespace
+}  // namespace Lurix
