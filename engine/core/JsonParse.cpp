@@ -33,8 +33,7 @@ public:
         return true;
     }
     bool end_object() {
-        const Frame frame = open_.back();
-        open_.pop_back();
+        const Frame frame = Close();
         Json object = Json::object();
         auto& members = object.get_ref<Json::object_t&>();
         members.reserve(values_.size() - frame.values);
@@ -52,8 +51,7 @@ public:
         return true;
     }
     bool end_array() {
-        const Frame frame = open_.back();
-        open_.pop_back();
+        const Frame frame = Close();
         Json array = Json::array();
         auto& items = array.get_ref<Json::array_t&>();
         items.reserve(values_.size() - frame.values);
@@ -80,6 +78,12 @@ private:
         size_t values;
         size_t keys;
     };
+
+    Frame Close() {
+        const Frame frame = open_.back();
+        open_.pop_back();
+        return frame;
+    }
 
     bool Add(Json value) {
         if (open_.empty()) {
