@@ -3,6 +3,9 @@
 // tests and the Tab key.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "framework/core/V.h"
@@ -82,11 +85,12 @@ TEST_F(PanelTest, PanelsAnimateOnUnscaledTimeAtTimeScaleZero) {
 TEST_F(PanelTest, DirectOpeningRaisesOpeningThenOpenedInTheSameFrame) {
     BootPanels();
     auto panel = V::Panel<APanel>();
-    std::vector<EPanelState> states;
-    panel->onPanelStateChange += [&](VPanel*, EPanelState state) { states.push_back(state); };
+    // The handler outlives the test body (the panel closes at tear-down): it owns what it writes.
+    const auto states = std::make_shared<std::vector<EPanelState>>();
+    panel->onPanelStateChange += [states](VPanel*, EPanelState state) { states->push_back(state); };
     ui()->OpenPanel<APanel>(true);
-    ASSERT_TRUE(RunUntilReal([&] { return !states.empty(); }, 10));
-    EXPECT_EQ(states, (std::vector<EPanelState>{EPanelState::Opening, EPanelState::Opened}));
+    ASSERT_TRUE(RunUntilReal([&] { return !states->empty(); }, 10));
+    EXPECT_EQ(*states, (std::vector<EPanelState>{EPanelState::Opening, EPanelState::Opened}));
     EXPECT_EQ(panel->animator()->currentStateName(), "opened");
 }
 
