@@ -14,28 +14,13 @@
 
 #include "engine/storage/Storage.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestStore.h"
 
 namespace {
 
 using engine::KeyValueStore;
 namespace fs = std::filesystem;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "zuvu-store-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
 
 // The same behaviour is asked of the memory and the SQLite back end.
 class StoreBehaviour : public ::testing::TestWithParam<bool> {
@@ -48,7 +33,7 @@ class StoreBehaviour : public ::testing::TestWithParam<bool> {
         }
     }
     void TearDown() override { KeyValueStore::Close(); }
-    TempFolder folder_;
+    testing_support::TempFolder folder_{"zuvu-store"};
 };
 
 TEST_P(StoreBehaviour, OneValueOfOneKindPerKey) {
@@ -109,7 +94,7 @@ std::string LargeJson(size_t approximateBytes) {
 }
 
 TEST(SqliteStore, SavedValuesSurviveAReopenExactly) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("data/prefs.sqlite");
     const std::string json = LargeJson(300 * 1024);
     const std::string chineseKey = "玩家名字";
@@ -138,7 +123,7 @@ TEST(SqliteStore, SavedValuesSurviveAReopenExactly) {
 }
 
 TEST(SqliteStore, WritesAfterTheLastSaveAreLostOnClose) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("prefs.sqlite");
     ASSERT_TRUE(KeyValueStore::UseSqlite(path));
     KeyValueStore::SetInt("level", 3);
@@ -170,7 +155,7 @@ TEST(SqliteStore, WritesAfterTheLastSaveAreLostOnClose) {
 }
 
 TEST(SqliteStore, KeysThatLookLikeSqlAreJustKeys) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("prefs.sqlite");
     const std::string keys[] = {
         "'; DROP TABLE entries; --", "x' OR '1'='1", "\"quoted\"", "100%_match", "?1", "a;b", "",
@@ -195,7 +180,7 @@ TEST(SqliteStore, KeysThatLookLikeSqlAreJustKeys) {
 }
 
 TEST(SqliteStore, AFileThatIsNotAStoreFallsBackToMemory) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("prefs.sqlite");
     {
         std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -264,7 +249,7 @@ void WaitForever() {
 }
 
 TEST(SqliteStore, AKilledProcessKeepsWhatItSavedAndNothingElse) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("prefs.sqlite");
     RunAndKill(
         [&](int notify) {
@@ -288,7 +273,7 @@ TEST(SqliteStore, AKilledProcessKeepsWhatItSavedAndNothingElse) {
 }
 
 TEST(SqliteStore, AProcessKilledWhileSavingLeavesOneWholeSave) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("prefs.sqlite");
     constexpr int kKeys = 20;
     constexpr int kStarted = 3;
