@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,8 +43,19 @@ std::string Trim(const std::string& s) {
     return s.substr(begin, s.find_last_not_of(" \t") - begin + 1);
 }
 
+// The target of an #include line ("engine/ui/Text.h"), or empty.
+std::string IncludeTarget(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return {};
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return {};
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || (line[i] != '"' && line[i] != '<')) return {};
+    const size_t end = line.find(line[i] == '"' ? '"' : '>', i + 1);
+    return end == std::string::npos ? std::string() : line.substr(i + 1, end - i - 1);
+}
+
 std::vector<Include> ReadIncludes(const fs::path& root, const std::string& layer) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*[<"]([^">]+)[">])");
     std::vector<Include> out;
     for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
         const auto ext = entry.path().extension();
@@ -53,10 +64,9 @@ std::vector<Include> ReadIncludes(const fs::path& root, const std::string& layer
         int number = 0;
         for (std::string text; std::getline(in, text);) {
             ++number;
-            std::smatch m;
-            if (std::regex_search(text, m, kInclude)) {
-                out.push_back({fs::relative(entry.path(), root).generic_string(), number, m[1].str()});
-            }
+            const std::string target = IncludeTarget(text);
+            if (!target.empty())
+                out.push_back({fs::relative(entry.path(), root).generic_string(), number, target});
         }
     }
     return out;
@@ -174,6 +184,18 @@ TEST(IncludeArrowsTest, EveryIncludePointsDown) {
     }
     const auto bad = Violations(all, table);
     EXPECT_TRUE(bad.empty()) << Lines(bad);
+}
+
+TEST(IncludeArrowsTest, IncludeLinesAreReadInEveryForm) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"#include \"engine/ui/Text.h\"", "engine/ui/Text.h"},
+        {"  #  include   <engine/ui/Text.h>  // why", "engine/ui/Text.h"},
+        {"#include<vector>", "vector"},
+        {"// #include \"engine/ui/Text.h\"", ""},
+        {"#define INCLUDE \"x\"", ""},
+        {"#include \"unterminated", ""},
+    };
+    for (const auto& [line, target] : cases) EXPECT_EQ(IncludeTarget(line), target) << line;
 }
 
 TEST(IncludeArrowsTest, TheCheckFindsArrowsAgainstTheTable) {
