@@ -1,4 +1,4 @@
-// Target tweens and the library's static front.
+// Target tweens of transforms and the library's static front.
 #include "engine/anim/Tweens.h"
 
 #include <cmath>
@@ -10,45 +10,8 @@
 #include "engine/anim/BezierPath.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Transform.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/SpriteRenderer.h"
-#include "engine/ui/Text.h"
 
 namespace engine {
-
-namespace {
-
-template <class T, class Target>
-ValueTweenPtr<T> On(Target* target, std::function<T()> get, std::function<void(const T&)> set, T to,
-                    float duration) {
-    auto tween = Tweens::To<T>(std::move(get), std::move(set), to, duration);
-    tween->SetTarget(target);
-    return tween;
-}
-
-// Byte offsets of the first n code points of a UTF-8 string.
-size_t Utf8Prefix(const std::string& s, size_t codePoints) {
-    size_t i = 0;
-    while (i < s.size() && codePoints > 0) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-        --codePoints;
-    }
-    return i;
-}
-
-size_t Utf8Length(const std::string& s) {
-    size_t n = 0;
-    for (char c : s) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-
-}  // namespace
 
 ValueTweenPtr<float> Tweens::Float(std::function<float()> getter, std::function<void(float)> setter,
                                    float end, float duration) {
@@ -79,12 +42,12 @@ SequencePtr Tweens::NewSequence() {
 }
 
 ValueTweenPtr<Vector3> Tweens::Move(Transform* t, const Vector3& to, float duration) {
-    return On<Vector3>(
+    return To<Vector3>(
         t, [t] { return t->position(); }, [t](const Vector3& v) { t->setPosition(v); }, to, duration);
 }
 
 ValueTweenPtr<float> Tweens::MoveX(Transform* t, float to, float duration) {
-    return On<float>(
+    return To<float>(
         t, [t] { return t->position().x; },
         [t](const float& v) {
             Vector3 p = t->position();
@@ -95,7 +58,7 @@ ValueTweenPtr<float> Tweens::MoveX(Transform* t, float to, float duration) {
 }
 
 ValueTweenPtr<float> Tweens::MoveY(Transform* t, float to, float duration) {
-    return On<float>(
+    return To<float>(
         t, [t] { return t->position().y; },
         [t](const float& v) {
             Vector3 p = t->position();
@@ -106,13 +69,13 @@ ValueTweenPtr<float> Tweens::MoveY(Transform* t, float to, float duration) {
 }
 
 ValueTweenPtr<Vector3> Tweens::LocalMove(Transform* t, const Vector3& to, float duration) {
-    return On<Vector3>(
+    return To<Vector3>(
         t, [t] { return t->localPosition(); }, [t](const Vector3& v) { t->setLocalPosition(v); }, to,
         duration);
 }
 
 ValueTweenPtr<float> Tweens::LocalMoveX(Transform* t, float to, float duration) {
-    return On<float>(
+    return To<float>(
         t, [t] { return t->localPosition().x; },
         [t](const float& v) {
             Vector3 p = t->localPosition();
@@ -123,7 +86,7 @@ ValueTweenPtr<float> Tweens::LocalMoveX(Transform* t, float to, float duration) 
 }
 
 ValueTweenPtr<float> Tweens::LocalMoveY(Transform* t, float to, float duration) {
-    return On<float>(
+    return To<float>(
         t, [t] { return t->localPosition().y; },
         [t](const float& v) {
             Vector3 p = t->localPosition();
@@ -134,13 +97,13 @@ ValueTweenPtr<float> Tweens::LocalMoveY(Transform* t, float to, float duration) 
 }
 
 ValueTweenPtr<Vector2> Tweens::AnchorPos(RectTransform* t, Vector2 to, float duration) {
-    return On<Vector2>(
+    return To<Vector2>(
         t, [t] { return t->anchoredPosition(); }, [t](const Vector2& v) { t->setAnchoredPosition(v); }, to,
         duration);
 }
 
 ValueTweenPtr<float> Tweens::AnchorPosX(RectTransform* t, float to, float duration) {
-    return On<float>(
+    return To<float>(
         t, [t] { return t->anchoredPosition().x; },
         [t](const float& v) {
             t->setAnchoredPosition({v, t->anchoredPosition().y});
@@ -149,7 +112,7 @@ ValueTweenPtr<float> Tweens::AnchorPosX(RectTransform* t, float to, float durati
 }
 
 ValueTweenPtr<float> Tweens::AnchorPosY(RectTransform* t, float to, float duration) {
-    return On<float>(
+    return To<float>(
         t, [t] { return t->anchoredPosition().y; },
         [t](const float& v) {
             t->setAnchoredPosition({t->anchoredPosition().x, v});
@@ -158,12 +121,12 @@ ValueTweenPtr<float> Tweens::AnchorPosY(RectTransform* t, float to, float durati
 }
 
 ValueTweenPtr<Vector2> Tweens::SizeDelta(RectTransform* t, Vector2 to, float duration) {
-    return On<Vector2>(
+    return To<Vector2>(
         t, [t] { return t->sizeDelta(); }, [t](const Vector2& v) { t->setSizeDelta(v); }, to, duration);
 }
 
 ValueTweenPtr<Vector3> Tweens::Scale(Transform* t, const Vector3& to, float duration) {
-    return On<Vector3>(
+    return To<Vector3>(
         t, [t] { return t->localScale(); }, [t](const Vector3& v) { t->setLocalScale(v); }, to, duration);
 }
 
@@ -187,98 +150,6 @@ std::shared_ptr<RotationTween> Tweens::LocalRotate(Transform* t, const Vector3& 
                                                  [t](const Quaternion& q) { t->setLocalRotation(q); },
                                                  eulerTo, duration, mode);
     tween->SetTarget(t);
-    TweenManager::Current().Add(tween);
-    return tween;
-}
-
-ValueTweenPtr<float> Tweens::Fade(UiGraphic* g, float to, float duration) {
-    return On<float>(
-        g, [g] { return g->alpha(); }, [g](const float& v) { g->setAlpha(v); }, to, duration);
-}
-
-ValueTweenPtr<float> Tweens::Fade(CanvasGroup* g, float to, float duration) {
-    return On<float>(
-        g, [g] { return g->alpha(); }, [g](const float& v) { g->setAlpha(v); }, to, duration);
-}
-
-ValueTweenPtr<Color> Tweens::ColorTo(UiGraphic* g, const Color& to, float duration) {
-    return On<Color>(
-        g, [g] { return g->color(); }, [g](const Color& v) { g->setColor(v); }, to, duration);
-}
-
-ValueTweenPtr<float> Tweens::Fade(SpriteRenderer* s, float to, float duration) {
-    return On<float>(
-        s, [s] { return s->alpha(); }, [s](const float& v) { s->setAlpha(v); }, to, duration);
-}
-
-ValueTweenPtr<Color> Tweens::ColorTo(SpriteRenderer* s, const Color& to, float duration) {
-    return On<Color>(
-        s, [s] { return s->color(); }, [s](const Color& v) { s->setColor(v); }, to, duration);
-}
-
-ValueTweenPtr<float> Tweens::Fill(Image* image, float to, float duration) {
-    return On<float>(
-        image, [image] { return image->fillAmount(); }, [image](const float& v) { image->setFillAmount(v); },
-        to, duration);
-}
-
-ValueTweenPtr<float> Tweens::SliderValue(Slider* slider, float to, float duration) {
-    return On<float>(
-        slider, [slider] { return slider->value(); }, [slider](const float& v) { slider->setValue(v); }, to,
-        duration);
-}
-
-ValueTweenPtr<float> Tweens::FieldOfView(Camera* camera, float to, float duration) {
-    return On<float>(
-        camera, [camera] { return camera->fieldOfView(); },
-        [camera](const float& v) { camera->setFieldOfView(v); }, to, duration);
-}
-
-ValueTweenPtr<float> Tweens::OrthoSize(Camera* camera, float to, float duration) {
-    return On<float>(
-        camera, [camera] { return camera->orthographicSize(); },
-        [camera](const float& v) { camera->setOrthographicSize(v); }, to, duration);
-}
-
-TweenPtr Tweens::TextTo(Text* text, std::string to, float duration, bool scramble,
-                        std::string scrambleCharacters) {
-    // The part of the old text that the new one starts with stays; the rest is typed in.
-    const std::string from = text->text();
-    size_t common = 0;
-    while (common < from.size() && common < to.size() && from[common] == to[common]) ++common;
-    while (common > 0 && common < to.size() && (static_cast<unsigned char>(to[common]) & 0xC0) == 0x80)
-        --common;
-    const size_t keep = Utf8Length(to.substr(0, common));
-    const size_t total = Utf8Length(to);
-    if (scrambleCharacters.empty()) scramble = false;
-    auto tween = std::make_shared<ProgressTween>(
-        [text, to = std::move(to), keep, total, scramble, chars = std::move(scrambleCharacters)](float t) {
-            const float shown = static_cast<float>(keep) + static_cast<float>(total - keep) * t;
-            const size_t count = std::min(total, static_cast<size_t>(std::floor(shown + 1e-4f)));
-            std::string out = to.substr(0, Utf8Prefix(to, count));
-            if (scramble) {
-                for (size_t i = count; i < total; ++i) {
-                    out += chars[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(chars.size())))];
-                }
-            }
-            text->setText(std::move(out));
-        },
-        duration);
-    tween->SetEase(Ease::Linear).SetTarget(text);
-    TweenManager::Current().Add(tween);
-    return tween;
-}
-
-TweenPtr Tweens::Number(Text* text, int64_t from, int64_t to, float duration,
-                        std::function<std::string(int64_t)> format) {
-    if (!format) format = [](int64_t v) { return std::to_string(v); };
-    auto tween = std::make_shared<ProgressTween>(
-        [text, from, to, format = std::move(format)](float t) {
-            const double value = static_cast<double>(from) + static_cast<double>(to - from) * t;
-            text->setText(format(static_cast<int64_t>(std::llround(value))));
-        },
-        duration);
-    tween->SetTarget(text);
     TweenManager::Current().Add(tween);
     return tween;
 }

@@ -1,5 +1,5 @@
 // The tween library's front: value tweens of any value through a getter and a setter, the
-// tweens of engine targets (transforms, rectangle transforms, widgets, canvas groups, cameras),
+// tweens of transforms and rectangle transforms (the widgets' own are UiTweens, in engine/ui),
 // sequences, delayed calls, and kills by target. Every tween made here plays at once in the
 // current world's tween manager; a target tween takes its component as target, so it stops when
 // that is destroyed and Kill(component) finds it.
@@ -19,16 +19,9 @@
 
 namespace engine {
 
-class Camera;
-class CanvasGroup;
-class Image;
 class RectTransform;
 class BezierPath;
-class Slider;
-class SpriteRenderer;
-class Text;
 class Transform;
-class UiGraphic;
 
 template <class T>
 using ValueTweenPtr = std::shared_ptr<ValueTween<T>>;
@@ -40,6 +33,14 @@ class Tweens {
                                float duration) {
         auto tween = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
         TweenManager::Current().Add(tween);
+        return tween;
+    }
+    // A tween of that target: it stops when the target is destroyed, and Kill(target) finds it.
+    template <class T>
+    static ValueTweenPtr<T> To(const Object* target, std::function<T()> getter,
+                               std::function<void(const T&)> setter, T end, float duration) {
+        auto tween = To<T>(std::move(getter), std::move(setter), end, duration);
+        tween->SetTarget(target);
         return tween;
     }
     static ValueTweenPtr<float> Float(std::function<float()> getter, std::function<void(float)> setter,
@@ -66,23 +67,6 @@ class Tweens {
                                                  RotateMode mode = RotateMode::Fast);
     static std::shared_ptr<RotationTween> LocalRotate(Transform* t, const Vector3& eulerTo, float duration,
                                                       RotateMode mode = RotateMode::Fast);
-    static ValueTweenPtr<float> Fade(UiGraphic* g, float to, float duration);
-    static ValueTweenPtr<float> Fade(CanvasGroup* g, float to, float duration);
-    static ValueTweenPtr<Color> ColorTo(UiGraphic* g, const Color& to, float duration);
-    static ValueTweenPtr<float> Fade(SpriteRenderer* s, float to, float duration);
-    static ValueTweenPtr<Color> ColorTo(SpriteRenderer* s, const Color& to, float duration);
-    static ValueTweenPtr<float> Fill(Image* image, float to, float duration);
-    static ValueTweenPtr<float> SliderValue(Slider* slider, float to, float duration);
-    static ValueTweenPtr<float> FieldOfView(Camera* camera, float to, float duration);
-    static ValueTweenPtr<float> OrthoSize(Camera* camera, float to, float duration);
-    // Reveals the text character by character, from what it holds (or empty) to the new text.
-    // With scramble, the part not yet revealed shows random characters of scrambleCharacters.
-    static TweenPtr TextTo(Text* text, std::string to, float duration, bool scramble = false,
-                           std::string scrambleCharacters = "0123456789");
-    // Rolls a number from from to to; format turns each value into the text (plain digits by default).
-    static TweenPtr Number(Text* text, int64_t from, int64_t to, float duration,
-                           std::function<std::string(int64_t)> format = nullptr);
-
     // Shakes around the local position (or scale) the transform has when the shake starts: vibrato
     // random offsets a second within strength on each axis, eased to none by the end when
     // fadeOut, and back at the start at the end. Offsets come from the engine's random source.

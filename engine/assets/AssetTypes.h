@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/UiSprite.h"
 #include "engine/core/Fields.h"
 #include "engine/math/Rect.h"
-#include "engine/ui/UiSprite.h"
 
 namespace engine {
 

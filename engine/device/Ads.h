@@ -20,7 +20,9 @@ enum class AdResult : uint8_t { Completed, Skipped, Failed };
 const char* AdKindName(AdKind kind);
 const char* AdResultName(AdResult result);
 
-class Ads {
+// Held through a shared pointer (SetCurrent takes one): answers due at a later device poll reach
+// the service only while someone still holds it.
+class Ads : public std::enable_shared_from_this<Ads> {
   public:
     using ShowCallback = std::function<void(AdResult result)>;
 

@@ -82,8 +82,8 @@ const DesktopAds::Settings& DesktopAds::settings() {
 }
 
 void DesktopAds::Later(std::function<void()> call) {
-    DeviceBridge::RunOnUiThread([alive = std::weak_ptr<int>(alive_), call = std::move(call)] {
-        if (alive.lock()) call();
+    DeviceBridge::RunOnUiThread([weak = weak_from_this(), call = std::move(call)] {
+        if (const auto self = weak.lock()) call();
     });
 }
 

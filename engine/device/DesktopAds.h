@@ -80,7 +80,6 @@ class DesktopAds : public Ads {
     bool interstitialLoading_ = false;
     std::optional<Showing> showing_;
     Handle<SceneObject> banner_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

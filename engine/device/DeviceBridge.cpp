@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/object/SceneObject.h"
+#include "engine/world/World.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,9 @@ BridgeState& state() {
     static BridgeState s;
     return s;
 }
+
+// After the network's poll.
+[[maybe_unused]] const bool kPolled = (World::AddFramePoll(1, &DeviceBridge::Poll), true);
 
 }  // namespace
 

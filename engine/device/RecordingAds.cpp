@@ -32,8 +32,8 @@ void RecordingAds::Show(AdKind kind, const std::string& call, ShowCallback done)
     calls.push_back(call);
     bool& ready = kind == AdKind::Interstitial ? interstitialReady : rewardedReady;
     if (!ready || pending_) {
-        DeviceBridge::RunOnUiThread([this, alive = std::weak_ptr<int>(alive_), kind, done = std::move(done)] {
-            if (alive.lock()) Finish(kind, AdResult::Failed, done);
+        DeviceBridge::RunOnUiThread([this, weak = weak_from_this(), kind, done = std::move(done)] {
+            if (const auto self = weak.lock()) Finish(kind, AdResult::Failed, done);
         });
         return;
     }
@@ -41,8 +41,8 @@ void RecordingAds::Show(AdKind kind, const std::string& call, ShowCallback done)
     pending_ = Pending{kind, std::move(done)};
     onShown.Invoke(kind);
     if (scriptedResult) {
-        DeviceBridge::RunOnUiThread([this, alive = std::weak_ptr<int>(alive_), result = *scriptedResult] {
-            if (alive.lock()) Answer(result);
+        DeviceBridge::RunOnUiThread([this, weak = weak_from_this(), result = *scriptedResult] {
+            if (const auto self = weak.lock()) Answer(result);
         });
     }
 }

@@ -47,7 +47,6 @@ class RecordingAds : public Ads {
     void Show(AdKind kind, const std::string& call, ShowCallback done);
 
     std::optional<Pending> pending_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

@@ -58,8 +58,9 @@ void StoreBilling::SetReceiver(std::string objectName, std::string method) {
 }
 
 void StoreBilling::Deliver(PurchaseResult result) {
-    DeviceBridge::RunOnUiThread([this, alive = std::weak_ptr<int>(alive_), result = std::move(result)] {
-        if (!alive.lock()) return;
+    DeviceBridge::RunOnUiThread([this, weak = weak_from_this(), result = std::move(result)] {
+        const auto self = weak.lock();
+        if (!self) return;
         // A handler may replace this service; nothing of it is read after the event.
         const std::string object = receiverObject_;
         const std::string method = receiverMethod_;

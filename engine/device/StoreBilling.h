@@ -32,7 +32,9 @@ struct PurchaseResult {
     friend bool operator==(const PurchaseResult&, const PurchaseResult&) = default;
 };
 
-class StoreBilling {
+// Held through a shared pointer (SetCurrent takes one): results due at a later device poll reach
+// the service only while someone still holds it.
+class StoreBilling : public std::enable_shared_from_this<StoreBilling> {
   public:
     virtual ~StoreBilling() = default;
 
@@ -61,7 +63,6 @@ class StoreBilling {
   private:
     std::string receiverObject_;
     std::string receiverMethod_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

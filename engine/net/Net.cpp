@@ -6,6 +6,7 @@
 
 #include "engine/net/NetWorker.h"
 #include "engine/net/Transfer.h"
+#include "engine/world/World.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,9 @@ NetState& state() {
 void ShutdownAtExit() {
     Net::Shutdown();
 }
+
+// Finished requests first, then the device's answers (which may follow from them).
+[[maybe_unused]] const bool kPolled = (World::AddFramePoll(0, &Net::Poll), true);
 
 }  // namespace
 

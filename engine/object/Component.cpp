@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/object/ObjectHost.h"
 #include "engine/object/SceneObject.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ ENGINE_TYPE_DEFINE(Component, "Engine.Component")
 Component::~Component() {
     // Destruction unregisters; this only guards against memory freed some other way.
     if (runningSlot_ >= 0) {
-        if (World* world = World::Current()) world->Unregister(this);
+        if (ObjectHost* world = ObjectHost::Current()) world->Unregister(this);
     }
 }
 
@@ -55,7 +55,7 @@ void Component::Refresh() {
         if (isDestroyed() || destroying_ || owner_ == nullptr) return;
     }
     const bool shouldRun = enabled_ && owner_->activeInHierarchy();
-    World* world = World::Current();
+    ObjectHost* world = ObjectHost::Current();
     if (shouldRun && !running_ && world != nullptr) {
         running_ = true;
         world->Register(this);
@@ -88,7 +88,7 @@ void Component::CallPaused(bool paused) {
 void Component::RunDisableHook() {
     if (!running_) return;
     running_ = false;
-    if (World* world = World::Current()) world->Unregister(this);
+    if (ObjectHost* world = ObjectHost::Current()) world->Unregister(this);
     CallHook(&Component::Disabled);
 }
 
@@ -108,7 +108,7 @@ void Component::DestroyNow() {
     if (owner_ != nullptr)
         std::erase_if(owner_->components_, [this](const auto& c) { return c.get() == this; });
     Release();
-    if (World* world = World::Current()) world->Bury(self);
+    if (ObjectHost* world = ObjectHost::Current()) world->Bury(self);
 }
 
 void Component::Release() {
@@ -124,7 +124,7 @@ void Component::CloneInto(Component& copy, const CloneMap&) const {
 }
 
 RoutineScheduler* Component::SchedulerForStart() {
-    World* world = World::Current();
+    ObjectHost* world = ObjectHost::Current();
     if (world == nullptr) {
         Log::Error("Routine not started: there is no engine world");
         return nullptr;
@@ -142,11 +142,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    if (World* world = World::Current()) world->routines().Stop(handle);
+    if (ObjectHost* world = ObjectHost::Current()) world->routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-    if (World* world = World::Current()) world->routines().StopAll(this);
+    if (ObjectHost* world = ObjectHost::Current()) world->routines().StopAll(this);
 }
 
 void Component::AddMessageHandler(std::string method, MessageHandler handler) {

@@ -1,7 +1,7 @@
 // Object identity and the destroy operations.
 #include "engine/object/Object.h"
 
-#include "engine/world/World.h"
+#include "engine/object/ObjectHost.h"
 
 namespace engine {
 namespace {
@@ -20,7 +20,7 @@ Object::Object(std::string name) : instanceId_(NextInstanceId()), name_(std::mov
 
 void Object::Destroy(Object* object) {
     if (object == nullptr || object->destroyed_) return;
-    if (World* world = World::Current()) {
+    if (ObjectHost* world = ObjectHost::Current()) {
         world->QueueDestroy(object);
     } else {
         DestroyImmediate(object);

@@ -6,10 +6,10 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/object/ObjectHost.h"
 #include "engine/object/RectTransform.h"
+#include "engine/object/Scene.h"
 #include "engine/object/Transform.h"
-#include "engine/scene/Scene.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
@@ -22,8 +22,8 @@ std::shared_ptr<SceneObject> SelfOf(const SceneObject* object) {
 }
 
 bool WorldAcceptsObjects(const char* what) {
-    World* world = World::Current();
-    if (world == nullptr || world->scenes().active() == nullptr) {
+    ObjectHost* world = ObjectHost::Current();
+    if (world == nullptr || world->activeScene() == nullptr) {
         Log::Error(std::string(what) + ": there is no engine world with an active scene");
         return false;
     }
@@ -81,7 +81,7 @@ SceneObject* CreateObject(std::string name, SceneObject* parent, TransformKind k
         Log::Error("SceneObject::Create: the parent is destroyed", name);
         return nullptr;
     }
-    Scene* scene = World::Current()->scenes().active();
+    Scene* scene = ObjectHost::Current()->activeScene();
     SceneObject* created = SceneObject::CreateIn(scene, std::move(name), kind);
     if (created != nullptr && parent != nullptr && !created->SetParent(parent, false)) {
         Object::DestroyImmediate(created);
@@ -100,7 +100,7 @@ SceneObject* SceneObject::CreateUI(std::string name, SceneObject* parent) {
 }
 
 SceneObject* SceneObject::CreateIn(Scene* scene, std::string name, TransformKind kind) {
-    World* world = World::Current();
+    ObjectHost* world = ObjectHost::Current();
     if (scene == nullptr || !scene->isValid() || (world != nullptr && world->ending())) {
         Log::Error("SceneObject::CreateIn: no open scene to create in", name);
         return nullptr;
@@ -177,7 +177,7 @@ bool SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
 
     Scene* scene = scene_;
     if (parent == nullptr && scene == nullptr)
-        scene = World::Current() ? World::Current()->scenes().active() : nullptr;
+        scene = ObjectHost::Current() ? ObjectHost::Current()->activeScene() : nullptr;
     auto self = Detach();
     AttachTo(parent, scene, self);
     if (keepWorld) ApplyPose(*transform_, pose);
@@ -313,7 +313,7 @@ Component* SceneObject::ReplaceTransform(std::shared_ptr<Transform> replacement)
     replacement->setLocalRotation(previous->localRotation());
     replacement->setLocalScale(previous->localScale());
     previous->Release();
-    if (World* world = World::Current()) world->Bury(old);
+    if (ObjectHost* world = ObjectHost::Current()) world->Bury(old);
     return transform_;
 }
 
@@ -409,7 +409,7 @@ SceneObject* FindActive(SceneObject* object, std::string_view first, std::string
 }  // namespace
 
 SceneObject* SceneObject::Find(std::string_view nameOrPath) {
-    World* world = World::Current();
+    ObjectHost* world = ObjectHost::Current();
     if (world == nullptr || nameOrPath.empty()) return nullptr;
     const bool rooted = nameOrPath.front() == '/';
     const std::string_view path = rooted ? nameOrPath.substr(1) : nameOrPath;
@@ -417,7 +417,7 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
     const std::string_view first = path.substr(0, slash);
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    for (Scene* scene : world->scenes().live()) {
+    for (Scene* scene : world->liveScenes()) {
         for (int32_t i = 0; i < scene->rootCount(); ++i) {
             SceneObject* root = scene->GetRoot(i);
             if (rooted) {
@@ -467,7 +467,7 @@ SceneObject* SceneObject::InstantiateWith(const SceneObject* original, SceneObje
         Log::Error("Instantiate: the original is null or destroyed");
         return nullptr;
     }
-    if (!WorldAcceptsObjects("Instantiate") || World::Current()->ending()) return nullptr;
+    if (!WorldAcceptsObjects("Instantiate") || ObjectHost::Current()->ending()) return nullptr;
     if (parent != nullptr && (parent->isDestroyed() || parent->destroying_)) {
         Log::Error("Instantiate: the parent is destroyed", original->name());
         return nullptr;
@@ -486,7 +486,7 @@ SceneObject* SceneObject::InstantiateWith(const SceneObject* original, SceneObje
 
     const bool worldPose = parent == nullptr || keepWorld;
     const WorldPose pose = PoseOf(*original->transform());
-    copy->AttachTo(parent, parent ? parent->scene_ : World::Current()->scenes().active(), copy);
+    copy->AttachTo(parent, parent ? parent->scene_ : ObjectHost::Current()->activeScene(), copy);
     if (worldPose) ApplyPose(*copy->transform_, pose);
     copy->PropagateActivity();
     return copy.get();
@@ -561,7 +561,7 @@ void SceneObject::DestroyNow() {
         node->scene_ = nullptr;
         for (const auto& c : node->components_) c->Release();
     }
-    if (World* world = World::Current()) world->Bury(self);
+    if (ObjectHost* world = ObjectHost::Current()) world->Bury(self);
 }
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/object/ObjectHost.h"
+#include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
@@ -104,7 +104,7 @@ bool SceneList::KeepAcrossScenes(SceneObject* object) {
 }
 
 void SceneList::CloseScenes(std::vector<std::shared_ptr<Scene>> scenes) {
-    World* world = World::Current();
+    ObjectHost* world = ObjectHost::Current();
     for (auto& scene : scenes) {
         scene->Close();
         // Pointers to a closed scene stay valid memory until the end of the frame.
@@ -119,7 +119,7 @@ void SceneList::CloseAll() {
     CloseScenes(std::move(old));
     if (keepAlive_) {
         keepAlive_->Close();
-        if (World* world = World::Current()) world->Bury(keepAlive_);
+        if (ObjectHost* world = ObjectHost::Current()) world->Bury(keepAlive_);
         keepAlive_.reset();
     }
 }

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/object/ObjectHost.h"
 #include "engine/scene/Scenes.h"
-#include "engine/world/World.h"
 
 namespace engine {
 namespace {
@@ -33,12 +33,12 @@ bool SceneLoad::IsBuildScene(const std::string& path) {
 SceneLoad::SceneLoad(Private, std::string path) : path_(std::move(path)), sceneName_(FileStem(path_)) {}
 
 SceneLoad::~SceneLoad() {
-    if (hook_ != 0 && World::Current()) World::Current()->RemoveFrameHook(hook_);
+    if (hook_ != 0 && ObjectHost::Current()) ObjectHost::Current()->RemoveFrameHook(hook_);
 }
 
 std::shared_ptr<SceneLoad> SceneLoad::LoadBuildSceneAsync(const std::string& path) {
     auto load = std::make_shared<SceneLoad>(Private{}, path);
-    World* world = World::Current();
+    ObjectHost* world = ObjectHost::Current();
     if (!IsBuildScene(path) || world == nullptr) {
         load->done_ = true;
         load->error_ = world == nullptr ? "no world" : "no build scene at " + path;
@@ -57,7 +57,7 @@ void SceneLoad::Step() {
     if (++steps_ < kFrames) return;
     ReplaceScenes(sceneName_);
     done_ = true;
-    if (World::Current()) World::Current()->RemoveFrameHook(hook_);
+    if (ObjectHost::Current()) ObjectHost::Current()->RemoveFrameHook(hook_);
     hook_ = 0;
 }
 

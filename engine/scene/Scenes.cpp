@@ -1,13 +1,13 @@
 // Plain functions over the current world's scenes.
 #include "engine/scene/Scenes.h"
 
-#include "engine/world/World.h"
+#include "engine/object/ObjectHost.h"
 
 namespace engine {
 namespace {
 
 SceneList* List() {
-    World* world = World::Current();
+    ObjectHost* world = ObjectHost::Current();
     return world != nullptr ? &world->scenes() : nullptr;
 }
 

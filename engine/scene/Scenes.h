@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
 #include "engine/scene/SceneList.h"
 #include "engine/scene/SceneLoad.h"
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/assets/UiSprite.h"
 #include "engine/ui/UiGraphic.h"
-#include "engine/ui/UiSprite.h"
 
 namespace engine {
 

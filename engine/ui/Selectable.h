@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
+#include "engine/assets/UiSprite.h"
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiGraphic.h"
-#include "engine/ui/UiSprite.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/UiSprite.h"
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
-#include "engine/ui/UiSprite.h"
 
 namespace engine {
 

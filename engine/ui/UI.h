@@ -3,6 +3,7 @@
 // layouts, size fitters, masks) and the event system that delivers pointer events to them.
 #pragma once
 
+#include "engine/assets/UiSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -30,4 +31,4 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiGraphic.h"
-#include "engine/ui/UiSprite.h"
+#include "engine/ui/UiTweens.h"

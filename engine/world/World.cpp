@@ -1,28 +1,44 @@
 // The engine world and its frame.
 #include "engine/world/World.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/device/DeviceBridge.h"
-#include "engine/net/Net.h"
 #include "engine/object/Component.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+namespace {
+
+std::vector<std::pair<int32_t, void (*)()>>& FramePolls() {
+    static std::vector<std::pair<int32_t, void (*)()>> polls;
+    return polls;
+}
+
+}  // namespace
+
+void World::AddFramePoll(int32_t order, void (*poll)()) {
+    auto& polls = FramePolls();
+    if (poll == nullptr || std::ranges::any_of(polls, [poll](const auto& p) { return p.second == poll; }))
+        return;
+    const auto at = std::ranges::upper_bound(polls, order, {}, &std::pair<int32_t, void (*)()>::first);
+    polls.insert(at, {order, poll});
+}
 
 World::World() {
     if (current_ != nullptr) throw std::logic_error("There is already an engine world");
     Time::Reset();
     Clock::Reset();
     current_ = this;
+    SetCurrent(this);
     scenes_ = std::make_unique<SceneList>();
     // Finished web requests and the device's answers reach the game here, once a frame,
     // before anything reads them.
     AddFrameHook(FramePhase::BeforeFrame, [] {
-        Net::Poll();
-        DeviceBridge::Poll();
+        for (const auto& [order, poll] : FramePolls()) poll();
     });
 }
 
@@ -36,6 +52,7 @@ World::~World() {
     ReleaseDestroyed();
     running_.clear();
     current_ = nullptr;
+    SetCurrent(nullptr);
 }
 
 void World::Register(Component* component) {

@@ -11,18 +11,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object/ObjectHost.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneList.h"
 
 namespace engine {
 
-class Component;
-class Object;
-
-// Where other engine parts run their own per-frame work.
-enum class FramePhase : uint8_t { BeforeFrame, AfterRoutines, AfterLate, EndOfFrame };
-
-class World {
+class World : public ObjectHost {
   public:
     // Fixed steps run in one frame at most; the ones still due are dropped.
     static constexpr int32_t kMaxFixedStepsPerFrame = 50;
@@ -30,7 +25,7 @@ class World {
     // Resets Time and Clock and becomes the current world; a second live world is an error.
     World();
     // Destroys every object (their hooks run) and stops every routine.
-    ~World();
+    ~World() override;
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -52,14 +47,20 @@ class World {
     void RaiseQuit();
 
     // Hooks of a phase run in the order added; one added while its phase runs waits a frame.
-    uint64_t AddFrameHook(FramePhase phase, std::function<void()> callback);
-    void RemoveFrameHook(uint64_t id);
+    uint64_t AddFrameHook(FramePhase phase, std::function<void()> callback) override;
+    void RemoveFrameHook(uint64_t id) override;
+    // Process-wide polls that run first in every world's frame, before the BeforeFrame hooks,
+    // lower order first: how engine parts the world does not know (the network, the device
+    // bridge) hand their results to the main thread. Adding the same poll again changes nothing.
+    static void AddFramePoll(int32_t order, void (*poll)());
 
     bool guiPassEnabled() const { return guiPass_; }
     void setGuiPassEnabled(bool enabled) { guiPass_ = enabled; }
 
-    SceneList& scenes() { return *scenes_; }
-    RoutineScheduler& routines() { return routines_; }
+    SceneList& scenes() override { return *scenes_; }
+    RoutineScheduler& routines() override { return routines_; }
+    Scene* activeScene() override { return scenes_->active(); }
+    std::vector<Scene*> liveScenes() override { return scenes_->live(); }
     size_t enabledComponentCount() const { return running_.size() - runningHoles_; }
 
     // Frees the memory of objects destroyed so far (else kept until the end of the frame);
@@ -67,11 +68,6 @@ class World {
     void ReleaseDestroyed();
 
   private:
-    friend class Component;
-    friend class Object;
-    friend class SceneList;
-    friend class SceneObject;
-
     struct FrameHook {
         uint64_t id;
         FramePhase phase;
@@ -79,12 +75,11 @@ class World {
         bool removed = false;
     };
 
-    void Register(Component* component);
-    void Unregister(Component* component);
-    void QueueDestroy(Object* object);
-    // Keeps destroyed memory until the end of the frame.
-    void Bury(std::shared_ptr<const void> remains);
-    bool ending() const { return ending_; }
+    void Register(Component* component) override;
+    void Unregister(Component* component) override;
+    void QueueDestroy(Object* object) override;
+    void Bury(std::shared_ptr<const void> remains) override;
+    bool ending() const override { return ending_; }
 
     void RunHooks(FramePhase phase);
     void StartNewComponents();

@@ -14,12 +14,13 @@
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
+#include "framework/data/EPlayerPrefs.h"
 #include "framework/data/TextSheetData.h"
 
 namespace Lurix {
 namespace {
 
-constexpr const char* kPreLanguageKey = "Pre_language";
+constexpr const char* kPreLanguageKey = ToString(EPlayerPrefs::Pre_language);
 constexpr float kMaxTimeScale = 100;
 
 std::string Trim(std::string_view s) {

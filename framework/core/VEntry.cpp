@@ -15,6 +15,7 @@
 #include "framework/core/VConfig.h"
 #include "framework/core/VGameMachine.h"
 #include "framework/core/VLaunchVideo.h"
+#include "framework/data/EPlayerPrefs.h"
 #include "framework/data/VArchiveModule.h"
 #include "framework/resources/VAssetsCacheState.h"
 #include "framework/resources/VAudioModule.h"
@@ -33,8 +34,9 @@ ENGINE_TYPE_DEFINE(VEntry, "Lurix.VEntry")
 
 namespace {
 
-constexpr std::array<const char*, 3> kBundleCacheKeys = {
-    "Valid_full_manifest_version_code", "Valid_asset_batch_from_server", "Valid_asset_batch_index"};
+constexpr std::array<EPlayerPrefs, 3> kBundleCacheKeys = {EPlayerPrefs::Valid_full_manifest_version_code,
+                                                          EPlayerPrefs::Valid_asset_batch_from_server,
+                                                          EPlayerPrefs::Valid_asset_batch_index};
 
 // A plain file path becomes a file:// address; addresses pass unchanged.
 std::string AsUrl(const std::string& path) {
@@ -134,7 +136,8 @@ void VEntry::OnEntryStarted() {
 }
 
 void VEntry::ForgetBundleCache(bool alsoVersionMarker) {
-    for (const char* key : kBundleCacheKeys) {
+    for (const EPlayerPrefs member : kBundleCacheKeys) {
+        const char* key = ToString(member);
         if (engine::KeyValueStore::HasKey(key)) engine::KeyValueStore::DeleteKey(key);
     }
     if (alsoVersionMarker) engine::KeyValueStore::DeleteKey(engine::Application::version());
@@ -251,11 +254,13 @@ void VEntry::OnCDNAssetCachedComplete(bool complete) {
 }
 
 void VEntry::OnAssetsUpdateComplete() {
-    if (engine::KeyValueStore::HasKey("Valid_full_manifest_version_code")) {
-        const std::string version =
-            std::to_string(engine::KeyValueStore::GetInt("Valid_full_manifest_version_code"));
+    if (engine::KeyValueStore::HasKey(ToString(EPlayerPrefs::Valid_full_manifest_version_code))) {
+        const std::string version = std::to_string(
+            engine::KeyValueStore::GetInt(ToString(EPlayerPrefs::Valid_full_manifest_version_code)));
         const std::string flag =
-            engine::KeyValueStore::GetInt("Valid_asset_batch_from_server", 0) > 0 ? "True" : "False";
+            engine::KeyValueStore::GetInt(ToString(EPlayerPrefs::Valid_asset_batch_from_server), 0) > 0
+                ? "True"
+                : "False";
         engine::Log::StandardOutput("游戏使用的有效资源本本号," + version + ",是服务器资源吗? " + flag);
         V::Log("游戏使用的有效资源本本号," + version + ",是服务器资源吗 " + flag);
     } else {

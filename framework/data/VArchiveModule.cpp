@@ -16,6 +16,7 @@
 #include "framework/core/V.h"
 #include "framework/core/VConfig.h"
 #include "framework/core/VLaunchManager.h"
+#include "framework/data/EPlayerPrefs.h"
 
 namespace Lurix {
 
@@ -72,7 +73,7 @@ void VArchiveModule::ResetSettings() {
 
 VArchiveModule::VArchiveModule()
     : _currentVersionCompleteLaunchTimesKey(engine::Application::version() +
-                                            "CurrentVersionCompleteLaunchTime") {}
+                                            ToString(EPlayerPrefs::CurrentVersionCompleteLaunchTime)) {}
 
 VArchiveModule::~VArchiveModule() = default;
 
@@ -420,11 +421,11 @@ void VArchiveModule::set_request_asset_batch_index(int value) {
 int VArchiveModule::valid_asset_batch_index() const {
     const auto config = V::GameConfig();
     if (config && !config->hotFixEnable()) return 9999;
-    return engine::KeyValueStore::GetInt("Valid_asset_batch_index", -1);
+    return engine::KeyValueStore::GetInt(ToString(EPlayerPrefs::Valid_asset_batch_index), -1);
 }
 
 bool VArchiveModule::valid_asset_batch_from_server() const {
-    return engine::KeyValueStore::GetInt("Valid_asset_batch_from_server", 0) > 0;
+    return engine::KeyValueStore::GetInt(ToString(EPlayerPrefs::Valid_asset_batch_from_server), 0) > 0;
 }
 
 }  // namespace Lurix

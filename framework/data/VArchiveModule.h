@@ -10,6 +10,7 @@
 
 #include "engine/core/Fields.h"
 #include "framework/core/VModule.h"
+#include "framework/data/EPlayerPrefs.h"
 
 namespace engine {
 class WebRequest;
@@ -34,7 +35,8 @@ struct VArchiveSettings {
 class VArchiveModule : public VModule {
     ENGINE_TYPE(VArchiveModule, VModule)
 
-    static constexpr const char* kArchiveKey = "Hviynrc_Gizq_w0v83w4gef0p82x1491vvq7812ju5";
+    static constexpr const char* kArchiveKey =
+        ToString(EPlayerPrefs::Hviynrc_Gizq_w0v83w4gef0p82x1491vvq7812ju5);
 
     using UploadCallback = std::function<void(bool ok)>;
     using DownloadCallback = std::function<void(const std::string& platform, const std::string& id, bool ok,

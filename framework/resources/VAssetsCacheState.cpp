@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/core/VConfig.h"
+#include "framework/data/EPlayerPrefs.h"
 #include "framework/data/VArchiveModule.h"
 #include "framework/resources/VBundle.h"
 #include "framework/resources/VClientSetting.h"
@@ -95,9 +96,10 @@ void VAssetsCacheState::CacheManifest() {
         for (const auto& [folder, manifest] : pool->folder2manifestDict())
             _folder2ManifestDict[folder] = manifest;
     } else {
-        const int32_t previous = engine::KeyValueStore::GetInt("Pre_manifest_version_code", 0);
+        const int32_t previous =
+            engine::KeyValueStore::GetInt(ToString(EPlayerPrefs::Pre_manifest_version_code), 0);
         _pre_manifest_version_code = static_cast<uint32_t>(previous) + 1;
-        engine::KeyValueStore::SetInt("Pre_manifest_version_code",
+        engine::KeyValueStore::SetInt(ToString(EPlayerPrefs::Pre_manifest_version_code),
                                       static_cast<int32_t>(_pre_manifest_version_code));
         // A new version on every run: the engine never serves an older cached manifest.
         for (const auto& folder : ProjectFolders()) {
@@ -260,15 +262,16 @@ void VAssetsCacheState::FinishRun() {
     const int32_t index = _thisArgs->index;
     if (_isValidAssetBatch) {
         const auto archive = V::ArchiveModule();
-        const bool serverValid = archive
-                                     ? archive->valid_asset_batch_from_server()
-                                     : engine::KeyValueStore::GetInt("Valid_asset_batch_from_server", 0) > 0;
+        const bool serverValid = archive ? archive->valid_asset_batch_from_server()
+                                         : engine::KeyValueStore::GetInt(
+                                               ToString(EPlayerPrefs::Valid_asset_batch_from_server), 0) > 0;
         // A valid package run after a valid server cache writes nothing: server assets keep precedence.
         if (_isServerPath || !serverValid) {
-            engine::KeyValueStore::SetInt("Valid_asset_batch_from_server", _isServerPath ? 1 : 0);
-            engine::KeyValueStore::SetInt("Valid_full_manifest_version_code",
+            engine::KeyValueStore::SetInt(ToString(EPlayerPrefs::Valid_asset_batch_from_server),
+                                          _isServerPath ? 1 : 0);
+            engine::KeyValueStore::SetInt(ToString(EPlayerPrefs::Valid_full_manifest_version_code),
                                           static_cast<int32_t>(_pre_manifest_version_code));
-            engine::KeyValueStore::SetInt("Valid_asset_batch_index", index);
+            engine::KeyValueStore::SetInt(ToString(EPlayerPrefs::Valid_asset_batch_index), index);
             engine::KeyValueStore::Save();
             V::Log("Save valid assetmanifest version code " + std::to_string(_pre_manifest_version_code));
         }

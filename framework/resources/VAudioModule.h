@@ -12,6 +12,7 @@
 #include "engine/object/Handle.h"
 #include "framework/core/VModule.h"
 #include "framework/data/AudioSheetData.h"
+#include "framework/data/EPlayerPrefs.h"
 #include "framework/resources/VAudio.h"
 
 namespace Lurix {
@@ -20,9 +21,9 @@ class VAudioModule : public VModule {
     ENGINE_TYPE(VAudioModule, VModule)
 
     // Key-value store keys of the three volumes.
-    static constexpr const char* kGlobalVolumeKey = "Global_volume";
-    static constexpr const char* kMusicVolumeKey = "Music_volume";
-    static constexpr const char* kEffectVolumeKey = "Effect_volume";
+    static constexpr const char* kGlobalVolumeKey = ToString(EPlayerPrefs::Global_volume);
+    static constexpr const char* kMusicVolumeKey = ToString(EPlayerPrefs::Music_volume);
+    static constexpr const char* kEffectVolumeKey = ToString(EPlayerPrefs::Effect_volume);
 
     // Takes (or adds) the entry object's listener and reads the stored volumes.
     VAudioModule();

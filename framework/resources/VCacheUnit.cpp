@@ -9,6 +9,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "framework/core/V.h"
 #include "framework/core/VConfig.h"
+#include "framework/data/EPlayerPrefs.h"
 
 namespace Lurix {
 
@@ -36,7 +37,7 @@ void VCacheUnit::DoCahe() {
     const bool requestMode = config && config->assets_update_mode == EUpdateMode::Request;
     double timeout = 0;
     if (url.find("http") != std::string::npos && !requestMode &&
-        engine::KeyValueStore::HasKey("Valid_full_manifest_version_code")) {
+        engine::KeyValueStore::HasKey(ToString(EPlayerPrefs::Valid_full_manifest_version_code))) {
         timeout = kTimeoutWithValidCache;
     }
     _webRequest = engine::BundleRequest::Get(url, hash128, timeout);

@@ -9,6 +9,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "framework/core/V.h"
 #include "framework/core/VDefine.h"
+#include "framework/data/EPlayerPrefs.h"
 #include "framework/resources/VAssetBundle.h"
 #include "framework/resources/VClientSetting.h"
 #include "framework/resources/VManifestBundle.h"
@@ -24,10 +25,10 @@ namespace {
 
 engine::Hash128 ManifestVersion() {
     int32_t v = 0;
-    if (engine::KeyValueStore::HasKey("Valid_full_manifest_version_code")) {
-        v = engine::KeyValueStore::GetInt("Valid_full_manifest_version_code");
-    } else if (engine::KeyValueStore::HasKey("Pre_manifest_version_code")) {
-        v = engine::KeyValueStore::GetInt("Pre_manifest_version_code");
+    if (engine::KeyValueStore::HasKey(ToString(EPlayerPrefs::Valid_full_manifest_version_code))) {
+        v = engine::KeyValueStore::GetInt(ToString(EPlayerPrefs::Valid_full_manifest_version_code));
+    } else if (engine::KeyValueStore::HasKey(ToString(EPlayerPrefs::Pre_manifest_version_code))) {
+        v = engine::KeyValueStore::GetInt(ToString(EPlayerPrefs::Pre_manifest_version_code));
     }
     return engine::Hash128(static_cast<uint32_t>(v), 0, 0, 0);
 }

@@ -81,9 +81,7 @@ VPanel::VPanel(std::string templatePath, int32_t fixDepth)
     _machine->Initialize();
 }
 
-VPanel::~VPanel() {
-    *_alive = false;
-}
+VPanel::~VPanel() = default;
 
 std::string VPanel::canvasObjectName() const {
     return _templateName.empty() ? GetType().fullName() : _templateName;
@@ -289,7 +287,7 @@ void VPanel::RequestPanelTemplate(std::function<void(engine::SceneObject* found,
         done(found, false);
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<VLogic> alive = weak_from_this();
     pool->GetAsset(_templatePath,
                    [this, alive, done = std::move(done)](const std::string& path, engine::Object*, const VArgs&) {
                        if (alive.expired() || isDestroyed()) {
@@ -335,7 +333,7 @@ void VPanel::LoadOthers(const VArgs& args) {
     }
     for (const auto& [key, collector] : _fixedPath2CollectorDict) collectorAtlases.push_back(key);
     if (const auto atlases = V::Pool<VSpriteAtlasPool>(); atlases && !collectorAtlases.empty()) {
-        std::weak_ptr<bool> alive = _alive;
+        std::weak_ptr<VLogic> alive = weak_from_this();
         std::weak_ptr<VNoneInstancePool> weakPool = atlases;
         for (const std::string& path : collectorAtlases) {
             _inloadingAssetPathList.push_back(path);
@@ -360,7 +358,7 @@ void VPanel::LoadOthers(const VArgs& args) {
     kinds.push_back({V::Pool<VTexturePool>(), PreLoadTextures(args), &_loadedTextureList});
     kinds.push_back({V::Pool<VComponentPool>(), PreLoadComponents(args), &_loadedComponentList});
     kinds.push_back({V::Pool<VUIEffectPool>(), PreLoadUIEffects(args), &_loadedUIEffectList});
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<VLogic> alive = weak_from_this();
     for (Kind& kind : kinds) {
         if (!kind.pool) {
             if (!kind.paths.empty()) V::LogError("缺少资源池,无法加载 " + kind.paths.front());
@@ -440,7 +438,7 @@ void VPanel::PreLoadOthers(const VArgs& args) {
         {V::Pool<VComponentPool>(), PreLoadComponents(args)},
         {V::Pool<VUIEffectPool>(), PreLoadUIEffects(args)},
     };
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<VLogic> alive = weak_from_this();
     for (const auto& [pool, paths] : kinds) {
         if (!pool) continue;
         for (const std::string& path : paths) {

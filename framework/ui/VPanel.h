@@ -180,8 +180,6 @@ class VPanel : public VLogic {
     std::vector<std::string> _inPreloadingAssetPathList;
     std::vector<CallBack> _preLoadedCallBackList;
     std::vector<VArgs> _preLoadArgsList;
-    // Pool callbacks outlive nothing: they check this before touching the panel.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Lurix

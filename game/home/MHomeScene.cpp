@@ -4,6 +4,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/object/Objects.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
 #include "game/home/panels/MHomePanel.h"
@@ -48,7 +49,7 @@ void MHomeScene::DoFocus() {
     if (main == nullptr) return;
     engine::Tweens::Kill(main);
     main->setFieldOfView(kFocusFrom);
-    engine::Tweens::FieldOfView(main, kFocusTo, kFocusSeconds)->SetEase(engine::Ease::InOutSine);
+    engine::UiTweens::FieldOfView(main, kFocusTo, kFocusSeconds)->SetEase(engine::Ease::InOutSine);
 }
 
 }  // namespace Lurix

@@ -1,6 +1,10 @@
 // The game's entry.
 #include "game/shell/MEntry.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/RemoteConfig.h"
 #include "engine/device/SocialLogin.h"
@@ -133,7 +137,10 @@ void MEntry::LaunchComplete() {
         engine::RemoteConfig::Fetch([](bool fetched) {
             if (fetched) engine::RemoteConfig::Activate();
         });
+    } catch (const std::exception& e) {
+        engine::Log::Exception(std::string("Remote configuration fetch failed: ") + e.what());
     } catch (...) {
+        engine::Log::Exception("Remote configuration fetch failed: unknown exception");
     }
     HalcySingleton<HalcySdk>::Instance().Init();
 }

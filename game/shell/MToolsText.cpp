@@ -77,7 +77,7 @@ void MTools::RecursionChangeText(engine::Text* text, std::vector<std::string> co
     const std::string next = coinList.front();
     coinList.erase(coinList.begin());
     engine::Handle<engine::Text> label(text);
-    auto tween = engine::Tweens::TextTo(text, next, deltaTime);
+    auto tween = engine::UiTweens::TextTo(text, next, deltaTime);
     tween->OnComplete([label, rest = std::move(coinList), deltaTime, callback]() mutable {
         if (label) RecursionChangeText(label.get(), std::move(rest), deltaTime, std::move(callback));
     });
@@ -133,7 +133,7 @@ void MTools::FrameAppear(engine::RectTransform*, engine::Image* bg, float sec, s
     if (bg == nullptr) return;
     bg->sceneObject()->SetActive(true);
     bg->setAlpha(0.2f);
-    engine::Tweens::Fade(bg, 0.7f, sec)->OnComplete([callback] {
+    engine::UiTweens::Fade(bg, 0.7f, sec)->OnComplete([callback] {
         if (callback) callback();
     });
     bg->setMaterial({});
@@ -142,7 +142,7 @@ void MTools::FrameAppear(engine::RectTransform*, engine::Image* bg, float sec, s
 void MTools::FrameDisappear(engine::RectTransform*, engine::Image* bg, float sec, std::function<void()> callback) {
     if (bg == nullptr) return;
     engine::Handle<engine::Image> image(bg);
-    engine::Tweens::Fade(bg, 0.5f, sec)->OnComplete([image, callback] {
+    engine::UiTweens::Fade(bg, 0.5f, sec)->OnComplete([image, callback] {
         if (image) image->sceneObject()->SetActive(false);
         if (callback) callback();
     });

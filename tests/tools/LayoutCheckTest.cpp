@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/EngineWorld.h"
+#include "tests/support/TempFolder.h"
 #include "tools/packer/LayoutCheck.h"
 #include "tools/packer/Packer.h"
 
@@ -60,8 +61,8 @@ TEST(LayoutCheckTest, EachFaultNamesItsCard) {
 class LayoutPackTest : public testing_support::EngineWorldTest {};
 
 TEST_F(LayoutPackTest, AFaultyLayoutFailsThePack) {
-    const fs::path dir = fs::temp_directory_path() / "zuvu-layout-pack";
-    fs::remove_all(dir);
+    const testing_support::TempFolder folder{"zuvu-layout-pack"};
+    const fs::path& dir = folder.path();
     const fs::path file = dir / "in/zuvu_config/assets/vbundles/xlsxassets/layout/bad.asset";
     fs::create_directories(file.parent_path());
     std::ofstream(file) << Table(Json::array({Row(1, {2})})).dump();
@@ -73,7 +74,6 @@ TEST_F(LayoutPackTest, AFaultyLayoutFailsThePack) {
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_NE(result.errors.front().find("bad.asset: card 1: covered by 2"), std::string::npos) << result.errors.front();
     EXPECT_FALSE(fs::exists(dir / "out/android"));
-    fs::remove_all(dir);
 }
 
 }  // namespace

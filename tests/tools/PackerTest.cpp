@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/TempFolder.h"
 #include "tools/packer/Packer.h"
 
 namespace {
@@ -14,17 +15,6 @@ namespace fs = std::filesystem;
 
 class PackerTest : public testing_support::EngineWorldTest {
   protected:
-    void SetUp() override {
-        EngineWorldTest::SetUp();
-        dir = fs::temp_directory_path() /
-              ("zuvu-packer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        EngineWorldTest::TearDown();
-    }
     void Put(const std::string& root, const std::string& relative, const std::string& text) {
         const fs::path file = dir / root / relative;
         fs::create_directories(file.parent_path());
@@ -44,7 +34,8 @@ class PackerTest : public testing_support::EngineWorldTest {
         }
         return false;
     }
-    fs::path dir;
+    testing_support::TempFolder temp{"zuvu-packer"};
+    fs::path dir = temp.path();
 };
 
 TEST_F(PackerTest, WritesOneBundlePerAssetAndAManifestWithDependenciesAndHashes) {
@@ -226,8 +217,8 @@ namespace {
 class PackerFolderTest : public testing_support::EngineWorldTest {};
 
 TEST_F(PackerFolderTest, NamedFoldersGetAManifestWithoutContent) {
-    const auto dir = fs::temp_directory_path() / "zuvu-packer-folders";
-    fs::remove_all(dir);
+    const testing_support::TempFolder temp{"zuvu-packer-folders"};
+    const fs::path dir = temp.path();
     fs::create_directories(dir / "in");
     zuvu_tools::PackOptions options;
     options.roots = {(dir / "in").string()};
@@ -239,7 +230,6 @@ TEST_F(PackerFolderTest, NamedFoldersGetAManifestWithoutContent) {
     EXPECT_TRUE(fs::exists(dir / "out" / "android" / "zuvu_ui" / "zuvu_ui"));
     options.folders = {"Bad Name"};
     EXPECT_FALSE(zuvu_tools::Pack(options).ok);
-    fs::remove_all(dir);
 }
 
 }  // namespace

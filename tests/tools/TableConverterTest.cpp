@@ -8,6 +8,7 @@
 
 #include "framework/data/TextSheetData.h"
 #include "game/shell/tables/GameTables.h"
+#include "tests/support/TempFolder.h"
 #include "tools/tables/CsvReader.h"
 #include "tools/tables/TableConverter.h"
 
@@ -116,19 +117,15 @@ TEST(TableConverter, TargetsByPath) {
 class TreeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root =
-            fs::temp_directory_path() /
-            ("zuvu_tables_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
         fs::create_directories(root / "in" / "zuvu_config" / "assets/vbundles/xlsxassets");
         fs::create_directories(root / "in" / "zuvu_ui" / "assets/vbundles/uipanels");
     }
-    void TearDown() override { fs::remove_all(root); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(root / "in" / "zuvu_config" / "assets/vbundles/xlsxassets" / name, std::ios::binary)
             << text;
     }
-    fs::path root;
+    testing_support::TempFolder temp{"zuvu-tables"};
+    fs::path root = temp.path();
 };
 
 TEST_F(TreeTest, WritesOneLowerCaseAssetPerSheet) {

@@ -134,12 +134,12 @@ TEST_F(SequenceTest, TargetTweensDriveTheirProperties) {
     linear(Tweens::AnchorPos(rect, {100, -40}, d));
     linear(Tweens::SizeDelta(rect, {300, 300}, d));
     linear(Tweens::Scale(rect, 3, d));
-    linear(Tweens::Fade(image, 0, d));
-    linear(Tweens::Fade(group, 0.5f, d));
-    linear(Tweens::Fill(image, 0, d));
-    linear(Tweens::FieldOfView(camera, 90, d));
-    linear(Tweens::SliderValue(slider, 50, d));
-    linear(Tweens::TextTo(text, "Hello", d));
+    linear(UiTweens::Fade(image, 0, d));
+    linear(UiTweens::Fade(group, 0.5f, d));
+    linear(UiTweens::Fill(image, 0, d));
+    linear(UiTweens::FieldOfView(camera, 90, d));
+    linear(UiTweens::SliderValue(slider, 50, d));
+    linear(UiTweens::TextTo(text, "Hello", d));
     Step(2);
     EXPECT_TRUE(Approximately(rect->anchoredPosition(), {50, -20}));
     EXPECT_TRUE(Approximately(rect->sizeDelta(), {200, 200}));
@@ -154,9 +154,9 @@ TEST_F(SequenceTest, TargetTweensDriveTheirProperties) {
     EXPECT_EQ(text->text(), "Hello");
     EXPECT_FLOAT_EQ(image->alpha(), 0);
 
-    Tweens::ColorTo(image, Color::red(), d)->SetEase(Ease::Linear);
+    UiTweens::ColorTo(image, Color::red(), d)->SetEase(Ease::Linear);
     image->setColor(Color::white());
-    Tweens::Number(text, 0, 1000, d, [](int64_t v) {
+    UiTweens::Number(text, 0, 1000, d, [](int64_t v) {
         return "x" + std::to_string(v);
     })->SetEase(Ease::Linear);
     Step(2);
@@ -217,7 +217,7 @@ TEST_F(EffectTweenTest, ShakeStaysWithinStrengthAndEndsWhereItBegan) {
 TEST_F(EffectTweenTest, ScrambledTextKeepsItsLengthUntilRevealed) {
     auto* text = SceneObject::CreateUI("label")->AddComponent<Text>();
     text->setText("Score");
-    Tweens::TextTo(text, "Score 1234", 1, true, "#");
+    UiTweens::TextTo(text, "Score 1234", 1, true, "#");
     Step(4);
     // "Score" is kept; of the five new characters two and a half are typed, the rest scrambled.
     EXPECT_EQ(text->text(), "Score 1###");
@@ -268,7 +268,7 @@ TEST_F(PathTweenTest, PathPositionsFollowArcLengthAndTheTweenEndsOnTheLastPoint)
     EXPECT_TRUE(Approximately(mover->position(), {30, 10, 0}));
 
     auto* sprite = SceneObject::Create("sprite")->AddComponent<SpriteRenderer>();
-    Tweens::Fade(sprite, 0, 1)->SetEase(Ease::Linear);
+    UiTweens::Fade(sprite, 0, 1)->SetEase(Ease::Linear);
     world().RunFrame(0.25);
     EXPECT_FLOAT_EQ(sprite->alpha(), 0.75f);
 }

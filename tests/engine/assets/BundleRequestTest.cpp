@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ class BundleRequestTest : public testing_support::EngineWorldTest {
   protected:
     void SetUp() override {
         EngineWorldTest::SetUp();
-        dir = fs::temp_directory_path() / ("zuvu-bundlerequest-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
         fs::create_directories(dir / "served");
         engine::Application::setPersistentDataPath((dir / "data").string());
         const std::string payload = R"({"v":1})";
@@ -31,7 +30,6 @@ class BundleRequestTest : public testing_support::EngineWorldTest {
     }
     void TearDown() override {
         engine::Application::Reset();
-        fs::remove_all(dir);
         EngineWorldTest::TearDown();
     }
     // Polls until done, waiting on the network thread in between.
@@ -42,7 +40,8 @@ class BundleRequestTest : public testing_support::EngineWorldTest {
         }
         return request.isDone();
     }
-    fs::path dir;
+    testing_support::TempFolder temp{"zuvu-bundlerequest"};
+    fs::path dir = temp.path();
     testing_support::LoopbackServer server;
     const engine::Hash128 version{1, 2, 3, 4};
 };

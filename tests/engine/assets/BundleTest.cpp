@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ std::vector<uint8_t> Bytes(const std::string& text) {
 
 class BundleTest : public testing_support::EngineWorldTest {
   protected:
-    void SetUp() override {
-        EngineWorldTest::SetUp();
-        dir = fs::temp_directory_path() / ("zuvu-bundle-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        EngineWorldTest::TearDown();
-    }
     std::shared_ptr<engine::Bundle> Write(const std::string& bundleName, engine::BundleKind kind,
                                           const std::string& payload) {
         const std::string path = (dir / engine::BundleAssetName(bundleName)).string();
@@ -42,7 +34,8 @@ class BundleTest : public testing_support::EngineWorldTest {
         EXPECT_TRUE(bundle) << error;
         return bundle;
     }
-    fs::path dir;
+    testing_support::TempFolder temp{"zuvu-bundle"};
+    fs::path dir = temp.path();
 };
 
 TEST_F(BundleTest, MainAssetOfEachKindLoadsByItsNameOnly) {

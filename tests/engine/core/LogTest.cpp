@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -42,17 +43,13 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
 
 class LogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("zuvu-log-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        Log::SetStandardError(false);
-    }
+    void SetUp() override { Log::SetStandardError(false); }
     void TearDown() override {
         Log::OpenFile("");
         Log::SetStandardError(true);
-        std::filesystem::remove_all(dir_);
     }
-    std::filesystem::path dir_;
+    testing_support::TempFolder folder_{"zuvu-log"};
+    const std::filesystem::path& dir_ = folder_.path();
 };
 
 // Each start is marked with the version, and every line, a multi-line message too, is one

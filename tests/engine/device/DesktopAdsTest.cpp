@@ -185,29 +185,29 @@ TEST_F(DesktopAdsTest, TheCurrentServiceIsTheDesktopOneUntilReplaced) {
 }
 
 TEST_F(DesktopAdsTest, RecordingDoubleWaitsForItsAnswerOrPlaysTheScriptedOne) {
-    RecordingAds fake;
-    fake.ShowRewardedVideo("early", [this](AdResult r) { results.push_back(r); });
-    fake.LoadRewardedVideo();
-    EXPECT_TRUE(fake.hasRewardedVideo());
-    fake.ShowRewardedVideo("shop", [this](AdResult r) { results.push_back(r); });
-    EXPECT_TRUE(fake.hasPendingShow());
-    EXPECT_FALSE(fake.hasRewardedVideo());
+    const auto fake = std::make_shared<RecordingAds>();
+    fake->ShowRewardedVideo("early", [this](AdResult r) { results.push_back(r); });
+    fake->LoadRewardedVideo();
+    EXPECT_TRUE(fake->hasRewardedVideo());
+    fake->ShowRewardedVideo("shop", [this](AdResult r) { results.push_back(r); });
+    EXPECT_TRUE(fake->hasPendingShow());
+    EXPECT_FALSE(fake->hasRewardedVideo());
     RunFrames(1);
     EXPECT_EQ(results, std::vector<AdResult>{AdResult::Failed});
-    EXPECT_TRUE(fake.Answer(AdResult::Skipped));
-    EXPECT_FALSE(fake.Answer(AdResult::Completed));
+    EXPECT_TRUE(fake->Answer(AdResult::Skipped));
+    EXPECT_FALSE(fake->Answer(AdResult::Completed));
 
-    fake.scriptedResult = AdResult::Completed;
-    fake.loadsAtOnce = false;
-    fake.LoadInterstitial();
-    EXPECT_FALSE(fake.hasInterstitial());
-    fake.CompleteLoad(AdKind::Interstitial);
-    fake.ShowInterstitial("gap", [this](AdResult r) { results.push_back(r); });
+    fake->scriptedResult = AdResult::Completed;
+    fake->loadsAtOnce = false;
+    fake->LoadInterstitial();
+    EXPECT_FALSE(fake->hasInterstitial());
+    fake->CompleteLoad(AdKind::Interstitial);
+    fake->ShowInterstitial("gap", [this](AdResult r) { results.push_back(r); });
     RunFrames(1);
     EXPECT_EQ(results, (std::vector<AdResult>{AdResult::Failed, AdResult::Skipped, AdResult::Completed}));
-    EXPECT_EQ(fake.calls, (std::vector<std::string>{"ShowRewardedVideo(early)", "LoadRewardedVideo",
-                                                    "ShowRewardedVideo(shop)", "LoadInterstitial",
-                                                    "ShowInterstitial(gap)"}));
+    EXPECT_EQ(fake->calls, (std::vector<std::string>{"ShowRewardedVideo(early)", "LoadRewardedVideo",
+                                                     "ShowRewardedVideo(shop)", "LoadInterstitial",
+                                                     "ShowInterstitial(gap)"}));
 }
 
 }  // namespace

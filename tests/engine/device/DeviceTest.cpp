@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -42,21 +43,17 @@ class DeviceTest : public testing_support::EngineWorldTest {
 protected:
     void SetUp() override {
         EngineWorldTest::SetUp();
-        // Tests run in parallel processes: each gets a folder of its own.
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / (std::string("zuvu-device-") + info->name());
-        std::filesystem::remove_all(dir);
         engine::Application::setPersistentDataPath(dir.string());
     }
     void TearDown() override {
         engine::DeviceBridge::Reset();
         engine::Analytics::SetService(nullptr);
         engine::RemoteConfig::SetService(nullptr);
-        std::filesystem::remove_all(dir);
         engine::Application::Reset();
         EngineWorldTest::TearDown();
     }
-    std::filesystem::path dir;
+    testing_support::TempFolder temp{"zuvu-device"};
+    std::filesystem::path dir = temp.path();
 };
 
 TEST_F(DeviceTest, CallsAnswerNothingWithoutADeviceAndReachTheInstalledSide) {

@@ -14,11 +14,6 @@ using namespace engine;
 
 void OverlayTest::SetUp() {
     EngineWorldTest::SetUp();
-    // Tests run in parallel processes: each gets a folder of its own.
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("zuvu-overlay-") + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(dir);
     Application::setPersistentDataPath(dir.string());
     Screen::Reset();
     Input::Reset();
@@ -33,7 +28,6 @@ void OverlayTest::TearDown() {
     EngineWorldTest::TearDown();
     Input::Reset();
     Application::Reset();
-    std::filesystem::remove_all(dir);
 }
 
 bool OverlayTest::Tap(const std::string& path) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Fields.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/TempFolder.h"
 
 namespace devicetest {
 
@@ -27,7 +28,8 @@ class OverlayTest : public testing_support::EngineWorldTest {
     std::vector<std::string> Calls(const std::string& service) const;
     void WriteSetting(const std::string& file, const std::string& json) const;
 
-    std::filesystem::path dir;
+    testing_support::TempFolder temp{"zuvu-overlay"};
+    std::filesystem::path dir = temp.path();
 };
 
 }  // namespace devicetest

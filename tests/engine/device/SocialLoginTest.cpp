@@ -11,23 +11,17 @@
 
 #include "engine/device/Device.h"
 #include "engine/platform/Platform.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 class SocialLoginTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dataDir =
-            std::filesystem::temp_directory_path() /
-            ("zuvu-social-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir);
-        Application::setPersistentDataPath(dataDir.string());
-    }
+    void SetUp() override { Application::setPersistentDataPath(dataDir.string()); }
     void TearDown() override {
         SocialLogin::SetCurrent(nullptr);
         Application::Reset();
-        std::filesystem::remove_all(dataDir);
     }
 
     std::vector<nlohmann::json> Records() const {
@@ -37,7 +31,8 @@ class SocialLoginTest : public ::testing::Test {
         return lines;
     }
 
-    std::filesystem::path dataDir;
+    testing_support::TempFolder temp{"zuvu-social"};
+    std::filesystem::path dataDir = temp.path();
 };
 
 TEST_F(SocialLoginTest, TheAccountComesFromTheSettingsFileAndTheRecordHoldsNoToken) {

@@ -8,6 +8,7 @@
 #include "engine/object/Objects.h"
 #include "engine/platform/Application.h"
 #include "tests/engine/device/OverlayFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace devicetest {
 namespace {
@@ -74,8 +75,8 @@ TEST_F(StoreBillingTest, PurchasesThatCannotBeAskedFail) {
     billing->Buy("gold_pack");
     billing->Buy("no_ads");            // while the first is open
     billing->Buy("diamond_mountain");  // not a product of the game
-    DesktopStoreBilling early;
-    early.Buy("gold_pack");
+    const auto early = std::make_shared<DesktopStoreBilling>();
+    early->Buy("gold_pack");
     RunFrames(1);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0], (PurchaseResult{0, PurchaseStatus::Failed, "no_ads"}));
@@ -104,15 +105,15 @@ TEST_F(StoreBillingTest, TheAutomaticSettingAnswersWithoutAsking) {
 }
 
 TEST_F(StoreBillingTest, AConfirmationOpenedOverAnotherOverlayTakesTheTap) {
-    DesktopAds ads;
-    ads.LoadRewardedVideo();
+    const auto ads = std::make_shared<DesktopAds>();
+    ads->LoadRewardedVideo();
     RunFrames(1);
-    ads.ShowRewardedVideo("shop", nullptr);
+    ads->ShowRewardedVideo("shop", nullptr);
     billing->Buy("gold_pack");
     ASSERT_TRUE(Tap("device_overlay/buy"));
     RunFrames(1);
     EXPECT_EQ(results, (std::vector<PurchaseResult>{{1, PurchaseStatus::Purchased, "gold_pack"}}));
-    EXPECT_TRUE(ads.isShowing()) << "the video below got nothing";
+    EXPECT_TRUE(ads->isShowing()) << "the video below got nothing";
 }
 
 TEST_F(StoreBillingTest, ResultMessagesReadBackAndOddTextIsRefused) {
@@ -155,30 +156,28 @@ namespace {
 // at the next device poll.
 TEST(NoWorldStandInTest, AdsAndPurchasesAnswerWithoutAsking) {
     using namespace engine;
-    const auto dir = std::filesystem::temp_directory_path() / "zuvu-overlay-noworld";
-    std::filesystem::remove_all(dir);
-    Application::setPersistentDataPath(dir.string());
+    const testing_support::TempFolder dir{"zuvu-overlay-noworld"};
+    Application::setPersistentDataPath(dir.path().string());
     {
-        DesktopAds ads;
+        const auto ads = std::make_shared<DesktopAds>();
         std::vector<AdResult> results;
-        ads.LoadRewardedVideo();
+        ads->LoadRewardedVideo();
         DeviceBridge::Poll();
-        ads.ShowRewardedVideo("x", [&](AdResult r) { results.push_back(r); });
+        ads->ShowRewardedVideo("x", [&](AdResult r) { results.push_back(r); });
         EXPECT_TRUE(results.empty());
         DeviceBridge::Poll();
         EXPECT_EQ(results, std::vector<AdResult>{AdResult::Completed});
 
-        DesktopStoreBilling billing;
+        const auto billing = std::make_shared<DesktopStoreBilling>();
         std::vector<PurchaseResult> bought;
-        billing.onPurchase += [&](const PurchaseResult& r) { bought.push_back(r); };
-        billing.Init({"gold_pack"});
-        billing.Buy("gold_pack");
+        billing->onPurchase += [&](const PurchaseResult& r) { bought.push_back(r); };
+        billing->Init({"gold_pack"});
+        billing->Buy("gold_pack");
         DeviceBridge::Poll();
         EXPECT_EQ(bought, (std::vector<PurchaseResult>{{1, PurchaseStatus::Purchased, "gold_pack"}}));
     }
     DeviceBridge::Reset();
     Application::Reset();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

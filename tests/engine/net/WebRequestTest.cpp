@@ -1,7 +1,6 @@
 // Web requests against files and the loopback server: bodies, HTTP and network errors, time
 // limits, results that move only at a poll, aborts, POST, downloads and shutdown.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +10,7 @@
 #include "engine/net/Net.h"
 #include "engine/platform/Files.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -20,23 +20,6 @@ using testing_support::AwaitRequest;
 using testing_support::LoopbackServer;
 namespace fs = std::filesystem;
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "zuvu-net-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -45,7 +28,7 @@ std::string Lower(std::string text) {
 class WebRequestTest : public ::testing::Test {
   protected:
     void TearDown() override { Net::Shutdown(); }
-    TempFolder folder_;
+    testing_support::TempFolder folder_{"zuvu-net"};
     LoopbackServer server_;
 };
 
@@ -55,7 +38,7 @@ TEST_F(WebRequestTest, GetsAFileUrlAsTextAndBytes) {
     ASSERT_TRUE(engine::Files::WriteAllText(path, content));
 
     for (const std::string& url :
-         {"file://" + path, "file://" + folder_.path() + "/dir%20with%20space/card.bin"}) {
+         {"file://" + path, "file://" + folder_.path().string() + "/dir%20with%20space/card.bin"}) {
         auto request = WebRequest::Get(url);
         request->Send();
         ASSERT_TRUE(AwaitRequest(request)) << url;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -200,13 +201,8 @@ TEST(Application, OpenUrlPassesOnlyRealUrlsToTheOpener) {
 
 class FilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zuvu-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(root_); }
-    std::string root_;
+    testing_support::TempFolder folder_{"zuvu-files"};
+    std::string root_ = folder_.path().string();
 };
 
 TEST_F(FilesTest, WholeFilesAndFolders) {

@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/platform/Application.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace rendertest {
 namespace {
@@ -17,8 +18,6 @@ class DeviceOverlayRenderTest : public RenderTest {
   protected:
     void SetUp() override {
         RenderTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / "zuvu-overlay-render";
-        std::filesystem::remove_all(dir);
         Application::setPersistentDataPath(dir.string());
     }
     void TearDown() override {
@@ -26,9 +25,9 @@ class DeviceOverlayRenderTest : public RenderTest {
         DeviceBridge::Reset();
         RenderTest::TearDown();
         Application::Reset();
-        std::filesystem::remove_all(dir);
     }
-    std::filesystem::path dir;
+    testing_support::TempFolder temp{"zuvu-overlay-render"};
+    std::filesystem::path dir = temp.path();
 };
 
 TEST_F(DeviceOverlayRenderTest, TheVideoShowsItsCountdownThenTheCloseButton) {

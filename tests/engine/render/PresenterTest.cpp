@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace rendertest {
 namespace {
@@ -301,7 +302,8 @@ TEST_F(PresenterTest, ScreenIsLetterboxedInAWiderTarget) {
 TEST_F(PresenterTest, SavesThePictureAsPng) {
     MakeImage(panel, "Button", 0, 0, 400, 150, kButton);
     Draw();
-    const std::string file = (std::filesystem::temp_directory_path() / "zuvu_presenter_test.png").string();
+    const testing_support::TempFolder temp{"zuvu-presenter"};
+    const std::string file = temp.File("picture.png");
     std::string error;
     ASSERT_TRUE(target->SavePng(file, error)) << error;
     SDL_Surface* loaded = IMG_Load(file.c_str());

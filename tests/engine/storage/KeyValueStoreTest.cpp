@@ -20,28 +20,13 @@
 #include "engine/storage/SqliteKeyValueBackend.h"
 #include "engine/storage/Storage.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestStore.h"
 
 namespace {
 
 using engine::KeyValueStore;
 namespace fs = std::filesystem;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "zuvu-store-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
 
 // The same behaviour is asked of the memory and the SQLite back end.
 class StoreBehaviour : public ::testing::TestWithParam<bool> {
@@ -54,7 +39,7 @@ class StoreBehaviour : public ::testing::TestWithParam<bool> {
         }
     }
     void TearDown() override { KeyValueStore::Close(); }
-    TempFolder folder_;
+    testing_support::TempFolder folder_{"zuvu-store"};
 };
 
 TEST_P(StoreBehaviour, OneValueOfOneKindPerKey) {
@@ -115,7 +100,7 @@ std::string LargeJson(size_t approximateBytes) {
 }
 
 TEST(SqliteStore, SavedValuesSurviveAReopenExactly) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("data/prefs.sqlite");
     const std::string json = LargeJson(300 * 1024);
     const std::string chineseKey = "玩家名字";
@@ -144,7 +129,7 @@ TEST(SqliteStore, SavedValuesSurviveAReopenExactly) {
 }
 
 TEST(SqliteStore, WritesAfterTheLastSaveAreLostOnClose) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("prefs.sqlite");
     ASSERT_TRUE(KeyValueStore::UseSqlite(path));
     KeyValueStore::SetInt("level", 3);
@@ -176,7 +161,7 @@ TEST(SqliteStore, WritesAfterTheLastSaveAreLostOnClose) {
 }
 
 TEST(SqliteStore, KeysThatLookLikeSqlAreJustKeys) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("prefs.sqlite");
     const std::string keys[] = {
         "'; DROP TABLE entries; --", "x' OR '1'='1", "\"quoted\"", "100%_match", "?1", "a;b", "",
@@ -232,7 +217,7 @@ TEST(SqliteStore, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder folder;
+        testing_support::TempFolder folder{"zuvu-store"};
         const std::string path = folder.File("prefs.sqlite");
         MakeStore(path);
         std::string bytes = ReadFile(path);
@@ -261,7 +246,7 @@ TEST(SqliteStore, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
 }
 
 TEST(SqliteStore, AStoreThatCannotBeReachedIsNotMoved) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("prefs.sqlite");
     fs::create_directories(path);
     testing_support::LogCapture log;
@@ -276,7 +261,7 @@ TEST(SqliteStore, AStoreThatCannotBeReachedIsNotMoved) {
 // A full disk fails the save in one clear line; the file keeps the last save, and the writes
 // stay for the next try.
 TEST(SqliteStore, AFullDiskFailsTheSaveOnceAndKeepsTheLastSave) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("prefs.sqlite");
     auto store = std::shared_ptr<engine::SqliteKeyValueBackend>(engine::SqliteKeyValueBackend::Open(path));
     ASSERT_NE(store, nullptr);
@@ -313,7 +298,7 @@ TEST(SqliteStore, AFullDiskFailsTheSaveOnceAndKeepsTheLastSave) {
 
 // A row whose kind does not match what it holds (or an unknown kind) is read as what it holds.
 TEST(SqliteStore, ARowOfAnUnexpectedKindIsReadAsWhatItHolds) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("prefs.sqlite");
     ASSERT_TRUE(KeyValueStore::UseSqlite(path));
     KeyValueStore::SetString("archive", "{\"a\":1}");
@@ -393,7 +378,7 @@ void WaitForever() {
 }
 
 TEST(SqliteStore, AKilledProcessKeepsWhatItSavedAndNothingElse) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("prefs.sqlite");
     RunAndKill(
         [&](int notify) {
@@ -417,7 +402,7 @@ TEST(SqliteStore, AKilledProcessKeepsWhatItSavedAndNothingElse) {
 }
 
 TEST(SqliteStore, AProcessKilledWhileSavingLeavesOneWholeSave) {
-    TempFolder folder;
+    testing_support::TempFolder folder{"zuvu-store"};
     const std::string path = folder.File("prefs.sqlite");
     constexpr int kKeys = 20;
     constexpr int kStarted = 3;

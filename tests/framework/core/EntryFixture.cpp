@@ -5,8 +5,6 @@
 #include <fstream>
 #include <thread>
 
-#include <unistd.h>
-
 #include "engine/net/Net.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
@@ -23,13 +21,8 @@ void EntryTest::SetUp() {
     VEntry::ResetForTests();
     TestEntry::extraModules = nullptr;
     TestEntry::withLaunchVideo = false;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto base = std::filesystem::temp_directory_path() /
-                      ("zuvu-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                       std::to_string(::getpid()));
-    std::filesystem::remove_all(base);
-    package = base / "package";
-    dataDir = base / "data";
+    package = temp.path() / "package";
+    dataDir = temp.path() / "data";
     std::filesystem::create_directories(package);
     std::filesystem::create_directories(dataDir);
     engine::Application::setStreamingAssetsPath(package.string());
@@ -44,7 +37,6 @@ void EntryTest::TearDown() {
     TestEntry::withLaunchVideo = false;
     VEntry::ResetForTests();
     EngineWorldTest::TearDown();
-    std::filesystem::remove_all(package.parent_path());
 }
 
 void EntryTest::WriteLocalConfig(const std::string& text) { std::ofstream(package / "config.ini") << text; }

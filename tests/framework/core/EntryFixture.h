@@ -10,6 +10,7 @@
 #include "framework/core/VEntry.h"
 #include "framework/core/VModule.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/TempFolder.h"
 
 namespace Lurix {
 
@@ -43,6 +44,7 @@ protected:
     // Destroys the live entry at once (as a quit would).
     void DestroyEntry();
 
+    testing_support::TempFolder temp{"zuvu-entry"};
     std::filesystem::path package;
     std::filesystem::path dataDir;
     TestEntry* entry = nullptr;

@@ -3,6 +3,9 @@
 // tests and the Tab key.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "framework/core/V.h"

@@ -237,10 +237,12 @@ TEST_F(MEntryLaunchTest, AMissingAreaFallsBackToTheFirstOne) {
     EXPECT_EQ(homeScene()->sceneRowData()->key, 10001);
 }
 
-TEST_F(MEntryLaunchTest, AFailingRemoteFetchDoesNotStopTheLaunch) {
+TEST_F(MEntryLaunchTest, AFailingRemoteFetchIsLoggedAndDoesNotStopTheLaunch) {
+    testing_support::LogCapture log;
     remote->throwOnFetch = true;
     BootSteps();
     EXPECT_EQ(steps.back(), "billing init");
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception, "Remote configuration fetch failed: no network"), 1);
 }
 
 TEST_F(MEntryLaunchTest, TheCameraClosesInOverThreeSeconds) {

@@ -1,5 +1,5 @@
 // Scenes and their root objects.
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
 
 #include "engine/object/SceneObject.h"
 
