@@ -14,7 +14,9 @@ void HalcySdk::InitSDKPlanformAD() {
 
 std::vector<std::string> HalcySdk::ProductIds() const {
     std::vector<std::string> ids;
-    for (const auto& row : V::SheetData<ProductSheetData>()->rows()) {
+    // Held here: a missing table comes back as a fresh empty one that nothing else keeps.
+    const auto table = V::SheetData<ProductSheetData>();
+    for (const auto& row : table->rows()) {
         if (!row->googleplay.empty()) ids.push_back(row->googleplay);
     }
     return ids;

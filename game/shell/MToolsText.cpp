@@ -156,7 +156,9 @@ void MTools::NotFrameAppearBG(engine::Image* bg) {
 
 void MTools::FillIndex(IndexDict& dict, std::string_view tableName) {
     if (!dict.empty()) return;
-    for (const auto& row : V::SheetData<LevelSheetData>(tableName)->rows()) dict.emplace(row->index, row);
+    // Held here: a missing table comes back as a fresh empty one that nothing else keeps.
+    const auto table = V::SheetData<LevelSheetData>(tableName);
+    for (const auto& row : table->rows()) dict.emplace(row->index, row);
 }
 
 std::shared_ptr<LevelRowData> MTools::Find(const IndexDict& dict, int32_t key) {

@@ -220,9 +220,10 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     const auto tables = V::Pool<VSheetDataPool>();
     EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("layout_1")),
               1);  // held while the level runs
-    std::vector<std::string> closing;
-    ui()->onPanelStateChange += [&closing](VPanel* panel, EPanelState state) {
-        if (state == EPanelState::Closing) closing.emplace_back(panel->GetType().name());
+    // The handler outlives the test body (panels close at tear-down): it owns what it writes.
+    const auto closing = std::make_shared<std::vector<std::string>>();
+    ui()->onPanelStateChange += [closing](VPanel* panel, EPanelState state) {
+        if (state == EPanelState::Closing) closing->emplace_back(panel->GetType().name());
     };
     const auto levels = V::Module<MLevelModule>();
     levels->e_level = ELevel::FestivalLevels;
@@ -238,7 +239,7 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     EXPECT_FALSE(ui()->IsPanelWillOpened<MGameBgPanel>());
     const std::vector<std::string> levelPanels = {"MPlayPanel", "MGameBgPanel"};
     EXPECT_EQ(
-        std::vector<std::string>(closing.begin(), closing.begin() + std::min<size_t>(2, closing.size())),
+        std::vector<std::string>(closing->begin(), closing->begin() + std::min<size_t>(2, closing->size())),
         levelPanels);
 
     ASSERT_TRUE(RunUntil([&] { return !ui()->IsPanelWillOpened(panel.get()); }, 120));
