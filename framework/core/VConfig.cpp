@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/OutsideData.h"
+#include "engine/net/OutsideData.h"
 #include "engine/net/Net.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"

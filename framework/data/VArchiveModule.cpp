@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "engine/core/JsonParse.h"
-#include "engine/core/OutsideData.h"
+#include "engine/net/OutsideData.h"
 #include "engine/device/Device.h"
 #include "engine/net/Net.h"
 #include "engine/platform/Platform.h"

@@ -1,5 +1,5 @@
 // Log forms of outside data.
-#include "engine/core/OutsideData.h"
+#include "engine/net/OutsideData.h"
 
 #include <nlohmann/json.hpp>
 
