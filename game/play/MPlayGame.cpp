@@ -402,15 +402,16 @@ std::shared_ptr<MPokerView> MPlayGame::NewView() const {
     return viewFactory ? viewFactory() : MHeadlessPokerView::Shared();
 }
 
-void MPlayGame::Wire(const std::shared_ptr<MUIPoker>& poker) {
+void MPlayGame::Wire(std::shared_ptr<MUIPoker> poker) {
     poker->setOwner(this);
-    _viewObject2PokerDict.push_back(poker);
     AddToDirveList(poker);
+    _viewObject2PokerDict.push_back(std::move(poker));
 }
 
 void MPlayGame::BuildStock() {
     const auto row = levelRowData();
     const int32_t size = StockSize();
+    _repertoryPokerList.reserve(static_cast<size_t>(std::max(size, 0)));
     for (int32_t a = size; a >= 1; --a) {
         int32_t value = 0;
         if (!_handPoker) {

@@ -192,7 +192,8 @@ class MPlayGame : public VLogic {
     int32_t StockSize() const;
     void SetPhase(EPlayPhase phase, bool raise);
     std::shared_ptr<MUIDeskPoker> MakeDeskCard(const std::shared_ptr<LayoutRowData>& row, int32_t value);
-    void Wire(const std::shared_ptr<MUIPoker>& poker);
+    // Taken by value: the one copy made from the card's own type is the one the play keeps.
+    void Wire(std::shared_ptr<MUIPoker> poker);
     int32_t DrawFromCollected(const std::function<bool(int32_t)>& wanted, bool anyQualifies);
     std::vector<std::shared_ptr<MUIDeskPoker>> PlayableDeskPokers() const;
     std::shared_ptr<MPokerView> NewView() const;
