@@ -1,5 +1,8 @@
-// Dealing a level: a 40-card board laid out, the stock built, the deal started and the face-up
-// cards opened with drawn values, then the play torn down. Target: under 20 µs a deal.
+// Dealing a level: the cost of one deal of a 40-card board from its loaded table to the state
+// ready to play — the play created, the desk laid out with the stock built, the deal started,
+// the face-up cards opened with drawn values and the first hand card drawn — and the play's
+// teardown, which every deal pays once. Timed by hand around exactly that: the frame that
+// drops the killed delayed steps runs outside the measure. Target: under 20 µs a deal.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/Random.h"
+#include "engine/device/Analytics.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Storage.h"
@@ -40,6 +44,23 @@ Json FortyCards() {
     return {{"type", "Lurix.LayoutSheetData"}, {"name", "bench_40"}, {"rows", rows}};
 }
 
+// On a device the analytics SDK only queues an event; the desktop stand-in appends each one to
+// a file, which is the file system's cost, not the deal's.
+class DiscardingAnalytics : public engine::AnalyticsService {
+  public:
+    void Initialize() override {}
+    void DesignEvent(const std::string&, double, bool) override {}
+    void ResourceEvent(engine::ResourceFlow, const std::string&, float, const std::string&,
+                       const std::string&) override {}
+    void ProgressionEvent(engine::ProgressionStatus, const std::string&, const std::string&, const std::string&,
+                          int, bool) override {}
+    void BusinessEvent(const std::string&, int, const std::string&, const std::string&,
+                       const std::string&) override {}
+    void SetCustomDimension(int, const std::string&) override {}
+    void SetUserProperty(const std::string&, const std::string&) override {}
+};
+
+// State 0: events discarded (the deal itself); 1: events appended to the desktop record.
 void BM_DealFortyCardLevel(benchmark::State& state) {
     using namespace Lurix;
     const auto scratch = std::filesystem::temp_directory_path() / "zuvu-bench-deal";
@@ -64,28 +85,34 @@ void BM_DealFortyCardLevel(benchmark::State& state) {
     pool->LoadFromJson({{"type", "Lurix.LevelSheetData"},
                         {"name", "AllLevels"},
                         {"rows", Json::array({{{"key", 1}, {"index", 1}, {"layout", {"bench_40"}}, {"operateAbleNums", 24}}})}});
+    // The board's table is already loaded: it is handed over as the pool's load would.
+    const auto table = pool->GetSheet<LayoutSheetData>("bench_40");
     MPlayGame::layoutRelease = [](const std::string&) {};
-    MPlayGame::layoutRequest = [](const std::string& path, const std::string& name, auto done) {
-        done(path, V::Pool<VSheetDataPool>()->GetSheet<LayoutSheetData>(name));
-    };
+    MPlayGame::layoutRequest = [table](const std::string& path, const std::string&, auto done) { done(path, table); };
+    if (state.range(0) == 0) engine::Analytics::SetService(std::make_shared<DiscardingAnalytics>());
     const auto record = V::Module<MLevelModule>()->GetLevelDynamicData(1);
     engine::Random::SetSeed(11);
     for (auto _ : state) {
-        const auto game = MPlayGame::CreateGame(record, nullptr, {0, -400}, {300, -640}, {0, -640}, {-320, -640},
-                                                {-120, -640});
-        game->OnPokerDealComplete_Step2();
-        benchmark::DoNotOptimize(game->GetDeskPokerCount());
-        MPlayGame::DestroyGame();
+        const auto start = std::chrono::steady_clock::now();
+        {
+            const auto game = MPlayGame::CreateGame(record, nullptr, {0, -400}, {300, -640}, {0, -640},
+                                                    {-320, -640}, {-120, -640});
+            game->OnPokerDealComplete_Step2();
+            game->OnDeskOpenCompleteStep_3();
+            benchmark::DoNotOptimize(game->currentHandPoker());
+            MPlayGame::DestroyGame();
+        }
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count());
         // The killed delayed steps leave the tween list on the next frame.
-        state.PauseTiming();
         world.RunFrame(1.0 / 60.0);
-        state.ResumeTiming();
     }
+    engine::Analytics::SetService(nullptr);
     MPlayGame::ResetHooks();
     engine::Object::DestroyImmediate(object);
     world.RunFrame(1.0 / 60.0);
     std::filesystem::remove_all(scratch);
 }
-BENCHMARK(BM_DealFortyCardLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DealFortyCardLevel)->ArgName("recorded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

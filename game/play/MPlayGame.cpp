@@ -44,13 +44,6 @@ constexpr int32_t kMaxStock = 200;
 
 engine::Vector3 To3(engine::Vector2 v) { return engine::Vector3(v.x, v.y, 0); }
 
-int32_t Rank(int32_t value) { return value % 100; }
-bool IsCardValue(int32_t value) {
-    const int32_t suit = value / 100;
-    const int32_t rank = Rank(value);
-    return suit >= 1 && suit <= 4 && rank >= 1 && rank <= 13;
-}
-
 void EraseFirst(std::vector<int32_t>& list, int32_t value) {
     const auto it = std::find(list.begin(), list.end(), value);
     if (it != list.end()) list.erase(it);
@@ -58,6 +51,15 @@ void EraseFirst(std::vector<int32_t>& list, int32_t value) {
 
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The n-th value (from 0) of list that pred accepts; n is below the number accepted.
+template <class Pred>
+int32_t NthWhere(const std::vector<int32_t>& list, int32_t n, Pred pred) {
+    for (const int32_t value : list) {
+        if (pred(value) && n-- == 0) return value;
+    }
+    return 0;
 }
 
 int32_t RandomSuit() {
@@ -178,8 +180,31 @@ std::shared_ptr<LevelRowData> MPlayGame::levelRowData() const { return _levelRow
 float MPlayGame::gamingDurationTime() const { return engine::Time::time() - _enterGamingTime; }
 
 std::shared_ptr<MUIDeskPoker> MPlayGame::GetDeskPokerByPockerID(int32_t pokerID) const {
-    const auto it = _pokerID2DeskPokerDict.find(pokerID);
-    return it == _pokerID2DeskPokerDict.end() ? nullptr : it->second;
+    const auto* card = FindDeskPoker(pokerID);
+    return card ? *card : nullptr;
+}
+
+const std::shared_ptr<MUIDeskPoker>* MPlayGame::FindDeskPoker(int32_t pokerID) const {
+    const auto it = std::ranges::lower_bound(_pokerID2DeskPokerDict, pokerID, {}, &DeskIndex::value_type::first);
+    return it != _pokerID2DeskPokerDict.end() && it->first == pokerID ? &it->second : nullptr;
+}
+
+void MPlayGame::IndexDeskPoker(const std::shared_ptr<MUIDeskPoker>& card) {
+    const int32_t id = card->pokerID();
+    const auto it = std::ranges::lower_bound(_pokerID2DeskPokerDict, id, {}, &DeskIndex::value_type::first);
+    if (it != _pokerID2DeskPokerDict.end() && it->first == id) {
+        it->second = card;
+    } else {
+        _pokerID2DeskPokerDict.emplace(it, id, card);
+    }
+}
+
+std::vector<int32_t> MPlayGame::nextPokerIDs(int32_t pokerID) const {
+    std::vector<int32_t> ids;
+    for (const auto& [card, covered] :
+         std::ranges::equal_range(_pokerID2NextPokerIDListDict, pokerID, {}, &CoverPairs::value_type::first))
+        ids.push_back(covered);
+    return ids;
 }
 
 std::shared_ptr<MUIRepertoryPoker> MPlayGame::GetNextHandPoker() const {
@@ -325,11 +350,18 @@ void MPlayGame::ParseLayoutData(const std::shared_ptr<LayoutSheetData>& table) {
     _layoutSheetData = table;
     if (!table) return;
     auto& rows = table->mutableRows();
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->z() < b->z(); });
+    const auto byDepth = [](const auto& a, const auto& b) { return a->z() < b->z(); };
+    // A table dealt before is already in depth order.
+    if (!std::is_sorted(rows.begin(), rows.end(), byDepth)) std::stable_sort(rows.begin(), rows.end(), byDepth);
+    size_t covers = 0;
+    for (const auto& row : rows) covers += row->prePokerIDS.size();
+    _pokerID2NextPokerIDListDict.reserve(covers);
     for (size_t i = 0; i < rows.size(); ++i) {
         rows[i]->setZ(static_cast<float>(i));
-        for (const int32_t covered : rows[i]->prePokerIDS) _pokerID2NextPokerIDListDict[covered].push_back(rows[i]->pokerID);
+        for (const int32_t covered : rows[i]->prePokerIDS) _pokerID2NextPokerIDListDict.emplace_back(covered, rows[i]->pokerID);
     }
+    // Stable: each card's pairs keep the depth order of the rows.
+    std::ranges::stable_sort(_pokerID2NextPokerIDListDict, {}, &CoverPairs::value_type::first);
     if (!rows.empty()) _curLayoutId = rows.back()->layoutID;
 }
 
@@ -370,15 +402,16 @@ std::shared_ptr<MPokerView> MPlayGame::NewView() const {
     return viewFactory ? viewFactory() : MHeadlessPokerView::Shared();
 }
 
-void MPlayGame::Wire(const std::shared_ptr<MUIPoker>& poker) {
+void MPlayGame::Wire(std::shared_ptr<MUIPoker> poker) {
     poker->setOwner(this);
-    _viewObject2PokerDict.push_back(poker);
     AddToDirveList(poker);
+    _viewObject2PokerDict.push_back(std::move(poker));
 }
 
 void MPlayGame::BuildStock() {
     const auto row = levelRowData();
     const int32_t size = StockSize();
+    _repertoryPokerList.reserve(static_cast<size_t>(std::max(size, 0)));
     for (int32_t a = size; a >= 1; --a) {
         int32_t value = 0;
         if (!_handPoker) {
@@ -411,7 +444,7 @@ std::shared_ptr<MUIDeskPoker> MPlayGame::MakeDeskCard(const std::shared_ptr<Layo
     Wire(card);
     card->DoDeal(_deskPokerDefLocalPos, 0, 0, 0);
     _deskPokersList.push_back(card);
-    _pokerID2DeskPokerDict[row->pokerID] = card;
+    IndexDeskPoker(card);
     return card;
 }
 
@@ -429,9 +462,11 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
         if (skipped.empty()) break;
         std::erase_if(row->prePokerIDS, [&](int32_t id) { return skipped.count(id) != 0; });
     }
-    for (const int32_t id : skipped) _pokerID2NextPokerIDListDict.erase(id);
-    for (auto& [id, list] : _pokerID2NextPokerIDListDict)
-        std::erase_if(list, [&](int32_t other) { return skipped.count(other) != 0; });
+    if (!skipped.empty()) {
+        std::erase_if(_pokerID2NextPokerIDListDict, [&](const auto& pair) {
+            return skipped.count(pair.first) != 0 || skipped.count(pair.second) != 0;
+        });
+    }
 
     for (const auto& row : table.rows()) {
         if (skipped.count(row->pokerID) != 0) {
@@ -513,9 +548,12 @@ void MPlayGame::SchedulePhaseStep(float delay, void (MPlayGame::*step)()) {
 }
 
 void MPlayGame::StartToDealDeskPoker() {
-    auto cards = _deskPokersList;
-    if (cards.empty()) return;
-    std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) {
+    if (_deskPokersList.empty()) return;
+    // Plain pointers: the desk list keeps the cards, and sorting copies no ownership.
+    std::vector<MUIDeskPoker*> cards;
+    cards.reserve(_deskPokersList.size());
+    for (const auto& card : _deskPokersList) cards.push_back(card.get());
+    std::stable_sort(cards.begin(), cards.end(), [](const MUIDeskPoker* a, const MUIDeskPoker* b) {
         const auto& ra = *a->layoutRowData();
         const auto& rb = *b->layoutRowData();
         if (ra.x() != rb.x()) return ra.x() < rb.x();
@@ -524,7 +562,7 @@ void MPlayGame::StartToDealDeskPoker() {
     });
     float xMin = cards.front()->layoutRowData()->x(), xMax = xMin;
     float yMin = cards.front()->layoutRowData()->y(), yMax = yMin;
-    for (const auto& card : cards) {
+    for (const auto* card : cards) {
         const auto& row = *card->layoutRowData();
         xMin = std::min(xMin, row.x());
         xMax = std::max(xMax, row.x());
@@ -533,7 +571,7 @@ void MPlayGame::StartToDealDeskPoker() {
     }
     const int32_t r = engine::Random::Range(0, 10);
     constexpr float kFlat = 1e-4f;
-    for (const auto& card : cards) {
+    for (auto* card : cards) {
         const auto& row = *card->layoutRowData();
         float f = std::fabs(xMax - xMin) > kFlat ? 0.5f * (row.x() - xMin) / (xMax - xMin) : 0.0f;
         if (std::fabs(yMax - yMin) > kFlat) f += 0.5f * (row.y() - yMin) / (yMax - yMin);
@@ -549,17 +587,18 @@ void MPlayGame::OnPokerDealComplete_Step2() {
     if (isDestroyed()) return;
     if (_flowTweener) _flowTweener->Kill();
     _flowTweener.reset();
-    std::vector<std::shared_ptr<MUIDeskPoker>> front;
+    std::vector<MUIDeskPoker*> front;
+    front.reserve(_deskPokersList.size());
     std::set<int32_t> sunTargets;
     for (const auto& card : _deskPokersList) {
         if (!card->layoutRowData()->isFront) continue;
-        front.push_back(card);
+        front.push_back(card.get());
         if (card->pokerType() == EPokerType::Sun)
             sunTargets.insert(card->layoutRowData()->typeParams.begin(), card->layoutRowData()->typeParams.end());
     }
     float longest = 0;
     for (size_t i = 0; i < front.size(); ++i) {
-        const auto& card = front[i];
+        auto* card = front[i];
         int32_t value = card->pokerValue();
         switch (card->pokerType()) {
             case EPokerType::Normal:
@@ -630,8 +669,8 @@ void MPlayGame::OnNextLayoutSheetDataLoadComplete(const std::string& path,
     // The cleared board's cards have all left the desk.
     std::erase_if(_viewObject2PokerDict, [this](const auto& poker) {
         const auto desk = std::dynamic_pointer_cast<MUIDeskPoker>(poker);
-        return desk && _pokerID2DeskPokerDict.count(desk->pokerID()) != 0 &&
-               _pokerID2DeskPokerDict.at(desk->pokerID()) == desk;
+        const auto* filed = desk ? FindDeskPoker(desk->pokerID()) : nullptr;
+        return filed && *filed == desk;
     });
     _pokerID2DeskPokerDict.clear();
     _deskPokersList.clear();
@@ -653,12 +692,6 @@ void MPlayGame::NextLayoutStart() {
 }
 
 // --- value draw ---
-
-bool MPlayGame::CheckDespelAble(int32_t a, int32_t b) {
-    if (!IsCardValue(a) || !IsCardValue(b)) return false;
-    const int32_t diff = std::abs(Rank(a) - Rank(b));
-    return diff == 1 || diff == 12;
-}
 
 float MPlayGame::DifficultyFactor(int32_t difficultyPoint) {
     const float degrees = std::atan(1.0f - static_cast<float>(difficultyPoint) / 100.0f) * 57.29578f;
@@ -693,17 +726,17 @@ int32_t MPlayGame::DrawFromCollected(const std::function<bool(int32_t)>& wanted,
 
 int32_t MPlayGame::GetNextDeskPokerValue() {
     const int32_t hand = _handPoker ? _handPoker->pokerValue() : 0;
-    std::vector<int32_t> options, others;
-    options.reserve(_waittingPokerValueList.size());
-    others.reserve(_waittingPokerValueList.size());
-    for (const int32_t value : _waittingPokerValueList) (CheckDespelAble(value, hand) ? options : others).push_back(value);
-    const float threshold = OptionThreshold(static_cast<int32_t>(options.size()),
-                                            static_cast<int32_t>(_waittingPokerValueList.size()), _currentDiffultyPoint);
+    const auto& waiting = _waittingPokerValueList;
+    const auto options = static_cast<int32_t>(
+        std::count_if(waiting.begin(), waiting.end(), [hand](int32_t value) { return CheckDespelAble(value, hand); }));
+    const auto total = static_cast<int32_t>(waiting.size());
+    const float threshold = OptionThreshold(options, total, _currentDiffultyPoint);
     const bool wantOption = threshold >= 0 && engine::Random::value() <= threshold;
-    const auto& wanted = wantOption ? options : others;
-    if (!wanted.empty())
-        return wanted[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(wanted.size())))];
-    return DrawFromCollected([&](int32_t value) { return CheckDespelAble(value, hand) == wantOption; }, true);
+    auto wanted = [&](int32_t value) { return CheckDespelAble(value, hand) == wantOption; };
+    // Every desk card turned up draws, so the option and other lists are counted, not built.
+    const int32_t count = wantOption ? options : total - options;
+    if (count > 0) return NthWhere(waiting, engine::Random::Range(0, count), wanted);
+    return DrawFromCollected(wanted, true);
 }
 
 std::vector<std::shared_ptr<MUIDeskPoker>> MPlayGame::PlayableDeskPokers() const {

@@ -6,10 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -112,12 +112,10 @@ class MPlayGame : public VLogic {
     const MPlayStatisticsLevelInfo& statistics() const { return mPlayStatisticsLevelInfo; }
     const std::vector<std::shared_ptr<MUIDeskPoker>>& deskPokers() const { return _deskPokersList; }
     const std::vector<std::shared_ptr<MUIRepertoryPoker>>& repertoryPokers() const { return _repertoryPokerList; }
-    // For each card id, the ids of the cards it lies on.
-    const std::unordered_map<int32_t, std::vector<int32_t>>& nextPokerIDs() const {
-        return _pokerID2NextPokerIDListDict;
-    }
+    // The ids of the cards that card lies on, in depth order.
+    std::vector<int32_t> nextPokerIDs(int32_t pokerID) const;
     // Whether a desk card of the current board with that id is still on the desk.
-    bool IsOnDesk(int32_t pokerID) const { return _pokerID2DeskPokerDict.count(pokerID) != 0; }
+    bool IsOnDesk(int32_t pokerID) const { return FindDeskPoker(pokerID) != nullptr; }
 
     // --- set-up flow ---
     void ClearLevelData();
@@ -159,8 +157,19 @@ class MPlayGame : public VLogic {
     void PoolOnFaceDown(int32_t value);
     void PoolOnValueChange(int32_t oldValue, int32_t newValue);
 
-    // Two values connect when both are card values whose ranks differ by 1 or 12.
-    static bool CheckDespelAble(int32_t a, int32_t b);
+    // Two values connect when both are card values whose ranks differ by 1 or 12. Inline: every
+    // value draw runs it over the whole waiting list.
+    static bool CheckDespelAble(int32_t a, int32_t b) {
+        if (!IsCardValue(a) || !IsCardValue(b)) return false;
+        const int32_t diff = std::abs(a % 100 - b % 100);
+        return diff == 1 || diff == 12;
+    }
+    // A suit 1 to 4 (hundreds) and a rank 1 to 13.
+    static bool IsCardValue(int32_t value) {
+        const int32_t suit = value / 100;
+        const int32_t rank = value % 100;
+        return suit >= 1 && suit <= 4 && rank >= 1 && rank <= 13;
+    }
 
     void DoUpdate() override;
     void DoDestroy() override;
@@ -168,6 +177,11 @@ class MPlayGame : public VLogic {
   protected:
     // Collected values in the order they were first collected, with the move they left play at.
     using CollectedMap = std::vector<std::pair<int32_t, int32_t>>;
+    // The desk cards by id, sorted by id. A board holds a few dozen cards: one array searched by
+    // halves, where a hash map would allocate a node for every card of every deal.
+    using DeskIndex = std::vector<std::pair<int32_t, std::shared_ptr<MUIDeskPoker>>>;
+    // (card id, id of a card it lies on), sorted by card id, each card's pairs in depth order.
+    using CoverPairs = std::vector<std::pair<int32_t, int32_t>>;
 
     void RequestLayout(bool firstBoard);
     static void ReleaseLayout(const std::string& path);
@@ -178,12 +192,17 @@ class MPlayGame : public VLogic {
     int32_t StockSize() const;
     void SetPhase(EPlayPhase phase, bool raise);
     std::shared_ptr<MUIDeskPoker> MakeDeskCard(const std::shared_ptr<LayoutRowData>& row, int32_t value);
-    void Wire(const std::shared_ptr<MUIPoker>& poker);
+    // Taken by value: the one copy made from the card's own type is the one the play keeps.
+    void Wire(std::shared_ptr<MUIPoker> poker);
     int32_t DrawFromCollected(const std::function<bool(int32_t)>& wanted, bool anyQualifies);
     std::vector<std::shared_ptr<MUIDeskPoker>> PlayableDeskPokers() const;
     std::shared_ptr<MPokerView> NewView() const;
     void SchedulePhaseStep(float delay, void (MPlayGame::*step)());
     void CollectedErase(int32_t value);
+    // The desk card with that id; null when none is on the desk.
+    const std::shared_ptr<MUIDeskPoker>* FindDeskPoker(int32_t pokerID) const;
+    // Files a desk card under its id, in place of one filed with the same id.
+    void IndexDeskPoker(const std::shared_ptr<MUIDeskPoker>& card);
     void CollectedSet(int32_t value, int32_t round);
 
     std::shared_ptr<MLevelDynamicData> _levelRowData;
@@ -195,7 +214,7 @@ class MPlayGame : public VLogic {
     bool _isToolBasketSendReward = false;
     int32_t _initDeskPokerCount = 0;
     std::vector<std::shared_ptr<MUIDeskPoker>> _deskPokersList;
-    std::unordered_map<int32_t, std::shared_ptr<MUIDeskPoker>> _pokerID2DeskPokerDict;
+    DeskIndex _pokerID2DeskPokerDict;
     std::vector<std::shared_ptr<MUIRepertoryPoker>> _repertoryPokerList;
     std::vector<std::shared_ptr<MUIPoker>> _collectPokerList;
     std::vector<std::shared_ptr<MUIPoker>> _discardPokerList;
@@ -225,7 +244,7 @@ class MPlayGame : public VLogic {
     std::shared_ptr<Tool_basketRowData> _toolBasketData;
     int32_t _maxDifficultScore = 200;
     int32_t _minDifficultScore = 0;
-    std::unordered_map<int32_t, std::vector<int32_t>> _pokerID2NextPokerIDListDict;
+    CoverPairs _pokerID2NextPokerIDListDict;
     int32_t _currentDiffultyPoint = 0;
     std::vector<int32_t> _impactDiffultyIndexList;
     int32_t _comboTimesForDiffulty = 0;

@@ -108,7 +108,7 @@ TEST_F(MPlayGameTest, FirstBoardIsDealtOpenedAndPlayBegins) {
     EXPECT_TRUE(game->GetDeskPokerByPockerID(4)->dispelAble());
     EXPECT_FALSE(game->GetDeskPokerByPockerID(1)->dispelAble());
     // The cover map: card 5 lies on cards 2 and 3.
-    EXPECT_EQ(game->nextPokerIDs().at(5), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(game->nextPokerIDs(5), (std::vector<int32_t>{2, 3}));
     MPlayGame::DestroyGame();
 }
 
@@ -199,7 +199,7 @@ TEST_F(MPlayGameTest, WildAndUnknownRowsAreSkippedAndCoverNothing) {
     ASSERT_TRUE(RunToGaming(game));
     EXPECT_TRUE(game->GetDeskPokerByPockerID(1)->dispelAble()) << "nothing left lies on it";
     EXPECT_TRUE(game->GetDeskPokerByPockerID(1)->layoutRowData()->prePokerIDS.empty());
-    EXPECT_EQ(game->nextPokerIDs().count(2), 0u);
+    EXPECT_TRUE(game->nextPokerIDs(2).empty());
 }
 
 TEST_F(MPlayGameTest, AMissingRowRecordOrLayoutNeverStartsAPlay) {

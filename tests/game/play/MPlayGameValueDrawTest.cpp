@@ -44,7 +44,7 @@ class Probe : public MPlayGame {
         auto card = MUIDeskPoker::CreactDeskPoker(*this, row, 0);
         card->DoOpen(value, 0);
         _deskPokersList.push_back(card);
-        _pokerID2DeskPokerDict[id] = card;
+        IndexDeskPoker(card);
         return card;
     }
     void Stock(int32_t count) {
