@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
@@ -55,6 +56,9 @@ int RunDeal(const AppOptions& options) {
         auto* object = engine::SceneObject::Create("Lurix");
         object->AddComponent<Lurix::MDealEntry>();
         constexpr double kFrame = 1.0 / 60.0;
+        // This entry has no panels: the boot's complaints about the missing screens are no news.
+        // The deal itself says what went wrong.
+        engine::Log::SetStandardError(false);
         // The boot reads config.ini through a web request on a worker thread: wait in real time.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         // The boot has started and its loading states (the packed tables among them) are done.
@@ -78,6 +82,7 @@ int RunDeal(const AppOptions& options) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             quiet = filed() == before && before > 0 ? quiet + 1 : 0;
         }
+        engine::Log::SetStandardError(true);
         std::string error;
         std::shared_ptr<Lurix::MPlayGame> game;
         if (!Lurix::V::GameMachine()) {
