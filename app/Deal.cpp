@@ -1,12 +1,12 @@
 // The deal command.
 #include "app/Deal.h"
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <iostream>
 #include <string>
-#include <unistd.h>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -342,8 +342,9 @@ bool ScriptRunner::Advance() {
                 waiting_ = nullptr;
                 if (step.kind == StepKind::WaitPanel) {
                     const engine::TypeInfo* type = engine::TypeInfo::Find(step.target);
-                    Fail(step, Echo(step.target) + " is " + PanelState(Lurix::V::Panel(*type).get()) + " after " +
-                                   std::to_string(step.frames) + " frames, expected " + Echo(step.text));
+                    Fail(step, Echo(step.target) + " is " + PanelState(Lurix::V::Panel(*type).get()) +
+                                   " after " + std::to_string(step.frames) + " frames, expected " +
+                                   Echo(step.text));
                 } else {
                     Fail(step, "no archive module after " + std::to_string(step.frames) + " frames");
                 }
@@ -458,11 +459,11 @@ int ScriptRunner::Run(const ScriptStep& step) {
             engine::SceneObject* object = engine::SceneObject::Find(step.target);
             const auto* text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
             if (text == nullptr) {
-                Fail(step,
-                     object == nullptr ? "no active object at " + Echo(step.target) : Echo(step.target) + " has no text");
+                Fail(step, object == nullptr ? "no active object at " + Echo(step.target)
+                                             : Echo(step.target) + " has no text");
             } else if (text->text() != step.text) {
-                Fail(step, "text at " + Echo(step.target) + " is \"" + Echo(text->text()) + "\", expected \"" +
-                               Echo(step.text) + "\"");
+                Fail(step, "text at " + Echo(step.target) + " is \"" + Echo(text->text()) +
+                               "\", expected \"" + Echo(step.text) + "\"");
             }
             return 0;
         }
@@ -473,7 +474,8 @@ int ScriptRunner::Run(const ScriptStep& step) {
                 return 0;
             }
             const std::string state = PanelState(Lurix::V::Panel(*type).get());
-            if (state != step.text) Fail(step, Echo(step.target) + " is " + state + ", expected " + Echo(step.text));
+            if (state != step.text)
+                Fail(step, Echo(step.target) + " is " + state + ", expected " + Echo(step.text));
             return 0;
         }
         case StepKind::ExpectArchive: {
@@ -486,8 +488,8 @@ int ScriptRunner::Run(const ScriptStep& step) {
             if (!saved.is_object() || !saved.contains(step.target)) {
                 Fail(step, "the archive has no member " + Echo(step.target));
             } else if (saved[step.target] != step.value) {
-                Fail(step, "archive " + Echo(step.target) + " is " + Echo(saved[step.target].dump()) + ", expected " +
-                               Echo(step.value.dump()));
+                Fail(step, "archive " + Echo(step.target) + " is " + Echo(saved[step.target].dump()) +
+                               ", expected " + Echo(step.value.dump()));
             }
             return 0;
         }

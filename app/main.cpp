@@ -30,9 +30,13 @@ namespace {
 
 std::atomic<bool> g_stopSignal{false};
 
-void OnStopSignal(int) { g_stopSignal = true; }
+void OnStopSignal(int) {
+    g_stopSignal = true;
+}
 
-bool ShouldStop() { return g_stopSignal || engine::Application::quitRequested(); }
+bool ShouldStop() {
+    return g_stopSignal || engine::Application::quitRequested();
+}
 
 // Draws the current frame into an off-screen image of the screen's size and saves it.
 bool DrawScreenshot(const std::string& file, std::string& error) {

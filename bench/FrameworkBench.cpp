@@ -31,7 +31,7 @@ class IdleModuleN : public IdleModule {
 class BenchEntry : public Lurix::VEntry {
     ENGINE_TYPE(BenchEntry, Lurix::VEntry)
 
-protected:
+  protected:
     void AddAllModules() override;
 };
 
@@ -58,7 +58,8 @@ void BenchEntry::AddAllModules() {
 
 template <int N>
 const engine::TypeInfo& IdleModuleN<N>::StaticType() {
-    static const engine::TypeInfo info("Bench.IdleModule" + std::to_string(N), &IdleModule::StaticType(), nullptr);
+    static const engine::TypeInfo info("Bench.IdleModule" + std::to_string(N), &IdleModule::StaticType(),
+                                       nullptr);
     return info;
 }
 ENGINE_TYPE_DEFINE(BenchEntry, "Bench.BenchEntry")

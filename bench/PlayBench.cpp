@@ -36,9 +36,15 @@ Json FortyCards() {
         for (int col = 0; col < 8; ++col) {
             const int id = row * 8 + col + 1;
             Json covers = row < 4 ? Json::array({id + 8}) : Json::array();
-            rows.push_back({{"key", id}, {"layoutID", 1}, {"pokerID", id}, {"isFront", row == 4},
-                            {"prePokerIDS", covers}, {"pokerValue", 0},
-                            {"position", {-350 + col * 100, 560 - row * 40, z++}}, {"euler", 0}, {"type", 0}});
+            rows.push_back({{"key", id},
+                            {"layoutID", 1},
+                            {"pokerID", id},
+                            {"isFront", row == 4},
+                            {"prePokerIDS", covers},
+                            {"pokerValue", 0},
+                            {"position", {-350 + col * 100, 560 - row * 40, z++}},
+                            {"euler", 0},
+                            {"type", 0}});
         }
     }
     return {{"type", "Lurix.LayoutSheetData"}, {"name", "bench_40"}, {"rows", rows}};
@@ -52,8 +58,8 @@ class DiscardingAnalytics : public engine::AnalyticsService {
     void DesignEvent(const std::string&, double, bool) override {}
     void ResourceEvent(engine::ResourceFlow, const std::string&, float, const std::string&,
                        const std::string&) override {}
-    void ProgressionEvent(engine::ProgressionStatus, const std::string&, const std::string&, const std::string&,
-                          int, bool) override {}
+    void ProgressionEvent(engine::ProgressionStatus, const std::string&, const std::string&,
+                          const std::string&, int, bool) override {}
     void BusinessEvent(const std::string&, int, const std::string&, const std::string&,
                        const std::string&) override {}
     void SetCustomDimension(int, const std::string&) override {}
@@ -82,13 +88,17 @@ void BM_DealFortyCardLevel(benchmark::State& state) {
         return;
     }
     pool->LoadFromJson(FortyCards());
-    pool->LoadFromJson({{"type", "Lurix.LevelSheetData"},
-                        {"name", "AllLevels"},
-                        {"rows", Json::array({{{"key", 1}, {"index", 1}, {"layout", {"bench_40"}}, {"operateAbleNums", 24}}})}});
+    pool->LoadFromJson(
+        {{"type", "Lurix.LevelSheetData"},
+         {"name", "AllLevels"},
+         {"rows",
+          Json::array({{{"key", 1}, {"index", 1}, {"layout", {"bench_40"}}, {"operateAbleNums", 24}}})}});
     // The board's table is already loaded: it is handed over as the pool's load would.
     const auto table = pool->GetSheet<LayoutSheetData>("bench_40");
     MPlayGame::layoutRelease = [](const std::string&) {};
-    MPlayGame::layoutRequest = [table](const std::string& path, const std::string&, auto done) { done(path, table); };
+    MPlayGame::layoutRequest = [table](const std::string& path, const std::string&, auto done) {
+        done(path, table);
+    };
     if (state.range(0) == 0) engine::Analytics::SetService(std::make_shared<DiscardingAnalytics>());
     const auto record = V::Module<MLevelModule>()->GetLevelDynamicData(1);
     engine::Random::SetSeed(11);
@@ -113,6 +123,11 @@ void BM_DealFortyCardLevel(benchmark::State& state) {
     world.RunFrame(1.0 / 60.0);
     std::filesystem::remove_all(scratch);
 }
-BENCHMARK(BM_DealFortyCardLevel)->ArgName("recorded")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DealFortyCardLevel)
+    ->ArgName("recorded")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

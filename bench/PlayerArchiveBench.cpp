@@ -12,7 +12,8 @@ std::shared_ptr<Lurix::MArchiveModule> BusyArchive() {
     using namespace Lurix;
     auto a = std::make_shared<MArchiveModule>();
     for (int32_t key = 10001; key <= 10022; ++key) a->ModifyItemNum(key, key % 97 + 1, true);
-    for (int32_t key = 1000; key <= 1004; ++key) a->_pokerBackStyleDataList.push_back(std::make_shared<MPokerBackStyleData>(key, true));
+    for (int32_t key = 1000; key <= 1004; ++key)
+        a->_pokerBackStyleDataList.push_back(std::make_shared<MPokerBackStyleData>(key, true));
     for (int32_t i = 1; i <= 300; ++i) {
         a->levelData.dynamicDataList.push_back(std::make_shared<MLevelDynamicData>(i));
         a->expertLevelData.dynamicDataList.push_back(std::make_shared<MLevelDynamicData>(990000 + i));
@@ -51,7 +52,8 @@ BENCHMARK(BM_PlayerArchiveSaveAll);
 void BM_PlayerArchiveParse(benchmark::State& state) {
     engine::KeyValueStore::UseMemory();
     const std::string json = BusyArchive()->SaveAll();
-    for (auto _ : state) benchmark::DoNotOptimize(Lurix::VArchiveModule::FromJson<Lurix::MArchiveModule>(json));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Lurix::VArchiveModule::FromJson<Lurix::MArchiveModule>(json));
 }
 BENCHMARK(BM_PlayerArchiveParse);
 

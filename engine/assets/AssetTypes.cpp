@@ -123,12 +123,13 @@ void SpriteAtlas::SetFrames(const Json& json) {
         const std::string spriteName = StringField(frame, "name");
         if (spriteName.empty()) continue;
         Frame f;
-        f.rect = Rect(FloatField(frame, "x"), FloatField(frame, "y"), FloatField(frame, "w"), FloatField(frame, "h"));
+        f.rect = Rect(FloatField(frame, "x"), FloatField(frame, "y"), FloatField(frame, "w"),
+                      FloatField(frame, "h"));
         // A nine-slice border, when the frame has one: [left, bottom, right, top].
         const auto border = frame.find("border");
         if (border != frame.end() && border->is_array() && border->size() == 4) {
-            f.border = Vector4((*border)[0].get<float>(), (*border)[1].get<float>(), (*border)[2].get<float>(),
-                               (*border)[3].get<float>());
+            f.border = Vector4((*border)[0].get<float>(), (*border)[1].get<float>(),
+                               (*border)[2].get<float>(), (*border)[3].get<float>());
         }
         frames_[spriteName] = f;
     }

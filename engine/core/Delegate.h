@@ -26,28 +26,32 @@ class Delegate;
 
 template <class R, class... Args>
 class Delegate<R(Args...)> {
-public:
+  public:
     Delegate() = default;
     Delegate(std::nullptr_t) {}
 
     // Any callable: equal only to itself and its copies.
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
-                 std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F&& f) : fn_(std::forward<F>(f)), id_(detail::NextDelegateId()) {}
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
+             std::is_invocable_r_v<R, F&, Args...>) Delegate(F&& f)
+        : fn_(std::forward<F>(f)), id_(detail::NextDelegateId()) {}
 
     // A member function on an object the caller keeps alive for as long as the delegate may run.
     template <class T>
     static Delegate Bind(T* target, R (T::*method)(Args...)) {
         Delegate d;
-        d.fn_ = [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); };
+        d.fn_ = [target, method](Args... args) -> R {
+            return (target->*method)(std::forward<Args>(args)...);
+        };
         d.SetIdentity(target, method);
         return d;
     }
     template <class T>
     static Delegate Bind(const T* target, R (T::*method)(Args...) const) {
         Delegate d;
-        d.fn_ = [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); };
+        d.fn_ = [target, method](Args... args) -> R {
+            return (target->*method)(std::forward<Args>(args)...);
+        };
         d.SetIdentity(target, method);
         return d;
     }
@@ -90,7 +94,7 @@ public:
     }
     bool operator==(std::nullptr_t) const { return !fn_; }
 
-private:
+  private:
     template <class T, class M>
     void SetIdentity(const T* target, M method) {
         static_assert(sizeof(M) <= sizeof(method_), "member function pointer too large");

@@ -11,7 +11,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = Delegate<void(Args...)>;
 
     void Add(Handler handler) {
@@ -61,7 +61,7 @@ public:
     }
     void Clear() { handlers_.reset(); }
 
-private:
+  private:
     using List = std::vector<Handler>;
     std::shared_ptr<const List> handlers_;
 };

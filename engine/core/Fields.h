@@ -26,7 +26,9 @@ template <class Owner>
 class FieldList;
 
 template <class T>
-concept Record = requires { T::Fields(); };
+concept Record = requires {
+    T::Fields();
+};
 
 namespace detail {
 
@@ -57,7 +59,8 @@ bool ReadNumber(T& value, const Json& in) {
     } else {
         if (!in.is_number()) return false;
         const double v = in.get<double>();
-        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+            return false;
         value = static_cast<T>(v);
         return true;
     }
@@ -175,7 +178,7 @@ struct JsonValue<std::map<std::string, T>> {
 // One field of an Owner record.
 template <class Owner>
 class Field {
-public:
+  public:
     explicit Field(std::string name) : name_(std::move(name)) {}
     virtual ~Field() = default;
     const std::string& name() const { return name_; }
@@ -195,7 +198,7 @@ public:
         return As<T>(const_cast<Owner&>(owner));
     }
 
-private:
+  private:
     std::string name_;
 };
 
@@ -203,28 +206,33 @@ namespace detail {
 
 template <class Owner, class M>
 class MemberField final : public Field<Owner> {
-public:
+  public:
     MemberField(std::string name, M Owner::*member) : Field<Owner>(std::move(name)), member_(member) {}
     const std::type_info& type() const override { return typeid(M); }
     void Write(const Owner& owner, Json& out) const override { JsonValue<M>::Write(owner.*member_, out); }
     bool Read(Owner& owner, const Json& in) const override { return JsonValue<M>::Read(owner.*member_, in); }
     void* Address(Owner& owner) const override { return &(owner.*member_); }
 
-private:
+  private:
     M Owner::*member_;
 };
 
 // A base class's field seen through a derived record.
 template <class Derived, class Base>
 class UpcastField final : public Field<Derived> {
-public:
-    explicit UpcastField(std::shared_ptr<const Field<Base>> base) : Field<Derived>(base->name()), base_(std::move(base)) {}
+  public:
+    explicit UpcastField(std::shared_ptr<const Field<Base>> base)
+        : Field<Derived>(base->name()), base_(std::move(base)) {}
     const std::type_info& type() const override { return base_->type(); }
-    void Write(const Derived& owner, Json& out) const override { base_->Write(static_cast<const Base&>(owner), out); }
-    bool Read(Derived& owner, const Json& in) const override { return base_->Read(static_cast<Base&>(owner), in); }
+    void Write(const Derived& owner, Json& out) const override {
+        base_->Write(static_cast<const Base&>(owner), out);
+    }
+    bool Read(Derived& owner, const Json& in) const override {
+        return base_->Read(static_cast<Base&>(owner), in);
+    }
     void* Address(Derived& owner) const override { return base_->Address(static_cast<Base&>(owner)); }
 
-private:
+  private:
     std::shared_ptr<const Field<Base>> base_;
 };
 
@@ -233,7 +241,7 @@ private:
 // The fields of a record in declaration order.
 template <class Owner>
 class FieldList {
-public:
+  public:
     using FieldPtr = std::shared_ptr<const Field<Owner>>;
 
     template <class M>
@@ -288,7 +296,7 @@ public:
         return clean;
     }
 
-private:
+  private:
     // Built on the first read; lists are complete by then (they are made once, at first use).
     const std::unordered_map<std::string, const Field<Owner>*>& ByName() const {
         if (byName_.size() != fields_.size()) {
@@ -347,29 +355,33 @@ bool FromJson(T& record, const Json& in) {
 #define ENGINE_FOR_EACH_14(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_13(m, c, __VA_ARGS__))
 #define ENGINE_FOR_EACH_15(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_14(m, c, __VA_ARGS__))
 #define ENGINE_FOR_EACH_16(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_15(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, name, ...) name
-#define ENGINE_FOR_EACH(m, c, ...)                                                                              \
-    ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_PICK(__VA_ARGS__, ENGINE_FOR_EACH_16, ENGINE_FOR_EACH_15,              \
-                                              ENGINE_FOR_EACH_14, ENGINE_FOR_EACH_13, ENGINE_FOR_EACH_12,        \
-                                              ENGINE_FOR_EACH_11, ENGINE_FOR_EACH_10, ENGINE_FOR_EACH_9,         \
-                                              ENGINE_FOR_EACH_8, ENGINE_FOR_EACH_7, ENGINE_FOR_EACH_6,           \
-                                              ENGINE_FOR_EACH_5, ENGINE_FOR_EACH_4, ENGINE_FOR_EACH_3,           \
-                                              ENGINE_FOR_EACH_2, ENGINE_FOR_EACH_1)(m, c, __VA_ARGS__))
+#define ENGINE_FOR_EACH_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, name, \
+                             ...)                                                                         \
+    name
+#define ENGINE_FOR_EACH(m, c, ...)                                                                        \
+    ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_PICK(                                                            \
+        __VA_ARGS__, ENGINE_FOR_EACH_16, ENGINE_FOR_EACH_15, ENGINE_FOR_EACH_14, ENGINE_FOR_EACH_13,      \
+        ENGINE_FOR_EACH_12, ENGINE_FOR_EACH_11, ENGINE_FOR_EACH_10, ENGINE_FOR_EACH_9, ENGINE_FOR_EACH_8, \
+        ENGINE_FOR_EACH_7, ENGINE_FOR_EACH_6, ENGINE_FOR_EACH_5, ENGINE_FOR_EACH_4, ENGINE_FOR_EACH_3,    \
+        ENGINE_FOR_EACH_2, ENGINE_FOR_EACH_1)(m, c, __VA_ARGS__))
 
-// Up to 16 fields per macro; longer records chain ENGINE_FIELDS_BEGIN / ENGINE_FIELDS_MORE / ENGINE_FIELDS_END.
-#define ENGINE_FIELDS_BEGIN(Class)                                   \
-    static const ::engine::FieldList<Class>& Fields() {              \
+// Up to 16 fields per macro; longer records chain ENGINE_FIELDS_BEGIN / ENGINE_FIELDS_MORE /
+// ENGINE_FIELDS_END.
+#define ENGINE_FIELDS_BEGIN(Class)                      \
+    static const ::engine::FieldList<Class>& Fields() { \
         static const ::engine::FieldList<Class> fields = [] {        \
             ::engine::FieldList<Class> list;
 #define ENGINE_FIELDS_INHERIT(Base) list.Inherit(Base::Fields());
 #define ENGINE_FIELDS_MORE(Class, ...) ENGINE_FOR_EACH(ENGINE_FIELD_ADD, Class, __VA_ARGS__)
 #define ENGINE_FIELDS_END() \
     return list;            \
-    }();                    \
+    }                       \
+    ();                     \
     return fields;          \
     }
 
 #define ENGINE_FIELDS(Class, ...) \
     ENGINE_FIELDS_BEGIN(Class) ENGINE_FIELDS_MORE(Class, __VA_ARGS__) ENGINE_FIELDS_END()
-#define ENGINE_FIELDS_DERIVED(Class, Base, ...)                              \
-    ENGINE_FIELDS_BEGIN(Class) ENGINE_FIELDS_INHERIT(Base) ENGINE_FIELDS_MORE(Class, __VA_ARGS__) ENGINE_FIELDS_END()
+#define ENGINE_FIELDS_DERIVED(Class, Base, ...) \
+    ENGINE_FIELDS_BEGIN(Class)                  \
+    ENGINE_FIELDS_INHERIT(Base) ENGINE_FIELDS_MORE(Class, __VA_ARGS__) ENGINE_FIELDS_END()

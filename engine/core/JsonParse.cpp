@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 class JsonBuilder {
-public:
+  public:
     using number_integer_t = Json::number_integer_t;
     using number_unsigned_t = Json::number_unsigned_t;
     using number_float_t = Json::number_float_t;
@@ -63,17 +63,22 @@ public:
     // Rethrows as the exception's own type, as Json::parse does.
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
         switch (e.id / 100) {
-            case 1: throw static_cast<const Json::parse_error&>(e);
-            case 2: throw static_cast<const Json::invalid_iterator&>(e);
-            case 3: throw static_cast<const Json::type_error&>(e);
-            case 4: throw static_cast<const Json::out_of_range&>(e);
-            default: throw static_cast<const Json::other_error&>(e);
+            case 1:
+                throw static_cast<const Json::parse_error&>(e);
+            case 2:
+                throw static_cast<const Json::invalid_iterator&>(e);
+            case 3:
+                throw static_cast<const Json::type_error&>(e);
+            case 4:
+                throw static_cast<const Json::out_of_range&>(e);
+            default:
+                throw static_cast<const Json::other_error&>(e);
         }
     }
 
     Json Take() { return std::move(root_); }
 
-private:
+  private:
     struct Frame {
         size_t values;
         size_t keys;

@@ -93,10 +93,14 @@ std::string FormatLine(const LogEntry& e) {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "?";
 }
@@ -157,11 +161,14 @@ bool Log::OpenFile(const std::string& path) {
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     file.open(path, std::ios::app);
     if (!file.is_open()) return false;
-    file << FileLine(std::string("[start] zuvu ") + ZUVU_APP_VERSION + ", process " + std::to_string(::getpid()))
+    file << FileLine(std::string("[start] zuvu ") + ZUVU_APP_VERSION + ", process " +
+                     std::to_string(::getpid()))
          << std::endl;
     return true;
 }
 
-void Log::StandardOutput(std::string_view line) { std::cout << line << std::endl; }
+void Log::StandardOutput(std::string_view line) {
+    std::cout << line << std::endl;
+}
 
 }  // namespace engine

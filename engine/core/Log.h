@@ -23,7 +23,7 @@ struct LogEntry {
 };
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(const LogEntry& entry) = 0;
     // A sink that sees every line, also those the filter drops (test captures).
@@ -31,7 +31,7 @@ public:
 };
 
 class Log {
-public:
+  public:
     static constexpr size_t kMaxLineBytes = 4096;
 
     static void Write(LogLevel level, std::string_view message, std::string_view context = {});

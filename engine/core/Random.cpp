@@ -50,7 +50,9 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
 }
 
-void Random::SetSeed(uint32_t seed) { state().generator.seed(seed); }
+void Random::SetSeed(uint32_t seed) {
+    state().generator.seed(seed);
+}
 
 void Random::ScriptInts(std::initializer_list<int32_t> values) {
     state().ints.insert(state().ints.end(), values.begin(), values.end());

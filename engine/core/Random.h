@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int32_t Range(int32_t minInclusive, int32_t maxExclusive);
     // A float in [minInclusive, maxInclusive].

@@ -27,7 +27,8 @@ TypeInfo::TypeInfo(std::string fullName, const TypeInfo* base, Factory factory)
 
 std::string_view TypeInfo::name() const {
     const auto dot = fullName_.rfind('.');
-    return dot == std::string::npos ? std::string_view(fullName_) : std::string_view(fullName_).substr(dot + 1);
+    return dot == std::string::npos ? std::string_view(fullName_)
+                                    : std::string_view(fullName_).substr(dot + 1);
 }
 
 bool TypeInfo::IsSubclassOf(const TypeInfo& other) const {
@@ -37,7 +38,9 @@ bool TypeInfo::IsSubclassOf(const TypeInfo& other) const {
     return false;
 }
 
-std::shared_ptr<Reflected> TypeInfo::Create() const { return factory_ ? factory_() : nullptr; }
+std::shared_ptr<Reflected> TypeInfo::Create() const {
+    return factory_ ? factory_() : nullptr;
+}
 
 const TypeInfo* TypeInfo::Find(std::string_view fullName) {
     auto& r = registry();
@@ -45,7 +48,9 @@ const TypeInfo* TypeInfo::Find(std::string_view fullName) {
     return it == r.byName.end() ? nullptr : it->second;
 }
 
-const std::vector<const TypeInfo*>& TypeInfo::All() { return registry().all; }
+const std::vector<const TypeInfo*>& TypeInfo::All() {
+    return registry().all;
+}
 
 const TypeInfo& Reflected::StaticType() {
     static const TypeInfo info("System.Object", nullptr, nullptr);

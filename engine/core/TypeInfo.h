@@ -12,7 +12,7 @@ namespace engine {
 class Reflected;
 
 class TypeInfo {
-public:
+  public:
     using Factory = std::shared_ptr<Reflected> (*)();
 
     TypeInfo(std::string fullName, const TypeInfo* base, Factory factory);
@@ -39,7 +39,7 @@ public:
     // Every registered type, in registration order.
     static const std::vector<const TypeInfo*>& All();
 
-private:
+  private:
     std::string fullName_;
     const TypeInfo* base_;
     Factory factory_;
@@ -47,7 +47,7 @@ private:
 
 // Root of every class whose type is known at run time.
 class Reflected {
-public:
+  public:
     virtual ~Reflected() = default;
     virtual const TypeInfo& GetType() const { return StaticType(); }
     static const TypeInfo& StaticType();
@@ -80,18 +80,20 @@ TypeInfo::Factory FactoryFor() {
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 
 // In the class body: declares the type of Class, deriving from Base. Leaves access public.
-#define ENGINE_TYPE(Class, Base)                                                    \
-public:                                                                             \
-    using BaseType = Base;                                                          \
-    static const ::engine::TypeInfo& StaticType();                                  \
-    const ::engine::TypeInfo& GetType() const override { return Class::StaticType(); }
+#define ENGINE_TYPE(Class, Base)                         \
+  public:                                                \
+    using BaseType = Base;                               \
+    static const ::engine::TypeInfo& StaticType();       \
+    const ::engine::TypeInfo& GetType() const override { \
+        return Class::StaticType();                      \
+    }
 
 // In one source file, at namespace scope: defines the type and registers it by full name.
-#define ENGINE_TYPE_DEFINE(Class, FullName)                                                 \
-    const ::engine::TypeInfo& Class::StaticType() {                                         \
-        static const ::engine::TypeInfo info(FullName, &Class::BaseType::StaticType(),       \
-                                             ::engine::detail::FactoryFor<Class>());        \
-        return info;                                                                        \
-    }                                                                                       \
+#define ENGINE_TYPE_DEFINE(Class, FullName)                                                   \
+    const ::engine::TypeInfo& Class::StaticType() {                                           \
+        static const ::engine::TypeInfo info(FullName, &Class::BaseType::StaticType(),        \
+                                             ::engine::detail::FactoryFor<Class>());          \
+        return info;                                                                          \
+    }                                                                                         \
     [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_CONCAT(engine_type_, __LINE__) = \
         Class::StaticType();

@@ -11,7 +11,7 @@ enum class ResourceFlow { Source = 1, Sink = 2 };
 enum class ProgressionStatus { Start = 1, Complete = 2, Fail = 3 };
 
 class AnalyticsService {
-public:
+  public:
     virtual ~AnalyticsService() = default;
     virtual void Initialize() = 0;
     virtual void DesignEvent(const std::string& eventId, double value, bool hasValue) = 0;
@@ -27,16 +27,18 @@ public:
 };
 
 class Analytics {
-public:
+  public:
     static AnalyticsService& service();
     // Null puts the recording desktop service back.
     static void SetService(std::shared_ptr<AnalyticsService> service);
 
     static void Initialize() { service().Initialize(); }
     static void DesignEvent(const std::string& eventId) { service().DesignEvent(eventId, 0, false); }
-    static void DesignEvent(const std::string& eventId, double value) { service().DesignEvent(eventId, value, true); }
-    static void ResourceEvent(ResourceFlow flow, const std::string& currency, float amount, const std::string& itemType,
-                              const std::string& itemId) {
+    static void DesignEvent(const std::string& eventId, double value) {
+        service().DesignEvent(eventId, value, true);
+    }
+    static void ResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
+                              const std::string& itemType, const std::string& itemId) {
         service().ResourceEvent(flow, currency, amount, itemType, itemId);
     }
     static void ProgressionEvent(ProgressionStatus status, const std::string& p1, const std::string& p2 = {},
@@ -51,7 +53,9 @@ public:
                               const std::string& itemId, const std::string& cartType) {
         service().BusinessEvent(currency, amount, itemType, itemId, cartType);
     }
-    static void SetCustomDimension(int index, const std::string& value) { service().SetCustomDimension(index, value); }
+    static void SetCustomDimension(int index, const std::string& value) {
+        service().SetCustomDimension(index, value);
+    }
     static void SetUserProperty(const std::string& name, const std::string& value) {
         service().SetUserProperty(name, value);
     }

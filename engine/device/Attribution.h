@@ -20,18 +20,20 @@ struct AttributionRecord {
 };
 
 class AttributionService {
-public:
+  public:
     virtual ~AttributionService() = default;
-    virtual void TrackEvent(const std::string& token, const std::map<std::string, std::string>& callbackParameters) = 0;
+    virtual void TrackEvent(const std::string& token,
+                            const std::map<std::string, std::string>& callbackParameters) = 0;
     virtual AttributionRecord attribution() const = 0;
 };
 
 class Attribution {
-public:
+  public:
     static AttributionService& service();
     static void SetService(std::shared_ptr<AttributionService> service);
 
-    static void TrackEvent(const std::string& token, const std::map<std::string, std::string>& callbackParameters = {}) {
+    static void TrackEvent(const std::string& token,
+                           const std::map<std::string, std::string>& callbackParameters = {}) {
         service().TrackEvent(token, callbackParameters);
     }
     static AttributionRecord attribution() { return service().attribution(); }

@@ -8,7 +8,7 @@
 namespace engine {
 
 class CrashReportingService {
-public:
+  public:
     virtual ~CrashReportingService() = default;
     virtual void Log(const std::string& message) = 0;
     virtual void RecordError(const std::string& message) = 0;
@@ -16,7 +16,7 @@ public:
 };
 
 class CrashReporting {
-public:
+  public:
     static CrashReportingService& service();
     static void SetService(std::shared_ptr<CrashReportingService> service);
     static void Log(const std::string& message) { service().Log(message); }

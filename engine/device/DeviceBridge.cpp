@@ -34,8 +34,12 @@ BridgeState& state() {
 
 }  // namespace
 
-void DeviceBridge::SetDeviceSide(std::shared_ptr<DeviceSide> side) { state().side = std::move(side); }
-const std::shared_ptr<DeviceSide>& DeviceBridge::deviceSide() { return state().side; }
+void DeviceBridge::SetDeviceSide(std::shared_ptr<DeviceSide> side) {
+    state().side = std::move(side);
+}
+const std::shared_ptr<DeviceSide>& DeviceBridge::deviceSide() {
+    return state().side;
+}
 
 std::optional<Json> DeviceBridge::CallStatic(const std::string& className, const std::string& method,
                                              const Json& args) {

@@ -16,7 +16,7 @@ namespace engine {
 
 // What answers the game's calls: the desktop stand-in, or a test double.
 class DeviceSide {
-public:
+  public:
     virtual ~DeviceSide() = default;
     // A static method of a device class; nullopt when the class or method is unknown.
     virtual std::optional<Json> CallStatic(const std::string& className, const std::string& method,
@@ -26,7 +26,7 @@ public:
 };
 
 class DeviceBridge {
-public:
+  public:
     // Installs the device side (null: none, every call answers nothing).
     static void SetDeviceSide(std::shared_ptr<DeviceSide> side);
     static const std::shared_ptr<DeviceSide>& deviceSide();

@@ -9,9 +9,10 @@
 namespace engine {
 
 class DeviceRecord {
-public:
+  public:
     // Appends {"service": service, "call": call, ...fields} to <user data>/device/<service>.jsonl.
-    static void Write(const std::string& service, const std::string& call, const Json& fields = Json::object());
+    static void Write(const std::string& service, const std::string& call,
+                      const Json& fields = Json::object());
     static std::string PathOf(const std::string& service);
 };
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class RemoteConfigService {
-public:
+  public:
     virtual ~RemoteConfigService() = default;
     // Calls done(true) once values were fetched, done(false) on failure, on the main thread.
     virtual void Fetch(std::function<void(bool)> done) = 0;
@@ -23,7 +23,7 @@ public:
 };
 
 class RemoteConfig {
-public:
+  public:
     static RemoteConfigService& service();
     static void SetService(std::shared_ptr<RemoteConfigService> service);
 
@@ -39,14 +39,14 @@ public:
 
 // The desktop service, also useful in tests: values are set directly or read from a JSON file.
 class LocalRemoteConfig : public RemoteConfigService {
-public:
+  public:
     explicit LocalRemoteConfig(std::string file = {}) : file_(std::move(file)) {}
     void SetFetched(std::map<std::string, std::string> values) { fetched_ = std::move(values); }
     void Fetch(std::function<void(bool)> done) override;
     bool Activate() override;
     std::optional<std::string> Value(const std::string& key) const override;
 
-private:
+  private:
     std::string file_;
     std::optional<std::map<std::string, std::string>> fetched_;
     std::map<std::string, std::string> active_;

@@ -15,15 +15,15 @@ namespace engine {
 namespace {
 
 class RecordingAnalytics : public AnalyticsService {
-public:
+  public:
     void Initialize() override { DeviceRecord::Write("analytics", "initialize"); }
     void DesignEvent(const std::string& eventId, double value, bool hasValue) override {
         Json f{{"event", eventId}};
         if (hasValue) f["value"] = value;
         DeviceRecord::Write("analytics", "design", f);
     }
-    void ResourceEvent(ResourceFlow flow, const std::string& currency, float amount, const std::string& itemType,
-                       const std::string& itemId) override {
+    void ResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
+                       const std::string& itemType, const std::string& itemId) override {
         DeviceRecord::Write("analytics", "resource",
                             {{"flow", flow == ResourceFlow::Source ? "source" : "sink"},
                              {"currency", currency},
@@ -56,19 +56,25 @@ public:
 };
 
 class RecordingAttribution : public AttributionService {
-public:
-    void TrackEvent(const std::string& token, const std::map<std::string, std::string>& callbackParameters) override {
-        DeviceRecord::Write("attribution", "event", {{"token", token}, {"callbackParameters", callbackParameters}});
+  public:
+    void TrackEvent(const std::string& token,
+                    const std::map<std::string, std::string>& callbackParameters) override {
+        DeviceRecord::Write("attribution", "event",
+                            {{"token", token}, {"callbackParameters", callbackParameters}});
     }
-    AttributionRecord attribution() const override { AttributionRecord record;
+    AttributionRecord attribution() const override {
+        AttributionRecord record;
         record.trackerName = "Organic";
         record.network = "Organic";
-        return record; }
+        return record;
+    }
 };
 
 class RecordingCrashReporting : public CrashReportingService {
-public:
-    void Log(const std::string& message) override { DeviceRecord::Write("crash", "log", {{"message", message}}); }
+  public:
+    void Log(const std::string& message) override {
+        DeviceRecord::Write("crash", "log", {{"message", message}});
+    }
     void RecordError(const std::string& message) override {
         DeviceRecord::Write("crash", "error", {{"message", message}});
     }
@@ -98,7 +104,8 @@ Slot<CrashReportingService, RecordingCrashReporting>& crash() {
 }
 
 struct DesktopRemoteConfig : LocalRemoteConfig {
-    DesktopRemoteConfig() : LocalRemoteConfig(Application::persistentDataPath() + "/device/remote_config.json") {}
+    DesktopRemoteConfig()
+        : LocalRemoteConfig(Application::persistentDataPath() + "/device/remote_config.json") {}
 };
 Slot<RemoteConfigService, DesktopRemoteConfig>& remote() {
     static Slot<RemoteConfigService, DesktopRemoteConfig> s;
@@ -115,21 +122,33 @@ std::optional<T> ParseWhole(const std::string& text) {
 
 }  // namespace
 
-AnalyticsService& Analytics::service() { return analytics().get(); }
-void Analytics::SetService(std::shared_ptr<AnalyticsService> service) { analytics().service = std::move(service); }
+AnalyticsService& Analytics::service() {
+    return analytics().get();
+}
+void Analytics::SetService(std::shared_ptr<AnalyticsService> service) {
+    analytics().service = std::move(service);
+}
 
-AttributionService& Attribution::service() { return attributionSlot().get(); }
+AttributionService& Attribution::service() {
+    return attributionSlot().get();
+}
 void Attribution::SetService(std::shared_ptr<AttributionService> service) {
     attributionSlot().service = std::move(service);
 }
 
-CrashReportingService& CrashReporting::service() { return crash().get(); }
+CrashReportingService& CrashReporting::service() {
+    return crash().get();
+}
 void CrashReporting::SetService(std::shared_ptr<CrashReportingService> service) {
     crash().service = std::move(service);
 }
 
-RemoteConfigService& RemoteConfig::service() { return remote().get(); }
-void RemoteConfig::SetService(std::shared_ptr<RemoteConfigService> service) { remote().service = std::move(service); }
+RemoteConfigService& RemoteConfig::service() {
+    return remote().get();
+}
+void RemoteConfig::SetService(std::shared_ptr<RemoteConfigService> service) {
+    remote().service = std::move(service);
+}
 
 std::string RemoteConfig::GetString(const std::string& key, const std::string& fallback) {
     return Value(key).value_or(fallback);
@@ -158,7 +177,8 @@ void LocalRemoteConfig::Fetch(std::function<void(bool)> done) {
             const Json j = Json::parse(in, nullptr, false);
             if (j.is_object()) {
                 std::map<std::string, std::string> values;
-                for (const auto& [k, v] : j.items()) values[k] = v.is_string() ? v.get<std::string>() : v.dump();
+                for (const auto& [k, v] : j.items())
+                    values[k] = v.is_string() ? v.get<std::string>() : v.dump();
                 fetched_ = std::move(values);
                 ok = true;
             }

@@ -290,7 +290,8 @@ void NetWorker::Run() {
                 curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(t.lowSpeedBytesPerSecond));
                 curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t.lowSpeedSeconds));
             }
-            if (t.maxBodyBytes > 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{t.maxBodyBytes});
+            if (t.maxBodyBytes > 0)
+                curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{t.maxBodyBytes});
             if (t.post) ApplyForm(*active);
             for (const auto& [name, value] : t.headers) {
                 active->headers = curl_slist_append(active->headers, (name + ": " + value).c_str());

@@ -45,12 +45,14 @@ int32_t SystemInfo::processorCount() {
 }
 
 int32_t SystemInfo::systemMemorySize() {
-    if (!memory_) memory_ = static_cast<int32_t>(ReadProcValue("/proc/meminfo", "MemTotal").value_or(0) / 1024);
+    if (!memory_)
+        memory_ = static_cast<int32_t>(ReadProcValue("/proc/meminfo", "MemTotal").value_or(0) / 1024);
     return *memory_;
 }
 
 const std::vector<std::string>& QualitySettings::names() {
-    static const std::vector<std::string> kNames = {"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+    static const std::vector<std::string> kNames = {"Very Low", "Low",       "Medium",
+                                                    "High",     "Very High", "Ultra"};
     return kNames;
 }
 

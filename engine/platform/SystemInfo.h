@@ -11,7 +11,7 @@
 namespace engine {
 
 class SystemInfo {
-public:
+  public:
     // Processor frequency in MHz; 0 when the system does not say.
     static int32_t processorFrequency();
     static int32_t processorCount();
@@ -27,7 +27,7 @@ public:
         memory_.reset();
     }
 
-private:
+  private:
     static inline std::optional<int32_t> frequency_;
     static inline std::optional<int32_t> count_;
     static inline std::optional<int32_t> memory_;
@@ -35,14 +35,14 @@ private:
 
 // Named quality levels, lowest first; the game picks one at start-up.
 class QualitySettings {
-public:
+  public:
     static const std::vector<std::string>& names();
     static int32_t level() { return level_; }
     // Out-of-range levels are clamped.
     static void SetQualityLevel(int32_t level);
     static void Reset() { level_ = static_cast<int32_t>(names().size()) - 1; }
 
-private:
+  private:
     static inline int32_t level_ = 5;
 };
 
@@ -51,7 +51,7 @@ private:
 enum class PhysicsSpace { ThreeD = 0, TwoD = 1 };
 
 class Physics {
-public:
+  public:
     static constexpr int32_t kLayers = 32;
     static void IgnoreLayerCollision(int32_t a, int32_t b, bool ignore = true,
                                      PhysicsSpace space = PhysicsSpace::ThreeD);
@@ -60,7 +60,7 @@ public:
         for (auto& matrix : ignored_) matrix.fill(0);
     }
 
-private:
+  private:
     static inline std::array<std::array<uint32_t, kLayers>, 2> ignored_{};
 };
 

@@ -363,7 +363,8 @@ void Presenter::DrawQuad(const Item& item, const Rect& local, const Rect& uv, SD
         std::fabs(target[0].x - target[3].x) < kEpsilon && std::fabs(target[1].x - target[2].x) < kEpsilon &&
         target[1].x > target[0].x && target[0].y > target[3].y) {
         // Whole pixels with rounded edges, so that neighbouring slices meet without a gap.
-        const int left = static_cast<int>(std::lround(target[3].x)), top = static_cast<int>(std::lround(target[3].y));
+        const int left = static_cast<int>(std::lround(target[3].x)),
+                  top = static_cast<int>(std::lround(target[3].y));
         const int right = static_cast<int>(std::lround(target[1].x));
         const int bottom = static_cast<int>(std::lround(target[0].y));
         if (right <= left || bottom <= top) return;

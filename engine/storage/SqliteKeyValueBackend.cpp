@@ -93,7 +93,8 @@ std::string MoveAside(const std::string& path) {
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) return {};
-    if (std::filesystem::exists(path + "-wal", ec)) std::filesystem::rename(path + "-wal", aside + "-wal", ec);
+    if (std::filesystem::exists(path + "-wal", ec))
+        std::filesystem::rename(path + "-wal", aside + "-wal", ec);
     std::filesystem::remove(path + "-shm", ec);
     return aside;
 }
@@ -111,11 +112,13 @@ std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::Open(const std::st
         Log::Error("Key-value store: " + path + " is damaged and cannot be moved aside");
         return nullptr;
     }
-    Log::Error("Key-value store: " + path + " is damaged; moved it to " + aside + " and started a fresh store");
+    Log::Error("Key-value store: " + path + " is damaged; moved it to " + aside +
+               " and started a fresh store");
     return OpenFile(path, damaged);
 }
 
-std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::OpenFile(const std::string& path, bool& damaged) {
+std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::OpenFile(const std::string& path,
+                                                                       bool& damaged) {
     damaged = false;
     std::error_code ec;
     const std::filesystem::path file(path);

@@ -57,11 +57,15 @@ int64_t DaysBeforeYear(int32_t year) {
     return y * 365 + y / 4 - y / 100 + y / 400;
 }
 
-int64_t RoundTicks(double value) { return static_cast<int64_t>(std::llround(value)); }
+int64_t RoundTicks(double value) {
+    return static_cast<int64_t>(std::llround(value));
+}
 
 }  // namespace
 
-bool DateTime::IsLeapYear(int32_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool DateTime::IsLeapYear(int32_t year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int32_t DateTime::DaysInMonth(int32_t year, int32_t month) {
     month = std::clamp(month, 1, 12);
@@ -119,8 +123,12 @@ int32_t DateTime::dayOfYear() const {
     return static_cast<int32_t>(ticks_ / TicksPerDay - DaysBeforeYear(year())) + 1;
 }
 
-DateTime DateTime::AddDays(double days) const { return DateTime(ticks_ + RoundTicks(days * TicksPerDay)); }
-DateTime DateTime::AddHours(double hours) const { return DateTime(ticks_ + RoundTicks(hours * TicksPerHour)); }
+DateTime DateTime::AddDays(double days) const {
+    return DateTime(ticks_ + RoundTicks(days * TicksPerDay));
+}
+DateTime DateTime::AddHours(double hours) const {
+    return DateTime(ticks_ + RoundTicks(hours * TicksPerHour));
+}
 DateTime DateTime::AddMinutes(double minutes) const {
     return DateTime(ticks_ + RoundTicks(minutes * TicksPerMinute));
 }
@@ -150,7 +158,9 @@ namespace {
 // 0001-01-01 to 1970-01-01
 constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
 
-DateTime FromUnixMicros(int64_t micros) { return DateTime(kUnixEpochTicks + micros * 10); }
+DateTime FromUnixMicros(int64_t micros) {
+    return DateTime(kUnixEpochTicks + micros * 10);
+}
 
 int64_t LocalZoneOffsetSeconds(std::time_t now) {
     std::tm local{};
@@ -163,14 +173,16 @@ int64_t LocalZoneOffsetSeconds(std::time_t now) {
 DateTime Clock::UtcNow() {
     if (pinned_) return pinned_->AddTicks(offset_);
     const auto now = std::chrono::system_clock::now();
-    const int64_t micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+    const int64_t micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
     return FromUnixMicros(micros).AddTicks(offset_);
 }
 
 DateTime Clock::LocalNow() {
     if (pinned_) return pinned_->AddTicks(offset_);
     const auto now = std::chrono::system_clock::now();
-    const int64_t micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+    const int64_t micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
     const int64_t zone = LocalZoneOffsetSeconds(std::chrono::system_clock::to_time_t(now));
     return FromUnixMicros(micros).AddTicks(zone * DateTime::TicksPerSecond + offset_);
 }

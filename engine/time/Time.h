@@ -10,7 +10,7 @@ namespace engine {
 
 // The frame clock. The main loop advances it once a frame; everything else reads it.
 class Time {
-public:
+  public:
     static int32_t frameCount() { return frameCount_; }
     // Scaled frame time of the current frame (0 while the time scale is 0).
     static float deltaTime() { return static_cast<float>(delta_); }
@@ -40,7 +40,7 @@ public:
     // Back to frame 0 at time 0, scale 1, fixed step 0.02.
     static void Reset();
 
-private:
+  private:
     static inline int32_t frameCount_ = 0;
     static inline double delta_ = 0;
     static inline double unscaledDelta_ = 0;
@@ -53,7 +53,7 @@ private:
 
 // A calendar date-time as 100 ns ticks since 0001-01-01 00:00, without a time zone.
 class DateTime {
-public:
+  public:
     static constexpr int64_t TicksPerMillisecond = 10'000;
     static constexpr int64_t TicksPerSecond = 10'000'000;
     static constexpr int64_t TicksPerMinute = 60 * TicksPerSecond;
@@ -63,8 +63,8 @@ public:
     constexpr DateTime() = default;
     constexpr explicit DateTime(int64_t ticks) : ticks_(ticks) {}
     // A valid calendar date-time; out-of-range parts are clamped.
-    DateTime(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0, int32_t second = 0,
-             int32_t millisecond = 0);
+    DateTime(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0,
+             int32_t second = 0, int32_t millisecond = 0);
 
     constexpr int64_t ticks() const { return ticks_; }
     int32_t year() const;
@@ -97,14 +97,14 @@ public:
     friend constexpr bool operator==(DateTime a, DateTime b) { return a.ticks_ == b.ticks_; }
     friend constexpr auto operator<=>(DateTime a, DateTime b) { return a.ticks_ <=> b.ticks_; }
 
-private:
+  private:
     void Parts(int32_t& year, int32_t& month, int32_t& day) const;
     int64_t ticks_ = 0;
 };
 
 // The device's wall clock. Tests and the debug panel move it with an offset or pin it.
 class Clock {
-public:
+  public:
     // Local date-time of the device (its time zone applied), plus the offset.
     static DateTime LocalNow();
     // UTC date-time, plus the offset.
@@ -120,7 +120,7 @@ public:
         pinned_.reset();
     }
 
-private:
+  private:
     static inline int64_t offset_ = 0;
     static inline std::optional<DateTime> pinned_;
 };

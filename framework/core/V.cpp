@@ -11,13 +11,13 @@
 #include "framework/data/VArchiveModule.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
-#include "framework/resources/VLoadModule.h"
 #include "framework/resources/VClientSetting.h"
+#include "framework/resources/VLoadModule.h"
 #include "framework/resources/VPoolModule.h"
 #include "framework/resources/VPools.h"
-#include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/resources/VSceneLoadModule.h"
 #include "framework/resources/VSceneModule.h"
+#include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
 
 namespace Lurix {
@@ -32,23 +32,41 @@ namespace {
     return true;
 }();
 
-std::string ContextName(const engine::Object* context) { return context ? context->name() : std::string(); }
+std::string ContextName(const engine::Object* context) {
+    return context ? context->name() : std::string();
+}
 
 }  // namespace
 
-std::shared_ptr<VLoadModule> V::LoadModule() { return Refill<VLoadModule>(_loadModule); }
-std::shared_ptr<VCallBackModule> V::CallBackModule() { return Refill<VCallBackModule>(_callBackModule); }
-std::shared_ptr<VAudioModule> V::AudioModule() { return Refill<VAudioModule>(_audioModule); }
-std::shared_ptr<VPoolModule> V::PoolModule() { return Refill<VPoolModule>(_poolModule); }
-std::shared_ptr<VUIModule> V::UIModule() { return Refill<VUIModule>(_uiModule); }
+std::shared_ptr<VLoadModule> V::LoadModule() {
+    return Refill<VLoadModule>(_loadModule);
+}
+std::shared_ptr<VCallBackModule> V::CallBackModule() {
+    return Refill<VCallBackModule>(_callBackModule);
+}
+std::shared_ptr<VAudioModule> V::AudioModule() {
+    return Refill<VAudioModule>(_audioModule);
+}
+std::shared_ptr<VPoolModule> V::PoolModule() {
+    return Refill<VPoolModule>(_poolModule);
+}
+std::shared_ptr<VUIModule> V::UIModule() {
+    return Refill<VUIModule>(_uiModule);
+}
 std::shared_ptr<VPanel> V::Panel(const engine::TypeInfo& type) {
     const auto manager = UIModule();
     return manager ? manager->GetPanel(type) : nullptr;
 }
 
-std::shared_ptr<VSceneModule> V::SceneMudule() { return Refill<VSceneModule>(_sceneModule); }
-std::shared_ptr<VSceneLoadModule> V::SceneLoaderModule() { return Refill<VSceneLoadModule>(_sceneLoaderModule); }
-std::shared_ptr<VArchiveModule> V::ArchiveModule() { return Refill<VArchiveModule>(_dataModule); }
+std::shared_ptr<VSceneModule> V::SceneMudule() {
+    return Refill<VSceneModule>(_sceneModule);
+}
+std::shared_ptr<VSceneLoadModule> V::SceneLoaderModule() {
+    return Refill<VSceneLoadModule>(_sceneLoaderModule);
+}
+std::shared_ptr<VArchiveModule> V::ArchiveModule() {
+    return Refill<VArchiveModule>(_dataModule);
+}
 
 std::shared_ptr<VLogic> V::PoolLogic(const engine::TypeInfo& type) {
     const auto module = PoolModule();
@@ -65,9 +83,15 @@ std::shared_ptr<T> RefillPool(std::shared_ptr<T>& field) {
 
 }  // namespace
 
-std::shared_ptr<VTemplatePool> V::templatePool() { return RefillPool(_templatePool); }
-std::shared_ptr<VAssetPool> V::assetPool() { return RefillPool(_assetPool); }
-std::shared_ptr<VSpriteAtlasPool> V::atlasPool() { return RefillPool(_atlasPool); }
+std::shared_ptr<VTemplatePool> V::templatePool() {
+    return RefillPool(_templatePool);
+}
+std::shared_ptr<VAssetPool> V::assetPool() {
+    return RefillPool(_assetPool);
+}
+std::shared_ptr<VSpriteAtlasPool> V::atlasPool() {
+    return RefillPool(_atlasPool);
+}
 
 std::string V::GetABPath(int projectIndex, const std::string& oppositePath) {
     VClientSetting* setting = VClientSetting::instance();
@@ -96,15 +120,21 @@ std::shared_ptr<VSheetDataBase> V::FindSheet(const engine::TypeInfo& type, std::
     return pool->GetSheet(type, xlsxName);
 }
 
-void V::Log(std::string_view message) { engine::Log::Info(message); }
+void V::Log(std::string_view message) {
+    engine::Log::Info(message);
+}
 void V::Log(std::string_view message, const engine::Object* context) {
     engine::Log::Info(message, ContextName(context));
 }
-void V::LogWarning(std::string_view message) { engine::Log::Warning(message); }
+void V::LogWarning(std::string_view message) {
+    engine::Log::Warning(message);
+}
 void V::LogWarning(std::string_view message, const engine::Object* context) {
     engine::Log::Warning(message, ContextName(context));
 }
-void V::LogError(std::string_view message) { engine::Log::Error(message); }
+void V::LogError(std::string_view message) {
+    engine::Log::Error(message);
+}
 void V::LogError(std::string_view message, const engine::Object* context) {
     engine::Log::Error(message, ContextName(context));
 }

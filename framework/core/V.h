@@ -13,7 +13,7 @@
 namespace engine {
 class Object;
 class TypeInfo;
-}
+}  // namespace engine
 
 namespace Lurix {
 
@@ -36,7 +36,7 @@ class VSceneLoader;
 class VScene;
 
 class V {
-public:
+  public:
     static std::shared_ptr<VLoadModule> LoadModule();
     static std::shared_ptr<VCallBackModule> CallBackModule();
     static std::shared_ptr<VAudioModule> AudioModule();
@@ -140,7 +140,7 @@ public:
     // Forgets every cached module (tests that build several entries in one process).
     static void ResetForTests();
 
-private:
+  private:
     static std::shared_ptr<VSheetDataBase> FindSheet(const engine::TypeInfo& type, std::string_view xlsxName);
     static std::shared_ptr<VLogic> PoolLogic(const engine::TypeInfo& type);
 

@@ -33,7 +33,9 @@ uint32_t VCallBackModule::AddCallBack(float time, RegisterEvent callback, VArgs 
     return id;
 }
 
-void VCallBackModule::RemoveCallBack(uint32_t dwIndex) { _callbackDict.Remove(dwIndex); }
+void VCallBackModule::RemoveCallBack(uint32_t dwIndex) {
+    _callbackDict.Remove(dwIndex);
+}
 
 void VCallBackModule::AddDestroyList(uint32_t id) {
     if (std::find(_waitDestroyIDList.begin(), _waitDestroyIDList.end(), id) == _waitDestroyIDList.end()) {

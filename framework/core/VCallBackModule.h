@@ -19,7 +19,7 @@ class VCallBackModule;
 
 // One invocation that has become due.
 class VCallBackEvent {
-public:
+  public:
     VCallBackEvent(RegisterEvent func, VArgs args) : eventFunc(std::move(func)), eventArgs(std::move(args)) {}
     RegisterEvent eventFunc;
     VArgs eventArgs;
@@ -28,14 +28,14 @@ public:
 
 // One scheduled callback.
 class VDelayedCallBack {
-public:
+  public:
     VDelayedCallBack(uint32_t id, float time, RegisterEvent callback, VArgs args);
     // Hands the callback over for invocation once its delay has passed on the game clock.
     void Tick(VCallBackModule& module);
     uint32_t callbackID() const { return _callbackID; }
     bool isComplete() const { return _isComplete; }
 
-private:
+  private:
     uint32_t _callbackID;
     float _startTime;
     float _lastTime;
@@ -59,7 +59,7 @@ class VCallBackModule : public VModule {
 
     size_t pendingCount() const { return _callbackDict.size(); }
 
-private:
+  private:
     VSlotMap<uint32_t, std::shared_ptr<VDelayedCallBack>> _callbackDict;
     std::vector<uint32_t> _waitDestroyIDList;
     std::vector<std::shared_ptr<VCallBackEvent>> _waitCompleteEventList;

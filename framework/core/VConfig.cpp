@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/net/OutsideData.h"
 #include "engine/net/Net.h"
+#include "engine/net/OutsideData.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
@@ -79,7 +79,9 @@ std::optional<EConfig> ParseKey(const std::string& upper) {
 }
 
 // "true" or "false" in any letter case; anything else is false.
-bool ParseBool(const std::string& value) { return Lower(value) == "true"; }
+bool ParseBool(const std::string& value) {
+    return Lower(value) == "true";
+}
 
 // The whole text as a number, an optional leading "+" allowed.
 template <class T>
@@ -99,7 +101,8 @@ VConfig::VConfig() {
     for (const engine::SystemLanguage language : engine::AllSystemLanguages()) {
         systemLanguage2StringDict.emplace(language, Lower(std::string(engine::SystemLanguageName(language))));
     }
-    _local_config_file_path = engine::Application::streamingAssetsPath() + "/" + std::string(VDefine::config_file);
+    _local_config_file_path =
+        engine::Application::streamingAssetsPath() + "/" + std::string(VDefine::config_file);
     V::Log("本机config.ini文件地址:" + _local_config_file_path);
     if (engine::KeyValueStore::HasKey(kPreLanguageKey)) {
         currentLanguage = static_cast<engine::SystemLanguage>(engine::KeyValueStore::GetInt(kPreLanguageKey));
@@ -168,9 +171,15 @@ bool VConfig::OnGetOneConfig(const std::string& key, const std::string& value, b
         case EConfig::WWW_SYNC_NUM:
             www_max_num = std::clamp(ParseNumber<int>(value).value_or(0), 10, 100);
             break;
-        case EConfig::SHOW_LOG: show_log = ParseBool(value); break;
-        case EConfig::SHOW_GUI: show_gui = ParseBool(value); break;
-        case EConfig::CLEAN_CACHE: clean_cache = ParseBool(value); break;
+        case EConfig::SHOW_LOG:
+            show_log = ParseBool(value);
+            break;
+        case EConfig::SHOW_GUI:
+            show_gui = ParseBool(value);
+            break;
+        case EConfig::CLEAN_CACHE:
+            clean_cache = ParseBool(value);
+            break;
         case EConfig::TIME_SCALE: {
             const float scale = ParseNumber<float>(value).value_or(1.0f);
             // Not a finite number, or one the fixed-step loop cannot keep up with: the scale in
@@ -204,7 +213,8 @@ bool VConfig::OnGetOneConfig(const std::string& key, const std::string& value, b
         }
         case EConfig::NONE:
         case EConfig::CLEAN_ARCHIVE:
-        case EConfig::REQUEST_MIN_ASSET_VERSION_INFO: break;
+        case EConfig::REQUEST_MIN_ASSET_VERSION_INFO:
+            break;
     }
     return true;
 }
@@ -256,11 +266,14 @@ const std::string& VConfig::server_config_file_path() {
 
 bool VConfig::canHotFixs() const {
     switch (assets_update_mode) {
-        case EUpdateMode::Request: return true;
-        case EUpdateMode::Auto: return engine::Net::reachability() != engine::NetworkReachability::None;
+        case EUpdateMode::Request:
+            return true;
+        case EUpdateMode::Auto:
+            return engine::Net::reachability() != engine::NetworkReachability::None;
         case EUpdateMode::Wifi:
             return engine::Net::reachability() == engine::NetworkReachability::LocalNetwork;
-        case EUpdateMode::Off: return false;
+        case EUpdateMode::Off:
+            return false;
     }
     return false;
 }

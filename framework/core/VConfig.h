@@ -27,7 +27,7 @@ enum class EConfig {
 enum class EUpdateMode { Request = 0, Auto = 1, Wifi = 2, Off = 3 };
 
 class VConfig {
-public:
+  public:
     VConfig();
     virtual ~VConfig() = default;
 
@@ -66,7 +66,7 @@ public:
     engine::SystemLanguage currentLanguage = engine::SystemLanguage::English;
     std::map<engine::SystemLanguage, std::string> systemLanguage2StringDict;
 
-private:
+  private:
     std::string _pack_asset_root_path;
     std::string _server_asset_root_path;
     std::string _local_config_file_path;

@@ -43,8 +43,8 @@ struct VDefine {
 
     static constexpr std::string_view TransitScene = "Lurix/Empty";
 
-    // The transform pool's fake short path: the first project folder + "/我是[特批]的TransfromPool允许的假资源地址~",
-    // fixed on first use. No bundle has it.
+    // The transform pool's fake short path: the first project folder +
+    // "/我是[特批]的TransfromPool允许的假资源地址~", fixed on first use. No bundle has it.
     static const std::string& SCENEOBJECT_POOL_ASSET();
 };
 

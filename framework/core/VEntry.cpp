@@ -43,12 +43,14 @@ std::string AsUrl(const std::string& path) {
     return path.find("://") == std::string::npos ? "file://" + path : path;
 }
 
-bool Failed(const engine::WebRequest& request) { return request.isNetworkError() || request.isHttpError(); }
+bool Failed(const engine::WebRequest& request) {
+    return request.isNetworkError() || request.isHttpError();
+}
 
 bool IsFrameworkModuleType(const engine::TypeInfo& type) {
     const engine::TypeInfo* framework[] = {
-        &VLoadModule::StaticType(),  &VCallBackModule::StaticType(),  &VPoolModule::StaticType(),
-        &VAudioModule::StaticType(), &VUIModule::StaticType(),        &VSceneLoadModule::StaticType(),
+        &VLoadModule::StaticType(),  &VCallBackModule::StaticType(), &VPoolModule::StaticType(),
+        &VAudioModule::StaticType(), &VUIModule::StaticType(),       &VSceneLoadModule::StaticType(),
         &VSceneModule::StaticType(),
     };
     for (const auto* f : framework) {
@@ -88,20 +90,42 @@ const std::shared_ptr<VConfig>& VEntry::config() {
     return _config;
 }
 
-std::shared_ptr<VConfig> VEntry::CreateConfig() { return std::make_shared<VConfig>(); }
-std::shared_ptr<VGameMachine> VEntry::CreateGameMachine() { return std::make_shared<VGameMachine>(); }
+std::shared_ptr<VConfig> VEntry::CreateConfig() {
+    return std::make_shared<VConfig>();
+}
+std::shared_ptr<VGameMachine> VEntry::CreateGameMachine() {
+    return std::make_shared<VGameMachine>();
+}
 
 // --- engine hooks ---
 
-void VEntry::Created() { OnEntryCreated(); }
-void VEntry::Started() { OnEntryStarted(); }
-void VEntry::Frame() { OnFrame(); }
-void VEntry::FixedStep() { OnFixedStep(); }
-void VEntry::LateFrame() { OnLateFrame(); }
-void VEntry::GuiPass() { OnGuiPass(); }
-void VEntry::Paused(bool pause) { OnPause(pause); }
-void VEntry::Quitting() { OnQuit(); }
-void VEntry::Destroyed() { OnEntryDestroyed(); }
+void VEntry::Created() {
+    OnEntryCreated();
+}
+void VEntry::Started() {
+    OnEntryStarted();
+}
+void VEntry::Frame() {
+    OnFrame();
+}
+void VEntry::FixedStep() {
+    OnFixedStep();
+}
+void VEntry::LateFrame() {
+    OnLateFrame();
+}
+void VEntry::GuiPass() {
+    OnGuiPass();
+}
+void VEntry::Paused(bool pause) {
+    OnPause(pause);
+}
+void VEntry::Quitting() {
+    OnQuit();
+}
+void VEntry::Destroyed() {
+    OnEntryDestroyed();
+}
 
 // --- creation and start ---
 
@@ -314,7 +338,8 @@ void VEntry::AddModule(const std::shared_ptr<VModule>& targetModule) {
 
 std::vector<std::shared_ptr<VModule>> VEntry::modulesInSlotOrder() const {
     std::vector<std::shared_ptr<VModule>> out;
-    _type2ModuleDict.ForEach([&](const engine::TypeInfo*, const std::shared_ptr<VModule>& m) { out.push_back(m); });
+    _type2ModuleDict.ForEach(
+        [&](const engine::TypeInfo*, const std::shared_ptr<VModule>& m) { out.push_back(m); });
     return out;
 }
 

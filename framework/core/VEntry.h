@@ -62,7 +62,7 @@ class VEntry : public engine::Component {
     // Static state of the class, for tests that build several entries in one process.
     static void ResetForTests();
 
-protected:
+  protected:
     virtual void OnEntryCreated();
     virtual void OnEntryStarted();
     virtual void OnFrame();
@@ -106,7 +106,7 @@ protected:
 
     bool _playLaunchVideo = true;
 
-private:
+  private:
     // The game machine first, then every module in registration order; nothing before the
     // machine exists. Modules are not added or removed meanwhile, so the count is taken once.
     template <class... Args>

@@ -12,7 +12,7 @@ class VLaunchVideo : public engine::Component {
     bool isFinished() const { return _finished; }
     void Finish() { _finished = true; }
 
-private:
+  private:
     bool _finished = false;
 };
 

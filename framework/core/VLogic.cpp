@@ -9,12 +9,20 @@ namespace Lurix {
 
 ENGINE_TYPE_DEFINE(VLogic, "Lurix.VLogic")
 
-void VLogic::DoUpdate() { DrivePass(Pass::Update); }
-void VLogic::DoFixedUpdate() { DrivePass(Pass::FixedUpdate); }
-void VLogic::DoLateUpdate() { DrivePass(Pass::LateUpdate); }
+void VLogic::DoUpdate() {
+    DrivePass(Pass::Update);
+}
+void VLogic::DoFixedUpdate() {
+    DrivePass(Pass::FixedUpdate);
+}
+void VLogic::DoLateUpdate() {
+    DrivePass(Pass::LateUpdate);
+}
 void VLogic::DoApplicationPause(bool) {}
 void VLogic::DoApplicationQuit() {}
-void VLogic::DoOnGUI() { DrivePass(Pass::OnGUI); }
+void VLogic::DoOnGUI() {
+    DrivePass(Pass::OnGUI);
+}
 
 void VLogic::DrivePass(Pass pass) {
     if (_dirveList.empty()) return;
@@ -27,7 +35,8 @@ void VLogic::DrivePass(Pass pass) {
     tempCount = static_cast<int>(_updateDirveList.size());
     for (tempIndex = 0; tempIndex < tempCount; ++tempIndex) {
         tempLogic = _updateDirveList[tempIndex];
-        if (std::find(_removedList.begin(), _removedList.end(), tempLogic.get()) != _removedList.end()) continue;
+        if (std::find(_removedList.begin(), _removedList.end(), tempLogic.get()) != _removedList.end())
+            continue;
         if (!tempLogic || tempLogic->isDestroyed()) {
             if (pass == Pass::Update) {
                 _updateDirveList.erase(_updateDirveList.begin() + tempIndex);
@@ -37,10 +46,18 @@ void VLogic::DrivePass(Pass pass) {
             continue;
         }
         switch (pass) {
-            case Pass::Update: tempLogic->DoUpdate(); break;
-            case Pass::FixedUpdate: tempLogic->DoFixedUpdate(); break;
-            case Pass::LateUpdate: tempLogic->DoLateUpdate(); break;
-            case Pass::OnGUI: tempLogic->DoOnGUI(); break;
+            case Pass::Update:
+                tempLogic->DoUpdate();
+                break;
+            case Pass::FixedUpdate:
+                tempLogic->DoFixedUpdate();
+                break;
+            case Pass::LateUpdate:
+                tempLogic->DoLateUpdate();
+                break;
+            case Pass::OnGUI:
+                tempLogic->DoOnGUI();
+                break;
         }
     }
     tempLogic.reset();
@@ -54,7 +71,8 @@ bool VLogic::AddToDirveList(const std::shared_ptr<VLogic>& logic) {
     return true;
 }
 
-bool VLogic::RemoveFromDirveList(const std::vector<std::shared_ptr<VLogic>>& logicList, bool except, bool destroy) {
+bool VLogic::RemoveFromDirveList(const std::vector<std::shared_ptr<VLogic>>& logicList, bool except,
+                                 bool destroy) {
     std::vector<std::shared_ptr<VLogic>> targets;
     if (except) {
         targets = _dirveList;

@@ -41,12 +41,12 @@ class VLogic : public engine::Reflected, public std::enable_shared_from_this<VLo
         return std::dynamic_pointer_cast<T>(shared_from_this());
     }
 
-protected:
+  protected:
     enum class Pass { Update, FixedUpdate, LateUpdate, OnGUI };
     // One drive pass over the snapshot of the drive list.
     void DrivePass(Pass pass);
 
-private:
+  private:
     bool _isDestroyed = false;
     int tempIndex = 0;
     int tempCount = 0;

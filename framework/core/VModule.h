@@ -38,7 +38,7 @@ class VModule : public VLogic {
     }
     const LogicList& allLogicList() const { return _allLogicList; }
 
-private:
+  private:
     void EraseType(const engine::TypeInfo* type);
 
     std::vector<const engine::TypeInfo*> _logicTypeList;

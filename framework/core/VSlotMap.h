@@ -13,7 +13,7 @@ namespace Lurix {
 
 template <class Key, class Value, class Hash = std::hash<Key>>
 class VSlotMap {
-public:
+  public:
     bool Contains(const Key& key) const { return index_.count(key) != 0; }
 
     Value* Find(const Key& key) {
@@ -78,7 +78,7 @@ public:
         return out;
     }
 
-private:
+  private:
     struct Slot {
         std::optional<std::pair<Key, Value>> entry;
         long nextFree = -1;

@@ -18,7 +18,9 @@ bool VState::DoEnter(const std::shared_ptr<VState>&, const std::shared_ptr<VStat
     return true;
 }
 
-bool VState::DoMerge(const std::shared_ptr<VStateArgs>&) { return false; }
+bool VState::DoMerge(const std::shared_ptr<VStateArgs>&) {
+    return false;
+}
 
 bool VState::DoLeave(const std::shared_ptr<VState>&) {
     if (_phase == EStatePhase::Empty) return false;

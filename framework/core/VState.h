@@ -17,7 +17,7 @@ enum class EStatePhase { Empty = 0, Doing = 1, Break = 2, Complete = 3 };
 
 // The arguments of a state change: who to tell of the outcome, and positional values.
 class VStateArgs {
-public:
+  public:
     using CompleteCallback = std::function<void(bool)>;
     explicit VStateArgs(CompleteCallback complete = nullptr, VArgs values = {})
         : onComplete(std::move(complete)), args(std::move(values)) {}
@@ -34,7 +34,8 @@ class VState : public VLogic {
 
     virtual EStateLevel level() const { return EStateLevel::Trunk; }
     virtual EStatePhase phase() const { return _phase; }
-    virtual bool DoEnter(const std::shared_ptr<VState>& preState, const std::shared_ptr<VStateArgs>& stateArgs);
+    virtual bool DoEnter(const std::shared_ptr<VState>& preState,
+                         const std::shared_ptr<VStateArgs>& stateArgs);
     virtual bool DoMerge(const std::shared_ptr<VStateArgs>& stateArgs);
     virtual bool DoLeave(const std::shared_ptr<VState>& nextState);
     void DoDestroy() override;
@@ -44,12 +45,12 @@ class VState : public VLogic {
 
     VStateMachine* machine() const { return _machine; }
 
-protected:
+  protected:
     // A state ends itself by setting Complete or Break during its update.
     void SetPhase(EStatePhase phase) { _phase = phase; }
     const std::shared_ptr<VStateArgs>& stateArgs() const { return _wStateArgs; }
 
-private:
+  private:
     VStateMachine* _machine;
     EStatePhase _phase = EStatePhase::Empty;
     std::shared_ptr<VStateArgs> _wStateArgs;

@@ -54,12 +54,13 @@ bool VStateMachine::Enter(const engine::TypeInfo& targetType, const std::shared_
         V::LogWarning("进入一个未注册的状态!");
         return FailEnter(stateArgs);
     }
-    const bool entered = state->level() == EStateLevel::Trunk ? EnterTrunk(state, stateArgs)
-                                                              : EnterBranch(state, stateArgs);
+    const bool entered =
+        state->level() == EStateLevel::Trunk ? EnterTrunk(state, stateArgs) : EnterBranch(state, stateArgs);
     return entered;
 }
 
-bool VStateMachine::EnterTrunk(const std::shared_ptr<VState>& state, const std::shared_ptr<VStateArgs>& stateArgs) {
+bool VStateMachine::EnterTrunk(const std::shared_ptr<VState>& state,
+                               const std::shared_ptr<VStateArgs>& stateArgs) {
     const auto pre = _trunkState;
     if (state == pre && state->DoMerge(stateArgs)) return true;
     if (pre) {
@@ -75,7 +76,8 @@ bool VStateMachine::EnterTrunk(const std::shared_ptr<VState>& state, const std::
     return true;
 }
 
-bool VStateMachine::EnterBranch(const std::shared_ptr<VState>& state, const std::shared_ptr<VStateArgs>& stateArgs) {
+bool VStateMachine::EnterBranch(const std::shared_ptr<VState>& state,
+                                const std::shared_ptr<VStateArgs>& stateArgs) {
     const auto it = std::find(_branchStates.begin(), _branchStates.end(), state);
     if (it != _branchStates.end()) {
         if (state->DoMerge(stateArgs)) return true;

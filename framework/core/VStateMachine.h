@@ -17,7 +17,8 @@ class VStateMachine : public VModule {
     engine::Event<const engine::TypeInfo*> onEnterState;
     engine::Event<const engine::TypeInfo*> onLeaveState;
 
-    virtual bool Enter(const engine::TypeInfo& targetType, const std::shared_ptr<VStateArgs>& stateArgs = nullptr);
+    virtual bool Enter(const engine::TypeInfo& targetType,
+                       const std::shared_ptr<VStateArgs>& stateArgs = nullptr);
     template <class T>
     bool Enter(const std::shared_ptr<VStateArgs>& stateArgs = nullptr) {
         return Enter(T::StaticType(), stateArgs);
@@ -46,11 +47,11 @@ class VStateMachine : public VModule {
     void DoUpdate() override;
     void DoDestroy() override;
 
-protected:
+  protected:
     // Called by the update while there is no trunk state.
     virtual void WhileThunkStateIsNull() {}
 
-private:
+  private:
     bool FailEnter(const std::shared_ptr<VStateArgs>& stateArgs);
     void Announce(const engine::TypeInfo* type, bool entered);
     bool EnterTrunk(const std::shared_ptr<VState>& state, const std::shared_ptr<VStateArgs>& stateArgs);

@@ -4,7 +4,7 @@
 namespace Lurix {
 
 class VTimer {
-public:
+  public:
     // -1 leaves the timer stopped; any other value starts it with that interval.
     explicit VTimer(float time = -1);
 
@@ -18,7 +18,7 @@ public:
     // True once the expiry has come; with reStart the timer runs for another interval.
     bool IsExpired(bool reStart);
 
-private:
+  private:
     float _intervalTime = 0;
     bool _isStart = false;
     float _expireTime = 0;

@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "engine/core/JsonParse.h"
-#include "engine/net/OutsideData.h"
 #include "engine/device/Device.h"
 #include "engine/net/Net.h"
+#include "engine/net/OutsideData.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
@@ -79,7 +79,8 @@ VArchiveModule::~VArchiveModule() = default;
 
 // --- saved form ---
 
-bool VArchiveModule::ReadInto(VArchiveModule& archive, const std::string& json, std::vector<std::string>* bad) {
+bool VArchiveModule::ReadInto(VArchiveModule& archive, const std::string& json,
+                              std::vector<std::string>* bad) {
     // An empty text holds nothing, as JSON null does.
     if (json.find_first_not_of(" \t\r\n") == std::string::npos) return false;
     const auto parsed = engine::ParseJson(json);
@@ -110,13 +111,14 @@ bool VArchiveModule::ReadStored(VArchiveModule& archive) {
             std::string names;
             for (size_t i = 0; i < bad.size() && i < kNamed; ++i) names += (i == 0 ? "" : ",") + bad[i];
             if (bad.size() > kNamed) names += ",... (" + std::to_string(bad.size()) + ")";
-            V::LogError("存档部分成员读取失败,其余成员已保留 members:" + names + ",json:" + engine::DataSummary(json));
+            V::LogError("存档部分成员读取失败,其余成员已保留 members:" + names +
+                        ",json:" + engine::DataSummary(json));
         } else {
             V::LogError("整个存档丢失 error:" + error + ",json:" + engine::DataSummary(json));
         }
     } else {
-        V::LogError("整个存档丢失 error:the stored archive is not text (kind " + std::to_string(stored->index()) +
-                    ")");
+        V::LogError("整个存档丢失 error:the stored archive is not text (kind " +
+                    std::to_string(stored->index()) + ")");
     }
     // Copied aside before anything saves over it, so the player's progress can still be recovered.
     const std::string backup = BackupStoredArchive(bad.empty() ? "broken" : "damaged");

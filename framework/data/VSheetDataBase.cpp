@@ -113,12 +113,13 @@ void VSheetDataBase::LogDuplicateKey(int32_t key) const {
     engine::Log::Error(GetType().fullName() + ",数据表包含重复ID项目,ID " + std::to_string(key));
 }
 
-void VSheetDataBase::LogBadRows(size_t count, size_t firstRow, const std::vector<std::string>& columns) const {
+void VSheetDataBase::LogBadRows(size_t count, size_t firstRow,
+                                const std::vector<std::string>& columns) const {
     std::string names;
     for (const auto& column : columns) names += (names.empty() ? "" : ",") + column;
     engine::Log::Error(GetType().fullName() + " " + _name + ": " + std::to_string(count) +
-                       " rows with cells of the wrong kind or out of range (first: row " + std::to_string(firstRow) +
-                       ", columns " + names + "); they keep their defaults");
+                       " rows with cells of the wrong kind or out of range (first: row " +
+                       std::to_string(firstRow) + ", columns " + names + "); they keep their defaults");
 }
 
 void VSheetDataBase::LogMissingRow(int64_t key) const {
@@ -199,19 +200,22 @@ std::vector<std::string> VSheetDataBase::GetStringList(std::string_view cell,
 std::vector<engine::Vector2> VSheetDataBase::GetVector2List(std::string_view cell,
                                                             std::string_view itemSeparators,
                                                             std::string_view separators) const {
-    return MapItems(cell, itemSeparators, [&](std::string_view item) { return GetVector2(item, separators); });
+    return MapItems(cell, itemSeparators,
+                    [&](std::string_view item) { return GetVector2(item, separators); });
 }
 
 std::vector<engine::Vector3> VSheetDataBase::GetVector3List(std::string_view cell,
                                                             std::string_view itemSeparators,
                                                             std::string_view separators) const {
-    return MapItems(cell, itemSeparators, [&](std::string_view item) { return GetVector3(item, separators); });
+    return MapItems(cell, itemSeparators,
+                    [&](std::string_view item) { return GetVector3(item, separators); });
 }
 
 std::vector<engine::Vector4> VSheetDataBase::GetVector4List(std::string_view cell,
                                                             std::string_view itemSeparators,
                                                             std::string_view separators) const {
-    return MapItems(cell, itemSeparators, [&](std::string_view item) { return GetVector4(item, separators); });
+    return MapItems(cell, itemSeparators,
+                    [&](std::string_view item) { return GetVector4(item, separators); });
 }
 
 std::vector<engine::Color> VSheetDataBase::GetColorList(std::string_view cell,
@@ -222,7 +226,8 @@ std::vector<engine::Color> VSheetDataBase::GetColorList(std::string_view cell,
 
 std::vector<VColor32> VSheetDataBase::GetColor32List(std::string_view cell, std::string_view itemSeparators,
                                                      std::string_view separators) const {
-    return MapItems(cell, itemSeparators, [&](std::string_view item) { return GetColor32(item, separators); });
+    return MapItems(cell, itemSeparators,
+                    [&](std::string_view item) { return GetColor32(item, separators); });
 }
 
 std::vector<BaseIntList> VSheetDataBase::GetIntListList(std::string_view cell,

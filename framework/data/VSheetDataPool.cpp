@@ -24,7 +24,7 @@ VSheetDataPool::ClassEntry& VSheetDataPool::EntryOf(const engine::TypeInfo& type
 }
 
 bool VSheetDataPool::FileTable(const std::shared_ptr<engine::Reflected>& asset,
-                                     const std::string& shortPath) {
+                               const std::string& shortPath) {
     auto table = std::dynamic_pointer_cast<VSheetDataBase>(asset);
     if (!table) return false;
     ClassEntry& entry = EntryOf(table->GetType());

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
-#include "framework/resources/VNoneInstancePool.h"
 #include "framework/data/VSheetDataBase.h"
+#include "framework/resources/VNoneInstancePool.h"
 
 namespace Lurix {
 

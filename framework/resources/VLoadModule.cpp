@@ -54,7 +54,8 @@ std::shared_ptr<VManifestPool> VLoadModule::manifestPool() {
 
 std::shared_ptr<VBundle> VLoadModule::FindBundle(const std::string& configPath) {
     const std::string folder = VClientSetting::GetManifestFolderName(configPath);
-    const std::string name = folder.empty() ? configPath : VClientSetting::GetBundleNameByShortPath(configPath);
+    const std::string name =
+        folder.empty() ? configPath : VClientSetting::GetBundleNameByShortPath(configPath);
     const auto f = _folderName2BundleName2BundleDict.find(folder);
     if (f == _folderName2BundleName2BundleDict.end()) return nullptr;
     const auto b = f->second.find(name);
@@ -132,7 +133,8 @@ std::shared_ptr<VBundle> VLoadModule::GetBundle(const std::string& configPath,
     if (!loadedAssetCallBack) return nullptr;
     const std::string folder = VClientSetting::GetManifestFolderName(configPath);
     // A path in no project folder is a missing bundle, filed under its own path.
-    const std::string name = folder.empty() ? configPath : VClientSetting::GetBundleNameByShortPath(configPath);
+    const std::string name =
+        folder.empty() ? configPath : VClientSetting::GetBundleNameByShortPath(configPath);
     auto bundle = CreateBundle(folder, folder, name, nullptr);
     bundle->AsyncLoadAsset(std::move(loadedAssetCallBack));
     if (bundle->GetAsset() != nullptr || bundle->GetScene() != nullptr) return bundle;

@@ -59,7 +59,8 @@ class VLoadModule : public VModule {
   private:
     std::shared_ptr<VManifestPool> manifestPool();
     // Why the dependencies of a bundle cannot be followed (a cycle, or too deep); empty when they can.
-    static std::string DependencyFault(const std::string& bundleName, const std::vector<std::string>& dependencies);
+    static std::string DependencyFault(const std::string& bundleName,
+                                       const std::vector<std::string>& dependencies);
 
     // The bundles whose dependencies are being created, outermost first: a name met again closes
     // a cycle in the manifest, which would otherwise never end.

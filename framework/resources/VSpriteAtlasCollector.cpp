@@ -27,7 +27,9 @@ engine::UiSpritePtr SpriteOf(engine::SpriteAtlas* atlas, const std::string& name
     return widgetSprite;
 }
 
-std::string NameAt(const std::vector<std::string>& names, size_t i) { return i < names.size() ? names[i] : ""; }
+std::string NameAt(const std::vector<std::string>& names, size_t i) {
+    return i < names.size() ? names[i] : "";
+}
 
 template <class Widget>
 void RebindStates(std::vector<engine::Handle<Widget>>& widgets, const std::vector<std::string>& names,
@@ -44,14 +46,16 @@ void RebindStates(std::vector<engine::Handle<Widget>>& widgets, const std::vecto
 }
 
 template <class T>
-void Remap(std::vector<engine::Handle<T>>& out, const std::vector<engine::Handle<T>>& in, const engine::CloneMap& map) {
+void Remap(std::vector<engine::Handle<T>>& out, const std::vector<engine::Handle<T>>& in,
+           const engine::CloneMap& map) {
     out.clear();
     for (const auto& h : in) out.emplace_back(map.Map(h.get()));
 }
 
 // Template properties: the name lists, and the widgets as paths from the template's root.
 template <class T>
-std::vector<engine::Handle<T>> Widgets(const engine::Json& properties, const char* key, engine::SceneObject& root) {
+std::vector<engine::Handle<T>> Widgets(const engine::Json& properties, const char* key,
+                                       engine::SceneObject& root) {
     std::vector<engine::Handle<T>> out;
     const auto it = properties.find(key);
     if (it == properties.end() || !it->is_array()) return out;

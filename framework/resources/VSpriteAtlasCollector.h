@@ -34,7 +34,7 @@ class VSpriteAtlasCollector : public engine::Component {
     // widget's sprite (renderers and images) or leaves that state empty (buttons and toggles).
     void RecoverSprites(engine::SpriteAtlas* atlas);
 
-protected:
+  protected:
     void CloneInto(engine::Component& copy, const engine::CloneMap& map) const override;
 };
 

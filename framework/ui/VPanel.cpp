@@ -15,7 +15,6 @@
 #include "framework/core/V.h"
 #include "framework/core/VDefine.h"
 #include "framework/resources/VClientSetting.h"
-#include "framework/core/VDefine.h"
 #include "framework/resources/VPools.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VPanelMachine.h"
@@ -288,14 +287,14 @@ void VPanel::RequestPanelTemplate(std::function<void(engine::SceneObject* found,
         return;
     }
     std::weak_ptr<VLogic> alive = weak_from_this();
-    pool->GetAsset(_templatePath,
-                   [this, alive, done = std::move(done)](const std::string& path, engine::Object*, const VArgs&) {
-                       if (alive.expired() || isDestroyed()) {
-                           if (const auto back = V::Pool<VPanelPool>()) back->RetrieveAsset(path);
-                           return;
-                       }
-                       done(nullptr, true);
-                   });
+    pool->GetAsset(_templatePath, [this, alive, done = std::move(done)](const std::string& path,
+                                                                        engine::Object*, const VArgs&) {
+        if (alive.expired() || isDestroyed()) {
+            if (const auto back = V::Pool<VPanelPool>()) back->RetrieveAsset(path);
+            return;
+        }
+        done(nullptr, true);
+    });
 }
 
 void VPanel::LoadPanelTemplate() {
@@ -326,8 +325,8 @@ void VPanel::LoadOthers(const VArgs& args) {
     for (const auto& collector : _spriteAtlasCollectors) {
         if (!collector || collector->spriteAtlas.size() != 1) continue;
         std::string key = VClientSetting::GetManifestFolderName(_templatePath) + "/" +
-                          std::string(VDefine::spriteatlas_asset_folder) + "/" + collector->spriteAtlas.front() +
-                          std::string(VDefine::SPRITE_ATLAS_SUFFIX);
+                          std::string(VDefine::spriteatlas_asset_folder) + "/" +
+                          collector->spriteAtlas.front() + std::string(VDefine::SPRITE_ATLAS_SUFFIX);
         std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
         _fixedPath2CollectorDict.emplace(key, collector);
     }
@@ -338,7 +337,7 @@ void VPanel::LoadOthers(const VArgs& args) {
         for (const std::string& path : collectorAtlases) {
             _inloadingAssetPathList.push_back(path);
             atlases->GetAsset(path, [this, alive, weakPool](const std::string& arrived, engine::Object* asset,
-                                                              const VArgs&) {
+                                                            const VArgs&) {
                 if (alive.expired() || isDestroyed()) {
                     if (const auto back = weakPool.lock()) back->RetrieveAsset(arrived);
                     return;
@@ -347,7 +346,8 @@ void VPanel::LoadOthers(const VArgs& args) {
                 auto* atlas = dynamic_cast<engine::SpriteAtlas*>(asset);
                 const auto it = _fixedPath2CollectorDict.find(arrived);
                 if (it != _fixedPath2CollectorDict.end() && it->second) {
-                    if (_sceneobject && it->second->sceneObject() == _sceneobject.get()) _panelSpriteAtlas = asset;
+                    if (_sceneobject && it->second->sceneObject() == _sceneobject.get())
+                        _panelSpriteAtlas = asset;
                     it->second->RecoverSprites(atlas);
                 }
                 OnLoadOthersComplete(arrived);
@@ -558,8 +558,9 @@ VPanel* VPanel::OtherPanelOnCanvas(bool openOnly) const {
     for (const auto& logic : manager->allLogicList()) {
         auto* other = dynamic_cast<VPanel*>(logic.get());
         if (other == nullptr || other == this || other->_canvas.get() != _canvas.get()) continue;
-        const bool onCanvas = openOnly ? (other->isOpened() || other->_requestOpened) && !other->_requestClosed
-                                       : !other->isClosed();
+        const bool onCanvas = openOnly
+                                  ? (other->isOpened() || other->_requestOpened) && !other->_requestClosed
+                                  : !other->isClosed();
         if (onCanvas) return other;
     }
     return nullptr;

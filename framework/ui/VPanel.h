@@ -22,8 +22,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/PointerRaycaster.h"
 #include "framework/core/VArgs.h"
-#include "framework/resources/VSpriteAtlasCollector.h"
 #include "framework/core/VLogic.h"
+#include "framework/resources/VSpriteAtlasCollector.h"
 
 namespace engine {
 class Sprite;

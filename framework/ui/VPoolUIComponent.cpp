@@ -32,7 +32,8 @@ VPoolUIComponent::VPoolUIComponent(const std::string& templatePath, engine::Scen
             if (collector->spriteAtlas.size() != 1) continue;
             const std::string path = VClientSetting::GetManifestFolderName(templatePath) + "/" +
                                      std::string(VDefine::spriteatlas_asset_folder) + "/" +
-                                     collector->spriteAtlas.front() + std::string(VDefine::SPRITE_ATLAS_SUFFIX);
+                                     collector->spriteAtlas.front() +
+                                     std::string(VDefine::SPRITE_ATLAS_SUFFIX);
             if (auto* atlas = atlases->GetAsset<engine::SpriteAtlas>(path)) {
                 collector->RecoverSprites(atlas);
                 atlases->RetrieveAsset(atlas);
@@ -52,7 +53,8 @@ void VPoolUIComponent::RecoverSprites(engine::SpriteAtlas* atlas) {
     for (const auto& collector : _spriteAtlasCollectors) {
         if (!collector) continue;
         const auto& names = collector->spriteAtlas;
-        if (std::find(names.begin(), names.end(), atlas->name()) != names.end()) collector->RecoverSprites(atlas);
+        if (std::find(names.begin(), names.end(), atlas->name()) != names.end())
+            collector->RecoverSprites(atlas);
     }
 }
 

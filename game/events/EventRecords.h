@@ -23,19 +23,19 @@ struct ActivityValentineGiftStruct {
 };
 
 class MActivityOpenDynamicData : public MDynamicData {
-public:
+  public:
     using MDynamicData::MDynamicData;
 };
 class MAllActOpenDynamicData : public MAllDynamicData<MActivityOpenDynamicData> {};
 
 class MFestivalMissionDynamicData : public MDynamicData {
-public:
+  public:
     using MDynamicData::MDynamicData;
 };
 class MAllFestivalMissionDynamicData : public MAllDynamicData<MFestivalMissionDynamicData> {};
 
 class MMonthlyMissionDynamicData : public MDynamicData {
-public:
+  public:
     using MDynamicData::MDynamicData;
 };
 class MAllMonthlyMissionDynamicData : public MAllDynamicData<MMonthlyMissionDynamicData> {};

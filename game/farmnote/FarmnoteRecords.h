@@ -94,13 +94,13 @@ struct ZuvuNoteRewardStructList {
 };
 
 class MZuvuNoteDailyMissionDynamicData : public MDynamicData {
-public:
+  public:
     using MDynamicData::MDynamicData;
 };
 class MAllZuvuNoteDailyTaskDynamicData : public MAllDynamicData<MZuvuNoteDailyMissionDynamicData> {};
 
 class MZuvuNoteActiveMissionDynamicData : public MDynamicData {
-public:
+  public:
     using MDynamicData::MDynamicData;
 };
 class MAllZuvuNoteActiveTaskDynamicData : public MAllDynamicData<MZuvuNoteActiveMissionDynamicData> {};

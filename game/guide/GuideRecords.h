@@ -28,7 +28,7 @@ enum class EFunnelType : int32_t {
 };
 
 class MGuideDynamicData : public MDynamicData {
-public:
+  public:
     using MDynamicData::MDynamicData;
 };
 class MAllGuideDynamicData : public MAllDynamicData<MGuideDynamicData> {};

@@ -11,35 +11,35 @@
 namespace Lurix {
 
 class MTaskDynamicData : public MDynamicData {
-public:
+  public:
     using MDynamicData::MDynamicData;
 };
 class MAllTaskDynamicData : public MAllDynamicData<MTaskDynamicData> {};
 
 class MBuildingDynamicData : public MDynamicData {
-public:
+  public:
     using MDynamicData::MDynamicData;
 };
 
 // Building records; older archives kept them in dynamicBuildingList, which is taken over on
 // the first lookup of a store whose own list is empty (and left as it is).
 class MAllBuildingDynamicData : public MAllDynamicData<MBuildingDynamicData> {
-public:
+  public:
     std::vector<std::shared_ptr<MBuildingDynamicData>> dynamicBuildingList;
     ENGINE_FIELDS_DERIVED(MAllBuildingDynamicData, MAllDynamicData<MBuildingDynamicData>, dynamicBuildingList)
 
-protected:
+  protected:
     void ReadOldDataList() override {
         if (dynamicDataList.empty()) dynamicDataList = dynamicBuildingList;
     }
 };
 
 class MCropDynamicData : public MDynamicData {
-public:
+  public:
     using MDynamicData::MDynamicData;
 };
 class MAllCropDynamicData : public MAllDynamicData<MCropDynamicData> {
-public:
+  public:
     bool opened = false;
     int64_t preGatherTicks = 0;
     ENGINE_FIELDS_DERIVED(MAllCropDynamicData, MAllDynamicData<MCropDynamicData>, opened, preGatherTicks)

@@ -9,7 +9,8 @@ namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MHomeLoader, "Lurix.MHomeLoader")
 
-MHomeLoader::MHomeLoader(const SceneRowData* row) : VSceneLoader(row ? row->path : std::string()), _row(row) {}
+MHomeLoader::MHomeLoader(const SceneRowData* row)
+    : VSceneLoader(row ? row->path : std::string()), _row(row) {}
 
 void MHomeLoader::PostLoad() {
     VSceneLoader::PostLoad();

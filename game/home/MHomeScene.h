@@ -11,7 +11,8 @@ namespace Lurix {
 class MHomeScene : public MScene {
     ENGINE_TYPE(MHomeScene, MScene)
 
-    MHomeScene(std::shared_ptr<VSceneLoader> loader, const SceneRowData* row) : MScene(std::move(loader), row) {}
+    MHomeScene(std::shared_ptr<VSceneLoader> loader, const SceneRowData* row)
+        : MScene(std::move(loader), row) {}
 
     // Plays the scene's music and opens the farm's overlays: the scene tips, then (once a level was
     // won) the home panel. The farm's areas, buildings and crops come with the farm.

@@ -11,7 +11,13 @@
 namespace Lurix {
 
 // The five level ladders.
-enum class ELevel : int32_t { AllLevels = 0, ExpertLevels = 1, ActivityLevels = 2, FestivalLevels = 3, MonthlyLevels = 4 };
+enum class ELevel : int32_t {
+    AllLevels = 0,
+    ExpertLevels = 1,
+    ActivityLevels = 2,
+    FestivalLevels = 3,
+    MonthlyLevels = 4
+};
 
 enum class EABTest : int32_t { None = 0, TeamA = 1, TeamB = 2 };
 
@@ -20,7 +26,7 @@ class LevelRowData;
 // The player's record of one level: wins, losses, entries and the level's own difficulty
 // override. The counts change only through Win, Lost, Break and Entry.
 class MLevelDynamicData {
-public:
+  public:
     MLevelDynamicData() = default;
     // Takes the row's override as the starting one when the row is found.
     explicit MLevelDynamicData(int32_t key);
@@ -45,7 +51,7 @@ public:
 
     ENGINE_FIELDS(MLevelDynamicData, _key, _winCount, _lostCount, _crtOverrideDP, _retryCount, _intervalDays)
 
-private:
+  private:
     // Lowers the difficulty for a loss or a break; false when the row is missing.
     bool LowerDifficulty();
 
@@ -60,7 +66,7 @@ private:
 
 // One ladder's level records: only the saved list, without the keyed-store operations.
 class MAllLevelDynamicData {
-public:
+  public:
     std::vector<std::shared_ptr<MLevelDynamicData>> dynamicDataList;
     ENGINE_FIELDS(MAllLevelDynamicData, dynamicDataList)
 };

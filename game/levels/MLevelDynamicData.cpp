@@ -13,7 +13,9 @@ namespace {
 constexpr int32_t kMinDifficulty = 0;
 constexpr int32_t kMaxDifficulty = 200;
 
-int32_t ClampDifficulty(int32_t value) { return std::clamp(value, kMinDifficulty, kMaxDifficulty); }
+int32_t ClampDifficulty(int32_t value) {
+    return std::clamp(value, kMinDifficulty, kMaxDifficulty);
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ void MLevelDynamicData::Entry() {
     ++_retryCount;
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!archive) return;
-    const int64_t ticks = archive->currentLocalDT().ticks() - archive->firstEnterGamingSceneDateTime().ticks();
+    const int64_t ticks =
+        archive->currentLocalDT().ticks() - archive->firstEnterGamingSceneDateTime().ticks();
     _intervalDays = static_cast<int32_t>(ticks / engine::DateTime::TicksPerDay);
 }
 
@@ -57,7 +60,9 @@ void MLevelDynamicData::Lost() {
     LowerDifficulty();
 }
 
-void MLevelDynamicData::Break() { LowerDifficulty(); }
+void MLevelDynamicData::Break() {
+    LowerDifficulty();
+}
 
 bool MLevelDynamicData::LowerDifficulty() {
     const auto found = row();

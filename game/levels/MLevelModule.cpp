@@ -30,7 +30,8 @@ std::shared_ptr<MArchiveModule> MLevelModule::archive() const {
 void MLevelModule::DoDestroy() {
     if (auto& main = _dicts[Slot(ELevel::AllLevels)]) {
         for (const auto& [key, record] : *main)
-            record->onLevelSuccess -= engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MLevelModule::OnLevelSuccess);
+            record->onLevelSuccess -=
+                engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MLevelModule::OnLevelSuccess);
         main.reset();
     }
     VModule::DoDestroy();
@@ -53,11 +54,16 @@ MAllLevelDynamicData* MLevelModule::StoreOf(ELevel ladder) const {
     const auto held = archive();
     if (!held) return nullptr;
     switch (ladder) {
-        case ELevel::ExpertLevels: return &held->expertLevelData;
-        case ELevel::ActivityLevels: return &held->christmasLevelData;
-        case ELevel::FestivalLevels: return &held->festivalLevelData;
-        case ELevel::MonthlyLevels: return &held->monthlyLevelData;
-        case ELevel::AllLevels: break;
+        case ELevel::ExpertLevels:
+            return &held->expertLevelData;
+        case ELevel::ActivityLevels:
+            return &held->christmasLevelData;
+        case ELevel::FestivalLevels:
+            return &held->festivalLevelData;
+        case ELevel::MonthlyLevels:
+            return &held->monthlyLevelData;
+        case ELevel::AllLevels:
+            break;
     }
     return &held->levelData;
 }
@@ -96,7 +102,8 @@ void MLevelModule::setCorrespondLevel(int32_t value) {
             held->setFestivalCurLevel(value);
             return;
         case ELevel::MonthlyLevels: {
-            const int32_t index = value > MDefine::MONTHLY_LEVEL_INDEX ? value : value + MDefine::MONTHLY_LEVEL_INDEX;
+            const int32_t index =
+                value > MDefine::MONTHLY_LEVEL_INDEX ? value : value + MDefine::MONTHLY_LEVEL_INDEX;
             if (const auto statistics = V::Module<MStatisticsModule>())
                 statistics->SendLevelProgressEvent("side_level_progress", std::to_string(index));
             if (value > MDefine::MONTHLY_LEVEL_INDEX) value -= MDefine::MONTHLY_LEVEL_INDEX;
@@ -130,14 +137,16 @@ bool MLevelModule::isComboKeyRepeat(int32_t comboKey) const {
     const auto held = archive();
     if (!held) return false;
     const auto& groups = held->currentComboGroup();
-    return std::any_of(groups.begin(), groups.end(), [&](const ComboGroup& g) { return g.comboKey == comboKey; });
+    return std::any_of(groups.begin(), groups.end(),
+                       [&](const ComboGroup& g) { return g.comboKey == comboKey; });
 }
 
 void MLevelModule::SetComboNum(int32_t comboKey, int32_t comboNum) {
     const auto held = archive();
     if (!held) return;
     std::vector<ComboGroup> groups = held->currentComboGroup();
-    const auto it = std::find_if(groups.begin(), groups.end(), [&](const ComboGroup& g) { return g.comboKey == comboKey; });
+    const auto it = std::find_if(groups.begin(), groups.end(),
+                                 [&](const ComboGroup& g) { return g.comboKey == comboKey; });
     if (it == groups.end()) return;
     it->comboNum += comboNum;
     held->setCurrentComboGroup(std::move(groups));
@@ -147,7 +156,8 @@ int32_t MLevelModule::GetComboNum(int32_t comboKey) const {
     const auto held = archive();
     if (!held) return 0;
     const auto& groups = held->currentComboGroup();
-    const auto it = std::find_if(groups.begin(), groups.end(), [&](const ComboGroup& g) { return g.comboKey == comboKey; });
+    const auto it = std::find_if(groups.begin(), groups.end(),
+                                 [&](const ComboGroup& g) { return g.comboKey == comboKey; });
     return it == groups.end() ? 0 : it->comboNum;
 }
 
@@ -187,13 +197,14 @@ void MLevelModule::BuildDict(ELevel ladder) {
             V::LogError("重复的Key=" + std::to_string(record->key()));
             continue;
         }
-        record->onLevelSuccess += engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MLevelModule::OnLevelSuccess);
+        record->onLevelSuccess +=
+            engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MLevelModule::OnLevelSuccess);
     }
 }
 
 void MLevelModule::ReadDynamicData() {
-    for (ELevel ladder : {ELevel::AllLevels, ELevel::ExpertLevels, ELevel::ActivityLevels, ELevel::FestivalLevels,
-                          ELevel::MonthlyLevels})
+    for (ELevel ladder : {ELevel::AllLevels, ELevel::ExpertLevels, ELevel::ActivityLevels,
+                          ELevel::FestivalLevels, ELevel::MonthlyLevels})
         BuildDict(ladder);
 }
 
@@ -213,13 +224,16 @@ std::shared_ptr<MLevelDynamicData> MLevelModule::GetLevelDynamicData(int32_t key
     if (const auto it = dict.find(key); it != dict.end()) return it->second;
     if (!V::SheetData<LevelSheetData>()->GetRowData(key)) return nullptr;
     auto record = std::make_shared<MLevelDynamicData>(key);
-    record->onLevelSuccess += engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MLevelModule::OnLevelSuccess);
+    record->onLevelSuccess +=
+        engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MLevelModule::OnLevelSuccess);
     if (MAllLevelDynamicData* store = StoreOf(e_level)) store->dynamicDataList.push_back(record);
     dict.emplace(key, record);
     return record;
 }
 
-void MLevelModule::OnLevelSuccess(MLevelDynamicData* record) { onLevelSuccess.Invoke(record); }
+void MLevelModule::OnLevelSuccess(MLevelDynamicData* record) {
+    onLevelSuccess.Invoke(record);
+}
 
 void MLevelModule::ClearLevelData() {
     count_poker_list.clear();

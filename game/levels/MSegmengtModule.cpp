@@ -30,7 +30,9 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return Lower(a) == Lower(b);
+}
 bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
     return Lower(text).find(Lower(part)) != std::string::npos;
 }
@@ -57,7 +59,8 @@ std::shared_ptr<T> Table() {
 }
 
 // The dimension rows of a test, in list order; a key without a row is a configuration error.
-std::optional<std::vector<std::shared_ptr<Segment_dimensionsRowData>>> Dimensions(const std::vector<int32_t>& keys) {
+std::optional<std::vector<std::shared_ptr<Segment_dimensionsRowData>>> Dimensions(
+    const std::vector<int32_t>& keys) {
     const auto table = Table<Segment_dimensionsSheetData>();
     std::vector<std::shared_ptr<Segment_dimensionsRowData>> out;
     for (int32_t key : keys) {
@@ -110,7 +113,8 @@ std::vector<std::shared_ptr<Segment_configRowData>> MSegmengtModule::SortedRows(
             rows.push_back(row);
         }
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->priority < b->priority; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a->priority < b->priority; });
     return rows;
 }
 
@@ -233,8 +237,8 @@ bool MSegmengtModule::TestDays(const std::vector<int32_t>& keys) {
 }
 
 bool MSegmengtModule::PassesAll(const Segment_configRowData& row) {
-    return TestSpending(row.attribute_1) && TestCountry(row.attribute_2) && TestAcquisition(row.attribute_3) &&
-           TestProgress(row.attribute_4) && TestDays(row.attribute_5);
+    return TestSpending(row.attribute_1) && TestCountry(row.attribute_2) &&
+           TestAcquisition(row.attribute_3) && TestProgress(row.attribute_4) && TestDays(row.attribute_5);
 }
 
 void MSegmengtModule::JudgeSegment() {
@@ -274,7 +278,8 @@ void MSegmengtModule::FireBaseUserProperty() {
 void MSegmengtModule::SendFirebaseProperty() {
     const bool countryWasEmpty = _countryStr.empty();
     const bool aquireWasEmpty = _aquireAttributeStr.empty();
-    if ((!countryWasEmpty && !aquireWasEmpty) || !_segmengtRowData || !Table<Segment_configSheetData>()) return;
+    if ((!countryWasEmpty && !aquireWasEmpty) || !_segmengtRowData || !Table<Segment_configSheetData>())
+        return;
     bool passed = false;
     for (const auto& row : SortedRows()) {
         if (PassesAll(*row)) {
@@ -284,7 +289,8 @@ void MSegmengtModule::SendFirebaseProperty() {
     }
     if (!passed) return;
     if (countryWasEmpty && !_countryStr.empty()) engine::Analytics::SetUserProperty("Country", _countryStr);
-    if (aquireWasEmpty && !_aquireAttributeStr.empty()) engine::Analytics::SetUserProperty("Aquire", _aquireAttributeStr);
+    if (aquireWasEmpty && !_aquireAttributeStr.empty())
+        engine::Analytics::SetUserProperty("Aquire", _aquireAttributeStr);
 }
 
 void MSegmengtModule::JudgeAdjustAttrib() {

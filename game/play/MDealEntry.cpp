@@ -31,19 +31,32 @@ constexpr const char* kTables = "/android/zuvu_config/assets/vbundles/xlsxassets
 
 const char* TypeName(EPokerType type) {
     switch (type) {
-        case EPokerType::Normal: return "normal";
-        case EPokerType::Grass: return "grass";
-        case EPokerType::Lockset: return "lockset";
-        case EPokerType::Key: return "key";
-        case EPokerType::Water: return "water";
-        case EPokerType::LockedByWater: return "locked-by-water";
-        case EPokerType::Sun: return "sun";
-        case EPokerType::Wild: return "wild";
-        case EPokerType::GetItems: return "items";
-        case EPokerType::GetPokers: return "cards";
-        case EPokerType::GetSales: return "sale";
-        case EPokerType::GetPiggyCoin: return "piggy";
-        case EPokerType::Increase: return "increase";
+        case EPokerType::Normal:
+            return "normal";
+        case EPokerType::Grass:
+            return "grass";
+        case EPokerType::Lockset:
+            return "lockset";
+        case EPokerType::Key:
+            return "key";
+        case EPokerType::Water:
+            return "water";
+        case EPokerType::LockedByWater:
+            return "locked-by-water";
+        case EPokerType::Sun:
+            return "sun";
+        case EPokerType::Wild:
+            return "wild";
+        case EPokerType::GetItems:
+            return "items";
+        case EPokerType::GetPokers:
+            return "cards";
+        case EPokerType::GetSales:
+            return "sale";
+        case EPokerType::GetPiggyCoin:
+            return "piggy";
+        case EPokerType::Increase:
+            return "increase";
     }
     return "?";
 }
@@ -76,8 +89,8 @@ bool MDealEntry::LoadPackedTable(const std::string& bundleFile, std::string& err
     }
     const engine::Json json = engine::Json::parse(it->second.begin(), it->second.end(), nullptr, false);
     const auto pool = V::Pool<VSheetDataPool>();
-    if (!json.is_discarded() && pool && json.contains("type") && json.contains("name") && json["type"].is_string() &&
-        json["name"].is_string()) {
+    if (!json.is_discarded() && pool && json.contains("type") && json.contains("name") &&
+        json["type"].is_string() && json["name"].is_string()) {
         // Already filed by the boot.
         const std::string type = json["type"].get<std::string>();
         const std::string name = json["name"].get<std::string>();
@@ -98,7 +111,8 @@ bool MDealEntry::LoadPackedLevels(const std::string& streamingAssets, std::strin
     for (const auto name : {MDefine::ALL_LEVELS, MDefine::EXPERT_LEVELS, MDefine::CHRISTMAS_LEVELS,
                             MDefine::FESTIVAL_LEVELS, MDefine::MONTHLY_LEVELS}) {
         if (!LoadPackedTable(folder + Lower(std::string(name)) + ".asset", error)) return false;
-        for (const auto& row : V::SheetData<LevelSheetData>(name)->rows()) layouts.insert(row->layout.begin(), row->layout.end());
+        for (const auto& row : V::SheetData<LevelSheetData>(name)->rows())
+            layouts.insert(row->layout.begin(), row->layout.end());
     }
     for (const char* optional : {"1.asset", "tool_basket.asset"}) {
         std::string ignored;
@@ -151,19 +165,21 @@ std::string MDealEntry::PrintBoard(const MPlayGame& game) {
     const auto row = game.levelRowData();
     out << "level " << (row ? row->index : 0) << " (key " << (row ? row->key : 0) << "), board "
         << game.levelLayoutIndex() + 1 << " of " << (row ? row->layout.size() : 0) << ": "
-        << (row && !row->layout.empty() ? row->layout[static_cast<size_t>(game.levelLayoutIndex())] : "") << ", layout "
-        << game.curLayoutId() << ", difficulty " << game.currentDiffultyPoint() << "\n";
+        << (row && !row->layout.empty() ? row->layout[static_cast<size_t>(game.levelLayoutIndex())] : "")
+        << ", layout " << game.curLayoutId() << ", difficulty " << game.currentDiffultyPoint() << "\n";
     out << "desk " << game.GetDeskPokerCount() << " cards\n";
     out << "  id      x      y   z  face  card  covered by     kind\n";
     for (const auto& card : game.deskPokers()) {
         const auto& layout = *card->layoutRowData();
         std::string covers;
-        for (const int32_t id : layout.prePokerIDS) covers += (covers.empty() ? "" : ",") + std::to_string(id);
+        for (const int32_t id : layout.prePokerIDS)
+            covers += (covers.empty() ? "" : ",") + std::to_string(id);
         char line[160];
         std::snprintf(line, sizeof line, "%4d %6.1f %6.1f %3d  %-4s  %-4s  %-13s  %s\n", card->pokerID(),
-                      static_cast<double>(layout.x()), static_cast<double>(layout.y()), static_cast<int>(layout.z()),
-                      card->isFront() ? "up" : "down", CardName(card->pokerValue()).c_str(),
-                      covers.empty() ? "-" : covers.c_str(), TypeName(card->pokerType()));
+                      static_cast<double>(layout.x()), static_cast<double>(layout.y()),
+                      static_cast<int>(layout.z()), card->isFront() ? "up" : "down",
+                      CardName(card->pokerValue()).c_str(), covers.empty() ? "-" : covers.c_str(),
+                      TypeName(card->pokerType()));
         out << line;
     }
     const auto& hand = game.currentHandPoker();

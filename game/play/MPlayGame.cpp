@@ -42,7 +42,9 @@ constexpr float kHandSettle = 0.1f;
 constexpr int32_t kFanSteps = 18;
 constexpr int32_t kMaxStock = 200;
 
-engine::Vector3 To3(engine::Vector2 v) { return engine::Vector3(v.x, v.y, 0); }
+engine::Vector3 To3(engine::Vector2 v) {
+    return engine::Vector3(v.x, v.y, 0);
+}
 
 void EraseFirst(std::vector<int32_t>& list, int32_t value) {
     const auto it = std::find(list.begin(), list.end(), value);
@@ -64,7 +66,8 @@ int32_t NthWhere(const std::vector<int32_t>& list, int32_t n, Pred pred) {
 
 int32_t RandomSuit() {
     const auto& suits = MDefine::pokerPatternList();
-    return static_cast<int32_t>(suits[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(suits.size())))]);
+    return static_cast<int32_t>(
+        suits[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(suits.size())))]);
 }
 
 std::string Lower(std::string text) {
@@ -141,7 +144,8 @@ std::shared_ptr<MPlayGame> MPlayGame::CreateGame(const std::shared_ptr<MLevelDyn
         missing = "关卡布局 " + std::to_string(row->key);
     } else if (!layoutRequest) {
         const auto tables = V::Pool<VSheetDataPool>();
-        if (!tables || !tables->GetSheet<LayoutSheetData>(row->layout.front())) missing = "布局表 " + row->layout.front();
+        if (!tables || !tables->GetSheet<LayoutSheetData>(row->layout.front()))
+            missing = "布局表 " + row->layout.front();
     }
     if (!missing.empty()) {
         // Nothing is played and nothing is counted: the player goes back home.
@@ -175,9 +179,13 @@ std::string MPlayGame::LayoutPath(const std::string& layoutName) {
     return Lower(MAnyExtend::ConfigProject() + "/assets/vbundles/xlsxassets/layout/" + layoutName + ".asset");
 }
 
-std::shared_ptr<LevelRowData> MPlayGame::levelRowData() const { return _levelRowData ? _levelRowData->row() : nullptr; }
+std::shared_ptr<LevelRowData> MPlayGame::levelRowData() const {
+    return _levelRowData ? _levelRowData->row() : nullptr;
+}
 
-float MPlayGame::gamingDurationTime() const { return engine::Time::time() - _enterGamingTime; }
+float MPlayGame::gamingDurationTime() const {
+    return engine::Time::time() - _enterGamingTime;
+}
 
 std::shared_ptr<MUIDeskPoker> MPlayGame::GetDeskPokerByPockerID(int32_t pokerID) const {
     const auto* card = FindDeskPoker(pokerID);
@@ -185,7 +193,8 @@ std::shared_ptr<MUIDeskPoker> MPlayGame::GetDeskPokerByPockerID(int32_t pokerID)
 }
 
 const std::shared_ptr<MUIDeskPoker>* MPlayGame::FindDeskPoker(int32_t pokerID) const {
-    const auto it = std::ranges::lower_bound(_pokerID2DeskPokerDict, pokerID, {}, &DeskIndex::value_type::first);
+    const auto it =
+        std::ranges::lower_bound(_pokerID2DeskPokerDict, pokerID, {}, &DeskIndex::value_type::first);
     return it != _pokerID2DeskPokerDict.end() && it->first == pokerID ? &it->second : nullptr;
 }
 
@@ -245,7 +254,9 @@ void MPlayGame::LoadComboRows() {
         _currentComboRowData = _comboRowDataList[static_cast<size_t>(_comboAwardIndex)];
 }
 
-void MPlayGame::DoUpdate() { VLogic::DoUpdate(); }
+void MPlayGame::DoUpdate() {
+    VLogic::DoUpdate();
+}
 
 void MPlayGame::DoDestroy() {
     if (isDestroyed()) return;
@@ -306,11 +317,14 @@ void MPlayGame::ClearLevelData() {
     if (const auto levels = _levelModule.lock()) levels->ClearLevelData();
 }
 
-void MPlayGame::ClearOperateHistroy() { onUndoAbleChange.Invoke(false); }
+void MPlayGame::ClearOperateHistroy() {
+    onUndoAbleChange.Invoke(false);
+}
 
 void MPlayGame::RequestLayout(bool firstBoard) {
     const auto row = levelRowData();
-    if (!row || _levelLayoutIndex < 0 || _levelLayoutIndex >= static_cast<int32_t>(row->layout.size())) return;
+    if (!row || _levelLayoutIndex < 0 || _levelLayoutIndex >= static_cast<int32_t>(row->layout.size()))
+        return;
     const std::string name = row->layout[static_cast<size_t>(_levelLayoutIndex)];
     _layoutSheetDataPath = LayoutPath(name);
     std::weak_ptr<MPlayGame> weak = SharedAs<MPlayGame>();
@@ -320,8 +334,10 @@ void MPlayGame::RequestLayout(bool firstBoard) {
             ReleaseLayout(path);
             return;
         }
-        if (firstBoard) self->OnLayoutSheetDataLoadComplete(path, table);
-        else self->OnNextLayoutSheetDataLoadComplete(path, table);
+        if (firstBoard)
+            self->OnLayoutSheetDataLoadComplete(path, table);
+        else
+            self->OnNextLayoutSheetDataLoadComplete(path, table);
     };
     if (_layoutSheetDataPath.empty()) {
         V::LogError("布局名非法,按缺失处理: " + name);
@@ -337,12 +353,14 @@ void MPlayGame::RequestLayout(bool firstBoard) {
         done(_layoutSheetDataPath, nullptr);
         return;
     }
-    tables->GetAsset(_layoutSheetDataPath, [done, name](const std::string& path, engine::Object* asset, const VArgs&) {
-        std::shared_ptr<LayoutSheetData> table;
-        const auto pool = V::Pool<VSheetDataPool>();
-        if (pool && dynamic_cast<const engine::TableAsset*>(asset)) table = pool->GetSheet<LayoutSheetData>(name);
-        done(path, table);
-    });
+    tables->GetAsset(_layoutSheetDataPath,
+                     [done, name](const std::string& path, engine::Object* asset, const VArgs&) {
+                         std::shared_ptr<LayoutSheetData> table;
+                         const auto pool = V::Pool<VSheetDataPool>();
+                         if (pool && dynamic_cast<const engine::TableAsset*>(asset))
+                             table = pool->GetSheet<LayoutSheetData>(name);
+                         done(path, table);
+                     });
 }
 
 void MPlayGame::ParseLayoutData(const std::shared_ptr<LayoutSheetData>& table) {
@@ -352,13 +370,15 @@ void MPlayGame::ParseLayoutData(const std::shared_ptr<LayoutSheetData>& table) {
     auto& rows = table->mutableRows();
     const auto byDepth = [](const auto& a, const auto& b) { return a->z() < b->z(); };
     // A table dealt before is already in depth order.
-    if (!std::is_sorted(rows.begin(), rows.end(), byDepth)) std::stable_sort(rows.begin(), rows.end(), byDepth);
+    if (!std::is_sorted(rows.begin(), rows.end(), byDepth))
+        std::stable_sort(rows.begin(), rows.end(), byDepth);
     size_t covers = 0;
     for (const auto& row : rows) covers += row->prePokerIDS.size();
     _pokerID2NextPokerIDListDict.reserve(covers);
     for (size_t i = 0; i < rows.size(); ++i) {
         rows[i]->setZ(static_cast<float>(i));
-        for (const int32_t covered : rows[i]->prePokerIDS) _pokerID2NextPokerIDListDict.emplace_back(covered, rows[i]->pokerID);
+        for (const int32_t covered : rows[i]->prePokerIDS)
+            _pokerID2NextPokerIDListDict.emplace_back(covered, rows[i]->pokerID);
     }
     // Stable: each card's pairs keep the depth order of the rows.
     std::ranges::stable_sort(_pokerID2NextPokerIDListDict, {}, &CoverPairs::value_type::first);
@@ -422,8 +442,8 @@ void MPlayGame::BuildStock() {
                 if (rank != 0) V::LogError("首张手牌点数错误: " + std::to_string(rank));
                 value = _waittingPokerValueList.empty()
                             ? 0
-                            : _waittingPokerValueList[static_cast<size_t>(
-                                  engine::Random::Range(0, static_cast<int32_t>(_waittingPokerValueList.size())))];
+                            : _waittingPokerValueList[static_cast<size_t>(engine::Random::Range(
+                                  0, static_cast<int32_t>(_waittingPokerValueList.size())))];
             }
             EraseFirst(_waittingPokerValueList, value);
         }
@@ -438,7 +458,8 @@ void MPlayGame::BuildStock() {
     }
 }
 
-std::shared_ptr<MUIDeskPoker> MPlayGame::MakeDeskCard(const std::shared_ptr<LayoutRowData>& row, int32_t value) {
+std::shared_ptr<MUIDeskPoker> MPlayGame::MakeDeskCard(const std::shared_ptr<LayoutRowData>& row,
+                                                      int32_t value) {
     auto card = MUIDeskPoker::CreactDeskPoker(*this, row, value);
     if (!card) return nullptr;
     Wire(card);
@@ -480,15 +501,17 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
             for (const auto suit : MDefine::pokerPatternList()) {
                 const int32_t candidate = row->pokerValue + static_cast<int32_t>(suit);
                 if (!Contains(_waittingPokerValueList, candidate)) continue;
-                const bool inStock = laterBoard && std::any_of(_repertoryPokerList.begin(), _repertoryPokerList.end(),
-                                                               [&](const auto& s) { return s->pokerValue() == candidate; });
+                const bool inStock =
+                    laterBoard && std::any_of(_repertoryPokerList.begin(), _repertoryPokerList.end(),
+                                              [&](const auto& s) { return s->pokerValue() == candidate; });
                 if (!inStock) free.push_back(candidate);
             }
             if (row->pokerValue < 1 || row->pokerValue > 13 || free.empty()) {
-                V::LogError("预设点数没有可用花色: " + std::to_string(row->pokerValue) + " pokerID=" +
-                            std::to_string(row->pokerID));
+                V::LogError("预设点数没有可用花色: " + std::to_string(row->pokerValue) +
+                            " pokerID=" + std::to_string(row->pokerID));
             } else {
-                value = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(free.size())))];
+                value =
+                    free[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(free.size())))];
                 EraseFirst(_waittingPokerValueList, value);
             }
         }
@@ -497,7 +520,8 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
     _initDeskPokerCount = GetDeskPokerCount();
 }
 
-void MPlayGame::OnLayoutSheetDataLoadComplete(const std::string& path, const std::shared_ptr<LayoutSheetData>& table) {
+void MPlayGame::OnLayoutSheetDataLoadComplete(const std::string& path,
+                                              const std::shared_ptr<LayoutSheetData>& table) {
     if (!AcceptLayout(path, table != nullptr)) return;
     ParseLayoutData(table);
     LoadComboRows();
@@ -519,7 +543,8 @@ void MPlayGame::Start() {
     const int32_t r = engine::Random::Range(0, 10);
     const engine::Vector3 e = _repertoryPokerEndLocalPos;
     const engine::Vector3 b = _repertoryPokerStartLocalPos;
-    const engine::Vector3 step(-(e.x - b.x) / static_cast<float>(kFanSteps), 0, static_cast<float>(MDefine::pokerIntervalZ));
+    const engine::Vector3 step(-(e.x - b.x) / static_cast<float>(kFanSteps), 0,
+                               static_cast<float>(MDefine::pokerIntervalZ));
     const int32_t n = currentRepertoryCount();
     int32_t m = 0;
     for (int32_t index = n - 1; index >= 0; --index) {
@@ -594,7 +619,8 @@ void MPlayGame::OnPokerDealComplete_Step2() {
         if (!card->layoutRowData()->isFront) continue;
         front.push_back(card.get());
         if (card->pokerType() == EPokerType::Sun)
-            sunTargets.insert(card->layoutRowData()->typeParams.begin(), card->layoutRowData()->typeParams.end());
+            sunTargets.insert(card->layoutRowData()->typeParams.begin(),
+                              card->layoutRowData()->typeParams.end());
     }
     float longest = 0;
     for (size_t i = 0; i < front.size(); ++i) {
@@ -727,8 +753,8 @@ int32_t MPlayGame::DrawFromCollected(const std::function<bool(int32_t)>& wanted,
 int32_t MPlayGame::GetNextDeskPokerValue() {
     const int32_t hand = _handPoker ? _handPoker->pokerValue() : 0;
     const auto& waiting = _waittingPokerValueList;
-    const auto options = static_cast<int32_t>(
-        std::count_if(waiting.begin(), waiting.end(), [hand](int32_t value) { return CheckDespelAble(value, hand); }));
+    const auto options = static_cast<int32_t>(std::count_if(
+        waiting.begin(), waiting.end(), [hand](int32_t value) { return CheckDespelAble(value, hand); }));
     const auto total = static_cast<int32_t>(waiting.size());
     const float threshold = OptionThreshold(options, total, _currentDiffultyPoint);
     const bool wantOption = threshold >= 0 && engine::Random::value() <= threshold;
@@ -755,8 +781,9 @@ int32_t MPlayGame::GetNextRepertoryPokerValue(bool& isOptionList) {
     };
     std::vector<int32_t> options, others;
     for (const int32_t value : _waittingPokerValueList) (connects(value) ? options : others).push_back(value);
-    float threshold = OptionThreshold(static_cast<int32_t>(options.size()),
-                                      static_cast<int32_t>(_waittingPokerValueList.size()), _currentDiffultyPoint);
+    float threshold =
+        OptionThreshold(static_cast<int32_t>(options.size()),
+                        static_cast<int32_t>(_waittingPokerValueList.size()), _currentDiffultyPoint);
     if (threshold > 0) threshold += _dynamicAdjustCOptionRateAddation;
     const bool wantOption = threshold >= 0 && engine::Random::value() <= threshold;
     isOptionList = wantOption;
@@ -791,7 +818,8 @@ float MPlayGame::OpenRepertoryPoker() {
                     options.push_back(v);
             }
             if (!options.empty()) {
-                value = options[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(options.size())))];
+                value = options[static_cast<size_t>(
+                    engine::Random::Range(0, static_cast<int32_t>(options.size())))];
                 option = true;
             }
         }
@@ -887,10 +915,17 @@ void MPlayGame::countToolBasketActDifficultScore(int32_t eItem) {
     const auto basket = _toolBasketModule.lock();
     if (!basket || !basket->ToolBasketIsOpen() || !_toolBasketData) return;
     switch (eItem) {
-        case 10003: _currentDiffultyPoint += _toolBasketData->WildCard; break;
-        case 10004: _currentDiffultyPoint += _toolBasketData->fiveCard; break;
-        case 10005: _currentDiffultyPoint += _toolBasketData->undo; break;
-        default: break;
+        case 10003:
+            _currentDiffultyPoint += _toolBasketData->WildCard;
+            break;
+        case 10004:
+            _currentDiffultyPoint += _toolBasketData->fiveCard;
+            break;
+        case 10005:
+            _currentDiffultyPoint += _toolBasketData->undo;
+            break;
+        default:
+            break;
     }
     countTheLimitScore();
 }

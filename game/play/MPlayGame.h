@@ -111,7 +111,9 @@ class MPlayGame : public VLogic {
     int32_t currentDiffultyPoint() const { return _currentDiffultyPoint; }
     const MPlayStatisticsLevelInfo& statistics() const { return mPlayStatisticsLevelInfo; }
     const std::vector<std::shared_ptr<MUIDeskPoker>>& deskPokers() const { return _deskPokersList; }
-    const std::vector<std::shared_ptr<MUIRepertoryPoker>>& repertoryPokers() const { return _repertoryPokerList; }
+    const std::vector<std::shared_ptr<MUIRepertoryPoker>>& repertoryPokers() const {
+        return _repertoryPokerList;
+    }
     // The ids of the cards that card lies on, in depth order.
     std::vector<int32_t> nextPokerIDs(int32_t pokerID) const;
     // Whether a desk card of the current board with that id is still on the desk.
@@ -120,7 +122,8 @@ class MPlayGame : public VLogic {
     // --- set-up flow ---
     void ClearLevelData();
     void ClearOperateHistroy();
-    void OnLayoutSheetDataLoadComplete(const std::string& path, const std::shared_ptr<LayoutSheetData>& table);
+    void OnLayoutSheetDataLoadComplete(const std::string& path,
+                                       const std::shared_ptr<LayoutSheetData>& table);
     void ParseLayoutData(const std::shared_ptr<LayoutSheetData>& table);
     void Start();
     void StartToDealDeskPoker();
@@ -128,7 +131,8 @@ class MPlayGame : public VLogic {
     void OnDeskOpenCompleteStep_3();
     // The desk is cleared and the level has boards left: the next board's table is requested.
     void LoadNextLayout();
-    void OnNextLayoutSheetDataLoadComplete(const std::string& path, const std::shared_ptr<LayoutSheetData>& table);
+    void OnNextLayoutSheetDataLoadComplete(const std::string& path,
+                                           const std::shared_ptr<LayoutSheetData>& table);
     void NextLayoutStart();
     // The in-play screen has opened over the first board: play begins.
     void EnterGaming();

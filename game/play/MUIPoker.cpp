@@ -45,11 +45,13 @@ void MUIPoker::DoDestroy() {
     VLogic::DoDestroy();
 }
 
-MUIDeskPoker::MUIDeskPoker(std::shared_ptr<LayoutRowData> row, int32_t value, std::shared_ptr<MPokerView> view)
+MUIDeskPoker::MUIDeskPoker(std::shared_ptr<LayoutRowData> row, int32_t value,
+                           std::shared_ptr<MPokerView> view)
     : MUIPoker(static_cast<EPokerType>(row->type), value, std::move(view)), _row(std::move(row)) {}
 
-std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game, const std::shared_ptr<LayoutRowData>& row,
-                                                           int32_t value) {
+std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game,
+                                                            const std::shared_ptr<LayoutRowData>& row,
+                                                            int32_t value) {
     if (!row) return nullptr;
     const auto type = static_cast<EPokerType>(row->type);
     if (type == EPokerType::Wild) {
@@ -60,7 +62,8 @@ std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game, con
         V::LogError("未知类型的牌：" + std::to_string(row->type));
         return nullptr;
     }
-    auto card = std::make_shared<MUIDeskPoker>(row, value, MPlayGame::viewFactory ? MPlayGame::viewFactory() : nullptr);
+    auto card = std::make_shared<MUIDeskPoker>(row, value,
+                                               MPlayGame::viewFactory ? MPlayGame::viewFactory() : nullptr);
     card->_game = game.weak_from_this();
     return card;
 }

@@ -62,8 +62,9 @@ class MUIDeskPoker : public MUIPoker {
     MUIDeskPoker(std::shared_ptr<LayoutRowData> row, int32_t value, std::shared_ptr<MPokerView> view);
 
     // A card for a desk row; null (with an error) for a wild card or an unknown kind.
-    static std::shared_ptr<MUIDeskPoker> CreactDeskPoker(MPlayGame& game, const std::shared_ptr<LayoutRowData>& row,
-                                                        int32_t value);
+    static std::shared_ptr<MUIDeskPoker> CreactDeskPoker(MPlayGame& game,
+                                                         const std::shared_ptr<LayoutRowData>& row,
+                                                         int32_t value);
 
     const std::shared_ptr<LayoutRowData>& layoutRowData() const { return _row; }
     int32_t pokerID() const { return _row->pokerID; }

@@ -9,6 +9,12 @@ namespace Lurix {
 enum class EPokerStyle : int32_t { StyleA = 1000 };
 
 // Card backs.
-enum class EPokerBackStyle : int32_t { StyleA = 1000, StyleB = 1001, StyleC = 1002, StyleD = 1003, StyleE = 1004 };
+enum class EPokerBackStyle : int32_t {
+    StyleA = 1000,
+    StyleB = 1001,
+    StyleC = 1002,
+    StyleD = 1003,
+    StyleE = 1004
+};
 
 }  // namespace Lurix

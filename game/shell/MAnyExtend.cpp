@@ -12,11 +12,23 @@ std::string FolderAt(const VClientSetting* setting, size_t index) {
 }
 }  // namespace
 
-std::string MAnyExtend::CommonProject(const VClientSetting* setting) { return FolderAt(setting, 0); }
-std::string MAnyExtend::UIProject(const VClientSetting* setting) { return FolderAt(setting, 1); }
-std::string MAnyExtend::ConfigProject(const VClientSetting* setting) { return FolderAt(setting, 2); }
-std::string MAnyExtend::CommonProject() { return CommonProject(VClientSetting::instance()); }
-std::string MAnyExtend::UIProject() { return UIProject(VClientSetting::instance()); }
-std::string MAnyExtend::ConfigProject() { return ConfigProject(VClientSetting::instance()); }
+std::string MAnyExtend::CommonProject(const VClientSetting* setting) {
+    return FolderAt(setting, 0);
+}
+std::string MAnyExtend::UIProject(const VClientSetting* setting) {
+    return FolderAt(setting, 1);
+}
+std::string MAnyExtend::ConfigProject(const VClientSetting* setting) {
+    return FolderAt(setting, 2);
+}
+std::string MAnyExtend::CommonProject() {
+    return CommonProject(VClientSetting::instance());
+}
+std::string MAnyExtend::UIProject() {
+    return UIProject(VClientSetting::instance());
+}
+std::string MAnyExtend::ConfigProject() {
+    return ConfigProject(VClientSetting::instance());
+}
 
 }  // namespace Lurix

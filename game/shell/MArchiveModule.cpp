@@ -19,7 +19,8 @@ const engine::FieldList<MArchiveModule>& MArchiveModule::Fields() {
     static const engine::FieldList<MArchiveModule> fields = [] {
         engine::FieldList<MArchiveModule> list;
         list.Inherit(VArchiveModule::Fields());
-#define ZUVU_ARCHIVE_FIELD_ADD(kind, type, name, initial, getter, setter) list.Add(#name, &MArchiveModule::name);
+#define ZUVU_ARCHIVE_FIELD_ADD(kind, type, name, initial, getter, setter) \
+    list.Add(#name, &MArchiveModule::name);
         ZUVU_ARCHIVE_MEMBERS(ZUVU_ARCHIVE_FIELD_ADD)
 #undef ZUVU_ARCHIVE_FIELD_ADD
         return list;
@@ -200,7 +201,8 @@ void MArchiveModule::setOpenSaleInitiative(const int32_t& value) {
     MTools::AdjustActiveOpenSale(value);
     // The first sale opening of a player who never paid is reported once.
     const std::string& token = MTools::adjustTokens().openSale;
-    if (std::find(_everSendAdjustToken.begin(), _everSendAdjustToken.end(), token) == _everSendAdjustToken.end() &&
+    if (std::find(_everSendAdjustToken.begin(), _everSendAdjustToken.end(), token) ==
+            _everSendAdjustToken.end() &&
         _TotalPurchaseDollar <= 0 && _openSaleInitiative > 0) {
         MTools::SendAdjustEvent(token);
         _everSendAdjustToken.push_back(token);
@@ -225,7 +227,8 @@ void MArchiveModule::setCurrentIncentiveVideoGroupValue(const IncentiveVideoGrou
     const bool anyPositive = std::any_of(value.list.begin(), value.list.end(),
                                          [](const IncentiveVideoGroup& g) { return g.value > 0; });
     if (anyPositive) {
-        _IncentiveVideoValueCountDownTime = currentLocalDT().AddHours(MDefine::VIDEO_VALUE_RESET_TIME).ticks();
+        _IncentiveVideoValueCountDownTime =
+            currentLocalDT().AddHours(MDefine::VIDEO_VALUE_RESET_TIME).ticks();
         _IsInIncentiveVideoValueCountDown = true;
     }
 }
@@ -245,8 +248,8 @@ int32_t MArchiveModule::currentSevenDayLoginGroup() {
 std::vector<int32_t>& MArchiveModule::CompleteCurrentLevelUseVideoEachGroup() {
     if (_completeCurrentLevelUseVideoEachGroup.empty()) {
         const auto videos = V::Module<MIncentiveVideoModule>();
-        _completeCurrentLevelUseVideoEachGroup.assign(static_cast<size_t>(videos ? std::max(videos->totalGroupNum, 0) : 0),
-                                                      0);
+        _completeCurrentLevelUseVideoEachGroup.assign(
+            static_cast<size_t>(videos ? std::max(videos->totalGroupNum, 0) : 0), 0);
     }
     return _completeCurrentLevelUseVideoEachGroup;
 }

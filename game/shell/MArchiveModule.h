@@ -38,7 +38,9 @@ class MArchiveModule : public VArchiveModule {
     // Changes a count by num (sets it with isInit); raises onItemChange and onGuideItemChange for a
     // change that is not an initialisation, and feeds the pass with coins and energy spent.
     void ModifyItemNum(int32_t key, int32_t num, bool isInit);
-    void ModifyItemNum(EItem key, int32_t num, bool isInit) { ModifyItemNum(static_cast<int32_t>(key), num, isInit); }
+    void ModifyItemNum(EItem key, int32_t num, bool isInit) {
+        ModifyItemNum(static_cast<int32_t>(key), num, isInit);
+    }
     // Records held (not a sum of counts).
     int32_t GetItemCount() const { return static_cast<int32_t>(_itemDataList.size()); }
 
@@ -64,13 +66,23 @@ class MArchiveModule : public VArchiveModule {
 
 #define ZUVU_ARCHIVE_PROPERTY_FIELD(type, name, getter, setter)
 #define ZUVU_ARCHIVE_PROPERTY_VALUE(type, name, getter, setter) \
-    const type& getter() const { return name; }                \
-    void setter(const type& value) { name = value; }
-#define ZUVU_ARCHIVE_PROPERTY_DATE(type, name, getter, setter)     \
-    engine::DateTime getter() const { return engine::DateTime(name); } \
-    void setter(engine::DateTime value) { name = value.ticks(); }
+    const type& getter() const {                                \
+        return name;                                            \
+    }                                                           \
+    void setter(const type& value) {                            \
+        name = value;                                           \
+    }
+#define ZUVU_ARCHIVE_PROPERTY_DATE(type, name, getter, setter) \
+    engine::DateTime getter() const {                          \
+        return engine::DateTime(name);                         \
+    }                                                          \
+    void setter(engine::DateTime value) {                      \
+        name = value.ticks();                                  \
+    }
 #define ZUVU_ARCHIVE_PROPERTY_SETTER(type, name, getter, setter) \
-    const type& getter() const { return name; }                 \
+    const type& getter() const {                                 \
+        return name;                                             \
+    }                                                            \
     void setter(const type& value);
 #define ZUVU_ARCHIVE_PROPERTY_CUSTOM(type, name, getter, setter)
 #define ZUVU_ARCHIVE_PROPERTY(kind, type, name, initial, getter, setter) \
@@ -86,7 +98,9 @@ class MArchiveModule : public VArchiveModule {
     // Properties whose getters do more than read.
     // A stored 0 reads (and is stored) as 1.
     int32_t currentSevenDayLoginGroup();
-    void setCurrentSevenDayLoginGroup(int32_t value) { _currentSevenDayLoginGroup = value; }
+    void setCurrentSevenDayLoginGroup(int32_t value) {
+        _currentSevenDayLoginGroup = value;
+    }
     // An empty list becomes one zero per rewarded-video group.
     std::vector<int32_t>& CompleteCurrentLevelUseVideoEachGroup();
     void setCompleteCurrentLevelUseVideoEachGroup(const std::vector<int32_t>& value) {
@@ -98,7 +112,9 @@ class MArchiveModule : public VArchiveModule {
 
     // --- the clock and card backs ---
     // The device's local date-time, read afresh at every call: the one clock of the game.
-    engine::DateTime currentLocalDT() const { return engine::Clock::LocalNow(); }
+    engine::DateTime currentLocalDT() const {
+        return engine::Clock::LocalNow();
+    }
 
     // The saved card-back list, without the default record ensured.
     const std::vector<std::shared_ptr<MPokerBackStyleData>>& pokerBackStyleDataList() const {
@@ -106,7 +122,9 @@ class MArchiveModule : public VArchiveModule {
     }
     int32_t GetPokerBackStyleCount();
     bool GetPokerBackStyleIsHave(int32_t key);
-    bool GetPokerBackStyleIsHave(EPokerBackStyle key) { return GetPokerBackStyleIsHave(static_cast<int32_t>(key)); }
+    bool GetPokerBackStyleIsHave(EPokerBackStyle key) {
+        return GetPokerBackStyleIsHave(static_cast<int32_t>(key));
+    }
     void ModifyPokerBackStyle(int32_t key, bool isHave);
     void ModifyPokerBackStyle(EPokerBackStyle key, bool isHave) {
         ModifyPokerBackStyle(static_cast<int32_t>(key), isHave);
@@ -115,12 +133,14 @@ class MArchiveModule : public VArchiveModule {
     // The framework's members first, then the game's in saved order.
     static const engine::FieldList<MArchiveModule>& Fields();
 
-protected:
-    void WriteJson(engine::Json& out) const override { Fields().Write(*this, out); }
+  protected:
+    void WriteJson(engine::Json& out) const override {
+        Fields().Write(*this, out);
+    }
     // Reads the members, then drops every lookup index so it is built again from the lists read.
     bool ReadJson(const engine::Json& in, std::vector<std::string>* bad) override;
 
-private:
+  private:
     void BuildItemIndex();
     void ForgetIndexes();
     // Every player owns the first card back; the index follows the list.

@@ -14,7 +14,7 @@
 namespace Lurix {
 
 class MDynamicData {
-public:
+  public:
     MDynamicData() = default;
     explicit MDynamicData(int32_t key) : _key(key) {}
     virtual ~MDynamicData() = default;
@@ -28,7 +28,7 @@ public:
 
 template <class T>
 class MAllDynamicData {
-public:
+  public:
     using Record = std::shared_ptr<T>;
     using Index = std::unordered_map<int32_t, Record>;
 
@@ -79,12 +79,12 @@ public:
     std::vector<Record> dynamicDataList;
     ENGINE_FIELDS(MAllDynamicData, dynamicDataList)
 
-protected:
+  protected:
     // Runs once while the index is built from an empty list, so a store can take over the
     // records of an older saved form.
     virtual void ReadOldDataList() {}
 
-private:
+  private:
     std::optional<Index> _dict;
 };
 

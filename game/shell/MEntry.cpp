@@ -91,7 +91,8 @@ void MEntry::OnFrame() {
         if (!country.empty()) {
             archive->setUserCountry(country);
             const auto segment = V::Module<MSegmengtModule>();
-            if (MScene::Current<MHomeScene>() && segment && segment->hasSegmengtRow()) segment->SendFirebaseProperty();
+            if (MScene::Current<MHomeScene>() && segment && segment->hasSegmengtRow())
+                segment->SendFirebaseProperty();
         }
     }
     const auto monthly = V::Module<MMonthlyModule>();
@@ -163,7 +164,8 @@ void MEntry::EnterFirstScene() {
 
 void MEntry::Initialize() {
     VEntry::Initialize();
-    if (const auto statistics = V::Module<MStatisticsModule>()) statistics->SendFunnelEvent(EFunnelType::start);
+    if (const auto statistics = V::Module<MStatisticsModule>())
+        statistics->SendFunnelEvent(EFunnelType::start);
 }
 
 void MEntry::AddAllModules() {

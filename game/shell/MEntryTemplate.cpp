@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/Objects.h"
-#include "engine/ui/UI.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Bundle.h"
+#include "engine/object/Objects.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UI.h"
 #include "framework/core/V.h"
-#include "framework/resources/VSpriteAtlasCollector.h"
 #include "framework/core/VDefine.h"
 #include "framework/core/VLaunchManager.h"
+#include "framework/resources/VSpriteAtlasCollector.h"
 #include "framework/ui/VUIModule.h"
 #include "game/shell/MEntry.h"
 

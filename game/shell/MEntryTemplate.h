@@ -5,7 +5,7 @@
 namespace engine {
 class SceneObject;
 class TypeInfo;
-}
+}  // namespace engine
 
 namespace Lurix {
 

@@ -41,9 +41,10 @@ void MPanel::OnKeydownBackspace() {
     if (superLottery && superLottery->isOpened() && superLottery->isMoving) return;
 
     // The sign-in results and the restore dialog go first, over whatever panel got the key.
-    for (const auto& first : {std::static_pointer_cast<VPanel>(ui->GetPanel<MFacebookConnectedSuccessPanel>()),
-                              std::static_pointer_cast<VPanel>(ui->GetPanel<MFacebookConnectedLossPanel>()),
-                              std::static_pointer_cast<VPanel>(ui->GetPanel<MRestoreProgressPanel>())}) {
+    for (const auto& first :
+         {std::static_pointer_cast<VPanel>(ui->GetPanel<MFacebookConnectedSuccessPanel>()),
+          std::static_pointer_cast<VPanel>(ui->GetPanel<MFacebookConnectedLossPanel>()),
+          std::static_pointer_cast<VPanel>(ui->GetPanel<MRestoreProgressPanel>())}) {
         if (first && first->isOpened()) {
             ui->ClosePanel(first.get(), false, nullptr, false);
             return;

@@ -13,15 +13,26 @@ namespace Lurix {
 ENGINE_TYPE_DEFINE(MSheetDataPool, "Lurix.MSheetDataPool")
 ENGINE_TYPE_DEFINE(MPoolModule, "Lurix.MPoolModule")
 
-std::shared_ptr<VSheetDataBase> MSheetDataPool::GetSheet(const engine::TypeInfo& type, std::string_view sheetName) {
+std::shared_ptr<VSheetDataBase> MSheetDataPool::GetSheet(const engine::TypeInfo& type,
+                                                         std::string_view sheetName) {
     if (sheetName.empty() && type.Is(LevelSheetData::StaticType())) {
         const auto levels = V::Module<MLevelModule>();
         switch (levels ? levels->e_level : ELevel::AllLevels) {
-            case ELevel::ActivityLevels: sheetName = MDefine::CHRISTMAS_LEVELS; break;
-            case ELevel::FestivalLevels: sheetName = MDefine::FESTIVAL_LEVELS; break;
-            case ELevel::MonthlyLevels: sheetName = MDefine::MONTHLY_LEVELS; break;
-            case ELevel::ExpertLevels: sheetName = MDefine::EXPERT_LEVELS; break;
-            case ELevel::AllLevels: sheetName = MDefine::ALL_LEVELS; break;
+            case ELevel::ActivityLevels:
+                sheetName = MDefine::CHRISTMAS_LEVELS;
+                break;
+            case ELevel::FestivalLevels:
+                sheetName = MDefine::FESTIVAL_LEVELS;
+                break;
+            case ELevel::MonthlyLevels:
+                sheetName = MDefine::MONTHLY_LEVELS;
+                break;
+            case ELevel::ExpertLevels:
+                sheetName = MDefine::EXPERT_LEVELS;
+                break;
+            case ELevel::AllLevels:
+                sheetName = MDefine::ALL_LEVELS;
+                break;
         }
     } else if (sheetName.empty() && type.Is(ProductSheetData::StaticType())) {
         const auto monthly = V::Module<MMonthlyModule>();

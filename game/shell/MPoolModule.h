@@ -12,7 +12,8 @@ namespace Lurix {
 class MSheetDataPool : public VSheetDataPool {
     ENGINE_TYPE(MSheetDataPool, VSheetDataPool)
 
-    std::shared_ptr<VSheetDataBase> GetSheet(const engine::TypeInfo& type, std::string_view sheetName) override;
+    std::shared_ptr<VSheetDataBase> GetSheet(const engine::TypeInfo& type,
+                                             std::string_view sheetName) override;
 };
 
 class MPoolModule : public VPoolModule {

@@ -29,7 +29,8 @@ void MScene::DoStart() {
 
 void MScene::DoDestroy() {
     // The tutorial and the area title outlive a scene; the loading panels are never closed this way.
-    if (const auto ui = V::UIModule()) ui->ClosePanel({&MGuidePanel::StaticType(), &MSceneTitlePanel::StaticType()}, true);
+    if (const auto ui = V::UIModule())
+        ui->ClosePanel({&MGuidePanel::StaticType(), &MSceneTitlePanel::StaticType()}, true);
     VScene::DoDestroy();
 }
 

@@ -47,12 +47,15 @@ void MTools::ResetForTests() {
     adjustTokens() = AdjustTokens{};
 }
 
-void MTools::SendAdjustEvent(const std::string& token) { engine::Attribution::TrackEvent(token); }
+void MTools::SendAdjustEvent(const std::string& token) {
+    engine::Attribution::TrackEvent(token);
+}
 
 void MTools::GetAdjustStatisticsData() {
     if (!_adjustStatisticsDic.empty()) return;
     const auto table = V::SheetData<Adjust_statisticsSheetData>();
-    for (const auto& row : table->rows()) _adjustStatisticsDic[row->type].emplace_back(row->value, row->token);
+    for (const auto& row : table->rows())
+        _adjustStatisticsDic[row->type].emplace_back(row->value, row->token);
 }
 
 void MTools::SendExact(int32_t type, int32_t num) {
@@ -105,7 +108,8 @@ void MTools::AdjustPay(int32_t num) {
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (it == _adjustStatisticsDic.end() || !archive) return;
     auto pairs = it->second;
-    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [value, token] : pairs) {
         if (value <= num && !Contains(archive->_everSendAdjustToken, token)) {
             SendAdjustEvent(token);

@@ -34,7 +34,7 @@ class LevelRowData;
 class VPanel;
 
 class MTools {
-public:
+  public:
     // --- texts ---
     // Digits grouped by three with commas; a negative number groups its digits after the sign.
     static std::string CoinTextConversion(int64_t num);
@@ -146,7 +146,7 @@ public:
     // Forgets the dictionaries, sequences and tokens' settings (tests that build several games).
     static void ResetForTests();
 
-private:
+  private:
     // The token of that count of that type, when the table has one.
     static void SendExact(int32_t type, int32_t num);
 

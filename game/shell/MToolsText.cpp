@@ -65,7 +65,8 @@ void MTools::CoinTextRollAnim(engine::Text* text, int32_t old, int32_t now, floa
         texts.push_back(CoinTextConversion(i == rollNum ? now : old + i * step));
     }
     RecursionChangeText(text, std::move(texts), during / static_cast<float>(rollNum), std::move(callback));
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(text->transform())) engine::LayoutGroup::RebuildNow(rect);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(text->transform()))
+        engine::LayoutGroup::RebuildNow(rect);
 }
 
 void MTools::RecursionChangeText(engine::Text* text, std::vector<std::string> coinList, float deltaTime,
@@ -95,7 +96,9 @@ std::string MTools::GetTimeStringWhitHMS(float seconds) {
     return out;
 }
 
-std::array<int32_t, 2> MTools::TimeFormatToMS(int32_t total) { return {total / 60, total % 60}; }
+std::array<int32_t, 2> MTools::TimeFormatToMS(int32_t total) {
+    return {total / 60, total % 60};
+}
 
 std::array<int32_t, 3> MTools::TimeFormatToHMS(int32_t total) {
     return {total / 3600, total % 3600 / 60, total % 60};
@@ -129,7 +132,8 @@ void MTools::ButtonDisappear(engine::RectTransform* rectTf, float sec) {
     });
 }
 
-void MTools::FrameAppear(engine::RectTransform*, engine::Image* bg, float sec, std::function<void()> callback) {
+void MTools::FrameAppear(engine::RectTransform*, engine::Image* bg, float sec,
+                         std::function<void()> callback) {
     if (bg == nullptr) return;
     bg->sceneObject()->SetActive(true);
     bg->setAlpha(0.2f);
@@ -139,7 +143,8 @@ void MTools::FrameAppear(engine::RectTransform*, engine::Image* bg, float sec, s
     bg->setMaterial({});
 }
 
-void MTools::FrameDisappear(engine::RectTransform*, engine::Image* bg, float sec, std::function<void()> callback) {
+void MTools::FrameDisappear(engine::RectTransform*, engine::Image* bg, float sec,
+                            std::function<void()> callback) {
     if (bg == nullptr) return;
     engine::Handle<engine::Image> image(bg);
     engine::UiTweens::Fade(bg, 0.5f, sec)->OnComplete([image, callback] {
@@ -168,7 +173,9 @@ std::shared_ptr<LevelRowData> MTools::Find(const IndexDict& dict, int32_t key) {
 namespace {
 
 // A ladder number at most the base gets the base added; a larger one is already a key.
-int32_t WithBase(int32_t index, int32_t base) { return index <= base ? base + index : index; }
+int32_t WithBase(int32_t index, int32_t base) {
+    return index <= base ? base + index : index;
+}
 
 }  // namespace
 
@@ -186,19 +193,23 @@ std::shared_ptr<LevelRowData> MTools::GetLevelRowByIndex(int32_t index) {
         case ELevel::ActivityLevels:
             return Find(_christmasIndex2RowDict, WithBase(index, MDefine::ACTIVITY_LEVEL_INDEX));
         case ELevel::ExpertLevels: {
-            if (auto row = Find(_expertIndex2RowDict, WithBase(index, MDefine::EXPERT_LEVEL_INDEX))) return row;
+            if (auto row = Find(_expertIndex2RowDict, WithBase(index, MDefine::EXPERT_LEVEL_INDEX)))
+                return row;
             if (archive) archive->setExpertLevel(1);
             return Find(_expertIndex2RowDict, MDefine::EXPERT_LEVEL_INDEX + 1);
         }
         case ELevel::FestivalLevels: {
-            if (auto row = Find(_festivalIndex2RowDict, WithBase(index, MDefine::FESTIVAL_LEVEL_INDEX))) return row;
+            if (auto row = Find(_festivalIndex2RowDict, WithBase(index, MDefine::FESTIVAL_LEVEL_INDEX)))
+                return row;
             if (const auto festival = V::Module<MFestivalModule>()) festival->JudgeFestivalLevel();
             if (!archive) return nullptr;
-            return Find(_festivalIndex2RowDict, WithBase(archive->festivalCurLevel(), MDefine::FESTIVAL_LEVEL_INDEX));
+            return Find(_festivalIndex2RowDict,
+                        WithBase(archive->festivalCurLevel(), MDefine::FESTIVAL_LEVEL_INDEX));
         }
         case ELevel::MonthlyLevels:
             return Find(_monthlyIndex2RowDict, WithBase(index, MDefine::MONTHLY_LEVEL_INDEX));
-        case ELevel::AllLevels: break;
+        case ELevel::AllLevels:
+            break;
     }
     return Find(_levelIndex2RowDict, index);
 }
@@ -241,7 +252,8 @@ std::vector<std::string_view> SplitAtAny(std::string_view text, std::string_view
     size_t start = 0;
     while (start <= text.size()) {
         const size_t at = text.find_first_of(separators, start);
-        const auto part = text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+        const auto part =
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
         if (!part.empty()) parts.push_back(part);
         if (at == std::string_view::npos) break;
         start = at + 1;

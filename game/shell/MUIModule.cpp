@@ -108,10 +108,18 @@ std::string MUIModule::GetUIAssetShortPath(const std::string& assetName, EUIAsse
     }
     std::string path;
     switch (assetType) {
-        case EUIAsset::Panel: path = panelBundlePrefix + "/" + assetName + kTemplateExtension; break;
-        case EUIAsset::Component: path = componentBundlePrefix + "/" + assetName + kTemplateExtension; break;
-        case EUIAsset::Atlas: path = spriteatlasBundlePrefix + "/" + assetName + ".spriteatlas"; break;
-        case EUIAsset::Texture: path = texturePrefix + assetName; break;
+        case EUIAsset::Panel:
+            path = panelBundlePrefix + "/" + assetName + kTemplateExtension;
+            break;
+        case EUIAsset::Component:
+            path = componentBundlePrefix + "/" + assetName + kTemplateExtension;
+            break;
+        case EUIAsset::Atlas:
+            path = spriteatlasBundlePrefix + "/" + assetName + ".spriteatlas";
+            break;
+        case EUIAsset::Texture:
+            path = texturePrefix + assetName;
+            break;
         default:
             V::LogError("未支持的类型=" + std::to_string(static_cast<int32_t>(assetType)));
             return {};

@@ -14,7 +14,7 @@ class ItemRowData;
 
 // One item count of the item store.
 class MItemData {
-public:
+  public:
     MItemData() = default;
     MItemData(int32_t key_, int32_t num) : _key(key_), _num(num) {}
     int32_t key() const { return _key; }
@@ -29,14 +29,14 @@ public:
     int32_t _num = 0;
     ENGINE_FIELDS(MItemData, _key, _num)
 
-private:
+  private:
     // Not saved.
     std::shared_ptr<ItemRowData> _row;
 };
 
 // One card back and whether it is owned.
 class MPokerBackStyleData {
-public:
+  public:
     MPokerBackStyleData() = default;
     MPokerBackStyleData(int32_t key_, bool isHave) : _key(key_), _isHave(isHave) {}
     int32_t key() const { return _key; }
@@ -50,7 +50,7 @@ public:
 
 // Feature-unlock records; the unlock rules fill them.
 class MOpenDynamicData : public MDynamicData {
-public:
+  public:
     using MDynamicData::MDynamicData;
 };
 class MAllOpenDynamicData : public MAllDynamicData<MOpenDynamicData> {};

@@ -38,7 +38,8 @@ TEST(ScriptFuzzTest, MutatedScriptsParseOrNameABadLine) {
         }
         for (const auto& step : parsed.steps) {
             EXPECT_GE(step.frames, 0) << "seed " << n;
-            if (step.kind == app::StepKind::SetArchive || step.kind == app::StepKind::ExpectArchive) step.value.dump();
+            if (step.kind == app::StepKind::SetArchive || step.kind == app::StepKind::ExpectArchive)
+                step.value.dump();
         }
     });
 }

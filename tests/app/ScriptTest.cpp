@@ -290,7 +290,8 @@ TEST_F(ScriptRunnerTest, WaitingStepsHoldUntilTheirConditionOrFailAtTheirBound) 
     auto times = Runner("wait 1\nwait-panel Lurix.MHomePanel opened 5\nwait 9\n");
     EXPECT_EQ(Play(times), 6);
     ASSERT_TRUE(times.failed());
-    EXPECT_EQ(times.error()->ToString(), "script:2: Lurix.MHomePanel is closed after 5 frames, expected opened");
+    EXPECT_EQ(times.error()->ToString(),
+              "script:2: Lurix.MHomePanel is closed after 5 frames, expected opened");
 
     auto noPanel = Runner("wait-panel Lurix.NoSuchPanel opened\n");
     Play(noPanel);

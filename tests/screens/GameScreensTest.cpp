@@ -53,7 +53,8 @@ class GameScreensTest : public GameTest {
         const engine::Vector2 a = engine::RectUtility::WorldToScreen(camera, corners[0]);
         const engine::Vector2 b = engine::RectUtility::WorldToScreen(camera, corners[2]);
         const int h = engine::Screen::height();
-        return Box{static_cast<int>(a.x), h - static_cast<int>(b.y), static_cast<int>(b.x), h - static_cast<int>(a.y)};
+        return Box{static_cast<int>(a.x), h - static_cast<int>(b.y), static_cast<int>(b.x),
+                   h - static_cast<int>(a.y)};
     }
     int Count(const Box& box, const std::function<bool(const engine::Pixel&)>& test) const {
         int n = 0;
@@ -82,10 +83,18 @@ class GameScreensTest : public GameTest {
     std::unique_ptr<engine::OffscreenTarget> target;
 };
 
-bool White(const engine::Pixel& p) { return p.r > 220 && p.g > 220 && p.b > 220; }
-bool Green(const engine::Pixel& p) { return p.g > 120 && p.g > p.r + 40 && p.g > p.b + 40; }
-bool Red(const engine::Pixel& p) { return p.r > 150 && p.r > p.g + 60 && p.r > p.b + 60; }
-bool DarkInk(const engine::Pixel& p) { return p.r < 90 && p.g < 90 && p.b < 110; }
+bool White(const engine::Pixel& p) {
+    return p.r > 220 && p.g > 220 && p.b > 220;
+}
+bool Green(const engine::Pixel& p) {
+    return p.g > 120 && p.g > p.r + 40 && p.g > p.b + 40;
+}
+bool Red(const engine::Pixel& p) {
+    return p.r > 150 && p.r > p.g + 60 && p.r > p.b + 60;
+}
+bool DarkInk(const engine::Pixel& p) {
+    return p.r < 90 && p.g < 90 && p.b < 110;
+}
 
 TEST_F(GameScreensTest, TheFirstLoadingPanelAndTheExitDialogAsAPlayerSeesThem) {
     StartEntry(2);
@@ -102,7 +111,8 @@ TEST_F(GameScreensTest, TheFirstLoadingPanelAndTheExitDialogAsAPlayerSeesThem) {
 
     // Once the launch is through, the Play button; tapping it shows the home screen.
     engine::SceneObject* play = panel->FindChild("button_play");
-    ASSERT_TRUE(RunUntilReal([&] { return play->activeInHierarchy() && V::Panel<MHomePanel>()->isOpened(); }, 20));
+    ASSERT_TRUE(
+        RunUntilReal([&] { return play->activeInHierarchy() && V::Panel<MHomePanel>()->isOpened(); }, 20));
     RunFrames(30);
     Draw("play_button");
     EXPECT_GT(Count(BoxOf(play), Green), BoxOf(play).area() / 8);

@@ -9,10 +9,16 @@ struct LogCapture::Sink : engine::LogSink {
     bool unfiltered() const override { return true; }
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { engine::Log::AddSink(sink_); }
-LogCapture::~LogCapture() { engine::Log::RemoveSink(sink_); }
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
+    engine::Log::AddSink(sink_);
+}
+LogCapture::~LogCapture() {
+    engine::Log::RemoveSink(sink_);
+}
 
-const std::vector<engine::LogEntry>& LogCapture::entries() const { return sink_->entries; }
+const std::vector<engine::LogEntry>& LogCapture::entries() const {
+    return sink_->entries;
+}
 
 std::vector<std::string> LogCapture::Messages(engine::LogLevel level) const {
     std::vector<std::string> out;
@@ -30,6 +36,8 @@ int LogCapture::Count(engine::LogLevel level, std::string_view text) const {
     return n;
 }
 
-void LogCapture::Clear() { sink_->entries.clear(); }
+void LogCapture::Clear() {
+    sink_->entries.clear();
+}
 
 }  // namespace testing_support

@@ -11,7 +11,7 @@
 namespace testing_support {
 
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -25,7 +25,7 @@ public:
     bool Contains(engine::LogLevel level, std::string_view text) const { return Count(level, text) > 0; }
     void Clear();
 
-private:
+  private:
     struct Sink;
     std::shared_ptr<Sink> sink_;
 };

@@ -33,6 +33,7 @@ double FuzzSeconds(double fallback = 1.0);
 // least minRuns times; each run gets its own seed, given to check so a failure can name it.
 // Returns the number of runs.
 int64_t FuzzFor(const std::vector<std::string>& seeds, double seconds,
-                const std::function<void(const std::string& input, uint64_t seed)>& check, int64_t minRuns = 50);
+                const std::function<void(const std::string& input, uint64_t seed)>& check,
+                int64_t minRuns = 50);
 
 }  // namespace testing_support

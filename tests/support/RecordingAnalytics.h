@@ -33,7 +33,9 @@ class RecordingAnalytics : public engine::AnalyticsService {
     }
     void BusinessEvent(const std::string&, int, const std::string&, const std::string&,
                        const std::string&) override {}
-    void SetCustomDimension(int index, const std::string& value) override { dimensions.emplace_back(index, value); }
+    void SetCustomDimension(int index, const std::string& value) override {
+        dimensions.emplace_back(index, value);
+    }
     void SetUserProperty(const std::string& name, const std::string& value) override {
         userProperties.emplace_back(name, value);
     }

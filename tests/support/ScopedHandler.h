@@ -14,7 +14,8 @@ class ScopedHandler {
   public:
     using Handler = typename engine::Event<Args...>::Handler;
 
-    ScopedHandler(engine::Event<Args...>& event, Handler handler) : event_(event), handler_(std::move(handler)) {
+    ScopedHandler(engine::Event<Args...>& event, Handler handler)
+        : event_(event), handler_(std::move(handler)) {
         event_ += handler_;
     }
     ~ScopedHandler() { event_ -= handler_; }

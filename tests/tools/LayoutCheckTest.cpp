@@ -18,11 +18,13 @@ using engine::Json;
 namespace fs = std::filesystem;
 
 Json Row(int id, std::vector<int> covers = {}, int preset = 0, int type = 0) {
-    return {{"key", id}, {"pokerID", id}, {"prePokerIDS", covers}, {"pokerValue", preset}, {"type", type},
-            {"position", {0, 0, id}}};
+    return {{"key", id},    {"pokerID", id},         {"prePokerIDS", covers}, {"pokerValue", preset},
+            {"type", type}, {"position", {0, 0, id}}};
 }
 
-Json Table(Json rows) { return {{"type", "Lurix.LayoutSheetData"}, {"name", "t"}, {"rows", std::move(rows)}}; }
+Json Table(Json rows) {
+    return {{"type", "Lurix.LayoutSheetData"}, {"name", "t"}, {"rows", std::move(rows)}};
+}
 
 TEST(LayoutCheckTest, EachFaultNamesItsCard) {
     struct Case {
@@ -37,7 +39,8 @@ TEST(LayoutCheckTest, EachFaultNamesItsCard) {
     const std::vector<Case> cases = {
         {"sound", Json::array({Row(1, {2}), Row(2, {}, 13), Row(3, {}, 0, 12)}), ""},
         {"repeated id", Json::array({Row(1), Row(1)}), "card 1: pokerID repeats"},
-        {"cover of no card", Json::array({Row(1, {9})}), "card 1: covered by 9, which is no card of the layout"},
+        {"cover of no card", Json::array({Row(1, {9})}),
+         "card 1: covered by 9, which is no card of the layout"},
         {"covers itself", Json::array({Row(1, {1})}), "card 1: covers itself"},
         {"preset 14", Json::array({Row(1, {}, 14)}), "card 1: preset rank 14 is not 1 to 13"},
         {"five queens", fivePresets, "card 5: more presets of rank 12 than there are suits"},
@@ -72,7 +75,8 @@ TEST_F(LayoutPackTest, AFaultyLayoutFailsThePack) {
     const auto result = zuvu_tools::Pack(options);
     EXPECT_FALSE(result.ok);
     ASSERT_EQ(result.errors.size(), 1u);
-    EXPECT_NE(result.errors.front().find("bad.asset: card 1: covered by 2"), std::string::npos) << result.errors.front();
+    EXPECT_NE(result.errors.front().find("bad.asset: card 1: covered by 2"), std::string::npos)
+        << result.errors.front();
     EXPECT_FALSE(fs::exists(dir / "out/android"));
 }
 

@@ -142,8 +142,7 @@ TEST_F(PackerTest, AnAtlasCarriesItsSheetAndOneWithoutItsSheetIsRefused) {
     Put("a", atlases + "common.spriteatlas", R"({"texture":"common_sheet","sprites":[]})");
     Put("a", atlases + "common_sheet.png", "sheet bytes");
     ASSERT_TRUE(PackRoots({"a"}).ok);
-    auto bundle =
-        engine::Bundle::Open((dir / "out" / "android" / (atlases + "common.spriteatlas")).string());
+    auto bundle = engine::Bundle::Open((dir / "out" / "android" / (atlases + "common.spriteatlas")).string());
     ASSERT_TRUE(bundle);
     auto* atlas = dynamic_cast<engine::SpriteAtlas*>(bundle->LoadAsset("common"));
     ASSERT_NE(atlas, nullptr);
@@ -185,9 +184,12 @@ TEST_F(PackerTest, BadInputIsRefusedWithFileAndReasonAndNothingIsWritten) {
 // builder's bound, a link out of the root and a link that loops.
 TEST_F(PackerTest, RingsDeepTreesAndEscapingOrLoopingLinksAreRefused) {
     const std::string panel = "zuvu_ui/assets/vbundles/uipanels/";
-    Put("a", panel + "ping.prefab", R"({"dependencies":["assets/vbundles/uipanels/pong.prefab"],"name":"p"})");
-    Put("a", panel + "pong.prefab", R"({"dependencies":["assets/vbundles/uipanels/ping.prefab"],"name":"p"})");
-    Put("a", panel + "self.prefab", R"({"dependencies":["assets/vbundles/uipanels/self.prefab"],"name":"s"})");
+    Put("a", panel + "ping.prefab",
+        R"({"dependencies":["assets/vbundles/uipanels/pong.prefab"],"name":"p"})");
+    Put("a", panel + "pong.prefab",
+        R"({"dependencies":["assets/vbundles/uipanels/ping.prefab"],"name":"p"})");
+    Put("a", panel + "self.prefab",
+        R"({"dependencies":["assets/vbundles/uipanels/self.prefab"],"name":"s"})");
     std::string deep;
     for (int i = 0; i < 100'000; ++i) deep += R"({"name":"n","children":[)";
     deep += R"({"name":"leaf"})";
@@ -200,9 +202,10 @@ TEST_F(PackerTest, RingsDeepTreesAndEscapingOrLoopingLinksAreRefused) {
 
     const auto result = PackRoots({"a"});
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(Refused(result, "ping.prefab", "dependency cycle assets/vbundles/uipanels/ping.prefab -> "
-                                               "assets/vbundles/uipanels/pong.prefab -> "
-                                               "assets/vbundles/uipanels/ping.prefab"));
+    EXPECT_TRUE(Refused(result, "ping.prefab",
+                        "dependency cycle assets/vbundles/uipanels/ping.prefab -> "
+                        "assets/vbundles/uipanels/pong.prefab -> "
+                        "assets/vbundles/uipanels/ping.prefab"));
     EXPECT_TRUE(Refused(result, "self.prefab", "depends on itself"));
     EXPECT_TRUE(Refused(result, "deep.prefab", "nested deeper than"));
     EXPECT_TRUE(Refused(result, "leak.prefab", "leads outside"));

@@ -61,15 +61,17 @@ TEST(TableReaderFuzz, DamagedSheetsGiveATableOrAnError) {
             EXPECT_GE(reader.errorLine(), 1);
         }
         TableConverter converter;
-        const auto table = converter.Convert(sheet.relative.string(), text, TableConverter::TargetFor(sheet.relative));
+        const auto table =
+            converter.Convert(sheet.relative.string(), text, TableConverter::TargetFor(sheet.relative));
         EXPECT_TRUE(table != nullptr || !converter.errors().empty()) << "no table says why";
         if (table) ExpectStableAssetForm(*table);
     };
     // Each sheet is fuzzed in its own right, so the converter always knows which table it reads.
     const double seconds = testing_support::FuzzSeconds() / static_cast<double>(sheets.size());
     for (const Sheet& sheet : sheets) {
-        testing_support::FuzzFor({sheet.text}, seconds,
-                                 [&](const std::string& text, uint64_t seed) { fuzz(sheet, text, seed); }, 10);
+        testing_support::FuzzFor(
+            {sheet.text}, seconds, [&](const std::string& text, uint64_t seed) { fuzz(sheet, text, seed); },
+            10);
     }
     engine::Log::SetStandardError(true);
 }
@@ -79,22 +81,25 @@ TEST(TableReaderFuzz, DamagedTableAssetsNeverCrashTheRunTimeReader) {
     std::vector<std::string> assets;
     for (const auto& sheet : sheets) {
         TableConverter converter;
-        const auto table = converter.Convert(sheet.relative.string(), sheet.text, TableConverter::TargetFor(sheet.relative));
+        const auto table =
+            converter.Convert(sheet.relative.string(), sheet.text, TableConverter::TargetFor(sheet.relative));
         ASSERT_NE(table, nullptr) << sheet.relative;
         assets.push_back(table->ToJson().dump());
     }
     engine::Log::SetStandardError(false);
-    testing_support::FuzzFor(assets, testing_support::FuzzSeconds(), [&](const std::string& text, uint64_t seed) {
-        if (testing::Test::HasFailure()) return;  // the first failing input is the one to read
-        SCOPED_TRACE("mutation seed " + std::to_string(seed));
-        const engine::Json asset = engine::Json::parse(text, nullptr, false);
-        if (asset.is_discarded()) return;
-        std::string error;
-        std::shared_ptr<Lurix::VSheetDataBase> table;
-        EXPECT_NO_THROW(table = Lurix::VSheetDataBase::FromJson(asset, &error));
-        EXPECT_TRUE(table != nullptr || !error.empty()) << "no table says why";
-        if (table) ExpectStableAssetForm(*table);
-    });
+    testing_support::FuzzFor(assets, testing_support::FuzzSeconds(),
+                             [&](const std::string& text, uint64_t seed) {
+                                 if (testing::Test::HasFailure())
+                                     return;  // the first failing input is the one to read
+                                 SCOPED_TRACE("mutation seed " + std::to_string(seed));
+                                 const engine::Json asset = engine::Json::parse(text, nullptr, false);
+                                 if (asset.is_discarded()) return;
+                                 std::string error;
+                                 std::shared_ptr<Lurix::VSheetDataBase> table;
+                                 EXPECT_NO_THROW(table = Lurix::VSheetDataBase::FromJson(asset, &error));
+                                 EXPECT_TRUE(table != nullptr || !error.empty()) << "no table says why";
+                                 if (table) ExpectStableAssetForm(*table);
+                             });
     engine::Log::SetStandardError(true);
 }
 

@@ -12,7 +12,9 @@ constexpr int kSuits = 4;
 constexpr int kWild = 7;
 constexpr int kLastType = 12;
 
-bool IsInt(const engine::Json& value) { return value.is_number_integer(); }
+bool IsInt(const engine::Json& value) {
+    return value.is_number_integer();
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ std::vector<std::string> CheckLayout(const engine::Json& table) {
             faults.push_back("a row without a pokerID");
             continue;
         }
-        if (!ids.insert(row["pokerID"].get<long long>()).second) faults.push_back(card(row) + ": pokerID repeats");
+        if (!ids.insert(row["pokerID"].get<long long>()).second)
+            faults.push_back(card(row) + ": pokerID repeats");
     }
     std::map<long long, int> presets;
     for (const auto& row : rows) {
@@ -41,23 +44,28 @@ std::vector<std::string> CheckLayout(const engine::Json& table) {
         if (row.contains("prePokerIDS")) {
             for (const auto& cover : row["prePokerIDS"]) {
                 if (!IsInt(cover) || ids.count(cover.get<long long>()) == 0) {
-                    faults.push_back(who + ": covered by " + cover.dump() + ", which is no card of the layout");
+                    faults.push_back(who + ": covered by " + cover.dump() +
+                                     ", which is no card of the layout");
                 } else if (row.contains("pokerID") && cover == row["pokerID"]) {
                     faults.push_back(who + ": covers itself");
                 }
             }
         }
-        const long long rank = row.contains("pokerValue") && IsInt(row["pokerValue"]) ? row["pokerValue"].get<long long>() : 0;
+        const long long rank =
+            row.contains("pokerValue") && IsInt(row["pokerValue"]) ? row["pokerValue"].get<long long>() : 0;
         if (rank < 0 || rank > 13) {
             faults.push_back(who + ": preset rank " + std::to_string(rank) + " is not 1 to 13");
         } else if (rank != 0 && ++presets[rank] == kSuits + 1) {
-            faults.push_back(who + ": more presets of rank " + std::to_string(rank) + " than there are suits");
+            faults.push_back(who + ": more presets of rank " + std::to_string(rank) +
+                             " than there are suits");
         }
         const long long type = row.contains("type") && IsInt(row["type"]) ? row["type"].get<long long>() : 0;
-        if (type == kWild) faults.push_back(who + ": a wild card cannot lie on the desk");
-        else if (type < 0 || type > kLastType) faults.push_back(who + ": unknown card type " + std::to_string(type));
-        const bool placed = row.contains("position") && row["position"].is_array() && row["position"].size() >= 2 &&
-                            row["position"].size() <= 3;
+        if (type == kWild)
+            faults.push_back(who + ": a wild card cannot lie on the desk");
+        else if (type < 0 || type > kLastType)
+            faults.push_back(who + ": unknown card type " + std::to_string(type));
+        const bool placed = row.contains("position") && row["position"].is_array() &&
+                            row["position"].size() >= 2 && row["position"].size() <= 3;
         if (!placed) faults.push_back(who + ": position needs x, y and an optional z");
     }
     return faults;

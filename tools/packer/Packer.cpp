@@ -78,7 +78,8 @@ std::string DependencyFault(const std::map<std::string, Built>& bundles, const s
             for (const auto& link : chain) ring += link + " -> ";
             return "dependency cycle " + ring + dependency;
         }
-        if (std::string fault = DependencyFault(bundles, dependency, chain, sound); !fault.empty()) return fault;
+        if (std::string fault = DependencyFault(bundles, dependency, chain, sound); !fault.empty())
+            return fault;
     }
     chain.pop_back();
     sound.insert(name);
@@ -228,9 +229,11 @@ PackResult Pack(const PackOptions& options) {
                     const std::string texture = json.contains("texture") && json["texture"].is_string()
                                                     ? json["texture"].get<std::string>()
                                                     : "";
-                    const std::string sheetName = bundleName.substr(0, bundleName.rfind('/') + 1) + texture + ".png";
+                    const std::string sheetName =
+                        bundleName.substr(0, bundleName.rfind('/') + 1) + texture + ".png";
                     const auto found = sources.find(sheetName);
-                    if (texture.empty() || !engine::CheckBundleName(sheetName).empty() || found == sources.end()) {
+                    if (texture.empty() || !engine::CheckBundleName(sheetName).empty() ||
+                        found == sources.end()) {
                         refuse(where, "the atlas's sheet \"" + sheetName + "\" is missing");
                         continue;
                     }
@@ -250,7 +253,8 @@ PackResult Pack(const PackOptions& options) {
         std::set<std::string> sound;
         for (const auto& [bundleName, bundle] : bundles) {
             std::vector<std::string> chain;
-            if (const std::string fault = DependencyFault(bundles, bundleName, chain, sound); !fault.empty()) {
+            if (const std::string fault = DependencyFault(bundles, bundleName, chain, sound);
+                !fault.empty()) {
                 refuse(folder + "/" + bundleName, fault);
             }
         }

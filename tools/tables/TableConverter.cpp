@@ -9,8 +9,8 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "framework/data/VCellText.h"
 #include "engine/assets/BundleNames.h"
+#include "framework/data/VCellText.h"
 #include "tools/common/InputTree.h"
 #include "tools/tables/CsvReader.h"
 
@@ -193,7 +193,9 @@ bool TableConverter::ConvertTree(const fs::path& contentRoot, const fs::path& ou
                 !engine::CheckBundleName(assetFile).empty()) {
                 Fail(file, 0, "",
                      "asset name \"" + target.assetName + "\" gives no usable file name (" +
-                         (target.assetName.empty() ? std::string("empty") : engine::CheckBundleName(assetFile)) + ")");
+                         (target.assetName.empty() ? std::string("empty")
+                                                   : engine::CheckBundleName(assetFile)) +
+                         ")");
                 continue;
             }
             const auto [named, fresh] =

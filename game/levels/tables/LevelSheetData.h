@@ -38,8 +38,9 @@ class LevelRowData : public VRowData {
     int32_t lostCount = 0;
     int32_t lostDP = 0;
 
-    ENGINE_FIELDS_DERIVED(LevelRowData, VRowData, index, layout, sceneID, operateAbleNums, firstPokerValue, power,
-                          comboID, entranceTicket, entrancePic, balanceRadix, overrideDP, lostCount, lostDP)
+    ENGINE_FIELDS_DERIVED(LevelRowData, VRowData, index, layout, sceneID, operateAbleNums, firstPokerValue,
+                          power, comboID, entranceTicket, entrancePic, balanceRadix, overrideDP, lostCount,
+                          lostDP)
 };
 
 class LevelSheetData : public VSheetData<LevelRowData> {

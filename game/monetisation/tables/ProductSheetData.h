@@ -42,8 +42,8 @@ class ProductRowData : public VRowData {
     ENGINE_FIELDS_INHERIT(VRowData)
     ENGINE_FIELDS_MORE(ProductRowData, firstPage, type, index, rank, price, name, icon, cloth, originCoin,
                        currentCoin, wildPokerNum, backStepNum)
-    ENGINE_FIELDS_MORE(ProductRowData, addFivePokerNum, ticketNum, productType, tag, googleplay, appleappstore,
-                       adjustPurchaseToken, adjustClickToken, festivalItem, energy, seedNum)
+    ENGINE_FIELDS_MORE(ProductRowData, addFivePokerNum, ticketNum, productType, tag, googleplay,
+                       appleappstore, adjustPurchaseToken, adjustClickToken, festivalItem, energy, seedNum)
     ENGINE_FIELDS_END()
 };
 

@@ -57,8 +57,8 @@ class LayoutRowData : public VRowData {
         position[2] = z;
     }
 
-    ENGINE_FIELDS_DERIVED(LayoutRowData, VRowData, layoutID, pokerID, isFront, prePokerIDS, pokerValue, position,
-                          euler, type, typeParams)
+    ENGINE_FIELDS_DERIVED(LayoutRowData, VRowData, layoutID, pokerID, isFront, prePokerIDS, pokerValue,
+                          position, euler, type, typeParams)
 };
 
 class LayoutSheetData : public VSheetData<LayoutRowData> {

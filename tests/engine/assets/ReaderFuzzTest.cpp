@@ -35,21 +35,22 @@ TEST(ManifestFuzzTest, MutatedManifestsReadOrAreRefused) {
     const std::string seed = built->ToJson().dump(1);
     engine::Object::DestroyImmediate(built);
 
-    testing_support::FuzzFor({seed}, testing_support::FuzzSeconds(), [&](const std::string& text, uint64_t n) {
-        const Json json = Json::parse(text, nullptr, false);
-        if (json.is_discarded()) return;
-        engine::BundleManifest manifest;
-        std::string error;
-        if (!manifest.Read(json, &error)) {
-            EXPECT_FALSE(error.empty()) << "seed " << n;
-            return;
-        }
-        for (const auto& name : manifest.GetAllAssetBundles()) {
-            EXPECT_TRUE(engine::CheckBundleName(name).empty()) << "seed " << n << ": " << name;
-            manifest.GetDirectDependencies(name);
-        }
-        log.Clear();
-    });
+    testing_support::FuzzFor(
+        {seed}, testing_support::FuzzSeconds(), [&](const std::string& text, uint64_t n) {
+            const Json json = Json::parse(text, nullptr, false);
+            if (json.is_discarded()) return;
+            engine::BundleManifest manifest;
+            std::string error;
+            if (!manifest.Read(json, &error)) {
+                EXPECT_FALSE(error.empty()) << "seed " << n;
+                return;
+            }
+            for (const auto& name : manifest.GetAllAssetBundles()) {
+                EXPECT_TRUE(engine::CheckBundleName(name).empty()) << "seed " << n << ": " << name;
+                manifest.GetDirectDependencies(name);
+            }
+            log.Clear();
+        });
 }
 
 using TemplateFuzzTest = testing_support::EngineWorldTest;
@@ -59,7 +60,8 @@ TEST_F(TemplateFuzzTest, MutatedTemplatesBuildOrAreRefused) {
     std::vector<std::string> seeds;
     const fs::path components = fs::path(ZUVU_SOURCE_DIR) / "content/zuvu_ui/assets/vbundles/uicomponents";
     for (const auto& entry : fs::directory_iterator(components)) {
-        if (entry.path().extension() == ".prefab" && seeds.size() < 6) seeds.push_back(ReadText(entry.path()));
+        if (entry.path().extension() == ".prefab" && seeds.size() < 6)
+            seeds.push_back(ReadText(entry.path()));
     }
     ASSERT_FALSE(seeds.empty());
 

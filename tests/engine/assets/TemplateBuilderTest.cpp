@@ -71,13 +71,15 @@ TEST_F(TemplateBuilderTest, ValidationNamesTheFaultAndItsNode) {
 TEST_F(TemplateBuilderTest, ADeeplyNestedTreeIsRefused) {
     const auto nested = [](int levels) {
         Json node = {{"name", "leaf"}};
-        for (int i = 1; i < levels; ++i) node = Json{{"name", "n"}, {"children", Json::array({std::move(node)})}};
+        for (int i = 1; i < levels; ++i)
+            node = Json{{"name", "n"}, {"children", Json::array({std::move(node)})}};
         return node;
     };
     EXPECT_EQ(engine::TemplateBuilder::Validate(nested(engine::TemplateBuilder::kMaxDepth)), "");
     for (int levels : {engine::TemplateBuilder::kMaxDepth + 1, 200'000}) {
         const Json node = nested(levels);
-        EXPECT_NE(engine::TemplateBuilder::Validate(node).find("nested deeper than"), std::string::npos) << levels;
+        EXPECT_NE(engine::TemplateBuilder::Validate(node).find("nested deeper than"), std::string::npos)
+            << levels;
         EXPECT_EQ(engine::TemplateBuilder::BuildDetached(node, "deep").root, nullptr);
     }
 }

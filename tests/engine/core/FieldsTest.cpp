@@ -40,9 +40,8 @@ TEST(Fields, JsonKeepsMemberOrderAndRoundTrips) {
     f.crops = {{7, 638'000'000'000'000'000LL}};
     f.stars = 12;
     const auto json = engine::ToJson(f);
-    EXPECT_EQ(json.dump(),
-              R"({"name":"农场","open":true,"speed":1.5,"suit":400,"levels":[1,2,3],)"
-              R"("crops":[{"key":7,"plantedAt":638000000000000000}],"stars":12})");
+    EXPECT_EQ(json.dump(), R"({"name":"农场","open":true,"speed":1.5,"suit":400,"levels":[1,2,3],)"
+                           R"("crops":[{"key":7,"plantedAt":638000000000000000}],"stars":12})");
     BigFarm back;
     engine::FromJson(back, json);
     EXPECT_EQ(engine::ToJson(back), json);

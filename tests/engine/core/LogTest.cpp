@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
 }
 
 class LogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Log::SetStandardError(false); }
     void TearDown() override {
         Log::OpenFile("");
@@ -64,7 +64,8 @@ TEST_F(LogTest, EveryStartAndLineIsStamped) {
 
     const auto lines = ReadLines(file);
     ASSERT_EQ(lines.size(), 4u);
-    const std::string start = std::string("[start] zuvu ") + ZUVU_APP_VERSION + ", process " + std::to_string(::getpid());
+    const std::string start =
+        std::string("[start] zuvu ") + ZUVU_APP_VERSION + ", process " + std::to_string(::getpid());
     EXPECT_TRUE(Stamped(lines[0], start));
     EXPECT_TRUE(Stamped(lines[1], R"([error] first\nforged line (Lurix/Obj))"));
     EXPECT_TRUE(Stamped(lines[2], start));

@@ -16,7 +16,7 @@ namespace {
 
 // A device side that answers one static method and records every call.
 class FakeDevice : public engine::DeviceSide {
-public:
+  public:
     std::vector<std::string> calls;
     std::optional<engine::Json> CallStatic(const std::string& cls, const std::string& method,
                                            const engine::Json& args) override {
@@ -40,7 +40,7 @@ class Receiver : public engine::Component {
 ENGINE_TYPE_DEFINE(Receiver, "Test.DeviceReceiver")
 
 class DeviceTest : public testing_support::EngineWorldTest {
-protected:
+  protected:
     void SetUp() override {
         EngineWorldTest::SetUp();
         engine::Application::setPersistentDataPath(dir.string());
@@ -101,7 +101,8 @@ TEST_F(DeviceTest, DesktopServicesRecordJsonLines) {
 
 TEST_F(DeviceTest, RemoteConfigFetchesActivatesAndFallsBack) {
     std::filesystem::create_directories(dir / "device");
-    std::ofstream(dir / "device" / "remote_config.json") << R"({"ad_gap": "30", "sale_on": true, "ratio": 0.5})";
+    std::ofstream(dir / "device" / "remote_config.json")
+        << R"({"ad_gap": "30", "sale_on": true, "ratio": 0.5})";
     bool fetched = false;
     engine::RemoteConfig::Fetch([&](bool ok) { fetched = ok; });
     EXPECT_FALSE(fetched);  // answered later, not inside the call

@@ -58,10 +58,13 @@ TEST_F(SocialLoginTest, TheAccountComesFromTheSettingsFileAndTheRecordHoldsNoTok
 
     const auto records = Records();
     ASSERT_EQ(records.size(), 5u) << "the second Init does nothing";
-    EXPECT_EQ(records[0], nlohmann::json::parse(R"({"service":"social_login","call":"Login","ok":false,"id":""})"));
+    EXPECT_EQ(records[0],
+              nlohmann::json::parse(R"({"service":"social_login","call":"Login","ok":false,"id":""})"));
     EXPECT_EQ(records[1]["call"], "Init");
-    EXPECT_EQ(records[2], nlohmann::json::parse(R"({"service":"social_login","call":"Login","ok":true,"id":"1001"})"));
-    EXPECT_EQ(records[3], nlohmann::json::parse(R"({"service":"social_login","call":"SetTrackingEnabled","enabled":true})"));
+    EXPECT_EQ(records[2],
+              nlohmann::json::parse(R"({"service":"social_login","call":"Login","ok":true,"id":"1001"})"));
+    EXPECT_EQ(records[3], nlohmann::json::parse(
+                              R"({"service":"social_login","call":"SetTrackingEnabled","enabled":true})"));
     EXPECT_EQ(records[4]["call"], "Logout");
     EXPECT_EQ(Files::ReadAllText(DesktopSocialLogin::recordPath())->find("secret"), std::string::npos);
 }

@@ -32,7 +32,8 @@ TEST(Physics, LayerCollisionsAreSymmetricAndBounded) {
 
 TEST(QualitySettings, LevelsAreClamped) {
     engine::QualitySettings::SetQualityLevel(99);
-    EXPECT_EQ(engine::QualitySettings::level(), static_cast<int>(engine::QualitySettings::names().size()) - 1);
+    EXPECT_EQ(engine::QualitySettings::level(),
+              static_cast<int>(engine::QualitySettings::names().size()) - 1);
     engine::QualitySettings::SetQualityLevel(-1);
     EXPECT_EQ(engine::QualitySettings::level(), 0);
     engine::QualitySettings::Reset();

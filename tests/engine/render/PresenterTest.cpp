@@ -98,7 +98,8 @@ TEST_F(PresenterTest, PanelWidgetsDrawInTheirRegions) {
 }
 
 TEST_F(PresenterTest, SlicesMeetWithoutSeamsAtFractionalPlaces) {
-    auto* sliced = MakeImage(panel, "Sliced", 0.37f, 0.61f, 601.3f, 301.7f, Color::white())->GetComponent<Image>();
+    auto* sliced =
+        MakeImage(panel, "Sliced", 0.37f, 0.61f, 601.3f, 301.7f, Color::white())->GetComponent<Image>();
     sliced->setSprite(MakeFrameSprite(*presenter));
     sliced->setType(ImageType::Sliced);
     Draw();

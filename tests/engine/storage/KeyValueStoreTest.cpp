@@ -210,9 +210,11 @@ TEST(SqliteStore, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
         std::function<void(std::string& bytes)> damage;
     };
     const Case cases[] = {
-        {"not a database", [](std::string& b) { b = "this is not a database, just some text long enough to fill a header"; }},
+        {"not a database",
+         [](std::string& b) { b = "this is not a database, just some text long enough to fill a header"; }},
         {"truncated", [](std::string& b) { b.resize(b.size() / 3); }},
-        {"damaged pages", [](std::string& b) { std::fill(b.begin() + 4096 + 8, b.begin() + 3 * 4096, '\xA5'); }},
+        {"damaged pages",
+         [](std::string& b) { std::fill(b.begin() + 4096 + 8, b.begin() + 3 * 4096, '\xA5'); }},
         {"a damaged header", [](std::string& b) { std::fill(b.begin() + 16, b.begin() + 100, '\xFF'); }},
     };
     for (const auto& c : cases) {
@@ -234,7 +236,8 @@ TEST(SqliteStore, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
 
         std::vector<std::string> aside;
         for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
-            if (entry.path().filename().string().starts_with("prefs.sqlite.broken-")) aside.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("prefs.sqlite.broken-"))
+                aside.push_back(entry.path());
         }
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(ReadFile(aside[0]), bytes) << "the damaged file is kept as it was";

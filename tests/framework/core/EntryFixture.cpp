@@ -39,7 +39,9 @@ void EntryTest::TearDown() {
     EngineWorldTest::TearDown();
 }
 
-void EntryTest::WriteLocalConfig(const std::string& text) { std::ofstream(package / "config.ini") << text; }
+void EntryTest::WriteLocalConfig(const std::string& text) {
+    std::ofstream(package / "config.ini") << text;
+}
 
 TestEntry* EntryTest::CreateEntry() {
     auto* object = engine::SceneObject::Create("Lurix");
@@ -53,7 +55,8 @@ TestEntry* EntryTest::CreateEntry() {
 
 TestEntry* EntryTest::Boot() {
     CreateEntry();
-    EXPECT_TRUE(RunUntilReal([] { return V::GameMachine() != nullptr; }, 10)) << "the entry did not initialise";
+    EXPECT_TRUE(RunUntilReal([] { return V::GameMachine() != nullptr; }, 10))
+        << "the entry did not initialise";
     return entry;
 }
 

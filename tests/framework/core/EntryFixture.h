@@ -21,7 +21,7 @@ class TestEntry : public VEntry {
     static inline std::function<void(VEntry&)> extraModules;
     static inline bool withLaunchVideo = false;
 
-protected:
+  protected:
     void AddAllModules() override {
         VEntry::AddAllModules();
         if (extraModules) extraModules(*this);
@@ -29,7 +29,7 @@ protected:
 };
 
 class EntryTest : public testing_support::EngineWorldTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

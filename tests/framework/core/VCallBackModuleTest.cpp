@@ -12,7 +12,7 @@ namespace Lurix {
 namespace {
 
 class CallBackTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Time::Reset(); }
     void TearDown() override { engine::Time::Reset(); }
     // One frame of 0.1 s, then the module's update.

@@ -27,18 +27,20 @@ TEST(VConfigFuzzTest, MutatedFilesKeepEveryValueInRange) {
     const std::vector<std::string> seeds = {
         shipped.str(), "TIME_SCALE = 2\nWWW_SYNC_NUM = 50\nFORCE_LANGUAGE = French\nSHOW_GUI = true\n"};
 
-    testing_support::FuzzFor(seeds, testing_support::FuzzSeconds(), [&](const std::string& text, uint64_t seed) {
-        engine::Time::Reset();
-        VConfig config;
-        config.AttachConfigs(text, false);
-        config.AttachConfigs(text, true);
-        EXPECT_GE(config.www_max_num, 10) << "seed " << seed;
-        EXPECT_LE(config.www_max_num, 100) << "seed " << seed;
-        EXPECT_TRUE(std::isfinite(config.time_scale) && config.time_scale >= 0 && config.time_scale <= 100)
-            << "seed " << seed << ": " << config.time_scale;
-        EXPECT_TRUE(std::isfinite(engine::Time::timeScale())) << "seed " << seed;
-        log.Clear();
-    });
+    testing_support::FuzzFor(seeds, testing_support::FuzzSeconds(),
+                             [&](const std::string& text, uint64_t seed) {
+                                 engine::Time::Reset();
+                                 VConfig config;
+                                 config.AttachConfigs(text, false);
+                                 config.AttachConfigs(text, true);
+                                 EXPECT_GE(config.www_max_num, 10) << "seed " << seed;
+                                 EXPECT_LE(config.www_max_num, 100) << "seed " << seed;
+                                 EXPECT_TRUE(std::isfinite(config.time_scale) && config.time_scale >= 0 &&
+                                             config.time_scale <= 100)
+                                     << "seed " << seed << ": " << config.time_scale;
+                                 EXPECT_TRUE(std::isfinite(engine::Time::timeScale())) << "seed " << seed;
+                                 log.Clear();
+                             });
     engine::Time::Reset();
 }
 

@@ -17,7 +17,7 @@ using engine::LogLevel;
 using engine::SystemLanguage;
 
 class VConfigTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Time::Reset();
         engine::Application::setSystemLanguage(SystemLanguage::German);

@@ -18,10 +18,11 @@ using engine::NetworkReachability;
 // The boot reads the install package's config.ini, then the content server's copy when the
 // update mode allows it at that moment.
 class BootConfigTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
-        server.SetBody("/android/config.ini", "WWW_SYNC_NUM = 50\nCDN = http://elsewhere/\nUPDATE_MODE = Off\n");
+        server.SetBody("/android/config.ini",
+                       "WWW_SYNC_NUM = 50\nCDN = http://elsewhere/\nUPDATE_MODE = Off\n");
     }
     void UseMode(const std::string& mode) {
         WriteLocalConfig("CDN = " + server.Url("/") + "\nUPDATE_MODE = " + mode + "\nWWW_SYNC_NUM = 30\n");
@@ -47,8 +48,8 @@ TEST_F(BootConfigTest, UpdateModeAndNetworkDecideWhetherTheServerIsAsked) {
         NetworkReachability net;
         int reads;
     } cases[] = {
-        {"Request", NetworkReachability::None, 1},    {"Auto", NetworkReachability::None, 0},
-        {"Auto", NetworkReachability::Mobile, 1},     {"Wifi", NetworkReachability::Mobile, 0},
+        {"Request", NetworkReachability::None, 1},      {"Auto", NetworkReachability::None, 0},
+        {"Auto", NetworkReachability::Mobile, 1},       {"Wifi", NetworkReachability::Mobile, 0},
         {"Wifi", NetworkReachability::LocalNetwork, 1}, {"Off", NetworkReachability::LocalNetwork, 0},
     };
     int expected = 0;
@@ -67,7 +68,9 @@ TEST_F(BootConfigTest, AFailedServerCopyIsLoggedAndTheBootGoesOn) {
     UseMode("Request");
     server.SetStatus("/android/config.ini", 404);
     Boot();
-    EXPECT_EQ(log.Count(LogLevel::Error, "服务器配置文件 " + server.Url("/android/config.ini") + " 加载失败,error "), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "服务器配置文件 " + server.Url("/android/config.ini") + " 加载失败,error "),
+              1);
     EXPECT_EQ(V::GameConfig()->www_max_num, 30);
 }
 
@@ -81,7 +84,8 @@ TEST_F(BootConfigTest, AMissingOrGarbageLocalFileTurnsUpdatesOff) {
     EXPECT_EQ(V::GameConfig()->assets_update_mode, EUpdateMode::Off);
     DestroyEntry();
 
-    for (const std::string& text : {std::string("\x89PNG\r\n\x1a\n\0\0garbage", 16), std::string("UPDATE_MODE = Wifi\n")}) {
+    for (const std::string& text :
+         {std::string("\x89PNG\r\n\x1a\n\0\0garbage", 16), std::string("UPDATE_MODE = Wifi\n")}) {
         WriteLocalConfig(text);
         Boot();
         EXPECT_EQ(V::GameConfig()->assets_update_mode, EUpdateMode::Off);

@@ -9,8 +9,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/platform/Platform.h"
-#include "engine/time/Time.h"
 #include "engine/storage/Storage.h"
+#include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/core/VCallBackModule.h"
 #include "framework/core/VConfig.h"
@@ -68,7 +68,7 @@ class CountingArchive : public VArchiveModule {
     ENGINE_TYPE(CountingArchive, VArchiveModule)
     static inline int saves = 0;
 
-protected:
+  protected:
     void WriteJson(engine::Json& out) const override {
         ++saves;
         VArchiveModule::WriteJson(out);
@@ -77,7 +77,7 @@ protected:
 ENGINE_TYPE_DEFINE(CountingArchive, "Lurix.Test.CountingArchive")
 
 class VEntryTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         g_calls.clear();
@@ -205,7 +205,8 @@ TEST_F(VEntryTest, StoredArchiveIsReadAndABrokenOneReplaced) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "整个存档丢失 error:"), 1);
     // The text by its length and digest only: it may be huge and holds account ids.
     EXPECT_EQ(log.Count(engine::LogLevel::Error,
-                        ",json:7 bytes, md5 " + VArchiveModule::CalculateMD5Hash("{broken")), 1);
+                        ",json:7 bytes, md5 " + VArchiveModule::CalculateMD5Hash("{broken")),
+              1);
     EXPECT_TRUE(V::ArchiveModule()->bind_platform_name.empty());
     // The broken text stays until the next save.
     EXPECT_EQ(engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey), "{broken");

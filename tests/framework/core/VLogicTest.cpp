@@ -15,7 +15,7 @@ using Calls = std::vector<std::string>;
 
 // A logic that records its passes and can run an action during its update.
 class Probe : public VLogic {
-public:
+  public:
     Probe(Calls* calls, std::string name) : calls_(calls), name_(std::move(name)) {}
     void DoUpdate() override {
         calls_->push_back(name_);
@@ -29,7 +29,7 @@ public:
     void DoApplicationPause(bool) override { calls_->push_back(name_ + ".pause"); }
     std::function<void()> onUpdate;
 
-private:
+  private:
     Calls* calls_;
     std::string name_;
 };

@@ -43,14 +43,14 @@ class TestMachine : public VStateMachine {
     ENGINE_TYPE(TestMachine, VStateMachine)
     int idleCalls = 0;
 
-protected:
+  protected:
     void WhileThunkStateIsNull() override { ++idleCalls; }
 };
 ENGINE_TYPE_DEFINE(TestMachine, "Lurix.Test.TestMachine")
 
 // A machine registered as a module of a booted entry, so that it and the scheduler sprint each frame.
 class StateMachineTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         Boot();
@@ -60,11 +60,14 @@ protected:
         idle = std::make_shared<Idle>(machine.get());
         machine->RegistState(sprint);
         machine->RegistState(idle);
-        machine->onEnterState += [this](const engine::TypeInfo* t) { calls.push_back("enter " + t->fullName()); };
-        machine->onLeaveState += [this](const engine::TypeInfo* t) { calls.push_back("leave " + t->fullName()); };
+        machine->onEnterState +=
+            [this](const engine::TypeInfo* t) { calls.push_back("enter " + t->fullName()); };
+        machine->onLeaveState +=
+            [this](const engine::TypeInfo* t) { calls.push_back("leave " + t->fullName()); };
     }
     std::shared_ptr<VStateArgs> Args(const std::string& name) {
-        return std::make_shared<VStateArgs>([this, name](bool ok) { calls.push_back(name + (ok ? " ok" : " fail")); });
+        return std::make_shared<VStateArgs>(
+            [this, name](bool ok) { calls.push_back(name + (ok ? " ok" : " fail")); });
     }
     std::shared_ptr<TestMachine> machine;
     std::shared_ptr<Sprint> sprint;

@@ -265,7 +265,8 @@ TEST_F(ArchiveCloudTest, ApplyingAFetchedArchiveBacksUpTheDevicesAndRestartsOnIt
     EXPECT_EQ(engine::KeyValueStore::GetString(backup), device);
     EXPECT_TRUE(log.Contains(LogLevel::Error, backup));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "使用云端存档重启游戏,Json=" + std::to_string(cloud.size()) +
-                                                    " bytes, md5 " + VArchiveModule::CalculateMD5Hash(cloud)));
+                                                    " bytes, md5 " +
+                                                    VArchiveModule::CalculateMD5Hash(cloud)));
 
     // The old entry goes without saving over the restored archive; a new one boots on it.
     ASSERT_TRUE(RunUntilReal([&] { return archive() && archive() != old; }, 10));

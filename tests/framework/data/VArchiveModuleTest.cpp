@@ -171,12 +171,12 @@ TEST_F(VArchiveModuleTest, AStoredArchiveThatDoesNotReadCleanlyIsBackedUpFirst) 
     };
     const std::string damaged = R"({"bind_platform_name":"Facebook","bind_platform_id":")" + accountId +
                                 R"(","_request_asset_batch_index":1e300,"_logCacheList":"x"})";
-    const std::string broken = R"({"bind_platform_id":")" + accountId + R"(","_logCacheList":[)" +
-                               std::string(5000, '"');
+    const std::string broken =
+        R"({"bind_platform_id":")" + accountId + R"(","_logCacheList":[)" + std::string(5000, '"');
     const Case cases[] = {
         {"members of the wrong kind or out of range", damaged, true, "damaged"},
-        {"an int as large as 2^31", R"({"bind_platform_id":"a","_request_asset_batch_index":2147483648})", true,
-         "damaged"},
+        {"an int as large as 2^31", R"({"bind_platform_id":"a","_request_asset_batch_index":2147483648})",
+         true, "damaged"},
         {"text that is no JSON", broken, false, "broken"},
         {"a JSON array", std::string("[1,2]"), false, "broken"},
         {"a row of another kind", int32_t{42}, false, "broken"},
@@ -223,7 +223,8 @@ TEST_F(VArchiveModuleTest, AStoredArchiveThatDoesNotReadCleanlyIsBackedUpFirst) 
 
 TEST_F(VArchiveModuleTest, AStoredArchiveThatReadsCleanlyIsNotBackedUp) {
     testing_support::TestStore store;
-    engine::KeyValueStore::SetString(VArchiveModule::kArchiveKey, R"({"bind_platform_id":"a","unknown":[1]})");
+    engine::KeyValueStore::SetString(VArchiveModule::kArchiveKey,
+                                     R"({"bind_platform_id":"a","unknown":[1]})");
     testing_support::LogCapture log;
     const auto archive = VArchiveModule::LoadStoredOrNew();
     EXPECT_EQ(archive->bind_platform_id, "a");

@@ -102,7 +102,8 @@ TEST(VSheetData, JsonAssetRoundTripsAndReadsTolerantly) {
 }
 
 TEST(VSheetData, CellsOutOfRangeKeepTheirDefaultsAndAreLoggedOncePerTable) {
-    const engine::Json asset = engine::Json::parse(R"({"type":"Lurix.Test.NumberSheetData","name":"Numbers","rows":[
+    const engine::Json asset =
+        engine::Json::parse(R"({"type":"Lurix.Test.NumberSheetData","name":"Numbers","rows":[
         {"key":1,"amount":5},{"key":2,"amount":1e300},{"key":3,"amount":2147483648,"values":[1,"x"]}]})");
     LogCapture log;
     auto table = std::dynamic_pointer_cast<NumberSheetData>(VSheetDataBase::FromJson(asset));
@@ -112,9 +113,10 @@ TEST(VSheetData, CellsOutOfRangeKeepTheirDefaultsAndAreLoggedOncePerTable) {
     EXPECT_EQ(table->rows()[1]->amount, 0);
     EXPECT_EQ(table->rows()[2]->amount, 0);
     EXPECT_EQ(table->rows()[2]->key, 3);
-    EXPECT_EQ(log.Messages(engine::LogLevel::Error),
-              std::vector<std::string>{"Lurix.Test.NumberSheetData Numbers: 2 rows with cells of the wrong kind or "
-                                       "out of range (first: row 1, columns amount); they keep their defaults"});
+    EXPECT_EQ(
+        log.Messages(engine::LogLevel::Error),
+        std::vector<std::string>{"Lurix.Test.NumberSheetData Numbers: 2 rows with cells of the wrong kind or "
+                                 "out of range (first: row 1, columns amount); they keep their defaults"});
 }
 
 TEST(VSheetData, FromJsonRefusesWhatIsNotATableAsset) {

@@ -200,7 +200,8 @@ TEST_F(VAssetsCacheStateTest, AServerThatAnswers500IsRetriedTenTimesAndTheBootGo
     BootToLaunch();
     EXPECT_EQ(server->RequestCount(ManifestPath()), 10);
     // The waits between the attempts grow: 0.1 s doubling, at most 10 s.
-    EXPECT_GE(engine::Time::realtimeSinceStartup() - start, 0.1 + 0.2 + 0.4 + 0.8 + 1.6 + 3.2 + 6.4 + 10 + 10 - 1);
+    EXPECT_GE(engine::Time::realtimeSinceStartup() - start,
+              0.1 + 0.2 + 0.4 + 0.8 + 1.6 + 3.2 + 6.4 + 10 + 10 - 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "一直缓存失败,放弃……"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CDN服务器没有更新到一套完整的资源……"));
     EXPECT_EQ(KV::GetInt("Valid_asset_batch_from_server", -1), 0) << "the package run stays the valid one";

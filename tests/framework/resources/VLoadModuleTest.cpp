@@ -223,8 +223,8 @@ TEST_F(VLoadModuleTest, DependencyCyclesAreRefusedWithTheRing) {
         EXPECT_TRUE(b->inValidBundle());
     });
     ASSERT_TRUE(RunUntil([&] { return calls == 2; }, 60));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "dependency cycle " + panel + " -> " + panelDeps[0] +
-                                                          " -> " + panel));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "dependency cycle " + panel + " -> " + panelDeps[0] + " -> " + panel));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "depends on itself"));
 }
 

@@ -148,10 +148,10 @@ TEST_F(VMultInstancePoolTest, PoolsAreCreatedInTheirOrderWithTheTablePoolThird) 
     BootWithContent();
     std::vector<std::string> names;
     for (const auto& logic : pools()->dirveList()) names.push_back(std::string(logic->GetType().name()));
-    EXPECT_EQ(names, (std::vector<std::string>{"VManifestPool", "VAssetPool", "VSheetDataPool",
-                                               "VShaderPool", "VTransformPool", "VSpriteAtlasPool",
-                                               "VTexturePool", "VAudioPool", "VComponentPool", "VPanelPool",
-                                               "VTemplatePool", "VEffectPool", "VUIEffectPool"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"VManifestPool", "VAssetPool", "VSheetDataPool", "VShaderPool",
+                                               "VTransformPool", "VSpriteAtlasPool", "VTexturePool",
+                                               "VAudioPool", "VComponentPool", "VPanelPool", "VTemplatePool",
+                                               "VEffectPool", "VUIEffectPool"}));
     EXPECT_EQ(pools()->poolGroupRoot()->name(), "Pool");
     EXPECT_NE(pools()->poolGroupRoot()->FindChild("Panel/Instances"), nullptr);
     EXPECT_FALSE(pools()->poolGroupRoot()->FindChild("Panel")->activeSelf()) << "parked copies stay hidden";

@@ -2,11 +2,11 @@
 // components taken from and given back to the component pool.
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/object/Objects.h"
 #include "engine/ui/UI.h"
 #include "framework/core/V.h"
 #include "framework/core/VDefine.h"
-#include "engine/assets/AssetTypes.h"
 #include "framework/resources/VPools.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "tests/framework/ui/PanelFixture.h"

@@ -330,7 +330,8 @@ TEST_F(PanelTest, ClosingOneOfTwoPanelsOnOneCanvasLeavesTheOtherDrawnAndTappable
     int aClicks = 0;
     int twinClicks = 0;
     a->GetView<MaskPanelView>()->mask_image->GetComponent<engine::Button>()->onClick += [&] { ++aClicks; };
-    twin->GetView<MaskPanelView>()->mask_image->GetComponent<engine::Button>()->onClick += [&] { ++twinClicks; };
+    twin->GetView<MaskPanelView>()->mask_image->GetComponent<engine::Button>()->onClick +=
+        [&] { ++twinClicks; };
     const auto expectWorking = [&](const std::shared_ptr<VPanel>& staying, int32_t level, const int& clicks) {
         EXPECT_TRUE(staying->canvas()->enabled());
         EXPECT_TRUE(staying->camera()->enabled());

@@ -11,11 +11,11 @@
 #include "framework/data/VSheetDataPool.h"
 #include "game/levels/MSegABTestModule.h"
 #include "game/levels/MSegmengtModule.h"
+#include "game/play/MPlayGame.h"
+#include "game/play/tables/LayoutSheetData.h"
 #include "game/rewards/MToolBasketModule.h"
 #include "game/shell/MPoolModule.h"
 #include "game/shell/MStatisticsModule.h"
-#include "game/play/MPlayGame.h"
-#include "game/play/tables/LayoutSheetData.h"
 
 namespace Lurix {
 
@@ -56,17 +56,20 @@ void LevelsTest::LoadTable(const std::string& className, const std::string& name
 
 engine::Json LevelsTest::LevelRow(int32_t key, int32_t index, const std::string& layout, int32_t overrideDP,
                                   int32_t lostCount, int32_t lostDP) {
-    return {{"key", key},         {"index", index},         {"layout", engine::Json::array({layout})},
-            {"operateAbleNums", 20}, {"overrideDP", overrideDP}, {"lostCount", lostCount},
+    return {{"key", key},
+            {"index", index},
+            {"layout", engine::Json::array({layout})},
+            {"operateAbleNums", 20},
+            {"overrideDP", overrideDP},
+            {"lostCount", lostCount},
             {"lostDP", lostDP}};
 }
 
 void LevelsTest::HoldLayouts() {
     MPlayGame::layoutRelease = [](const std::string&) {};
     MPlayGame::layoutRequest = [this](const std::string& path, const std::string& name, auto done) {
-        pendingLayouts.push_back([path, name, done] {
-            done(path, V::Pool<VSheetDataPool>()->GetSheet<LayoutSheetData>(name));
-        });
+        pendingLayouts.push_back(
+            [path, name, done] { done(path, V::Pool<VSheetDataPool>()->GetSheet<LayoutSheetData>(name)); });
     };
 }
 
@@ -83,7 +86,11 @@ void LevelsTest::DirectLayouts() {
     };
 }
 
-std::shared_ptr<MArchiveModule> LevelsTest::archive() { return V::ArchiveModule<MArchiveModule>(); }
-std::shared_ptr<MLevelModule> LevelsTest::levels() { return V::Module<MLevelModule>(); }
+std::shared_ptr<MArchiveModule> LevelsTest::archive() {
+    return V::ArchiveModule<MArchiveModule>();
+}
+std::shared_ptr<MLevelModule> LevelsTest::levels() {
+    return V::Module<MLevelModule>();
+}
 
 }  // namespace Lurix

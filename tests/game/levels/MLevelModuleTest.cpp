@@ -20,7 +20,8 @@ class MLevelModuleTest : public LevelsTest {};
 
 std::vector<std::pair<int32_t, int32_t>> Groups() {
     std::vector<std::pair<int32_t, int32_t>> out;
-    for (const auto& g : V::ArchiveModule<MArchiveModule>()->currentComboGroup()) out.emplace_back(g.comboKey, g.comboNum);
+    for (const auto& g : V::ArchiveModule<MArchiveModule>()->currentComboGroup())
+        out.emplace_back(g.comboKey, g.comboNum);
     return out;
 }
 
@@ -36,7 +37,8 @@ TEST_F(MLevelModuleTest, ComboGroupsAreAddedForNewRowsAndKeptForOldOnes) {
     LoadTable("Lurix.ComboSheetData", "1", rows);
     archive()->setCurrentComboGroup({ComboGroup{10002, 4}, ComboGroup{10009, 1}});
     module->InitComboGroupData();
-    const std::vector<std::pair<int32_t, int32_t>> expected = {{10002, 4}, {10009, 1}, {10001, 0}, {10003, 0}};
+    const std::vector<std::pair<int32_t, int32_t>> expected = {
+        {10002, 4}, {10009, 1}, {10001, 0}, {10003, 0}};
     EXPECT_EQ(Groups(), expected);
     module->InitComboGroupData();
     EXPECT_EQ(Groups(), expected) << "a second run adds nothing";
@@ -57,9 +59,11 @@ TEST_F(MLevelModuleTest, CorrespondLevelMapsOffsetsPerLadder) {
         int32_t stored;
     };
     const Case cases[] = {
-        {ELevel::ActivityLevels, 1001, 1}, {ELevel::ActivityLevels, 1000, 1000}, {ELevel::ActivityLevels, 7, 7},
-        {ELevel::ExpertLevels, 990003, 3},  {ELevel::ExpertLevels, 5, 5},         {ELevel::FestivalLevels, 3004, 4},
-        {ELevel::MonthlyLevels, 4003, 3},  {ELevel::MonthlyLevels, 3, 3},        {ELevel::AllLevels, 12, 12},
+        {ELevel::ActivityLevels, 1001, 1}, {ELevel::ActivityLevels, 1000, 1000},
+        {ELevel::ActivityLevels, 7, 7},    {ELevel::ExpertLevels, 990003, 3},
+        {ELevel::ExpertLevels, 5, 5},      {ELevel::FestivalLevels, 3004, 4},
+        {ELevel::MonthlyLevels, 4003, 3},  {ELevel::MonthlyLevels, 3, 3},
+        {ELevel::AllLevels, 12, 12},
     };
     const auto module = levels();
     for (const Case& c : cases) {
@@ -170,7 +174,8 @@ TEST_F(MLevelModuleTest, RecordsAreKeptPerLadderAndCreatedOnce) {
 
     // Saved under the record's own names.
     const Json saved = engine::ToJson(*first);
-    EXPECT_TRUE(saved.contains("_key") && saved.contains("_crtOverrideDP") && saved.contains("_intervalDays"));
+    EXPECT_TRUE(saved.contains("_key") && saved.contains("_crtOverrideDP") &&
+                saved.contains("_intervalDays"));
 }
 
 TEST_F(MLevelModuleTest, RepeatedSavedKeysAreLoggedAndSkipped) {
@@ -200,7 +205,8 @@ TEST_F(MLevelModuleTest, StoredOverrideIsClampedWhenRead) {
 
 TEST_F(MLevelModuleTest, EntryCountsRetriesAndWholeDaysSinceTheFirstPlay) {
     LoadTable("Lurix.LevelSheetData", "AllLevels", Json::array({LevelRow(1, 1)}));
-    const engine::DateTime first(engine::DateTime::TicksPerDay * 740000 + engine::DateTime::TicksPerHour * 20);
+    const engine::DateTime first(engine::DateTime::TicksPerDay * 740000 +
+                                 engine::DateTime::TicksPerHour * 20);
     engine::Clock::Pin(first);
     archive()->setNextLevel(12);
     archive()->firstEnterGamingSceneVersionName.clear();

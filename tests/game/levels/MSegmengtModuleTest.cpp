@@ -81,7 +81,8 @@ TEST_F(MSegmengtModuleTest, EachTestMatchesItsBoundsAndBadRowsAreConfigurationEr
         archive()->setNextLevel(c.nextLevel);
         archive()->setUserCountry(c.country);
         archive()->setFirstEnterGamingSceneDateTime(first);
-        engine::Clock::Pin(first.AddTicks(engine::DateTime::TicksPerDay * c.days + engine::DateTime::TicksPerHour));
+        engine::Clock::Pin(
+            first.AddTicks(engine::DateTime::TicksPerDay * c.days + engine::DateTime::TicksPerHour));
         testing_support::LogCapture log;
         segments()->JudgeSegment();
         EXPECT_EQ(segments()->segmengt(), c.expected) << c.name;
@@ -131,9 +132,10 @@ TEST_F(MSegmengtModuleTest, ChangedSegmentIsSavedAndReportedOnceAndAnUnchangedOn
 TEST_F(MSegmengtModuleTest, MissingDimensionRowIsAConfigurationErrorAndNoTableChoosesNothing) {
     segments()->JudgeSegment();
     EXPECT_FALSE(segments()->hasSegmengtRow());
-    LoadTable("Lurix.Segment_configSheetData", "Segment_config",
-              Json::array({{{"key", 1001}, {"segment_name", "Consume01"}, {"priority", 1}, {"attribute_4", {77}}},
-                           {{"key", 1003}, {"segment_name", "Normal01"}, {"priority", 9}}}));
+    LoadTable(
+        "Lurix.Segment_configSheetData", "Segment_config",
+        Json::array({{{"key", 1001}, {"segment_name", "Consume01"}, {"priority", 1}, {"attribute_4", {77}}},
+                     {{"key", 1003}, {"segment_name", "Normal01"}, {"priority", 9}}}));
     testing_support::LogCapture log;
     segments()->JudgeSegment();
     EXPECT_EQ(segments()->segmengt(), ESegmengt::Normal01);

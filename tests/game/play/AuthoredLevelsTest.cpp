@@ -21,12 +21,14 @@ class AuthoredLevelsTest : public LevelsTest {};
 
 TEST_F(AuthoredLevelsTest, EveryLevelDealsToPlay) {
     std::string error;
-    ASSERT_TRUE(MDealEntry::LoadPackedLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", error)) << error;
-    const std::pair<ELevel, std::string_view> ladders[] = {{ELevel::AllLevels, MDefine::ALL_LEVELS},
-                                                          {ELevel::ExpertLevels, MDefine::EXPERT_LEVELS},
-                                                          {ELevel::ActivityLevels, MDefine::CHRISTMAS_LEVELS},
-                                                          {ELevel::FestivalLevels, MDefine::FESTIVAL_LEVELS},
-                                                          {ELevel::MonthlyLevels, MDefine::MONTHLY_LEVELS}};
+    ASSERT_TRUE(MDealEntry::LoadPackedLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", error))
+        << error;
+    const std::pair<ELevel, std::string_view> ladders[] = {
+        {ELevel::AllLevels, MDefine::ALL_LEVELS},
+        {ELevel::ExpertLevels, MDefine::EXPERT_LEVELS},
+        {ELevel::ActivityLevels, MDefine::CHRISTMAS_LEVELS},
+        {ELevel::FestivalLevels, MDefine::FESTIVAL_LEVELS},
+        {ELevel::MonthlyLevels, MDefine::MONTHLY_LEVELS}};
     const auto main = V::SheetData<LevelSheetData>(MDefine::ALL_LEVELS);
     ASSERT_GE(main->rowCount(), 20u);
     int dealt = 0;
@@ -43,7 +45,8 @@ TEST_F(AuthoredLevelsTest, EveryLevelDealsToPlay) {
                 engine::Random::SetSeed(seed);
                 const auto game = MDealEntry::Deal(ladder, static_cast<int32_t>(position), error);
                 ASSERT_NE(game, nullptr) << row->key << ": " << error;
-                ASSERT_TRUE(RunUntil([&] { return game->playPhase() == EPlayPhase::Gaming; }, 600)) << row->key;
+                ASSERT_TRUE(RunUntil([&] { return game->playPhase() == EPlayPhase::Gaming; }, 600))
+                    << row->key;
                 EXPECT_EQ(static_cast<size_t>(game->GetDeskPokerCount()), layout->rowCount()) << row->key;
                 EXPECT_EQ(game->currentRepertoryCount(), row->operateAbleNums - 1) << row->key;
                 std::set<int32_t> values = {game->currentHandPoker()->pokerValue()};
@@ -66,7 +69,8 @@ TEST_F(AuthoredLevelsTest, EveryLevelDealsToPlay) {
 
 TEST_F(AuthoredLevelsTest, TheBoardPrintsCardsCoversHandAndStock) {
     std::string error;
-    ASSERT_TRUE(MDealEntry::LoadPackedLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", error)) << error;
+    ASSERT_TRUE(MDealEntry::LoadPackedLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", error))
+        << error;
     engine::Random::SetSeed(4);
     const auto game = MDealEntry::Deal(ELevel::AllLevels, 1, error);
     ASSERT_NE(game, nullptr) << error;
@@ -74,7 +78,8 @@ TEST_F(AuthoredLevelsTest, TheBoardPrintsCardsCoversHandAndStock) {
     const std::string text = MDealEntry::PrintBoard(*game);
     EXPECT_NE(text.find("level 1 (key 1), board 1 of 1: level_1"), std::string::npos) << text;
     EXPECT_NE(text.find("desk 20 cards"), std::string::npos) << text;
-    EXPECT_NE(text.find("hand " + MDealEntry::CardName(game->currentHandPoker()->pokerValue())), std::string::npos);
+    EXPECT_NE(text.find("hand " + MDealEntry::CardName(game->currentHandPoker()->pokerValue())),
+              std::string::npos);
     EXPECT_NE(text.find("stock 19 cards"), std::string::npos) << text;
     EXPECT_EQ(MDealEntry::CardName(412), "QD");
     EXPECT_EQ(MDealEntry::CardName(110), "10S");

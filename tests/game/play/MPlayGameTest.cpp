@@ -22,18 +22,24 @@ namespace {
 
 using engine::Json;
 
-Json Card(int32_t id, float x, float y, float z, bool front, std::vector<int32_t> covers = {}, int32_t preset = 0,
-          int32_t type = 0) {
-    return {{"key", id},         {"layoutID", 7},      {"pokerID", id},    {"isFront", front},
-            {"prePokerIDS", covers}, {"pokerValue", preset}, {"position", {x, y, z}}, {"euler", 0},
+Json Card(int32_t id, float x, float y, float z, bool front, std::vector<int32_t> covers = {},
+          int32_t preset = 0, int32_t type = 0) {
+    return {{"key", id},
+            {"layoutID", 7},
+            {"pokerID", id},
+            {"isFront", front},
+            {"prePokerIDS", covers},
+            {"pokerValue", preset},
+            {"position", {x, y, z}},
+            {"euler", 0},
             {"type", type}};
 }
 
 // A small pyramid: 3 on 2 on 1, the top row face up.
 Json Pyramid() {
     return Json::array({Card(1, 0, 0, 0, false, {2, 3}), Card(2, -50, 60, 1, false, {4, 5}),
-                        Card(3, 50, 60, 2, false, {5, 6}), Card(4, -100, 120, 3, true), Card(5, 0, 120, 4, true),
-                        Card(6, 100, 120, 5, true)});
+                        Card(3, 50, 60, 2, false, {5, 6}), Card(4, -100, 120, 3, true),
+                        Card(5, 0, 120, 4, true), Card(6, 100, 120, 5, true)});
 }
 
 class MPlayGameTest : public LevelsTest {
@@ -56,8 +62,8 @@ class MPlayGameTest : public LevelsTest {
         LoadTable("Lurix.LayoutSheetData", "board_b", Pyramid());
     }
     std::shared_ptr<MPlayGame> Create(int32_t key) {
-        return MPlayGame::CreateGame(levels()->GetLevelDynamicData(key), nullptr, {0, -400}, {300, -600}, {0, -600},
-                                     {-300, -600}, {-100, -600});
+        return MPlayGame::CreateGame(levels()->GetLevelDynamicData(key), nullptr, {0, -400}, {300, -600},
+                                     {0, -600}, {-300, -600}, {-100, -600});
     }
     bool RunToGaming(const std::shared_ptr<MPlayGame>& game) {
         return RunUntil([&] { return game->playPhase() == EPlayPhase::Gaming; }, 600);
@@ -135,13 +141,20 @@ TEST_F(MPlayGameTest, StockSizeFollowsTheLevelOrAValidRemoteValue) {
     };
     const std::vector<Case> cases = {
         {"main ladder", ELevel::AllLevels, "AllLevels", 1, "", "", 20},
-        {"festival middle value", ELevel::FestivalLevels, "FestivalLevels", 3002, "Side_level_hand_card", "30~25~28", 25},
-        {"festival too short", ELevel::FestivalLevels, "FestivalLevels", 3002, "Side_level_hand_card", "30", 20},
-        {"festival not a number", ELevel::FestivalLevels, "FestivalLevels", 3002, "Side_level_hand_card", "30~x~28", 20},
-        {"festival out of range", ELevel::FestivalLevels, "FestivalLevels", 3002, "Side_level_hand_card", "30~500~28", 20},
-        {"festival zero", ELevel::FestivalLevels, "FestivalLevels", 3002, "Side_level_hand_card", "30~0~28", 20},
-        {"monthly first", ELevel::MonthlyLevels, "MonthlyLevels", 4001, "Monthly_challenge_hand_card", "12~40", 12},
-        {"monthly reads its own key", ELevel::MonthlyLevels, "MonthlyLevels", 4001, "Side_level_hand_card", "12", 20},
+        {"festival middle value", ELevel::FestivalLevels, "FestivalLevels", 3002, "Side_level_hand_card",
+         "30~25~28", 25},
+        {"festival too short", ELevel::FestivalLevels, "FestivalLevels", 3002, "Side_level_hand_card", "30",
+         20},
+        {"festival not a number", ELevel::FestivalLevels, "FestivalLevels", 3002, "Side_level_hand_card",
+         "30~x~28", 20},
+        {"festival out of range", ELevel::FestivalLevels, "FestivalLevels", 3002, "Side_level_hand_card",
+         "30~500~28", 20},
+        {"festival zero", ELevel::FestivalLevels, "FestivalLevels", 3002, "Side_level_hand_card", "30~0~28",
+         20},
+        {"monthly first", ELevel::MonthlyLevels, "MonthlyLevels", 4001, "Monthly_challenge_hand_card",
+         "12~40", 12},
+        {"monthly reads its own key", ELevel::MonthlyLevels, "MonthlyLevels", 4001, "Side_level_hand_card",
+         "12", 20},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -161,7 +174,8 @@ TEST_F(MPlayGameTest, PresetRanksTakeFreeSuitsOnly) {
     Json row = LevelRow(1, 1);
     row["firstPokerValue"] = 12;
     Json layout = Json::array();
-    for (int id = 1; id <= 4; ++id) layout.push_back(Card(id, id * 10.0f, 0, static_cast<float>(id), true, {}, 12));
+    for (int id = 1; id <= 4; ++id)
+        layout.push_back(Card(id, id * 10.0f, 0, static_cast<float>(id), true, {}, 12));
     Level(row, layout);
     DirectLayouts();
     testing_support::LogCapture log;
@@ -279,8 +293,10 @@ TEST_F(MPlayGameTest, TeardownInPlayRecordsOneBreak) {
 }
 
 TEST_F(MPlayGameTest, StartDifficultyFromTheOverrideOrTheRunningPointPlusTheBasket) {
-    LoadTable("Lurix.Tool_basketSheetData", "Tool_basket",
-              Json::array({{{"key", 1}, {"level", 1}, {"score", 100}, {"WildCard", 7}, {"fiveCard", 3}, {"undo", -400}}}));
+    LoadTable(
+        "Lurix.Tool_basketSheetData", "Tool_basket",
+        Json::array(
+            {{{"key", 1}, {"level", 1}, {"score", 100}, {"WildCard", 7}, {"fiveCard", 3}, {"undo", -400}}}));
     Level(LevelRow(1, 1, "x", 40), Pyramid());
     DirectLayouts();
     archive()->lastDifficltyPoints = 130;

@@ -36,7 +36,9 @@ class Probe : public MPlayGame {
     using MPlayGame::_showingPokerValueList;
     using MPlayGame::_waittingPokerValueList;
 
-    void Hand(int32_t value) { _handPoker = std::make_shared<MUIRepertoryPoker>(EPokerType::Normal, value, nullptr); }
+    void Hand(int32_t value) {
+        _handPoker = std::make_shared<MUIRepertoryPoker>(EPokerType::Normal, value, nullptr);
+    }
     // A face-up, uncovered desk card.
     std::shared_ptr<MUIDeskPoker> Playable(int32_t id, int32_t value) {
         auto row = std::make_shared<LayoutRowData>();
@@ -49,7 +51,8 @@ class Probe : public MPlayGame {
     }
     void Stock(int32_t count) {
         for (int32_t i = 0; i < count; ++i)
-            _repertoryPokerList.push_back(std::make_shared<MUIRepertoryPoker>(EPokerType::Normal, 0, nullptr));
+            _repertoryPokerList.push_back(
+                std::make_shared<MUIRepertoryPoker>(EPokerType::Normal, 0, nullptr));
     }
 };
 ENGINE_TYPE_DEFINE(Probe, "Lurix.Test.ValueDrawProbe")
@@ -67,7 +70,8 @@ TEST_F(MPlayGameValueDrawTest, DifficultyFactorFromZeroTo200) {
     const std::vector<std::pair<int32_t, float>> table = {{0, 1.54f},     {25, 1.4424f},  {50, 1.3188f},
                                                           {75, 1.1684f},  {100, 1.0f},    {125, 0.8316f},
                                                           {150, 0.6812f}, {175, 0.5576f}, {200, 0.46f}};
-    for (const auto& [point, factor] : table) EXPECT_NEAR(MPlayGame::DifficultyFactor(point), factor, 1e-4f) << point;
+    for (const auto& [point, factor] : table)
+        EXPECT_NEAR(MPlayGame::DifficultyFactor(point), factor, 1e-4f) << point;
     // No bias once every waiting value is an option, and no comparison without a waiting value.
     EXPECT_FLOAT_EQ(MPlayGame::OptionThreshold(4, 4, 0), 1.0f);
     EXPECT_LT(MPlayGame::OptionThreshold(0, 0, 100), 0.0f);
@@ -91,8 +95,22 @@ TEST_F(MPlayGameValueDrawTest, DeskDrawPicksTheWantedKindOrFallsBack) {
         {"non-option above it", 101, {102, 105, 213, 306}, {}, 0.51f, 1, 306, false},
         {"all options, even r = 1", 101, {102, 213}, {}, 1.0f, 0, 102, false},
         {"wild hand: nothing connects", 0, {102, 105}, {}, 0.5f, 1, 105, false},
-        {"no option left: oldest collected option", 101, {105}, {{413, 4}, {202, 3}, {302, 3}, {107, 1}}, 0.0f, 0, 202, false},
-        {"empty pool, no collected non-option: oldest collected", 101, {}, {{202, 6}, {413, 2}}, 0.9f, 0, 413, false},
+        {"no option left: oldest collected option",
+         101,
+         {105},
+         {{413, 4}, {202, 3}, {302, 3}, {107, 1}},
+         0.0f,
+         0,
+         202,
+         false},
+        {"empty pool, no collected non-option: oldest collected",
+         101,
+         {},
+         {{202, 6}, {413, 2}},
+         0.9f,
+         0,
+         413,
+         false},
         {"nothing at all", 101, {}, {}, 0.5f, 7, MDefine::allPokerValue()[7], true},
     };
     for (const Case& c : cases) {
@@ -125,7 +143,13 @@ TEST_F(MPlayGameValueDrawTest, StockDrawCountsPlayableDeskCardsAndTheRunAddition
         {"ratio 0.5 plus 0.4 takes 0.9", {205}, {104, 110, 306, 412}, 0.4f, 0.9f, true, 306},
         {"just above", {205}, {104, 110, 306, 412}, 0.4f, 0.91f, false, 412},
         {"no option: the addition does not apply", {205}, {110, 412}, 0.4f, 0.01f, false, 412},
-        {"no option and r exactly 0 still wants one", {205}, {110, 412}, 0.0f, 0.0f, true, MDefine::allPokerValue()[1]},
+        {"no option and r exactly 0 still wants one",
+         {205},
+         {110, 412},
+         0.0f,
+         0.0f,
+         true,
+         MDefine::allPokerValue()[1]},
         {"no playable card: no option", {}, {104, 110}, 0.0f, 0.3f, false, 110},
     };
     for (const Case& c : cases) {
@@ -168,7 +192,9 @@ TEST_F(MPlayGameValueDrawTest, StockToHandDrawsRunsAdjusterCAndOnLevelTwoGivesAM
         EXPECT_EQ(probe->_continuationNotOptionPokerTimes, levelTwo ? 0 : 1);
         EXPECT_EQ(changes, std::vector<int32_t>{1});
         // The hand value left the waiting pool and shows; the old hand went to the collect pile.
-        EXPECT_EQ(std::count(probe->_waittingPokerValueList.begin(), probe->_waittingPokerValueList.end(), hand), 0);
+        EXPECT_EQ(
+            std::count(probe->_waittingPokerValueList.begin(), probe->_waittingPokerValueList.end(), hand),
+            0);
         EXPECT_EQ(probe->_showingPokerValueList.back(), hand);
         ASSERT_EQ(probe->_pokerValue2DespelRoundDict.size(), 1u);
         EXPECT_EQ(probe->_pokerValue2DespelRoundDict.front().first, 309);
@@ -185,7 +211,8 @@ TEST_F(MPlayGameValueDrawTest, RecyclingNeedsAFullDeckAndTenMovesAndAHiddenValue
         bool visible;
         bool recycled;
     };
-    const Case cases[] = {{51, 0, false, false}, {52, 0, false, true}, {52, 1, false, false}, {52, 0, true, false}};
+    const Case cases[] = {
+        {51, 0, false, false}, {52, 0, false, true}, {52, 1, false, false}, {52, 0, true, false}};
     for (const Case& c : cases) {
         const auto probe = NewProbe();
         probe->Hand(c.visible ? 307 : 101);
@@ -224,8 +251,9 @@ TEST_F(MPlayGameValueDrawTest, AdjustersMoveThePointWithinItsBounds) {
 
     // C: the run of unhelpful draws and its addition.
     auto c = NewProbe();
-    const std::vector<std::pair<bool, float>> draws = {{false, 0},    {false, 0},   {false, 0.2f}, {false, 0.4f},
-                                                       {true, 0.0f},  {false, 0.2f}, {true, 0},     {true, 0}};
+    const std::vector<std::pair<bool, float>> draws = {{false, 0},    {false, 0},   {false, 0.2f},
+                                                       {false, 0.4f}, {true, 0.0f}, {false, 0.2f},
+                                                       {true, 0},     {true, 0}};
     for (const auto& [option, addition] : draws) {
         c->DynamicAdjustDiffultyPointC(option);
         EXPECT_NEAR(c->_dynamicAdjustCOptionRateAddation, addition, 1e-6f);

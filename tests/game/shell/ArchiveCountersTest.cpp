@@ -16,7 +16,7 @@ namespace Lurix {
 namespace {
 
 class RecordingAttribution : public engine::AttributionService {
-public:
+  public:
     std::vector<std::string> tokens;
     void TrackEvent(const std::string& token, const std::map<std::string, std::string>&) override {
         tokens.push_back(token);
@@ -27,7 +27,7 @@ public:
 // A booted entry with the player archive, an Adjust_statistics table and a recording
 // attribution service.
 class ArchiveCountersTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         MTools::ResetForTests();

@@ -56,7 +56,8 @@ void GameTest::BootGame(int32_t nextLevel) {
     ASSERT_TRUE(RunUntilHome()) << "the game did not reach the home scene";
     // A returning player's farm opens the home panel; panels opened later go over it.
     if (V::ArchiveModule<MArchiveModule>()->nextLevel() != MDefine::origin_next_level) {
-        ASSERT_TRUE(RunUntilReal([] { return V::Panel<MHomePanel>() && V::Panel<MHomePanel>()->isOpened(); }, 10))
+        ASSERT_TRUE(
+            RunUntilReal([] { return V::Panel<MHomePanel>() && V::Panel<MHomePanel>()->isOpened(); }, 10))
             << "the home panel did not open";
     }
 }

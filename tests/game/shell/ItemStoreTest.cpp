@@ -45,7 +45,7 @@ struct Case {
 };
 
 class ItemStoreTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         FakeZuvuNote::types.clear();
@@ -60,17 +60,42 @@ protected:
 
 TEST_F(ItemStoreTest, ChangesAndTheirEvents) {
     const Case cases[] = {
-        {"spending below zero", {{{EItem::GOLD, 30}, {EItem::STAR, 1}}}, EItem::GOLD, -50, false, -20, 2,
+        {"spending below zero",
+         {{{EItem::GOLD, 30}, {EItem::STAR, 1}}},
+         EItem::GOLD,
+         -50,
+         false,
+         -20,
+         2,
          {{EItem::GOLD, 30, -20}}},
-        {"the last record stays at zero", {{{EItem::GOLD, 30}}}, EItem::GOLD, -30, false, 0, 1,
+        {"the last record stays at zero",
+         {{{EItem::GOLD, 30}}},
+         EItem::GOLD,
+         -30,
+         false,
+         0,
+         1,
          {{EItem::GOLD, 30, 0}}},
-        {"a record at zero goes when others remain", {{{EItem::GOLD, 30}, {EItem::STAR, 2}}}, EItem::GOLD, -30, false,
-         0, 1, {{EItem::GOLD, 30, 0}}},
+        {"a record at zero goes when others remain",
+         {{{EItem::GOLD, 30}, {EItem::STAR, 2}}},
+         EItem::GOLD,
+         -30,
+         false,
+         0,
+         1,
+         {{EItem::GOLD, 30, 0}}},
         {"an initialising set raises nothing", {{{EItem::TICKET, 5}}}, EItem::TICKET, 3, true, 3, 1, {}},
         {"an initialising set makes a record", {{{EItem::GOLD, 5}}}, EItem::TICKET, 3, true, 3, 2, {}},
         {"spending what is not held changes nothing", {{{EItem::GOLD, 5}}}, EItem::STAR, -1, false, 0, 1, {}},
         {"zero changes nothing", {{{EItem::GOLD, 5}}}, EItem::GOLD, 0, false, 5, 1, {}},
-        {"a grant appends a record", {{{EItem::GOLD, 5}}}, EItem::STAR, 2, false, 2, 2, {{EItem::STAR, 0, 2}}},
+        {"a grant appends a record",
+         {{{EItem::GOLD, 5}}},
+         EItem::STAR,
+         2,
+         false,
+         2,
+         2,
+         {{EItem::STAR, 0, 2}}},
     };
     for (const auto& c : cases) {
         MArchiveModule a;
@@ -110,8 +135,9 @@ TEST_F(ItemStoreTest, CoinsAndEnergySpentFeedThePass) {
     a.ModifyItemNum(EItem::GOLD, -5, true);
     a.ModifyItemNum(EItem::GOLD, -5, false);
     a.ModifyItemNum(EItem::GOLD, 9, false);
-    EXPECT_EQ(FakeZuvuNote::fed, (std::vector<std::pair<EZuvuNoteTaskDataType, int32_t>>{
-                                     {EZuvuNoteTaskDataType::Energy, 5}, {EZuvuNoteTaskDataType::UseCoinNum, 5}}));
+    EXPECT_EQ(FakeZuvuNote::fed,
+              (std::vector<std::pair<EZuvuNoteTaskDataType, int32_t>>{
+                  {EZuvuNoteTaskDataType::Energy, 5}, {EZuvuNoteTaskDataType::UseCoinNum, 5}}));
     EXPECT_EQ(daily(EZuvuNoteTaskDataType::Energy), 5);
     EXPECT_EQ(daily(EZuvuNoteTaskDataType::UseCoinNum), 5);
 
@@ -122,7 +148,8 @@ TEST_F(ItemStoreTest, CoinsAndEnergySpentFeedThePass) {
 
 TEST_F(ItemStoreTest, AShortStoredCounterListGrowsInsteadOfOverflowing) {
     FakeZuvuNote::types = {EZuvuNoteTaskType::Energy};
-    auto a = VArchiveModule::FromJson<MArchiveModule>(R"({"_currentZuvuNoteDailyTaskStruct": {"_task_data_list": [1]}})");
+    auto a = VArchiveModule::FromJson<MArchiveModule>(
+        R"({"_currentZuvuNoteDailyTaskStruct": {"_task_data_list": [1]}})");
     a->ModifyItemNum(EItem::ENERGY, -2, false);
     EXPECT_EQ(a->currentZuvuNoteDailyTaskStruct()._task_data_list.size(), 12u);
     EXPECT_EQ(a->currentZuvuNoteDailyTaskStruct()._task_data_list[11], 2);

@@ -46,7 +46,8 @@ void LoadingTest::UseMonthlyLevel(int32_t level) {
     const auto tables = V::Pool<VSheetDataPool>();
     ASSERT_NE(tables, nullptr);
     // In place of the packed Monthly ladder, whose levels are not these.
-    if (const auto packed = tables->GetSheet<LevelSheetData>(MDefine::MONTHLY_LEVELS)) tables->UnLoadAsset(packed);
+    if (const auto packed = tables->GetSheet<LevelSheetData>(MDefine::MONTHLY_LEVELS))
+        tables->UnLoadAsset(packed);
     ASSERT_NE(tables->LoadFromJson(json), nullptr);
     MTools::ResetForTests();
     V::Module<MLevelModule>()->e_level = ELevel::MonthlyLevels;

@@ -7,15 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/RecordingAnalytics.h"
 #include "tests/game/shell/GameFixture.h"
+#include "tests/support/RecordingAnalytics.h"
 
 namespace Lurix {
 
 class MFirstLoadingPanel;
 class MLoadingPanel;
 class VUIModule;
-
 
 class LoadingTest : public GameTest {
   protected:

@@ -224,9 +224,11 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
               1);  // held while the level runs
     std::vector<std::string> closing;
     // Removed when the test returns: the teardown closes every panel again.
-    testing_support::ScopedHandler watch(ui()->onPanelStateChange, [&closing](VPanel* panel, EPanelState state) {
-        if (state == EPanelState::Closing) closing.emplace_back(panel->GetType().name());
-    });
+    testing_support::ScopedHandler watch(ui()->onPanelStateChange,
+                                         [&closing](VPanel* panel, EPanelState state) {
+                                             if (state == EPanelState::Closing)
+                                                 closing.emplace_back(panel->GetType().name());
+                                         });
     const auto levels = V::Module<MLevelModule>();
     levels->e_level = ELevel::FestivalLevels;
     levels->isGoToGame = false;

@@ -89,7 +89,8 @@ TEST(MArchiveModule, OlderAndStrangerTextsReadOntoDefaults) {
     EXPECT_FALSE(a->taskData.AddData(std::make_shared<MTaskDynamicData>(7)));
     EXPECT_EQ(a->taskData.dynamicDataList.size(), 3u);
 
-    for (const char* nothing : {"", "  ", "null"}) EXPECT_EQ(VArchiveModule::FromJson<MArchiveModule>(nothing), nullptr);
+    for (const char* nothing : {"", "  ", "null"})
+        EXPECT_EQ(VArchiveModule::FromJson<MArchiveModule>(nothing), nullptr);
     EXPECT_EQ(Saved(*VArchiveModule::FromJson<MArchiveModule>("{}")), Saved(MArchiveModule()));
     EXPECT_THROW(VArchiveModule::FromJson<MArchiveModule>("{broken"), std::exception);
     EXPECT_THROW(VArchiveModule::FromJson<MArchiveModule>("[1]"), std::exception);
@@ -102,7 +103,8 @@ TEST(MArchiveModule, DatesAreTicksAndNeverIsTheEarliest) {
     a.setLastOpenGameTime(engine::DateTime(2026, 12, 26, 10, 30));
     const auto json = engine::Json::parse(Saved(a));
     EXPECT_EQ(json["_lastOpenGameTime"].get<int64_t>(), engine::DateTime(2026, 12, 26, 10, 30).ticks());
-    EXPECT_EQ(VArchiveModule::FromJson<MArchiveModule>(json.dump())->LastOpenGameTime(), engine::DateTime(2026, 12, 26, 10, 30));
+    EXPECT_EQ(VArchiveModule::FromJson<MArchiveModule>(json.dump())->LastOpenGameTime(),
+              engine::DateTime(2026, 12, 26, 10, 30));
 }
 
 TEST(MArchiveModule, ABusyArchiveRoundTrips) {
@@ -147,7 +149,8 @@ TEST(MAllDynamicData, StoresIndexOnFirstUseAndTakeOverOlderForms) {
 
     // A building store written by an older build: only the legacy list is filled.
     MAllBuildingDynamicData buildings;
-    engine::FromJson(buildings, engine::Json::parse(R"({"dynamicDataList": [], "dynamicBuildingList": [{"_key": 4}]})"));
+    engine::FromJson(buildings,
+                     engine::Json::parse(R"({"dynamicDataList": [], "dynamicBuildingList": [{"_key": 4}]})"));
     EXPECT_TRUE(buildings.HasData(4));
     const auto saved = engine::ToJson(buildings);
     EXPECT_EQ(saved["dynamicDataList"].size(), 1u);
@@ -208,29 +211,31 @@ std::vector<std::string> Corpus() {
 TEST(ArchiveReaderFuzz, DamagedStoredArchivesAreKeptAndNeverCrashTheReader) {
     const std::vector<std::string> corpus = Corpus();
     engine::Log::SetStandardError(false);
-    const int64_t runs = testing_support::FuzzFor(corpus, testing_support::FuzzSeconds(), [&](const std::string& text,
-                                                                                               uint64_t seed) {
-        if (testing::Test::HasFailure()) return;  // the first failing input is the one to read
-        SCOPED_TRACE("mutation seed " + std::to_string(seed));
-        testing_support::TestStore store;
-        engine::KeyValueStore::SetString(VArchiveModule::kArchiveKey, text);
-        testing_support::LogCapture log;
+    const int64_t runs = testing_support::FuzzFor(
+        corpus, testing_support::FuzzSeconds(), [&](const std::string& text, uint64_t seed) {
+            if (testing::Test::HasFailure()) return;  // the first failing input is the one to read
+            SCOPED_TRACE("mutation seed " + std::to_string(seed));
+            testing_support::TestStore store;
+            engine::KeyValueStore::SetString(VArchiveModule::kArchiveKey, text);
+            testing_support::LogCapture log;
 
-        std::shared_ptr<MArchiveModule> archive;
-        EXPECT_NO_THROW(archive = VArchiveModule::LoadStoredOrNew<MArchiveModule>());
-        if (!archive) return;
-        const bool backedUp = store.memory().size() == 2;
-        EXPECT_EQ(backedUp, !log.entries().empty()) << "a backup exactly when the log says the text did not read";
-        for (const auto& [key, value] : store.memory().entries()) {
-            EXPECT_TRUE(value == engine::StoredValue(text)) << "the stored text and its backup are untouched";
-        }
-        for (const auto& entry : log.entries()) EXPECT_LT(entry.message.size(), 400u);
+            std::shared_ptr<MArchiveModule> archive;
+            EXPECT_NO_THROW(archive = VArchiveModule::LoadStoredOrNew<MArchiveModule>());
+            if (!archive) return;
+            const bool backedUp = store.memory().size() == 2;
+            EXPECT_EQ(backedUp, !log.entries().empty())
+                << "a backup exactly when the log says the text did not read";
+            for (const auto& [key, value] : store.memory().entries()) {
+                EXPECT_TRUE(value == engine::StoredValue(text))
+                    << "the stored text and its backup are untouched";
+            }
+            for (const auto& entry : log.entries()) EXPECT_LT(entry.message.size(), 400u);
 
-        const std::string saved = archive->SaveAll();
-        MArchiveModule again;
-        EXPECT_TRUE(again.ReadMembers(engine::Json::parse(saved))) << "what is saved reads back cleanly";
-        EXPECT_EQ(Saved(again), saved);
-    });
+            const std::string saved = archive->SaveAll();
+            MArchiveModule again;
+            EXPECT_TRUE(again.ReadMembers(engine::Json::parse(saved))) << "what is saved reads back cleanly";
+            EXPECT_EQ(Saved(again), saved);
+        });
     engine::Log::SetStandardError(true);
     RecordProperty("runs", std::to_string(runs));
 }

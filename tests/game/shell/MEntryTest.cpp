@@ -7,19 +7,19 @@
 
 #include "engine/device/DeviceBridge.h"
 #include "engine/object/Objects.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/storage/Storage.h"
-#include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
 #include "framework/core/VLaunchManager.h"
-#include "engine/ui/Image.h"
 #include "framework/resources/VFirstLoadingPanel.h"
-#include "framework/resources/VSpriteAtlasCollector.h"
-#include "game/shell/MEntryTemplate.h"
 #include "framework/resources/VPoolModule.h"
+#include "framework/resources/VSpriteAtlasCollector.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MEntry.h"
+#include "game/shell/MEntryTemplate.h"
 #include "game/shell/MStatisticsModule.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/LogCapture.h"
@@ -28,7 +28,7 @@ namespace Lurix {
 namespace {
 
 class MEntryTest : public EntryTest {
-protected:
+  protected:
     MEntry* BootGame() {
         auto* game = engine::SceneObject::Create("Lurix")->AddComponent<MEntry>();
         EXPECT_TRUE(RunUntilReal([] { return V::GameMachine() != nullptr; }, 10));
@@ -47,12 +47,14 @@ protected:
 };
 
 const std::vector<std::string> kGameModules = {
-    "MArchiveModule", "MPoolModule", "MSegmengtModule", "MSegABTestModule", "MTaskModule", "MBuildingModule",
-    "MCropModule", "MLevelModule", "MOpenModule", "MActivityOpenModule", "MGuideModule", "MUIModule",
-    "MSceneLoadModule", "MFBModule", "MSaleModule", "MGuideDesignEventModule", "MIncentiveVideoModule",
-    "MPiggyModule", "MSevenDayLoginModule", "MIntestitialAdModule", "MNotificationModule", "MLevelRewardModule",
-    "MLotteryModule", "MSuperLotteryModule", "MToolBasketModule", "MActivityModule", "MStatisticsModule",
-    "MFestivalModule", "MMonthlyModule", "MZuvuNoteModule", "MRateModule"};
+    "MArchiveModule",        "MPoolModule",         "MSegmengtModule",      "MSegABTestModule",
+    "MTaskModule",           "MBuildingModule",     "MCropModule",          "MLevelModule",
+    "MOpenModule",           "MActivityOpenModule", "MGuideModule",         "MUIModule",
+    "MSceneLoadModule",      "MFBModule",           "MSaleModule",          "MGuideDesignEventModule",
+    "MIncentiveVideoModule", "MPiggyModule",        "MSevenDayLoginModule", "MIntestitialAdModule",
+    "MNotificationModule",   "MLevelRewardModule",  "MLotteryModule",       "MSuperLotteryModule",
+    "MToolBasketModule",     "MActivityModule",     "MStatisticsModule",    "MFestivalModule",
+    "MMonthlyModule",        "MZuvuNoteModule",     "MRateModule"};
 
 TEST_F(MEntryTest, ModulesTakeTheirOrders) {
     auto* game = BootGame();
@@ -62,10 +64,11 @@ TEST_F(MEntryTest, ModulesTakeTheirOrders) {
 
     std::vector<const engine::TypeInfo*> slots;
     for (const auto& m : game->modulesInSlotOrder()) slots.push_back(&m->GetType());
-    std::vector<std::string> init = {"VLoadModule", "VCallBackModule", "MPoolModule", "VAudioModule",
-                                     "MUIModule", "MSceneLoadModule", "VSceneModule", "MArchiveModule"};
+    std::vector<std::string> init = {"VLoadModule", "VCallBackModule",  "MPoolModule",  "VAudioModule",
+                                     "MUIModule",   "MSceneLoadModule", "VSceneModule", "MArchiveModule"};
     for (const auto& name : kGameModules) {
-        if (name != "MArchiveModule" && name != "MPoolModule" && name != "MUIModule" && name != "MSceneLoadModule") {
+        if (name != "MArchiveModule" && name != "MPoolModule" && name != "MUIModule" &&
+            name != "MSceneLoadModule") {
             init.push_back(name);
         }
     }
@@ -85,7 +88,7 @@ ENGINE_TYPE_DEFINE(FunnelStatistics, "Lurix.Test.FunnelStatistics")
 class FunnelEntry : public MEntry {
     ENGINE_TYPE(FunnelEntry, MEntry)
 
-protected:
+  protected:
     void AddAllModules() override {
         MEntry::AddAllModules();
         AddModule(std::make_shared<FunnelStatistics>());
@@ -99,13 +102,16 @@ TEST_F(MEntryTest, InitialisingStartsTheFunnel) {
     ASSERT_TRUE(RunUntilReal([] { return V::GameMachine() != nullptr; }, 10));
     ASSERT_FALSE(FunnelStatistics::funnels.empty());
     EXPECT_EQ(FunnelStatistics::funnels.front(), EFunnelType::start);
-    EXPECT_EQ(std::count(FunnelStatistics::funnels.begin(), FunnelStatistics::funnels.end(), EFunnelType::start), 1);
+    EXPECT_EQ(
+        std::count(FunnelStatistics::funnels.begin(), FunnelStatistics::funnels.end(), EFunnelType::start),
+        1);
 }
 
 TEST_F(MEntryTest, QualityLevelByDevice) {
     struct Case {
         int mhz, cores, memory, level;
-    } cases[] = {{2400, 8, 8192, 2}, {2400, 8, 1536, 1}, {2500, 5, 6144, 3}, {2500, 5, 5120, 2}, {3000, 4, 8192, 2}};
+    } cases[] = {
+        {2400, 8, 8192, 2}, {2400, 8, 1536, 1}, {2500, 5, 6144, 3}, {2500, 5, 5120, 2}, {3000, 4, 8192, 2}};
     for (const auto& c : cases) EXPECT_EQ(MEntry::ChooseQualityLevel(c.mhz, c.cores, c.memory), c.level);
 }
 
@@ -147,14 +153,17 @@ TEST_F(MEntryTest, TheArchiveIsReadFromTheStoreOrMadeNew) {
 
 // Answers the country and counts the calls.
 class CountryDevice : public engine::DeviceSide {
-public:
+  public:
     int calls = 0;
-    std::optional<engine::Json> CallStatic(const std::string&, const std::string& method, const engine::Json&) override {
+    std::optional<engine::Json> CallStatic(const std::string&, const std::string& method,
+                                           const engine::Json&) override {
         if (method != "getGeo") return std::nullopt;
         ++calls;
         return engine::Json(engine::Time::frameCount() >= 120 ? "US" : "");
     }
-    std::optional<engine::Json> CallActivity(const std::string&, const engine::Json&) override { return std::nullopt; }
+    std::optional<engine::Json> CallActivity(const std::string&, const engine::Json&) override {
+        return std::nullopt;
+    }
 };
 
 TEST_F(MEntryTest, TheCountryIsAskedEverySixtyFramesUntilKnown) {
@@ -184,7 +193,8 @@ TEST_F(MEntryTest, TheFirstLoadingPanelComesWithTheEntryObject) {
     ASSERT_NE(copy, nullptr);
     // Its sprites are bound from the package before any pool exists, and it asks the pools for none.
     for (const char* path : {"progress_bar", "progress_bar/fill", "button_play"}) {
-        const auto* image = copy->FindChild(path) ? copy->FindChild(path)->GetComponent<engine::Image>() : nullptr;
+        const auto* image =
+            copy->FindChild(path) ? copy->FindChild(path)->GetComponent<engine::Image>() : nullptr;
         ASSERT_NE(image, nullptr) << path;
         EXPECT_NE(image->sprite(), nullptr) << path;
     }

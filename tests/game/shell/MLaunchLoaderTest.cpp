@@ -42,8 +42,8 @@
 #include "game/shell/MSceneLoadModule.h"
 #include "game/shell/MStatisticsModule.h"
 #include "tests/framework/core/EntryFixture.h"
-#include "tests/support/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingAnalytics.h"
 
 namespace Lurix {
 namespace {
@@ -171,10 +171,16 @@ TEST(MLaunchLoaderValues, SideLadderAndCompletedLevels) {
 
 TEST(MLaunchLoaderValues, PurchaseAmountsReadAsPlainDecimals) {
     const std::pair<float, const char*> cases[] = {
-        {0.0f, "0"}, {4.99f, "4.99"}, {0.5f, "0.5"}, {1234567.0f, "1234567"}, {12345678.0f, "12345678"},
-        {1.0e7f, "10000000"}, {999999.99f, "1000000"},
+        {0.0f, "0"},
+        {4.99f, "4.99"},
+        {0.5f, "0.5"},
+        {1234567.0f, "1234567"},
+        {12345678.0f, "12345678"},
+        {1.0e7f, "10000000"},
+        {999999.99f, "1000000"},
     };
-    for (const auto& [amount, text] : cases) EXPECT_EQ(MLaunchLoader::PurchaseAmountText(amount), text) << text;
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(MLaunchLoader::PurchaseAmountText(amount), text) << text;
 }
 
 TEST_F(MLaunchLoaderTest, StartingItemsOncePerArchive) {
@@ -205,9 +211,12 @@ struct StoredArchiveCase {
     bool granted;
 };
 
-void PrintTo(const StoredArchiveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StoredArchiveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class StoredArchiveLaunchTest : public MLaunchLoaderTest, public testing::WithParamInterface<StoredArchiveCase> {
+class StoredArchiveLaunchTest : public MLaunchLoaderTest,
+                                public testing::WithParamInterface<StoredArchiveCase> {
   protected:
     void SetUp() override {
         engine::KeyValueStore::SetString(VArchiveModule::kArchiveKey, GetParam().stored);
@@ -225,8 +234,8 @@ TEST_P(StoredArchiveLaunchTest, StartingItemsOnlyForAnArchiveThatNeverHadThem) {
 INSTANTIATE_TEST_SUITE_P(
     Archives, StoredArchiveLaunchTest,
     testing::Values(
-        StoredArchiveCase{"WrongKinds", R"({"_nextLevel":"seven","_itemDataList":"x","lastDifficltyPoints":250})",
-                          false},
+        StoredArchiveCase{"WrongKinds",
+                          R"({"_nextLevel":"seven","_itemDataList":"x","lastDifficltyPoints":250})", false},
         StoredArchiveCase{"OutOfRange", R"({"_nextLevel":1e300,"lastDifficltyPoints":250})", false},
         StoredArchiveCase{"TwoToThe31", R"({"_nextLevel":2147483648,"lastDifficltyPoints":250})", false},
         StoredArchiveCase{"SavedOverAfterALaunch",

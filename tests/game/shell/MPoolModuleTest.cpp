@@ -34,7 +34,8 @@ class MPoolModuleTest : public EntryTest {
             e.AddModule(std::make_shared<OpenableMonthly>());
         };
         Boot();
-        for (const char* name : {"AllLevels", "ExpertLevels", "ChristmasLevels", "FestivalLevels", "MonthlyLevels"}) {
+        for (const char* name :
+             {"AllLevels", "ExpertLevels", "ChristmasLevels", "FestivalLevels", "MonthlyLevels"}) {
             Load("Lurix.LevelSheetData", name);
         }
         Load("Lurix.ProductSheetData", "product_A");
@@ -42,7 +43,8 @@ class MPoolModuleTest : public EntryTest {
     }
     // One row whose key tells the table apart: the length of its name.
     void Load(const std::string& type, const std::string& name) {
-        engine::Json json = {{"type", type}, {"name", name}, {"rows", {{{"key", static_cast<int>(name.size())}}}}};
+        engine::Json json = {
+            {"type", type}, {"name", name}, {"rows", {{{"key", static_cast<int>(name.size())}}}}};
         json["rows"][0]["googleplay"] = name;
         ASSERT_NE(V::PoolModule()->GetLogic<VSheetDataPool>()->LoadFromJson(json), nullptr) << name;
     }
@@ -53,8 +55,11 @@ TEST_F(MPoolModuleTest, UnnamedLevelAndProductTablesFollowTheGame) {
     const struct {
         ELevel ladder;
         size_t nameLength;
-    } ladders[] = {{ELevel::AllLevels, 9},      {ELevel::ExpertLevels, 12}, {ELevel::ActivityLevels, 15},
-                   {ELevel::FestivalLevels, 14}, {ELevel::MonthlyLevels, 13}};
+    } ladders[] = {{ELevel::AllLevels, 9},
+                   {ELevel::ExpertLevels, 12},
+                   {ELevel::ActivityLevels, 15},
+                   {ELevel::FestivalLevels, 14},
+                   {ELevel::MonthlyLevels, 13}};
     for (const auto& c : ladders) {
         V::Module<MLevelModule>()->e_level = c.ladder;
         const auto table = V::SheetData<LevelSheetData>();

@@ -20,13 +20,21 @@ namespace {
 
 TEST(MTools, CoinAndPriceTexts) {
     const std::pair<int64_t, const char*> coins[] = {
-        {0, "0"},         {100, "100"},         {999, "999"},         {1000, "1,000"},       {123456, "123,456"},
-        {1234567, "1,234,567"}, {1000000, "1,000,000"}, {-1234, "-1,234"}, {-12, "-12"},
+        {0, "0"},
+        {100, "100"},
+        {999, "999"},
+        {1000, "1,000"},
+        {123456, "123,456"},
+        {1234567, "1,234,567"},
+        {1000000, "1,000,000"},
+        {-1234, "-1,234"},
+        {-12, "-12"},
     };
     for (const auto& [n, text] : coins) EXPECT_EQ(MTools::CoinTextConversion(n), text) << n;
-    EXPECT_EQ(MTools::CoinArtTestConversion("1,250"),
-              R"(<font="english" material="english-new">1</font><font="english" material="english-new">,</font>)"
-              R"(<font="english" material="english-new">250</font>)");
+    EXPECT_EQ(
+        MTools::CoinArtTestConversion("1,250"),
+        R"(<font="english" material="english-new">1</font><font="english" material="english-new">,</font>)"
+        R"(<font="english" material="english-new">250</font>)");
     EXPECT_EQ(MTools::ConvertStringToNum("$1,234.99"), "123499");
 }
 
@@ -45,7 +53,7 @@ TEST(MTools, TimesAndRounding) {
 }
 
 TEST(MTools, VideoBandsAndNumberLists) {
-    const std::pair<int32_t, int32_t> bands[] = {{0, 0}, {10, 0}, {11, 1}, {20, 1}, {90, 8},
+    const std::pair<int32_t, int32_t> bands[] = {{0, 0},  {10, 0}, {11, 1},   {20, 1}, {90, 8},
                                                  {95, 9}, {99, 9}, {100, 10}, {-1, 10}};
     for (const auto& [v, band] : bands) EXPECT_EQ(MTools::GetJSIncentiveVideoValue(v), band) << v;
     EXPECT_EQ(MTools::ConvertToIntList("3~5~~7", "~"), (std::vector<int32_t>{3, 5, 7}));
@@ -59,7 +67,7 @@ TEST(MTools, VideoBandsAndNumberLists) {
 
 // A booted entry with the archive, the level module and level tables of two ladders.
 class MToolsLevelTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         MTools::ResetForTests();
@@ -76,7 +84,8 @@ protected:
         EntryTest::TearDown();
     }
     void File(const std::string& name, const std::vector<std::pair<int, int>>& keyAndIndex) {
-        engine::Json json = {{"type", "Lurix.LevelSheetData"}, {"name", name}, {"rows", engine::Json::array()}};
+        engine::Json json = {
+            {"type", "Lurix.LevelSheetData"}, {"name", name}, {"rows", engine::Json::array()}};
         for (const auto& [key, index] : keyAndIndex) {
             json["rows"].push_back({{"key", key}, {"index", index}, {"layout", {"layout_1"}}});
         }
@@ -112,7 +121,7 @@ TEST_F(MToolsLevelTest, VideoValueByThreshold) {
 }
 
 class MToolsTweenTest : public testing_support::EngineWorldTest {
-protected:
+  protected:
     void TearDown() override {
         MTools::ResetForTests();
         EngineWorldTest::TearDown();

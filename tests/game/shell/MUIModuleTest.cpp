@@ -10,6 +10,7 @@
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
 #include "framework/core/VState.h"
+#include "framework/resources/VBaseLoadingPanel.h"
 #include "framework/resources/VClientSetting.h"
 #include "framework/resources/VFirstLoadingPanel.h"
 #include "framework/resources/VOtherLoadingPanel.h"
@@ -24,12 +25,11 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MUIModule.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
+#include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/MOtherLoadingPanel.h"
 #include "game/shell/panels/MRestoreProgressPanel.h"
 #include "tests/game/shell/GameFixture.h"
 #include "tests/support/LogCapture.h"
-#include "framework/resources/VBaseLoadingPanel.h"
-#include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {
 namespace {
