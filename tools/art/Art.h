@@ -1,0 +1,64 @@
+// The art tool's shared look (one palette, one corner radius, the fonts) and the list of sheets
+// it draws. Each sheet is one function in a file of its own, registered in Sheets.cpp.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/art/AtlasSheet.h"
+#include "tools/art/Painter.h"
+
+namespace zuvu_art {
+
+inline constexpr float kRadius = 16;
+inline constexpr const char* kAtlasFolder = "zuvu_ui/assets/vbundles/spriteatlas";
+inline constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// The palette.
+inline constexpr Rgba kInk{45, 49, 66};
+inline constexpr Rgba kCream{255, 248, 236};
+inline constexpr Rgba kPaper{255, 253, 248};
+inline constexpr Rgba kWood{122, 82, 56};
+inline constexpr Rgba kGold{242, 179, 61};
+inline constexpr Rgba kGoldDark{191, 128, 28};
+inline constexpr Rgba kRed{214, 69, 69};
+inline constexpr Rgba kRedDark{158, 40, 46};
+inline constexpr Rgba kGreen{63, 163, 77};
+inline constexpr Rgba kGreenDark{36, 112, 52};
+inline constexpr Rgba kBlue{60, 125, 217};
+inline constexpr Rgba kBlueDark{36, 80, 156};
+inline constexpr Rgba kPurple{128, 84, 191};
+inline constexpr Rgba kPurpleDark{84, 52, 138};
+inline constexpr Rgba kGray{154, 160, 166};
+inline constexpr Rgba kGrayDark{100, 106, 112};
+inline constexpr Rgba kWhite{255, 255, 255};
+inline constexpr Rgba kLine{185, 178, 166};
+
+inline Rgba WithAlpha(Rgba c, uint8_t a) {
+    return Rgba{c.r, c.g, c.b, a};
+}
+
+struct Fonts {
+    TTF_Font* rank = nullptr;
+    TTF_Font* corner = nullptr;
+    TTF_Font* pip = nullptr;
+    TTF_Font* label = nullptr;
+};
+
+// A raised button face, 128 x 80.
+Painter Button(Rgba main, Rgba dark);
+// The points of a five-pointed star around (cx, cy).
+std::vector<Point> Star(float cx, float cy, float outer, float inner);
+
+struct SheetMaker {
+    const char* name;
+    void (*add)(AtlasSheet& sheet, const Fonts& fonts);
+    // The frame names the game asks for from this sheet; --check fails when one is missing.
+    std::set<std::string> (*expected)();
+};
+
+// Every sheet the tool draws, in drawing order.
+const std::vector<SheetMaker>& Sheets();
+
+}  // namespace zuvu_art

@@ -1,0 +1,18 @@
+#include "tools/art/Art.h"
+
+namespace zuvu_art {
+
+void AddCommon(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> CommonNames();
+void AddCards(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> CardNames();
+
+const std::vector<SheetMaker>& Sheets() {
+    static const std::vector<SheetMaker> sheets{
+        {"common", AddCommon, CommonNames},
+        {"cards", AddCards, CardNames},
+    };
+    return sheets;
+}
+
+}  // namespace zuvu_art
