@@ -3,6 +3,8 @@
 // event; until then no chapter is known and the level stays as it is.
 #pragma once
 
+#include <cstdint>
+
 #include "framework/core/VModule.h"
 
 namespace Lurix {
@@ -16,6 +18,10 @@ class MFestivalModule : public VModule {
     virtual void InitFestival() {}
 
     virtual void JudgeFestivalLevel() {}
+    // The chapter reward of a level key; 0 until the chapters come with the event.
+    virtual int32_t GetFestivalChaperReward(int32_t level) { return (void)level, 0; }
+    // Completes the missions the counters reached; the missions come with the event.
+    virtual void CheckTaskComplete() {}
 
     // Set while a level starts with the event open; the level loading opens the event panel then.
     bool isLoadAssets = false;

@@ -2,6 +2,8 @@
 // The entry registers it in its place; its work comes with its feature.
 #pragma once
 
+#include <cstdint>
+
 #include "framework/core/VModule.h"
 
 namespace Lurix {
@@ -18,6 +20,10 @@ class MMonthlyModule : public VModule {
     virtual void InitMonthly() {}
     // Calendar-month rollover of the event; the Monthly event fills it.
     virtual void CountDownResetAll() {}
+    // The chapter reward of a level key; 0 until the chapters come with the event.
+    virtual int32_t GetMonthlyChaperReward(int32_t level) { return (void)level, 0; }
+    // Completes the missions the counters reached; the missions come with the event.
+    virtual void CheckTaskComplete() {}
 };
 
 }  // namespace Lurix

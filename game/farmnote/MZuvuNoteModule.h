@@ -24,6 +24,10 @@ class MZuvuNoteModule : public VModule {
     // Adds n at the type's index of the archive's cumulative counters, once for every active
     // challenge in progress whose type the index feeds.
     virtual void AddZuvuNoteActiveData(EZuvuNoteTaskDataType type, int32_t n);
+    // Complete the long-running and the daily challenges whose counters reached their targets;
+    // the challenges come with the pass.
+    virtual void CheckTaskComplete() {}
+    virtual void CheckDailyTaskComplete() {}
 };
 
 }  // namespace Lurix

@@ -189,7 +189,7 @@ float MPlayGame::gamingDurationTime() const {
 
 std::shared_ptr<MUIDeskPoker> MPlayGame::GetDeskPokerByPockerID(int32_t pokerID) const {
     const auto* card = FindDeskPoker(pokerID);
-    return card ? *card : nullptr;
+    return card && (*card)->onDesk() ? *card : nullptr;
 }
 
 const std::shared_ptr<MUIDeskPoker>* MPlayGame::FindDeskPoker(int32_t pokerID) const {
@@ -254,10 +254,6 @@ void MPlayGame::LoadComboRows() {
         _currentComboRowData = _comboRowDataList[static_cast<size_t>(_comboAwardIndex)];
 }
 
-void MPlayGame::DoUpdate() {
-    VLogic::DoUpdate();
-}
-
 void MPlayGame::DoDestroy() {
     if (isDestroyed()) return;
     ReleaseLayout(_layoutSheetDataPath);
@@ -287,6 +283,12 @@ void MPlayGame::DoDestroy() {
     }
     if (_flowTweener) _flowTweener->Kill();
     _flowTweener.reset();
+    if (_successTweener) _successTweener->Kill();
+    _successTweener.reset();
+    _operatePokerHistroyStack.clear();
+    _pokerOperate2ComboAwardListDict.clear();
+    _openOperate2ComboInfoDict.clear();
+    _guidePokerList.clear();
     _levelRowData.reset();
     _waittingPokerValueList.clear();
     _showingPokerValueList.clear();
@@ -318,6 +320,7 @@ void MPlayGame::ClearLevelData() {
 }
 
 void MPlayGame::ClearOperateHistroy() {
+    _operatePokerHistroyStack.clear();
     onUndoAbleChange.Invoke(false);
 }
 
@@ -678,6 +681,8 @@ void MPlayGame::OnDeskOpenCompleteStep_3() {
 void MPlayGame::EnterGaming() {
     if (isDestroyed() || _playPhase != EPlayPhase::Dealing) return;
     _enterGamingTime = engine::Time::time();
+    const auto row = levelRowData();
+    if (_levelLayoutIndex == 0 && row && row->index <= 10) _do_guide_time = _enterGamingTime;
     SetPhase(EPlayPhase::Gaming, true);
 }
 

@@ -5,9 +5,11 @@
 // answers durations, and every delayed step runs on the tween clock.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,6 +39,9 @@ class MToolBasketModule;
 class Tool_basketRowData;
 
 enum class EPlayPhase : int32_t { Ready = 0, Layouted = 1, Dealing = 2, Gaming = 3, Break = 4, Balabced = 5 };
+
+// The in-play screen's buttons a hint can point at.
+enum class EGuideButton : int32_t { FivePoker = 0, Undo = 1, Wild = 2 };
 
 class MPlayGame : public VLogic {
     ENGINE_TYPE(MPlayGame, VLogic)
@@ -87,6 +92,12 @@ class MPlayGame : public VLogic {
     engine::Event<> onRequestOperateRepertory;
     engine::Event<int32_t> onFault;
     engine::Event<MUIPoker*> onPokerDisCard;
+    // For the screens around the play: a combo step paid its reward (the combo bar's glow, the
+    // coin animation); a board was cleared with boards left (the layout-change screen); a hint
+    // shows or hides its pointer at a button of the in-play screen.
+    engine::Event<ComboRowData*> onComboAwardPaid;
+    engine::Event<int32_t> onBoardCleared;
+    engine::Event<EGuideButton, bool> onGuideButton;
 
     // --- getters ---
     std::shared_ptr<LevelRowData> levelRowData() const;
@@ -117,7 +128,93 @@ class MPlayGame : public VLogic {
     // The ids of the cards that card lies on, in depth order.
     std::vector<int32_t> nextPokerIDs(int32_t pokerID) const;
     // Whether a desk card of the current board with that id is still on the desk.
-    bool IsOnDesk(int32_t pokerID) const { return FindDeskPoker(pokerID) != nullptr; }
+    bool IsOnDesk(int32_t pokerID) const {
+        const auto* card = FindDeskPoker(pokerID);
+        return card && (*card)->onDesk();
+    }
+
+    // --- moves ---
+    // The tap entry: ignored for collected and discarded cards, in the first half second of play,
+    // before the ready flag and outside Gaming.
+    void OnPokerClick(MUIPoker* poker);
+    // One move: a desk match, a miss, a grass hit or a stock draw.
+    void OperatePoker(MUIPoker* target);
+    // The wild card booster: with doTry only counts it; without, the hand becomes a wild card
+    // and the undo history is emptied.
+    bool ReplaceHandByWild(bool doTry);
+    bool CheckDeskPokerDespelAble(const MUIDeskPoker& target) const;
+    std::vector<MUIPoker*> GetCurrentDespelAblePokers() const;
+    bool CheckHandPokerDespelAble() const;
+    // Locks (lock) or frees the cards a sun card names.
+    void SunPokerImpactOthers(MUIDeskPoker* sun, bool lock);
+    int32_t faultCount() const { return _fault_count; }
+    const std::vector<std::shared_ptr<MUIPoker>>& collectPokers() const { return _collectPokerList; }
+    const std::vector<std::shared_ptr<MUIPoker>>& discardPokers() const { return _discardPokerList; }
+    const std::vector<int32_t>& showingPokerValues() const { return _showingPokerValueList; }
+    const std::vector<int32_t>& waittingPokerValues() const { return _waittingPokerValueList; }
+    int32_t currentRound() const { return _currentRound; }
+    int32_t NextDiscardOrder() const;
+
+    // --- card handlers ---
+    void OnPokerDeal(MUIPoker* poker);
+    void OnPokerClose(MUIPoker* poker);
+    void OnPokerCollect(MUIPoker* poker);
+    void OnPokerDisCard(MUIPoker* poker);
+    void OnPokerHand(MUIPoker* poker);
+    void OnDeskPokerOpen(MUIDeskPoker* poker);
+    void OnPokerValueChange(MUIPoker* poker, int32_t oldValue);
+
+    // --- stock ---
+    // The fan slot of stock index i: the top card on the end anchor, each deeper card 1/18 of the
+    // span towards the start anchor, never beyond it; the top card sorted highest.
+    static engine::Vector3 FanSlotPosition(const engine::Vector3& start, const engine::Vector3& end,
+                                           int32_t i);
+    static int32_t FanSlotOrder(int32_t i, int32_t n);
+    void AdjustRepertoryPokers();
+    // Inserts num new stock cards (normal ones at the bottom, wild ones at the remembered index,
+    // on top of an empty stock, else at a random index below the top); empty for 0.
+    std::vector<std::shared_ptr<MUIRepertoryPoker>> AddRepertoryPoker(int32_t num, bool isWild);
+    std::vector<std::shared_ptr<MUIRepertoryPoker>> AddRepertoryPokerFromDefPos(int32_t num, bool isWild);
+    std::vector<std::shared_ptr<MUIRepertoryPoker>> AddToolBasketAwardRepertoryPoker(int32_t num,
+                                                                                     bool isWild);
+    int32_t GetToolBasketSortingOrder() const;
+    void PlayPokerBezier(MUIRepertoryPoker& poker, const engine::Vector3& targetPos, float delay);
+    int32_t wildPokerIndexBeforeUndo() const { return _wildPokerIndexBeforeUndo; }
+    // Where the tool-basket and combo award cards come from, set by the play panel.
+    engine::Vector3 toolBasketLocalPos;
+    engine::Vector3 comboAwardLocalPos;
+    float comboAwardScale = 0.8f;
+
+    // --- undo ---
+    bool undoAble() const { return !_operatePokerHistroyStack.empty(); }
+    bool UnDo();
+
+    // --- combos ---
+    void IncreaseCombo();
+    std::vector<std::shared_ptr<MUIRepertoryPoker>> AddComboAwardRepertoryPoker(int32_t num, bool isWild);
+    void RemoveComboAwardRepertoryPoker(const std::vector<std::shared_ptr<MUIRepertoryPoker>>& removeList);
+    int32_t totalGameGetGold() const { return _totalGameGetGold; }
+    int32_t comboAwardIndex() const { return _comboAwardIndex; }
+
+    // --- level end ---
+    void CheckGameOver();
+    void SuccessFlow();
+    void SuccessFlowComplete();
+    void Balance();
+    void GameExitSendData();
+    void AdAward(int32_t itemKey, int32_t num);
+    int32_t GetPokerShowBalance(const MUIRepertoryPoker& poker) const;
+    int32_t GetPokerTotalShowBalance() const;
+    int32_t totalBalanceGold() const { return _totalBalanceGold; }
+    // The coins of a won level for a stock count, a radix and a random r in [0, 1].
+    static int32_t WinGold(int32_t stockCount, int32_t balanceRadix, float r);
+
+    // --- hints ---
+    bool doGuide() const { return _do_guide; }
+    const std::vector<std::shared_ptr<MUIPoker>>& guidePokers() const { return _guidePokerList; }
+    bool guideFivePoker() const { return _guide_five_poker; }
+    bool guideUndo() const { return _guide_undo; }
+    bool guideWild() const { return _guide_wild; }
 
     // --- set-up flow ---
     void ClearLevelData();
@@ -208,6 +305,30 @@ class MPlayGame : public VLogic {
     // Files a desk card under its id, in place of one filed with the same id.
     void IndexDeskPoker(const std::shared_ptr<MUIDeskPoker>& card);
     void CollectedSet(int32_t value, int32_t round);
+    void OperateDeskPoker(MUIDeskPoker& target);
+    void OperateRepertoryPoker(MUIRepertoryPoker& target);
+    void HandToCollect();
+    // The top collected card back to the hand.
+    void CollectToHand();
+    void RemoveFromDesk(MUIDeskPoker& card);
+    void DealBack(MUIDeskPoker& card);
+    void OpenUncovered();
+    void PushHistory(const std::shared_ptr<MUIPoker>& card);
+    void HintReset();
+    void DifficultyStepBack();
+    void UndoStockDraw(const std::shared_ptr<MUIRepertoryPoker>& card);
+    void UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card);
+    void UndoComboAward(MUIDeskPoker& card);
+    // Takes back up to n award cards of a kind from the end of the stock; how many were taken.
+    int32_t TakeBackAwardCards(int32_t n, bool wild);
+    void PlayHints();
+    bool ComboOpen() const;
+    bool FuncOpen(int32_t func) const;
+    static void PlaySound(int32_t id, float delay = 0);
+    void AddZuvuNote(int32_t type, int32_t amount);
+    std::vector<int32_t>& RankRun();
+    void SettleLoss();
+    void SettleWin();
 
     std::shared_ptr<MLevelDynamicData> _levelRowData;
     std::vector<int32_t> _waittingPokerValueList;
@@ -254,6 +375,24 @@ class MPlayGame : public VLogic {
     int32_t _comboTimesForDiffulty = 0;
     int32_t _continuationNotOptionPokerTimes = 0;
     float _dynamicAdjustCOptionRateAddation = 0;
+    std::vector<std::shared_ptr<MUIPoker>> _operatePokerHistroyStack;
+    std::map<std::shared_ptr<MUIPoker>, std::vector<std::shared_ptr<ComboRowData>>>
+        _pokerOperate2ComboAwardListDict;
+    std::map<std::shared_ptr<MUIPoker>, std::array<int32_t, 2>> _openOperate2ComboInfoDict;
+    int32_t _goldComboTimes = 0;
+    int32_t _totalGameGetGold = 0;
+    int32_t _totalBalanceGold = 0;
+    int32_t _fault_count = 0;
+    int32_t _wildPokerIndexBeforeUndo = -1;
+    engine::TweenPtr _successTweener;
+    float _preCheckNeedOpenHandTime = 0;
+    float _guide_pre_operate_time = 0;
+    float _do_guide_time = 0;
+    bool _do_guide = false;
+    std::vector<std::shared_ptr<MUIPoker>> _guidePokerList;
+    bool _guide_five_poker = false;
+    bool _guide_undo = false;
+    bool _guide_wild = false;
 
   private:
     static inline std::shared_ptr<MPlayGame> _instance;

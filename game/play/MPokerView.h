@@ -1,8 +1,11 @@
 // What the rules ask of a card's picture: deal it to a place, turn it face up, fly it to the hand,
 // set its sorting order, give it back. Each movement answers how many seconds it takes, so the
-// rules can time their next step without a scene.
+// rules can time their next step without a scene. The movements of the moves (collect, discard,
+// turn back, slide, shake, highlight, the balance label, the curve flight) do nothing by default,
+// which is their headless form.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -21,6 +24,42 @@ class MPokerView {
     virtual float ToHand(int32_t value, const engine::Vector3& localPos, bool fromDesk) = 0;
     virtual void SetSortingOrder(int32_t order) = 0;
     virtual void Release() = 0;
+
+    // Flies to the collect pile; the seconds it takes.
+    virtual float ToCollect(int32_t sortingOrder) {
+        (void)sortingOrder;
+        return 0;
+    }
+    // Flies to the discard pile (a grass card eating the hand card, a key or reward card leaving).
+    virtual float ToDiscard(int32_t sortingOrder) {
+        (void)sortingOrder;
+        return 0;
+    }
+    // Turns face down, keeping the value it showed.
+    virtual void ToBack() {}
+    // Slides to a place in duration seconds after delay.
+    virtual void MoveTo(const engine::Vector3& localPos, float duration, float delay) {
+        (void)localPos, (void)duration, (void)delay;
+    }
+    virtual void ScaleTo(float scale, float duration, float delay) {
+        (void)scale, (void)duration, (void)delay;
+    }
+    // Flies along a curve through start, middle and end (the card parent's local space).
+    virtual void FlyCurve(const std::array<engine::Vector3, 3>& points, float delay, float duration) {
+        (void)points, (void)delay, (void)duration;
+    }
+    // Ends the running movements, at their end when complete, else where they are.
+    virtual void KillTweens(bool complete) { (void)complete; }
+    // The refusal: a short shake.
+    virtual void Shake() {}
+    virtual void SetHighLight(bool on) { (void)on; }
+    // The success flow's label: the card rises showing the coins it stands for.
+    virtual float ShowBalance(int32_t label) {
+        (void)label;
+        return 0.2f;
+    }
+    // The engine layer of the picture (5 shown, 2 hidden under the top of a pile).
+    virtual void SetLayer(int32_t layer) { (void)layer; }
 };
 
 // The headless form: nothing is drawn; the durations are those of the card views.

@@ -33,11 +33,74 @@ void MUIPoker::DoDeal(const engine::Vector3& localPos, float eulerZ, float delay
     if (_owner) _owner->onPokerDeal.Invoke(this);
 }
 
-float MUIPoker::ToHand(int32_t value, const engine::Vector3&) {
+float MUIPoker::ToHand(int32_t value, const engine::Vector3& localPos) {
     (void)value;
+    _targetLocalPos = localPos;
     setSortingOrder(MDefine::currentHandPokerOrder);
     onPokerHand.Invoke(this);
+    if (_owner) _owner->OnPokerHand(this);
     return 0;
+}
+
+void MUIPoker::ToCollect(int32_t sortingOrder) {
+    setSortingOrder(sortingOrder);
+    _view->ToCollect(sortingOrder);
+    onPokerCollect.Invoke(this);
+    if (_owner) _owner->OnPokerCollect(this);
+}
+
+void MUIPoker::ToDiscard(int32_t sortingOrder) {
+    setSortingOrder(sortingOrder);
+    _view->ToDiscard(sortingOrder);
+    onPokerDisCard.Invoke(this);
+    if (_owner) _owner->OnPokerDisCard(this);
+}
+
+void MUIPoker::ToBack() {
+    _isFront = false;
+    _view->ToBack();
+    onPokerClose.Invoke(this);
+    if (_owner) _owner->OnPokerClose(this);
+}
+
+void MUIPoker::MoveTo(const engine::Vector3& localPos, float duration, float delay) {
+    _targetLocalPos = localPos;
+    _view->MoveTo(localPos, duration, delay);
+}
+
+void MUIPoker::ScaleTo(float scale, float duration, float delay) {
+    _scale = scale;
+    _view->ScaleTo(scale, duration, delay);
+}
+
+void MUIPoker::FlyCurve(const std::array<engine::Vector3, 3>& points, float delay, float duration) {
+    _targetLocalPos = points[2];
+    _view->FlyCurve(points, delay, duration);
+}
+
+void MUIPoker::Shake() {
+    ++_shakeCount;
+    _view->Shake();
+}
+
+void MUIPoker::SetHighLight(bool on) {
+    _highLight = on;
+    _view->SetHighLight(on);
+}
+
+float MUIPoker::DoBalance(int32_t label) {
+    _balanceLabel = label;
+    return _view->ShowBalance(label);
+}
+
+void MUIPoker::SetLayer(int32_t layer) {
+    _layer = layer;
+    _view->SetLayer(layer);
+}
+
+void MUIPoker::Click() {
+    onPokerClick.Invoke(this);
+    if (_owner) _owner->OnPokerClick(this);
 }
 
 void MUIPoker::DoDestroy() {
@@ -68,13 +131,69 @@ std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game,
     return card;
 }
 
-bool MUIDeskPoker::dispelAble() const {
-    if (!_isFront) return false;
+bool MUIDeskPoker::lockedByPrePoker() const {
     const auto logic = _game.lock();
     if (!logic) return false;
     const auto* game = static_cast<const MPlayGame*>(logic.get());
-    return std::none_of(_row->prePokerIDS.begin(), _row->prePokerIDS.end(),
-                        [&](int32_t id) { return game->IsOnDesk(id); });
+    return std::any_of(_row->prePokerIDS.begin(), _row->prePokerIDS.end(),
+                       [&](int32_t id) { return game->IsOnDesk(id); });
+}
+
+bool MUIDeskPoker::dispelAble() const {
+    return _isFront && _game.lock() && !lockedByPrePoker();
+}
+
+bool MUIDeskPoker::frontAble() const {
+    return !sunLocked() && (_row->isFront || !lockedByPrePoker());
+}
+
+void MUIDeskPoker::DoDespel() {
+    switch (_pokerType) {
+        case EPokerType::Grass:
+            if (!_grassHit) {
+                _grassHit = true;
+            } else {
+                _handAble = true;
+            }
+            break;
+        case EPokerType::Key:
+        case EPokerType::GetItems:
+        case EPokerType::GetPokers:
+        case EPokerType::GetSales:
+        case EPokerType::GetPiggyCoin: {
+            _disCardAble = true;
+            const auto logic = _game.lock();
+            const auto* game = static_cast<const MPlayGame*>(logic.get());
+            ToDiscard(game ? game->NextDiscardOrder() : MDefine::CollectPokerOrderStart);
+            break;
+        }
+        case EPokerType::Wild:
+            V::LogError("桌面出现万能牌???");
+            break;
+        default:
+            _handAble = true;
+            break;
+    }
+}
+
+void MUIDeskPoker::UnDespel() {
+    switch (_pokerType) {
+        case EPokerType::Grass:
+            // The second play goes back to the eaten state; the first grows the grass back.
+            if (_handAble) {
+                _handAble = false;
+            } else {
+                _grassHit = false;
+            }
+            break;
+        case EPokerType::Wild:
+            V::LogError("桌面出现万能牌？？？");
+            break;
+        default:
+            _handAble = false;
+            _disCardAble = false;
+            break;
+    }
 }
 
 float MUIDeskPoker::DoOpen(int32_t value, float delay) {

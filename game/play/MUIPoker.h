@@ -2,6 +2,7 @@
 // desk cards carry their layout row; the stock cards are plain.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,11 +36,38 @@ class MUIPoker : public VLogic {
     virtual void DoDeal(const engine::Vector3& localPos, float eulerZ, float delay, float duration);
     // Makes the card the hand card; the seconds its flight takes.
     virtual float ToHand(int32_t value, const engine::Vector3& localPos);
+    // Sends the card to the collect pile with that sorting order.
+    void ToCollect(int32_t sortingOrder);
+    // Sends the card to the discard pile (eaten by grass, or a key or reward card played).
+    void ToDiscard(int32_t sortingOrder);
+    // Turns the card face down; it keeps its value.
+    void ToBack();
+    // Slides the card to a place (the stock fan).
+    void MoveTo(const engine::Vector3& localPos, float duration, float delay);
+    void ScaleTo(float scale, float duration, float delay);
+    void FlyCurve(const std::array<engine::Vector3, 3>& points, float delay, float duration);
+    void KillTweens(bool complete) { _view->KillTweens(complete); }
+    void Shake();
+    void SetHighLight(bool on);
+    bool highLight() const { return _highLight; }
+    // The success flow's label; the seconds its rise takes.
+    float DoBalance(int32_t label);
+    int32_t balanceLabel() const { return _balanceLabel; }
+    void SetLayer(int32_t layer);
+    int32_t layer() const { return _layer; }
+    float scale() const { return _scale; }
+    int32_t shakeCount() const { return _shakeCount; }
+    // The tap from the picture.
+    void Click();
 
     void DoDestroy() override;
 
+    engine::Event<MUIPoker*> onPokerClick;
     engine::Event<MUIPoker*> onPokerDeal;
+    engine::Event<MUIPoker*> onPokerClose;
     engine::Event<MUIPoker*> onPokerHand;
+    engine::Event<MUIPoker*> onPokerCollect;
+    engine::Event<MUIPoker*> onPokerDisCard;
 
     // The play that relays this card's deal; cleared by the play's teardown.
     void setOwner(MPlayGame* owner) { _owner = owner; }
@@ -52,6 +80,11 @@ class MUIPoker : public VLogic {
     engine::Vector3 _targetLocalPos;
     float _targetEuler = 0;
     float _dealDelay = 0;
+    bool _highLight = false;
+    int32_t _balanceLabel = 0;
+    int32_t _layer = 5;
+    float _scale = 1;
+    int32_t _shakeCount = 0;
     std::shared_ptr<MPokerView> _view;
     MPlayGame* _owner = nullptr;
 };
@@ -70,6 +103,20 @@ class MUIDeskPoker : public MUIPoker {
     int32_t pokerID() const { return _row->pokerID; }
     // Face up and no card lying on it is still on the desk.
     bool dispelAble() const;
+    // Some card lying on it is still on the desk.
+    bool lockedByPrePoker() const;
+    // May turn face up: no sun locks it, and its row lays it face up or nothing covers it.
+    bool frontAble() const;
+    // Set by DoDespel: the card goes to the hand, or has sent itself to the discard pile.
+    bool handAble() const { return _handAble; }
+    bool disCardAble() const { return _disCardAble; }
+    // A grass card that has eaten a hand card and waits for its second play.
+    bool grassHit() const { return _grassHit; }
+    bool onDesk() const { return _onDesk; }
+    bool sunLocked() const { return _sunLocks > 0; }
+    // Plays the card by its kind; UnDespel takes that back.
+    void DoDespel();
+    void UnDespel();
     // Turns a face-down card face up (taking value unless it is 0); the seconds it takes, delay
     // included, also for a card already face up.
     float DoOpen(int32_t value, float delay);
@@ -80,6 +127,11 @@ class MUIDeskPoker : public MUIPoker {
   private:
     friend class MPlayGame;
     std::shared_ptr<LayoutRowData> _row;
+    bool _handAble = false;
+    bool _disCardAble = false;
+    bool _grassHit = false;
+    bool _onDesk = true;
+    int32_t _sunLocks = 0;
     // The play, held as its logic base so that no cast is needed to keep it.
     std::weak_ptr<VLogic> _game;
 };

@@ -1,0 +1,130 @@
+// The play object: the combo ladder, the coin streak and the award cards.
+#include <algorithm>
+
+#include "engine/anim/Tweens.h"
+#include "framework/core/V.h"
+#include "game/farmnote/MZuvuNoteModule.h"
+#include "game/levels/MLevelModule.h"
+#include "game/levels/tables/LevelSheetData.h"
+#include "game/play/MPlayGame.h"
+#include "game/play/tables/ComboSheetData.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MStatisticsModule.h"
+#include "game/shell/tables/ItemSheetData.h"
+
+namespace Lurix {
+
+namespace {
+
+constexpr int32_t kStockSlideSound = 10012;
+
+}  // namespace
+
+void MPlayGame::IncreaseCombo() {
+    if (!ComboOpen()) return;
+    _totalGameGetGold += _goldComboTimes + 3;
+    ++_goldComboTimes;
+    ++_currentComboAwardTimes;
+    if (!_currentComboRowData) return;
+    const auto step = _currentComboRowData;
+    onComboAwardChange.Invoke(step.get(), _currentComboAwardTimes);
+    if (_currentComboAwardTimes < step->times) return;
+
+    const auto item = V::SheetData<ItemSheetData>()->GetRowData(step->itemID, true);
+    if (item) {
+        if (const auto levels = _levelModule.lock()) {
+            levels->SetComboNum(step->key, 1);
+            ++levels->getComboRewardNum;
+        }
+        const int32_t amount = step->awardNum * item->num;
+        bool paid = true;
+        switch (step->itemID) {
+            case 10006:
+                AddComboAwardRepertoryPoker(amount, false);
+                break;
+            case 10003:
+                AddComboAwardRepertoryPoker(amount, true);
+                break;
+            case 10001:
+                if (const auto archive = _archive.lock()) {
+                    archive->ModifyItemNum(10001, amount, false);
+                    archive->setFestivalGetCoinNum(archive->festivalGetCoinNum() + amount);
+                }
+                AddZuvuNote(static_cast<int32_t>(EZuvuNoteTaskDataType::GetCoinNum), amount);
+                break;
+            default:
+                V::LogError("不支持的连击奖励物品,id=" + std::to_string(step->itemID));
+                paid = false;
+                break;
+        }
+        if (paid) {
+            onComboAwardPaid.Invoke(step.get());
+            const auto row = levelRowData();
+            if (const auto statistics = V::Module<MStatisticsModule>())
+                statistics->SendResourceEvent("combo", std::to_string(step->key), step->itemID, amount,
+                                              std::to_string(row ? row->index : 0));
+        }
+    } else {
+        V::LogError("找不到奖励物品,id=" + std::to_string(step->itemID));
+    }
+    _currentComboAwardTimes = 0;
+    _comboAwardIndex =
+        (_comboAwardIndex + 1) % static_cast<int32_t>(std::max<size_t>(_comboRowDataList.size(), 1));
+    _currentComboRowData =
+        _comboRowDataList.empty() ? nullptr : _comboRowDataList[static_cast<size_t>(_comboAwardIndex)];
+    onComboAwardChange.Invoke(_currentComboRowData.get(), 0);
+    ++mPlayStatisticsLevelInfo.combo;
+}
+
+std::vector<std::shared_ptr<MUIRepertoryPoker>> MPlayGame::AddComboAwardRepertoryPoker(int32_t num,
+                                                                                       bool isWild) {
+    auto added = AddRepertoryPoker(num, isWild);
+    if (added.empty()) return added;
+    const auto n = static_cast<int32_t>(_repertoryPokerList.size());
+    for (int32_t i = 0; i < n; ++i) {
+        const auto& card = _repertoryPokerList[static_cast<size_t>(i)];
+        card->setSortingOrder(FanSlotOrder(i, n));
+        const auto slot = FanSlotPosition(_repertoryPokerStartLocalPos, _repertoryPokerEndLocalPos, i);
+        const auto it = std::find(added.begin(), added.end(), card);
+        if (it == added.end()) {
+            card->MoveTo(slot, 0.6f, 0);
+            PlaySound(kStockSlideSound);
+        } else {
+            const float delay = 0.3f + 0.2f * static_cast<float>(it - added.begin());
+            card->DoDeal(comboAwardLocalPos, 0, 0, 0);
+            card->ScaleTo(comboAwardScale, 0, 0);
+            PlayPokerBezier(*card, slot, delay);
+            PlaySound(kStockSlideSound, delay);
+        }
+    }
+    return added;
+}
+
+void MPlayGame::RemoveComboAwardRepertoryPoker(
+    const std::vector<std::shared_ptr<MUIRepertoryPoker>>& removeList) {
+    for (size_t i = 0; i < _repertoryPokerList.size();) {
+        const auto card = _repertoryPokerList[i];
+        card->KillTweens(true);
+        const auto it = std::find(removeList.begin(), removeList.end(), card);
+        if (it == removeList.end()) {
+            card->setSortingOrder(FanSlotOrder(static_cast<int32_t>(i), currentRepertoryCount()));
+            card->MoveTo(FanSlotPosition(_repertoryPokerStartLocalPos, _repertoryPokerEndLocalPos,
+                                         static_cast<int32_t>(i)),
+                         0.6f, 0);
+            ++i;
+            continue;
+        }
+        _repertoryPokerList.erase(_repertoryPokerList.begin() + static_cast<std::ptrdiff_t>(i));
+        std::erase(_viewObject2PokerDict, std::static_pointer_cast<MUIPoker>(card));
+        RemoveFromDirveList({card}, false, false);
+        card->setOwner(nullptr);
+        const float k = static_cast<float>(it - removeList.begin());
+        card->MoveTo(comboAwardLocalPos, 0.6f, 0.2f * k);
+        card->ScaleTo(comboAwardScale, 0.6f, 0.3f * k);
+        engine::Tweens::DelayedCall(0.6f + 0.3f * k, [card] {
+            if (!card->isDestroyed()) card->DoDestroy();
+        });
+    }
+}
+
+}  // namespace Lurix

@@ -1,0 +1,386 @@
+// The play object: the match rule, taps and moves, and the card handlers that keep the piles and
+// the visible values in step with the cards.
+#include <algorithm>
+
+#include "engine/anim/Tweens.h"
+#include "engine/time/Time.h"
+#include "framework/core/V.h"
+#include "framework/resources/VAudioModule.h"
+#include "game/farmnote/MZuvuNoteModule.h"
+#include "game/levels/MLevelModule.h"
+#include "game/levels/tables/LevelSheetData.h"
+#include "game/play/MPlayGame.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MDefine.h"
+#include "game/shell/MOpenModule.h"
+
+namespace Lurix {
+
+namespace {
+
+constexpr float kTapGrace = 0.5f;
+constexpr int32_t kShownLayer = 5;
+constexpr int32_t kHiddenLayer = 2;
+// Cards left face up at the top of the collect pile.
+constexpr size_t kCollectShown = 3;
+
+bool AnyValue(EPokerType type) {
+    switch (type) {
+        case EPokerType::Key:
+        case EPokerType::Wild:
+        case EPokerType::GetItems:
+        case EPokerType::GetPokers:
+        case EPokerType::GetSales:
+        case EPokerType::GetPiggyCoin:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool DrawsValue(EPokerType type) {
+    switch (type) {
+        case EPokerType::Normal:
+        case EPokerType::Grass:
+        case EPokerType::Lockset:
+        case EPokerType::Water:
+        case EPokerType::LockedByWater:
+        case EPokerType::Increase:
+        case EPokerType::Sun:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// --- the rule ---
+
+bool MPlayGame::CheckDeskPokerDespelAble(const MUIDeskPoker& target) const {
+    if (!_handPoker || !target.dispelAble()) return false;
+    if (AnyValue(target.pokerType()) || _handPoker->pokerType() == EPokerType::Wild) return true;
+    return CheckDespelAble(target.pokerValue(), _handPoker->pokerValue());
+}
+
+std::vector<MUIPoker*> MPlayGame::GetCurrentDespelAblePokers() const {
+    std::vector<MUIPoker*> out;
+    for (const auto& card : _deskPokersList) {
+        if (CheckDeskPokerDespelAble(*card)) out.push_back(card.get());
+    }
+    return out;
+}
+
+bool MPlayGame::CheckHandPokerDespelAble() const {
+    return _handPoker && std::any_of(_deskPokersList.begin(), _deskPokersList.end(),
+                                     [&](const auto& card) { return CheckDeskPokerDespelAble(*card); });
+}
+
+// --- helpers ---
+
+bool MPlayGame::FuncOpen(int32_t func) const {
+    const auto open = V::Module<MOpenModule>();
+    return open && open->IsOpen(static_cast<EOpenFunc>(func));
+}
+
+bool MPlayGame::ComboOpen() const {
+    return FuncOpen(static_cast<int32_t>(EOpenFunc::ComboSystem));
+}
+
+void MPlayGame::PlaySound(int32_t id, float delay) {
+    if (delay <= 0) {
+        if (const auto audio = V::AudioModule()) audio->Play(id);
+        return;
+    }
+    engine::Tweens::DelayedCall(delay, [id] {
+        if (const auto audio = V::AudioModule()) audio->Play(id);
+    });
+}
+
+void MPlayGame::AddZuvuNote(int32_t type, int32_t amount) {
+    if (const auto note = V::Module<MZuvuNoteModule>())
+        note->AddZuvuNoteActiveData(static_cast<EZuvuNoteTaskDataType>(type), amount);
+    const auto archive = _archive.lock();
+    if (!archive) return;
+    auto daily = archive->currentZuvuNoteDailyTaskStruct();
+    if (type >= 0 && static_cast<size_t>(type) < daily._task_data_list.size()) {
+        daily._task_data_list[static_cast<size_t>(type)] += amount;
+        archive->setCurrentZuvuNoteDailyTaskStruct(daily);
+    }
+}
+
+std::vector<int32_t>& MPlayGame::RankRun() {
+    static std::vector<int32_t> none;
+    const auto levels = _levelModule.lock();
+    if (!levels) {
+        none.clear();
+        return none;
+    }
+    if (levels->count_poker_list.empty()) levels->count_poker_list.emplace_back();
+    return levels->count_poker_list.back();
+}
+
+int32_t MPlayGame::NextDiscardOrder() const {
+    return _discardPokerList.empty()
+               ? MDefine::CollectPokerOrderStart
+               : _discardPokerList.back()->sortingOrder() + MDefine::sortingOrderInterval;
+}
+
+void MPlayGame::HandToCollect() {
+    if (!_handPoker) return;
+    const int32_t order = _collectPokerList.empty()
+                              ? MDefine::CollectPokerOrderStart
+                              : _collectPokerList.back()->sortingOrder() + MDefine::sortingOrderInterval;
+    const auto hand = _handPoker;
+    hand->ToCollect(order);
+}
+
+void MPlayGame::CollectToHand() {
+    if (_collectPokerList.empty()) return;
+    const auto card = _collectPokerList.back();
+    _collectPokerList.pop_back();
+    if (_collectPokerList.size() >= kCollectShown)
+        _collectPokerList[_collectPokerList.size() - kCollectShown]->SetLayer(kShownLayer);
+    card->ToHand(card->pokerValue(), _handPokerLocalPos);
+}
+
+void MPlayGame::RemoveFromDesk(MUIDeskPoker& card) {
+    card._onDesk = false;
+    std::erase_if(_deskPokersList, [&](const auto& desk) { return desk.get() == &card; });
+}
+
+void MPlayGame::PushHistory(const std::shared_ptr<MUIPoker>& card) {
+    _operatePokerHistroyStack.push_back(card);
+    if (_operatePokerHistroyStack.size() == 1) onUndoAbleChange.Invoke(true);
+}
+
+void MPlayGame::HintReset() {
+    if (_do_guide) {
+        for (const auto& card : _guidePokerList) card->SetHighLight(false);
+        _guidePokerList.clear();
+        const std::pair<bool*, EGuideButton> flags[] = {{&_guide_five_poker, EGuideButton::FivePoker},
+                                                        {&_guide_undo, EGuideButton::Undo},
+                                                        {&_guide_wild, EGuideButton::Wild}};
+        for (const auto& [flag, button] : flags) {
+            if (!*flag) continue;
+            *flag = false;
+            onGuideButton.Invoke(button, false);
+        }
+        _do_guide = false;
+    }
+    _guide_pre_operate_time = engine::Time::time();
+}
+
+void MPlayGame::SunPokerImpactOthers(MUIDeskPoker* sun, bool lock) {
+    if (!sun) return;
+    for (const int32_t id : sun->layoutRowData()->typeParams) {
+        const auto* card = FindDeskPoker(id);
+        if (!card) continue;
+        auto& locks = (*card)->_sunLocks;
+        locks = lock ? locks + 1 : std::max(0, locks - 1);
+    }
+}
+
+void MPlayGame::OpenUncovered() {
+    // Plain pointers over a copy: opening a card changes no list, but the sun's locks must be in
+    // place before the second pass looks.
+    std::vector<MUIDeskPoker*> cards;
+    cards.reserve(_deskPokersList.size());
+    for (const auto& card : _deskPokersList) cards.push_back(card.get());
+    for (auto* card : cards) {
+        if (card->pokerType() != EPokerType::Sun || card->isFront() || !card->frontAble()) continue;
+        card->DoOpen(card->pokerValue() != 0 ? card->pokerValue() : GetNextDeskPokerValue(), 0);
+        OnDeskPokerOpen(card);
+        SunPokerImpactOthers(card, true);
+    }
+    for (auto* card : cards) {
+        if (card->isFront() || !card->frontAble()) continue;
+        int32_t value = card->pokerValue();
+        if (value == 0 && DrawsValue(card->pokerType())) value = GetNextDeskPokerValue();
+        card->DoOpen(value, 0);
+        OnDeskPokerOpen(card);
+    }
+}
+
+// --- taps and moves ---
+
+void MPlayGame::OnPokerClick(MUIPoker* poker) {
+    if (!poker) return;
+    const auto in = [poker](const std::vector<std::shared_ptr<MUIPoker>>& pile) {
+        return std::any_of(pile.begin(), pile.end(),
+                           [poker](const auto& card) { return card.get() == poker; });
+    };
+    if (in(_collectPokerList) || in(_discardPokerList)) return;
+    if (engine::Time::time() - _enterGamingTime < kTapGrace || !_isToolBasketSendReward ||
+        _playPhase != EPlayPhase::Gaming)
+        return;
+    OperatePoker(poker);
+}
+
+void MPlayGame::OperatePoker(MUIPoker* target) {
+    if (!target || _flowTweener || target == _handPoker.get()) return;
+    if (auto* desk = dynamic_cast<MUIDeskPoker*>(target)) {
+        OperateDeskPoker(*desk);
+    } else if (auto* stock = dynamic_cast<MUIRepertoryPoker*>(target)) {
+        OperateRepertoryPoker(*stock);
+    }
+}
+
+void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
+    if (!target.dispelAble() || !target.onDesk()) return;
+    const auto row = levelRowData();
+    // The guided tap of the third level: while the hint shows one 8, only that 8 is taken.
+    if (row && row->index == 3 && _guidePokerList.size() == 1 &&
+        _guidePokerList.front()->pokerValue() % 100 == 8 && _guidePokerList.front().get() != &target)
+        return;
+    if (!CheckDeskPokerDespelAble(target)) {
+        PlaySound(10013);
+        target.KillTweens(true);
+        target.Shake();
+        HintReset();
+        return;
+    }
+    const auto card = target.SharedAs<MUIDeskPoker>();
+    const auto remembered = _currentComboRowData;
+    target.DoDespel();
+    ++_currentRound;
+    CheckPokerValueUseLoop();
+    IncreaseCombo();
+    bool left = false;
+    if (target.handAble()) {
+        const auto old = _handPoker;
+        HandToCollect();
+        RemoveFromDesk(target);
+        target.ToHand(target.pokerValue(), _handPokerLocalPos);
+        RankRun().push_back(target.pokerValue() % 100);
+        onHandPockerChange.Invoke(_handPoker.get(), old.get());
+        left = true;
+    } else if (target.disCardAble()) {
+        RemoveFromDesk(target);
+        left = true;
+    } else if (target.pokerType() == EPokerType::Grass) {
+        const auto old = _handPoker;
+        if (old) old->ToDiscard(NextDiscardOrder());
+        if (!_collectPokerList.empty()) {
+            CollectToHand();
+        } else {
+            OpenRepertoryPoker();
+        }
+        RankRun().push_back(target.pokerValue() % 100);
+        onHandPockerChange.Invoke(_handPoker.get(), old.get());
+    }
+    if (left) {
+        if (target.pokerType() == EPokerType::Sun) SunPokerImpactOthers(&target, false);
+        OpenUncovered();
+        DynamicAdjustDiffultyPointA(false);
+        DynamicAdjustDiffultyPointB(false);
+    }
+    PushHistory(card);
+    if (ComboOpen() && _currentComboRowData != remembered && remembered)
+        _pokerOperate2ComboAwardListDict[card].push_back(remembered);
+    CheckGameOver();
+    HintReset();
+}
+
+void MPlayGame::OperateRepertoryPoker(MUIRepertoryPoker& target) {
+    if (_deskPokersList.empty() || (_handPoker && _handPoker->pokerType() == EPokerType::Wild) ||
+        _repertoryPokerList.empty() || _repertoryPokerList.front().get() != &target)
+        return;
+    const auto card = target.SharedAs<MUIRepertoryPoker>();
+    PlaySound(_currentComboAwardTimes == 0 ? 10037 : 10038);
+    if (ComboOpen()) {
+        _openOperate2ComboInfoDict[card] = {_comboAwardIndex, _currentComboAwardTimes};
+        _currentComboAwardTimes = 0;
+        onComboAwardChange.Invoke(_currentComboRowData.get(), 0);
+        _goldComboTimes = 0;
+    }
+    const auto playable = GetCurrentDespelAblePokers();
+    for (auto* desk : playable) {
+        desk->KillTweens(false);
+        desk->Shake();
+    }
+    if (!playable.empty()) {
+        ++_fault_count;
+        onFault.Invoke(_fault_count);
+    }
+    const auto old = _handPoker;
+    HandToCollect();
+    OpenRepertoryPoker();
+    if (const auto levels = _levelModule.lock()) levels->count_poker_list.emplace_back();
+    onHandPockerChange.Invoke(_handPoker.get(), old.get());
+    if (_handPoker) {
+        ++_currentRound;
+        CheckPokerValueUseLoop();
+        if (const auto levels = _levelModule.lock()) ++levels->flipHandPokerNum;
+        AddZuvuNote(static_cast<int32_t>(EZuvuNoteTaskDataType::FlipHandPokerNum), 1);
+    }
+    PushHistory(card);
+    ResetDiffultyStreak();
+    CheckGameOver();
+    HintReset();
+    countTheLimitScore();
+}
+
+bool MPlayGame::ReplaceHandByWild(bool doTry) {
+    if (!_handPoker || _handPoker->pokerType() == EPokerType::Wild) return false;
+    if (doTry) {
+        if (const auto levels = _levelModule.lock()) {
+            levels->isUserItem = true;
+            ++levels->festivalUseWildCardNum;
+        }
+        return true;
+    }
+    ++mPlayStatisticsLevelInfo.wildNum;
+    const auto old = _handPoker;
+    HandToCollect();
+    auto wild = std::make_shared<MUIRepertoryPoker>(EPokerType::Wild, 0, NewView());
+    Wire(wild);
+    wild->DoDeal(_handPokerLocalPos, 0, 0, 0);
+    wild->ToHand(0, _handPokerLocalPos);
+    onHandPockerChange.Invoke(wild.get(), old.get());
+    ClearOperateHistroy();
+    HintReset();
+    return true;
+}
+
+// --- card handlers ---
+
+void MPlayGame::OnPokerDeal(MUIPoker* poker) {
+    onPokerDeal.Invoke(poker);
+}
+
+void MPlayGame::OnPokerClose(MUIPoker* poker) {
+    PoolOnFaceDown(poker->pokerValue());
+}
+
+void MPlayGame::OnPokerCollect(MUIPoker* poker) {
+    if (_handPoker.get() == poker) _handPoker.reset();
+    // Only the top three collected cards stay shown.
+    if (_collectPokerList.size() >= kCollectShown)
+        _collectPokerList[_collectPokerList.size() - kCollectShown]->SetLayer(kHiddenLayer);
+    _collectPokerList.push_back(poker->SharedAs<MUIPoker>());
+    PoolOnCollected(poker->pokerValue());
+}
+
+void MPlayGame::OnPokerDisCard(MUIPoker* poker) {
+    if (_handPoker.get() == poker) _handPoker.reset();
+    _discardPokerList.push_back(poker->SharedAs<MUIPoker>());
+    if (_discardPokerList.size() > 1) _discardPokerList[_discardPokerList.size() - 2]->SetLayer(kHiddenLayer);
+    PoolOnCollected(poker->pokerValue());
+    onPokerDisCard.Invoke(poker);
+}
+
+void MPlayGame::OnPokerHand(MUIPoker* poker) {
+    _handPoker = poker->SharedAs<MUIPoker>();
+    PoolOnHand(poker->pokerValue());
+}
+
+void MPlayGame::OnDeskPokerOpen(MUIDeskPoker* poker) {
+    PoolOnFaceUp(poker->pokerValue());
+}
+
+void MPlayGame::OnPokerValueChange(MUIPoker* poker, int32_t oldValue) {
+    PoolOnValueChange(oldValue, poker->pokerValue());
+}
+
+}  // namespace Lurix

@@ -1,0 +1,248 @@
+// The play object: undo, one move back per call.
+#include <algorithm>
+
+#include "framework/core/V.h"
+#include "game/farmnote/MZuvuNoteModule.h"
+#include "game/levels/MLevelModule.h"
+#include "game/play/MPlayGame.h"
+#include "game/play/tables/ComboSheetData.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MDefine.h"
+#include "game/shell/MOpenModule.h"
+#include "game/shell/MStatisticsModule.h"
+#include "game/shell/tables/ItemSheetData.h"
+
+namespace Lurix {
+
+namespace {
+
+constexpr int32_t kShownLayer = 5;
+constexpr float kDealBack = 0.3f;
+
+}  // namespace
+
+void MPlayGame::DealBack(MUIDeskPoker& card) {
+    const auto& row = *card.layoutRowData();
+    card._onDesk = true;
+    card.DoDeal(engine::Vector3(row.x(), row.y(), row.z()), row.euler, 0, kDealBack);
+    _deskPokersList.push_back(card.SharedAs<MUIDeskPoker>());
+}
+
+void MPlayGame::DifficultyStepBack() {
+    DynamicAdjustDiffultyPointA(false);
+    DynamicAdjustDiffultyPointB(true);
+}
+
+bool MPlayGame::UnDo() {
+    if (_operatePokerHistroyStack.empty()) return false;
+    if (const auto levels = _levelModule.lock()) {
+        levels->isUserItem = true;
+        ++levels->festivalUseBackNum;
+    }
+    ++mPlayStatisticsLevelInfo.undoNum;
+    --_currentRound;
+    const auto card = _operatePokerHistroyStack.back();
+    _operatePokerHistroyStack.pop_back();
+    if (auto stock = std::dynamic_pointer_cast<MUIRepertoryPoker>(card)) {
+        UndoStockDraw(stock);
+    } else if (auto desk = std::dynamic_pointer_cast<MUIDeskPoker>(card)) {
+        UndoDeskMove(desk);
+    }
+    onUndo.Invoke(card.get());
+    if (FuncOpen(static_cast<int32_t>(EOpenFunc::UndoBtn)) && _operatePokerHistroyStack.empty())
+        onUndoAbleChange.Invoke(false);
+    if (_fault_count > 0) {
+        --_fault_count;
+        onFault.Invoke(_fault_count);
+    }
+    HintReset();
+    return true;
+}
+
+void MPlayGame::UndoStockDraw(const std::shared_ptr<MUIRepertoryPoker>& card) {
+    if (_handPoker == card) _handPoker.reset();
+    _repertoryPokerList.insert(_repertoryPokerList.begin(), card);
+    card->ToBack();
+    AdjustRepertoryPokers();
+    onRepertoryPokerChange.Invoke(currentRepertoryCount());
+    if (!_collectPokerList.empty()) {
+        CollectedErase(_collectPokerList.back()->pokerValue());
+        CollectToHand();
+    }
+    if (ComboOpen()) {
+        const auto it = _openOperate2ComboInfoDict.find(card);
+        if (it != _openOperate2ComboInfoDict.end()) {
+            _comboAwardIndex = it->second[0];
+            _currentComboRowData =
+                _comboAwardIndex >= 0 && _comboAwardIndex < static_cast<int32_t>(_comboRowDataList.size())
+                    ? _comboRowDataList[static_cast<size_t>(_comboAwardIndex)]
+                    : nullptr;
+            _currentComboAwardTimes = it->second[1];
+            _openOperate2ComboInfoDict.erase(it);
+            onComboAwardChange.Invoke(_currentComboRowData.get(), _currentComboAwardTimes);
+        }
+    }
+    if (const auto levels = _levelModule.lock()) {
+        --levels->flipHandPokerNum;
+        if (!levels->count_poker_list.empty()) levels->count_poker_list.pop_back();
+    }
+    AddZuvuNote(static_cast<int32_t>(EZuvuNoteTaskDataType::FlipHandPokerNum), -1);
+}
+
+void MPlayGame::UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card) {
+    auto& c = *card;
+    auto popRank = [this] {
+        auto& run = RankRun();
+        if (!run.empty()) run.pop_back();
+    };
+    auto collectToHand = [this](bool show) {
+        if (_collectPokerList.empty()) return;
+        const int32_t value = _collectPokerList.back()->pokerValue();
+        if (show) PoolOnFaceUp(value);
+        CollectedErase(value);
+        CollectToHand();
+    };
+    auto takeOffDiscard = [this] {
+        auto top = _discardPokerList.back();
+        _discardPokerList.pop_back();
+        top->SetLayer(kShownLayer);
+        // The card now on top is the one that shows.
+        if (!_discardPokerList.empty()) _discardPokerList.back()->SetLayer(kShownLayer);
+        return top;
+    };
+    const bool isHand = _handPoker == card;
+    if (c.pokerType() == EPokerType::Grass && isHand) {
+        // Its second play.
+        _handPoker.reset();
+        DealBack(c);
+        collectToHand(false);
+        DifficultyStepBack();
+        popRank();
+    } else if (c.pokerType() == EPokerType::Grass) {
+        // The hit: the card that replaced the eaten one goes back where it came from.
+        if (const auto replaced = _handPoker) {
+            if (!_collectPokerList.empty() || replaced == _firstHandPoker) {
+                HandToCollect();
+            } else if (auto stock = std::dynamic_pointer_cast<MUIRepertoryPoker>(replaced)) {
+                _handPoker.reset();
+                _repertoryPokerList.insert(_repertoryPokerList.begin(), stock);
+                stock->ToBack();
+                AdjustRepertoryPokers();
+                onRepertoryPokerChange.Invoke(currentRepertoryCount());
+            } else {
+                HandToCollect();
+            }
+        }
+        if (!_discardPokerList.empty()) {
+            const auto eaten = takeOffDiscard();
+            eaten->ToHand(eaten->pokerValue(), _handPokerLocalPos);
+        }
+        popRank();
+    } else if (!_discardPokerList.empty() && _discardPokerList.back() == card) {
+        takeOffDiscard();
+        DealBack(c);
+        if (c.pokerValue() != 0) {
+            PoolOnFaceUp(c.pokerValue());
+            CollectedErase(c.pokerValue());
+        }
+        DifficultyStepBack();
+    } else if (isHand) {
+        _handPoker.reset();
+        DealBack(c);
+        if (!_collectPokerList.empty()) {
+            collectToHand(true);
+            popRank();
+        }
+        DifficultyStepBack();
+    } else {
+        return;
+    }
+
+    c.UnDespel();
+    if (c.pokerType() == EPokerType::Sun) {
+        SunPokerImpactOthers(&c, true);
+    } else if (c.pokerType() == EPokerType::GetPokers) {
+        onRepertoryPokerChange.Invoke(currentRepertoryCount());
+    }
+    // What the card lies on is covered again; a card its row lays face up stays so.
+    for (const int32_t id : nextPokerIDs(c.pokerID())) {
+        const auto under = GetDeskPokerByPockerID(id);
+        if (!under || !under->isFront() || under->layoutRowData()->isFront) continue;
+        under->ToBack();
+        if (under->pokerType() == EPokerType::Sun) SunPokerImpactOthers(under.get(), false);
+    }
+    if (ComboOpen()) {
+        UndoComboAward(c);
+        onComboAwardChange.Invoke(_currentComboRowData.get(), _currentComboAwardTimes);
+        _goldComboTimes = 0;
+    }
+}
+
+int32_t MPlayGame::TakeBackAwardCards(int32_t n, bool wild) {
+    const EPokerType kind = wild ? EPokerType::Wild : EPokerType::Normal;
+    int32_t taken = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        int32_t at = static_cast<int32_t>(_repertoryPokerList.size()) - 1;
+        while (at >= 0 && _repertoryPokerList[static_cast<size_t>(at)]->pokerType() != kind) --at;
+        if (at < 0) continue;
+        const auto found = _repertoryPokerList[static_cast<size_t>(at)];
+        if (found->pokerValue() != 0) _waittingPokerValueList.push_back(found->pokerValue());
+        if (wild) _wildPokerIndexBeforeUndo = at;
+        RemoveComboAwardRepertoryPoker({found});
+        ++taken;
+    }
+    return taken;
+}
+
+void MPlayGame::UndoComboAward(MUIDeskPoker& card) {
+    const auto entry = _pokerOperate2ComboAwardListDict.find(card.SharedAs<MUIPoker>());
+    if (entry == _pokerOperate2ComboAwardListDict.end() || entry->second.empty()) {
+        _currentComboAwardTimes = std::max(0, _currentComboAwardTimes - 1);
+        return;
+    }
+    const auto row = entry->second.back();
+    const auto item = V::SheetData<ItemSheetData>()->GetRowData(row->itemID, true);
+    const auto statistics = V::Module<MStatisticsModule>();
+    if (!item) {
+        V::LogError("找不到奖励物品,id=" + std::to_string(row->itemID));
+    } else {
+        if (const auto levels = _levelModule.lock()) {
+            levels->SetComboNum(row->key, -1);
+            --levels->getComboRewardNum;
+        }
+        const int32_t amount = row->awardNum * item->num;
+        switch (row->itemID) {
+            case 10006:
+            case 10003: {
+                const bool wild = row->itemID == 10003;
+                if (TakeBackAwardCards(amount, wild) > 0) {
+                    AdjustRepertoryPokers();
+                    onRepertoryPokerChange.Invoke(currentRepertoryCount());
+                }
+                if (statistics) statistics->SendResourceEvent("combo_cancel", "", row->itemID, -1, "");
+                break;
+            }
+            case 10001:
+                if (const auto archive = _archive.lock()) {
+                    archive->ModifyItemNum(10001, -amount, false);
+                    archive->setFestivalGetCoinNum(archive->festivalGetCoinNum() - amount);
+                }
+                AddZuvuNote(static_cast<int32_t>(EZuvuNoteTaskDataType::GetCoinNum), -amount);
+                if (statistics) statistics->SendResourceEvent("combo_cancel", "", 10001, -amount, "");
+                break;
+            default:
+                V::LogError("不支持的连击奖励物品,id=" + std::to_string(row->itemID));
+                break;
+        }
+    }
+    _currentComboAwardTimes = row->times - 1;
+    const auto at = std::find(_comboRowDataList.begin(), _comboRowDataList.end(), row);
+    _comboAwardIndex =
+        at == _comboRowDataList.end() ? 0 : static_cast<int32_t>(at - _comboRowDataList.begin());
+    _currentComboRowData = row;
+    entry->second.pop_back();
+    if (entry->second.empty()) _pokerOperate2ComboAwardListDict.erase(entry);
+    --mPlayStatisticsLevelInfo.combo;
+}
+
+}  // namespace Lurix
