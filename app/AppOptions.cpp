@@ -38,6 +38,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--ladder", options.dealLadder, "With --deal: main, expert, event, festival or monthly");
     cli.add_option("--seed", options.seed, "With --deal: the random seed");
+    cli.add_option("--policy", options.policy, "With --deal: play the level to its end, greedy or random")
+        ->check(CLI::IsMember({"greedy", "random"}));
+    cli.add_option("--seeds", options.seeds,
+                   "With --policy: play this many seeds from --seed on, print the win rate")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)")
         ->capture_default_str();
     cli.add_option("--data-dir", options.dataDir, "User data folder (default: ~/.local/share/zuvu)");

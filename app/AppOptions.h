@@ -23,6 +23,10 @@ struct AppOptions {
     std::optional<int> deal;
     std::string dealLadder = "main";
     uint32_t seed = 1;
+    // With --deal: plays the level to its end with this policy (greedy or random), over this
+    // many seeds from --seed on.
+    std::string policy;
+    int seeds = 1;
     std::string packageDir;
     std::string dataDir;
 };

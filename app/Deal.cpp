@@ -2,42 +2,65 @@
 #include "app/Deal.h"
 
 #include <unistd.h>
-#include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <string>
-#include <thread>
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Storage.h"
 #include "engine/world/World.h"
-#include "framework/core/V.h"
-#include "framework/core/VGameMachine.h"
-#include "framework/data/VSheetDataPool.h"
 #include "game/play/MDealEntry.h"
 #include "game/play/MPlayGame.h"
+#include "game/play/MPlayPolicy.h"
 
 namespace app {
 
 namespace {
 
-std::optional<Lurix::ELevel> LadderByName(const std::string& name) {
-    if (name == "main") return Lurix::ELevel::AllLevels;
-    if (name == "expert") return Lurix::ELevel::ExpertLevels;
-    if (name == "event") return Lurix::ELevel::ActivityLevels;
-    if (name == "festival") return Lurix::ELevel::FestivalLevels;
-    if (name == "monthly") return Lurix::ELevel::MonthlyLevels;
-    return std::nullopt;
+constexpr double kFrame = 1.0 / 60.0;
+
+// Plays the seeds with the policy: one game's moves and outcome, or one line a seed and the win
+// rate for many.
+int RunPolicy(engine::World& world, Lurix::ELevel ladder, const AppOptions& options) {
+    const auto policy = Lurix::MPlayPolicy::ByName(options.policy);
+    if (!policy) {
+        std::cerr << "zuvu: --policy is greedy or random\n";
+        return 1;
+    }
+    const bool verbose = options.seeds == 1;
+    int wins = 0;
+    for (int i = 0; i < options.seeds; ++i) {
+        const uint32_t seed = options.seed + static_cast<uint32_t>(i);
+        Lurix::MPlayOutcome outcome;
+        std::string error;
+        std::ostringstream moves;
+        if (!Lurix::MDealEntry::Play(
+                ladder, *options.deal, *policy, seed, [&] { world.RunFrame(kFrame); }, outcome, error,
+                verbose ? &moves : nullptr)) {
+            std::cout << moves.str();
+            std::cerr << "zuvu: seed " << seed << ": " << error << "\n";
+            return 1;
+        }
+        if (outcome.won) ++wins;
+        std::cout << moves.str() << "seed " << seed << ": " << (outcome.won ? "won" : "lost") << " in "
+                  << outcome.moves << " moves (" << outcome.draws << " draws), desk " << outcome.deskLeft
+                  << " left, stock " << outcome.stockLeft << " left, coins " << outcome.coins << "\n";
+    }
+    if (!verbose) {
+        std::cout << "win rate " << wins << "/" << options.seeds << " ("
+                  << (100 * wins + options.seeds / 2) / options.seeds << "%) with " << options.policy << "\n";
+    }
+    return 0;
 }
 
 }  // namespace
 
 int RunDeal(const AppOptions& options) {
-    const auto ladder = LadderByName(options.dealLadder);
-    if (!ladder) {
+    Lurix::ELevel ladder = Lurix::ELevel::AllLevels;
+    if (!Lurix::MDealEntry::LadderByName(options.dealLadder, ladder)) {
         std::cerr << "zuvu: --ladder is main, expert, event, festival or monthly\n";
         return 1;
     }
@@ -53,56 +76,27 @@ int RunDeal(const AppOptions& options) {
     int code = 1;
     {
         engine::World world;
-        auto* object = engine::SceneObject::Create("Lurix");
-        object->AddComponent<Lurix::MDealEntry>();
-        constexpr double kFrame = 1.0 / 60.0;
-        // This entry has no panels: the boot's complaints about the missing screens are no news.
-        // The deal itself says what went wrong.
-        engine::Log::SetStandardError(false);
-        // The boot reads config.ini through a web request on a worker thread: wait in real time.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        // The boot has started and its loading states (the packed tables among them) are done.
-        auto booted = [] { return Lurix::V::GameMachine() && !Lurix::V::GameMachine()->trunkState(); };
-        while (!booted() && std::chrono::steady_clock::now() < deadline) {
-            world.RunFrame(kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        // The launch then files the packed tables over a few frames: wait until no more arrive.
-        auto filed = [] {
-            const auto pool = Lurix::V::Pool<Lurix::VSheetDataPool>();
-            size_t count = 0;
-            if (pool) {
-                for (const auto& entry : pool->classes()) count += entry.list.size();
-            }
-            return count;
-        };
-        for (int quiet = 0; quiet < 30 && std::chrono::steady_clock::now() < deadline;) {
-            const size_t before = filed();
-            world.RunFrame(kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            quiet = filed() == before && before > 0 ? quiet + 1 : 0;
-        }
-        engine::Log::SetStandardError(true);
         std::string error;
-        std::shared_ptr<Lurix::MPlayGame> game;
-        if (!Lurix::V::GameMachine()) {
-            error = "the entry did not start";
-        } else if (Lurix::MDealEntry::LoadPackedLevels(streaming, error)) {
-            game = Lurix::MDealEntry::Deal(*ladder, *options.deal, error);
-        }
-        if (game) {
-            world.RunUntil([&] { return game->playPhase() == Lurix::EPlayPhase::Gaming; }, 600, kFrame);
-            if (game->playPhase() == Lurix::EPlayPhase::Gaming) {
-                std::cout << "seed " << options.seed << ", ";
-                std::cout << Lurix::MDealEntry::PrintBoard(*game);
-                code = 0;
-            } else {
-                error = "the deal did not reach play";
+        auto* object = Lurix::MDealEntry::Boot(world, streaming, error);
+        if (object && !options.policy.empty()) {
+            code = RunPolicy(world, ladder, options);
+            error.clear();
+        } else if (object) {
+            const auto game = Lurix::MDealEntry::Deal(ladder, *options.deal, error);
+            if (game) {
+                world.RunUntil([&] { return game->playPhase() == Lurix::EPlayPhase::Gaming; }, 600, kFrame);
+                if (game->playPhase() == Lurix::EPlayPhase::Gaming) {
+                    std::cout << "seed " << options.seed << ", ";
+                    std::cout << Lurix::MDealEntry::PrintBoard(*game);
+                    code = 0;
+                } else {
+                    error = "the deal did not reach play";
+                }
             }
         }
-        if (code != 0) std::cerr << "zuvu: " << error << "\n";
+        if (code != 0 && !error.empty()) std::cerr << "zuvu: " << error << "\n";
         Lurix::MPlayGame::ResetHooks();
-        engine::Object::DestroyImmediate(object);
+        if (object) engine::Object::DestroyImmediate(object);
         world.RunFrame(kFrame);
     }
     std::filesystem::remove_all(scratch);

@@ -1,12 +1,19 @@
 // Dealing levels without the game around them.
 #include "game/play/MDealEntry.h"
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/object/Objects.h"
+#include "engine/world/World.h"
 #include "framework/core/V.h"
+#include "framework/core/VGameMachine.h"
 #include "framework/data/VSheetDataPool.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/MSegABTestModule.h"
@@ -17,6 +24,7 @@
 #include "game/rewards/MToolBasketModule.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
+#include "game/shell/MOpenModule.h"
 #include "game/shell/MPoolModule.h"
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
@@ -77,6 +85,7 @@ void MDealEntry::AddAllModules() {
     AddModule(std::make_shared<MSegmengtModule>());
     AddModule(std::make_shared<MSegABTestModule>());
     AddModule(std::make_shared<MToolBasketModule>());
+    AddModule(std::make_shared<MOpenModule>());
 }
 
 bool MDealEntry::LoadPackedTable(const std::string& bundleFile, std::string& error) {
@@ -114,7 +123,7 @@ bool MDealEntry::LoadPackedLevels(const std::string& streamingAssets, std::strin
         for (const auto& row : V::SheetData<LevelSheetData>(name)->rows())
             layouts.insert(row->layout.begin(), row->layout.end());
     }
-    for (const char* optional : {"1.asset", "tool_basket.asset"}) {
+    for (const char* optional : {"1.asset", "tool_basket.asset", "item.asset", "open.asset"}) {
         std::string ignored;
         if (std::filesystem::exists(folder + optional)) LoadPackedTable(folder + optional, ignored);
     }
@@ -141,6 +150,13 @@ std::shared_ptr<MPlayGame> MDealEntry::Deal(ELevel ladder, int32_t position, std
         error = "no level at position " + std::to_string(position);
         return nullptr;
     }
+    // The player who reaches a main level has passed the ones before; the other ladders come
+    // after the main one. The features that unlock by level follow from that.
+    if (const auto archive = V::ArchiveModule<MArchiveModule>()) {
+        const auto main = V::SheetData<LevelSheetData>(MDefine::ALL_LEVELS);
+        archive->setNextLevel(ladder == ELevel::AllLevels ? position
+                                                          : static_cast<int32_t>(main->rowCount()) + 1);
+    }
     MPlayGame::layoutRelease = [](const std::string&) {};
     MPlayGame::layoutRequest = [](const std::string& path, const std::string& name, auto done) {
         done(path, V::Pool<VSheetDataPool>()->GetSheet<LayoutSheetData>(name));
@@ -148,7 +164,100 @@ std::shared_ptr<MPlayGame> MDealEntry::Deal(ELevel ladder, int32_t position, std
     auto game = MPlayGame::CreateGame(levels->GetLevelDynamicData(row->key), nullptr, {0, -400}, {300, -640},
                                       {0, -640}, {-320, -640}, {-120, -640});
     if (!game) error = "the level could not be dealt (see the log)";
+    if (game) game->setIsToolBasketSendReward(true);
     return game;
+}
+
+engine::SceneObject* MDealEntry::Boot(engine::World& world, const std::string& streamingAssets,
+                                      std::string& error) {
+    auto* object = engine::SceneObject::Create("Lurix");
+    object->AddComponent<MDealEntry>();
+    constexpr double kFrame = 1.0 / 60.0;
+    // This entry has no panels: the boot's complaints about the missing screens are no news.
+    engine::Log::SetStandardError(false);
+    // The boot reads config.ini through a web request on a worker thread: wait in real time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto booted = [] { return V::GameMachine() && !V::GameMachine()->trunkState(); };
+    while (!booted() && std::chrono::steady_clock::now() < deadline) {
+        world.RunFrame(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The launch then files the packed tables over a few frames: wait until no more arrive.
+    auto filed = [] {
+        const auto pool = V::Pool<VSheetDataPool>();
+        size_t count = 0;
+        if (pool) {
+            for (const auto& entry : pool->classes()) count += entry.list.size();
+        }
+        return count;
+    };
+    for (int quiet = 0; quiet < 30 && std::chrono::steady_clock::now() < deadline;) {
+        const size_t before = filed();
+        world.RunFrame(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        quiet = filed() == before && before > 0 ? quiet + 1 : 0;
+    }
+    engine::Log::SetStandardError(true);
+    if (!V::GameMachine()) {
+        error = "the entry did not start";
+    } else if (LoadPackedLevels(streamingAssets, error)) {
+        return object;
+    }
+    engine::Object::DestroyImmediate(object);
+    return nullptr;
+}
+
+bool MDealEntry::Play(ELevel ladder, int32_t position, EPlayPolicy policy, uint32_t seed,
+                      const std::function<void()>& frame, MPlayOutcome& outcome, std::string& error,
+                      std::ostream* log) {
+    engine::Random::SetSeed(seed);
+    const auto game = Deal(ladder, position, error);
+    if (!game) return false;
+    for (int32_t i = 0; i < 600 && game->playPhase() != EPlayPhase::Gaming; ++i) frame();
+    if (game->playPhase() != EPlayPhase::Gaming) {
+        error = "the deal did not reach play";
+        MPlayGame::DestroyGame();
+        return false;
+    }
+    MPlayPolicy player(policy, seed);
+    outcome = player.PlayOut(*game, frame, log);
+    MPlayGame::DestroyGame();
+    if (!outcome.settled) {
+        error = "the play did not reach its end";
+        return false;
+    }
+    return true;
+}
+
+bool MDealEntry::LadderByName(const std::string& name, ELevel& ladder) {
+    static const std::pair<const char*, ELevel> names[] = {{"main", ELevel::AllLevels},
+                                                           {"expert", ELevel::ExpertLevels},
+                                                           {"event", ELevel::ActivityLevels},
+                                                           {"festival", ELevel::FestivalLevels},
+                                                           {"monthly", ELevel::MonthlyLevels}};
+    for (const auto& [text, value] : names) {
+        if (name == text) {
+            ladder = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view MDealEntry::LadderTable(ELevel ladder) {
+    switch (ladder) {
+        case ELevel::ExpertLevels:
+            return MDefine::EXPERT_LEVELS;
+        case ELevel::ActivityLevels:
+            return MDefine::CHRISTMAS_LEVELS;
+        case ELevel::FestivalLevels:
+            return MDefine::FESTIVAL_LEVELS;
+        case ELevel::MonthlyLevels:
+            return MDefine::MONTHLY_LEVELS;
+        case ELevel::AllLevels:
+            break;
+    }
+    return MDefine::ALL_LEVELS;
 }
 
 std::string MDealEntry::CardName(int32_t value) {

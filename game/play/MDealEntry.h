@@ -4,10 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "framework/core/VEntry.h"
 #include "game/levels/LevelRecords.h"
+#include "game/play/MPlayPolicy.h"
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
 
 namespace Lurix {
 
@@ -25,6 +33,20 @@ class MDealEntry : public VEntry {
     // Creates the play of a ladder position with its boards taken from the filed tables; null
     // with the reason when the level cannot be played.
     static std::shared_ptr<MPlayGame> Deal(ELevel ladder, int32_t position, std::string& error);
+
+    // Boots this entry in the world from an install package's streaming assets and files the
+    // level tables; the entry's object, or null with the reason. The caller destroys the object.
+    static engine::SceneObject* Boot(engine::World& world, const std::string& streamingAssets,
+                                     std::string& error);
+    // Deals a level with the seed, runs frame() until play begins and plays it to its end with
+    // the policy (seeded alike), writing the moves to log when given; the play is torn down after.
+    // False with the reason when the level could not be dealt or never reached play.
+    static bool Play(ELevel ladder, int32_t position, EPlayPolicy policy, uint32_t seed,
+                     const std::function<void()>& frame, MPlayOutcome& outcome, std::string& error,
+                     std::ostream* log = nullptr);
+    // The ladders by command-line name (main, expert, event, festival, monthly) and their tables.
+    static bool LadderByName(const std::string& name, ELevel& ladder);
+    static std::string_view LadderTable(ELevel ladder);
 
     // The board as text: the level, each desk card (id, place, depth, face, value, what lies on
     // it, kind), the hand card and the stock.

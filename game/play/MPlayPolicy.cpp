@@ -1,0 +1,124 @@
+// The headless player.
+#include "game/play/MPlayPolicy.h"
+
+#include <vector>
+
+#include "game/play/MDealEntry.h"
+#include "game/play/MPlayGame.h"
+
+namespace Lurix {
+
+std::optional<EPlayPolicy> MPlayPolicy::ByName(const std::string& name) {
+    if (name == "greedy") return EPlayPolicy::Greedy;
+    if (name == "random") return EPlayPolicy::Random;
+    return std::nullopt;
+}
+
+MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) const {
+    MUIPoker* best = nullptr;
+    int32_t bestScore = -1;
+    const auto& desk = game.deskPokers();
+    for (const auto& card : desk) {
+        if (!game.CheckDeskPokerDespelAble(*card)) continue;
+        // Keys and reward cards leave the hand as it is: always worth taking.
+        int32_t score = card->pokerValue() == 0 ? 1000 : 0;
+        for (const int32_t id : game.nextPokerIDs(card->pokerID())) {
+            const auto under = game.GetDeskPokerByPockerID(id);
+            if (!under) continue;
+            bool freed = true;
+            for (const int32_t over : under->layoutRowData()->prePokerIDS) {
+                if (over != card->pokerID() && game.IsOnDesk(over)) freed = false;
+            }
+            if (freed) score += 4;
+        }
+        // A card that leaves another face-up card playable keeps the run going.
+        for (const auto& other : desk) {
+            if (other != card && other->dispelAble() &&
+                MPlayGame::CheckDespelAble(other->pokerValue(), card->pokerValue()))
+                score += 1;
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = card.get();
+        }
+    }
+    if (best) return best;
+    return game.currentRepertoryCount() > 0 ? game.repertoryPokers().front().get() : nullptr;
+}
+
+MUIPoker* MPlayPolicy::Choose(const MPlayGame& game) {
+    if (_policy == EPlayPolicy::Greedy) return Greedy(game);
+    std::vector<MUIPoker*> legal;
+    for (const auto& card : game.deskPokers()) {
+        if (game.CheckDeskPokerDespelAble(*card)) legal.push_back(card.get());
+    }
+    const auto& hand = game.currentHandPoker();
+    if (game.currentRepertoryCount() > 0 && !(hand && hand->pokerType() == EPokerType::Wild))
+        legal.push_back(game.repertoryPokers().front().get());
+    if (legal.empty()) return nullptr;
+    return legal[std::uniform_int_distribution<size_t>(0, legal.size() - 1)(_rng)];
+}
+
+MPlayOutcome MPlayPolicy::PlayOut(MPlayGame& game, const std::function<void()>& frame, std::ostream* log,
+                                  int32_t maxFrames) {
+    MPlayOutcome outcome;
+    bool lost = false;
+    const engine::Event<bool>::Handler handle = [&lost](bool won) { lost = lost || !won; };
+    game.onGameWillOver.Add(handle);
+    int32_t frames = 0;
+    auto wait = [&] {
+        if (frame) frame();
+        ++frames;
+    };
+    while (frames < maxFrames) {
+        const EPlayPhase phase = game.playPhase();
+        if (phase == EPlayPhase::Balabced || phase == EPlayPhase::Break || game.isDestroyed()) break;
+        if (phase != EPlayPhase::Gaming || (game.GetDeskPokerCount() == 0 && !lost)) {
+            // A board being dealt, or the success flow before the settlement.
+            wait();
+            continue;
+        }
+        MUIPoker* card = lost ? nullptr : Choose(game);
+        if (!card) {
+            // Nothing left to tap: the loss path settles the level.
+            game.Balance();
+            break;
+        }
+        const bool draw = dynamic_cast<MUIRepertoryPoker*>(card) != nullptr;
+        const int32_t before = game.currentRound();
+        if (log) {
+            *log << "move " << outcome.moves + 1 << ": ";
+            if (draw) {
+                *log << "draw";
+            } else {
+                *log << "play " << MDealEntry::CardName(card->pokerValue()) << " (card "
+                     << static_cast<MUIDeskPoker*>(card)->pokerID() << ")";
+            }
+            *log << " on "
+                 << MDealEntry::CardName(game.currentHandPoker() ? game.currentHandPoker()->pokerValue() : 0);
+        }
+        game.OperatePoker(card);
+        if (log) {
+            const auto& hand = game.currentHandPoker();
+            *log << " -> hand " << MDealEntry::CardName(hand ? hand->pokerValue() : 0) << ", desk "
+                 << game.GetDeskPokerCount() << ", stock " << game.currentRepertoryCount() << "\n";
+        }
+        ++outcome.moves;
+        if (draw) ++outcome.draws;
+        // A tap the rules refused would repeat forever.
+        if (game.currentRound() == before && game.playPhase() == EPlayPhase::Gaming && !lost &&
+            game.GetDeskPokerCount() != 0) {
+            if (log) *log << "the move was refused\n";
+            break;
+        }
+    }
+    game.onGameWillOver.Remove(handle);
+    outcome.settled = game.playPhase() == EPlayPhase::Balabced;
+    outcome.won = outcome.settled && game.GetDeskPokerCount() == 0;
+    outcome.deskLeft = game.GetDeskPokerCount();
+    outcome.stockLeft = game.currentRepertoryCount();
+    outcome.coins = game.totalBalanceGold();
+    return outcome;
+}
+
+}  // namespace Lurix

@@ -1,0 +1,55 @@
+// A headless player for the content checks and the deal command: it chooses the next tap of a
+// play by a policy and plays a level to its end. Greedy plays the desk card that frees the most
+// cards (then the one that leaves a follow-up), and draws only when no desk card fits; random
+// taps any legal card, the top stock card among them. Its own generator, seeded, so a seed
+// replays the same game.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+
+namespace Lurix {
+
+class MPlayGame;
+class MUIPoker;
+
+enum class EPlayPolicy : int32_t { Greedy = 0, Random = 1 };
+
+struct MPlayOutcome {
+    bool won = false;
+    // Settled by the balance (a level that never reached its end is neither won nor lost).
+    bool settled = false;
+    int32_t moves = 0;
+    int32_t draws = 0;
+    int32_t deskLeft = 0;
+    int32_t stockLeft = 0;
+    int32_t coins = 0;
+};
+
+class MPlayPolicy {
+  public:
+    MPlayPolicy(EPlayPolicy policy, uint32_t seed) : _policy(policy), _rng(seed) {}
+
+    static std::optional<EPlayPolicy> ByName(const std::string& name);
+
+    // The card to tap next: a playable desk card or the top stock card; null when none is left.
+    MUIPoker* Choose(const MPlayGame& game);
+
+    // Plays the level from the start of play to its settlement, running frame() whenever the
+    // play waits for time (a board being dealt, the success flow). Each move is written to log
+    // when given. Stops after maxFrames frames without an end.
+    MPlayOutcome PlayOut(MPlayGame& game, const std::function<void()>& frame, std::ostream* log = nullptr,
+                         int32_t maxFrames = 20000);
+
+  private:
+    MUIPoker* Greedy(const MPlayGame& game) const;
+
+    EPlayPolicy _policy;
+    std::mt19937 _rng;
+};
+
+}  // namespace Lurix
