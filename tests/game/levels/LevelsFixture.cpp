@@ -20,9 +20,18 @@
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(TestToolBasket, "Lurix.Test.TestToolBasket")
+ENGINE_TYPE_DEFINE(TestOpenModule, "Lurix.Test.TestOpenModule")
+ENGINE_TYPE_DEFINE(TestFestivalModule, "Lurix.Test.TestFestivalModule")
+ENGINE_TYPE_DEFINE(TestMonthlyModule, "Lurix.Test.TestMonthlyModule")
+ENGINE_TYPE_DEFINE(TestZuvuNoteModule, "Lurix.Test.TestZuvuNoteModule")
 
 void LevelsTest::SetUp() {
     TestToolBasket::open = false;
+    TestOpenModule::open.clear();
+    TestFestivalModule::reward = TestMonthlyModule::reward = 0;
+    TestFestivalModule::checks = TestMonthlyModule::checks = 0;
+    TestZuvuNoteModule::open = false;
+    TestZuvuNoteModule::fed.clear();
     EntryTest::SetUp();
     analytics = std::make_shared<testing_support::RecordingAnalytics>();
     engine::Analytics::SetService(analytics);
@@ -34,6 +43,11 @@ void LevelsTest::SetUp() {
         e.AddModule(std::make_shared<MSegmengtModule>());
         e.AddModule(std::make_shared<MSegABTestModule>());
         e.AddModule(std::make_shared<TestToolBasket>());
+        e.AddModule(std::make_shared<TestOpenModule>());
+        e.AddModule(std::make_shared<MActivityModule>());
+        e.AddModule(std::make_shared<TestFestivalModule>());
+        e.AddModule(std::make_shared<TestMonthlyModule>());
+        e.AddModule(std::make_shared<TestZuvuNoteModule>());
     };
     Boot();
 }

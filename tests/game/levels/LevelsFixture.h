@@ -7,10 +7,18 @@
 #include <string>
 #include <vector>
 
+#include <set>
+#include <utility>
+
 #include "engine/core/Fields.h"
+#include "game/events/MActivityModule.h"
+#include "game/events/MFestivalModule.h"
+#include "game/events/MMonthlyModule.h"
+#include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/rewards/MToolBasketModule.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/MOpenModule.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/RecordingAnalytics.h"
 
@@ -23,6 +31,36 @@ class TestToolBasket : public MToolBasketModule {
 
   protected:
     bool IsScheduleOpen() const override { return open; }
+};
+
+// Unlocks opened by the test.
+class TestOpenModule : public MOpenModule {
+    ENGINE_TYPE(TestOpenModule, MOpenModule)
+    static inline std::set<EOpenFunc> open;
+    bool IsOpen(EOpenFunc func) const override { return open.count(func) != 0; }
+};
+
+// The events with chapter rewards of their own, and the pass open or not, recording what they get.
+class TestFestivalModule : public MFestivalModule {
+    ENGINE_TYPE(TestFestivalModule, MFestivalModule)
+    static inline int32_t reward = 0;
+    static inline int32_t checks = 0;
+    int32_t GetFestivalChaperReward(int32_t) override { return reward; }
+    void CheckTaskComplete() override { ++checks; }
+};
+class TestMonthlyModule : public MMonthlyModule {
+    ENGINE_TYPE(TestMonthlyModule, MMonthlyModule)
+    static inline int32_t reward = 0;
+    static inline int32_t checks = 0;
+    int32_t GetMonthlyChaperReward(int32_t) override { return reward; }
+    void CheckTaskComplete() override { ++checks; }
+};
+class TestZuvuNoteModule : public MZuvuNoteModule {
+    ENGINE_TYPE(TestZuvuNoteModule, MZuvuNoteModule)
+    static inline bool open = false;
+    static inline std::vector<std::pair<EZuvuNoteTaskDataType, int32_t>> fed;
+    bool zuvuNoteIsOpen() override { return open; }
+    void AddZuvuNoteActiveData(EZuvuNoteTaskDataType type, int32_t n) override { fed.emplace_back(type, n); }
 };
 
 class LevelsTest : public EntryTest {
