@@ -64,9 +64,15 @@ class PlayTest : public LevelsTest {
 
     MUIDeskPoker* Desk(int32_t id) const { return game->GetDeskPokerByPockerID(id).get(); }
     // Gives the hand and the listed desk cards these values (suit × 100 + rank).
+    // Face-up cards change their shown value as an increase card's would.
     void Values(int32_t hand, const std::vector<std::pair<int32_t, int32_t>>& desk = {}) {
-        game->currentHandPoker()->setPokerValue(hand);
-        for (const auto& [id, value] : desk) Desk(id)->setPokerValue(value);
+        Set(game->currentHandPoker().get(), hand);
+        for (const auto& [id, value] : desk) Set(Desk(id), value);
+    }
+    void Set(MUIPoker* card, int32_t value) {
+        const int32_t old = card->pokerValue();
+        card->setPokerValue(value);
+        if (old != 0 && card->isFront()) game->OnPokerValueChange(card, old);
     }
     void Tap(MUIPoker* card) { game->OperatePoker(card); }
     void Draw() { game->OperatePoker(game->repertoryPokers().front().get()); }

@@ -1,0 +1,133 @@
+// Undo as snapshots: each kind of move, then its undo, gives back the piles, the hand, the
+// desk's faces and the visible values, apart from what the rules keep on purpose.
+#include <gtest/gtest.h>
+
+#include "tests/game/play/PlayFixture.h"
+
+namespace Lurix {
+namespace {
+
+using engine::Json;
+
+class UndoTest : public PlayTest {
+  protected:
+    // Snapshot, move, undo, snapshot: the two must be equal.
+    void ExpectUndone(const std::function<void()>& move, const char* what) {
+        const auto before = PlaySnapshot::Of(*game);
+        const int32_t faults = game->faultCount();
+        move();
+        ASSERT_TRUE(game->undoAble()) << what;
+        if (!counting) {
+            game->onUndo += [this](MUIPoker*) { ++undone; };
+            counting = true;
+        }
+        const int32_t undos = undone;
+        ASSERT_TRUE(game->UnDo()) << what;
+        EXPECT_EQ(undone, undos + 1) << what;
+        const auto after = PlaySnapshot::Of(*game);
+        EXPECT_EQ(after.desk, before.desk) << what;
+        EXPECT_EQ(after.hand, before.hand) << what;
+        EXPECT_EQ(after.collect, before.collect) << what;
+        EXPECT_EQ(after.discard, before.discard) << what;
+        EXPECT_EQ(after.stock, before.stock) << what;
+        EXPECT_EQ(after.showing, before.showing) << what;
+        EXPECT_EQ(after.round, before.round) << what;
+        EXPECT_LE(game->faultCount(), faults) << what;
+    }
+    bool counting = false;
+    int32_t undone = 0;
+};
+
+TEST_F(UndoTest, EveryMoveKindIsTakenBack) {
+    // 1 under 2; 3 grass; 4 a key; 5 and 6 normal.
+    const auto game = Start({Json::array({Card(1, false, {2}), Card(2, true), Card(3, true, {}, 1),
+                                          Card(4, true, {}, 3), Card(5, true), Card(6, true)})},
+                            6);
+    ASSERT_NE(game, nullptr);
+    Values(105, {{2, 206}, {3, 307}, {5, 408}, {6, 109}});
+    // A desk match that uncovers a card: the card turns back face down.
+    ExpectUndone([&] { Tap(Desk(2)); }, "desk match");
+    EXPECT_FALSE(Desk(1)->isFront());
+    EXPECT_NE(Desk(1)->pokerValue(), 0) << "it keeps the value it showed";
+    EXPECT_EQ(levels()->count_poker_list.back(), std::vector<int32_t>{}) << "the rank is taken back";
+
+    // A stock draw: the drawn card goes back on top, face down, with its value.
+    const auto top = game->repertoryPokers().front();
+    int32_t combo = -1;
+    game->onComboAwardChange += [&](ComboRowData*, int32_t n) { combo = n; };
+    ExpectUndone([&] { Draw(); }, "stock draw");
+    EXPECT_FALSE(top->isFront());
+    EXPECT_NE(top->pokerValue(), 0);
+    EXPECT_EQ(levels()->flipHandPokerNum, 0);
+    EXPECT_EQ(levels()->count_poker_list.size(), 1u);
+    // Drawn again, it shows the same card.
+    const int32_t value = top->pokerValue();
+    Draw();
+    EXPECT_EQ(game->currentHandPoker()->pokerValue(), value);
+    ASSERT_TRUE(game->UnDo());
+
+    // Two matches, then a grass hit taken back: the eaten card is the hand again, the one that
+    // replaced it back on the collect pile.
+    Tap(Desk(2));
+    Values(308);
+    ExpectUndone([&] { Tap(Desk(3)); }, "grass hit");
+    EXPECT_FALSE(Desk(3)->grassHit()) << "the grass grows back";
+    // The grass's second play.
+    Tap(Desk(3));
+    Values(306);
+    ExpectUndone([&] { Tap(Desk(3)); }, "grass second play");
+    EXPECT_TRUE(Desk(3)->grassHit()) << "back to eaten";
+
+    // A key goes to the discard pile and comes back.
+    ExpectUndone([&] { Tap(Desk(4)); }, "key");
+}
+
+TEST_F(UndoTest, AGrassHitFedFromTheStockPutsThatCardBackOnTop) {
+    const auto game = Start({Json::array({Card(1, true, {}, 1), Card(2, true)})}, 3);
+    ASSERT_NE(game, nullptr);
+    Values(101, {{1, 202}});
+    ExpectUndone([&] { Tap(Desk(1)); }, "grass hit from the stock");
+    EXPECT_FALSE(game->repertoryPokers().front()->isFront());
+}
+
+TEST_F(UndoTest, FaultsFallWithEveryUndoButNotBelowZeroAndTheWildCardEndsTheHistory) {
+    // The key is always playable, so every draw is a fault.
+    const auto game = Start({Json::array({Card(1, true, {}, 3), Card(2, true), Card(3, true)})}, 8);
+    ASSERT_NE(game, nullptr);
+    Values(105, {{2, 206}, {3, 307}});
+    Tap(Desk(2));
+    Tap(Desk(3));
+    std::vector<int32_t> faults;
+    game->onFault += [&](int32_t n) { faults.push_back(n); };
+    for (int k = 0; k < 3; ++k) Draw();
+    EXPECT_EQ(faults, (std::vector<int32_t>{1, 2, 3}));
+    for (int k = 0; k < 5; ++k) EXPECT_TRUE(game->UnDo());
+    EXPECT_EQ(game->faultCount(), 0);
+    EXPECT_EQ(faults, (std::vector<int32_t>{1, 2, 3, 2, 1, 0})) << "raised only while it falls";
+    EXPECT_FALSE(game->UnDo()) << "the history is empty";
+
+    Draw();
+    EXPECT_TRUE(game->undoAble());
+    std::vector<bool> able;
+    game->onUndoAbleChange += [&](bool a) { able.push_back(a); };
+    ASSERT_TRUE(game->ReplaceHandByWild(false));
+    EXPECT_FALSE(game->undoAble());
+    EXPECT_FALSE(game->UnDo());
+    EXPECT_EQ(able, std::vector<bool>{false});
+}
+
+TEST_F(UndoTest, UndoingAMatchOnABrokenStreakCostsTenPoints) {
+    const auto game = Start({Json::array({Card(1, true), Card(2, true)})}, 4);
+    ASSERT_NE(game, nullptr);
+    Values(105, {{1, 206}});
+    const int32_t before = game->currentDiffultyPoint();
+    ASSERT_GE(before, 10);
+    Tap(Desk(1));
+    Draw();  // the streak restarts at 0
+    ASSERT_TRUE(game->UnDo());
+    ASSERT_TRUE(game->UnDo());
+    EXPECT_EQ(game->currentDiffultyPoint(), before - 10);
+}
+
+}  // namespace
+}  // namespace Lurix
