@@ -242,6 +242,7 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
     }
     const auto card = target.SharedAs<MUIDeskPoker>();
     const auto remembered = _currentComboRowData;
+    const int32_t stepsBefore = mPlayStatisticsLevelInfo.combo;
     target.DoDespel();
     ++_currentRound;
     CheckPokerValueUseLoop();
@@ -276,7 +277,9 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         DynamicAdjustDiffultyPointB(false);
     }
     PushHistory(card);
-    if (ComboOpen() && _currentComboRowData != remembered && remembered)
+    // The step this move completed, for its undo. Told by the step count, not by a change of row:
+    // a ladder of one row stays on the same row, and its award must be taken back all the same.
+    if (ComboOpen() && remembered && mPlayStatisticsLevelInfo.combo != stepsBefore)
         _pokerOperate2ComboAwardListDict[card].push_back(remembered);
     CheckGameOver();
     HintReset();
