@@ -40,10 +40,11 @@ class PlayTest : public LevelsTest {
     // Files a level of the ladder's table with those boards and deals it to the start of play.
     std::shared_ptr<MPlayGame> Start(const std::vector<engine::Json>& boards, int32_t stock = 5,
                                      int32_t index = 20, const std::string& table = "AllLevels",
-                                     int32_t key = 1, int32_t radix = 100) {
+                                     int32_t key = 1, int32_t radix = 100,
+                                     const engine::Json& laterRows = engine::Json::array()) {
         engine::Json names = engine::Json::array();
         for (size_t i = 0; i < boards.size(); ++i) {
-            const std::string name = "board_" + std::to_string(i);
+            const std::string name = "board_" + std::to_string(boardsFiled++);
             LoadTable("Lurix.LayoutSheetData", name, boards[i]);
             names.push_back(name);
         }
@@ -51,8 +52,14 @@ class PlayTest : public LevelsTest {
         row["layout"] = names;
         row["operateAbleNums"] = stock + 1;
         row["balanceRadix"] = radix;
-        LoadTable("Lurix.LevelSheetData", table, engine::Json::array({row}));
+        engine::Json rows = engine::Json::array({row});
+        for (const auto& later : laterRows) rows.push_back(later);
+        LoadTable("Lurix.LevelSheetData", table, rows);
         DirectLayouts();
+        return Replay(key);
+    }
+    // Deals another level of the filed tables to the start of play.
+    std::shared_ptr<MPlayGame> Replay(int32_t key) {
         game = MPlayGame::CreateGame(levels()->GetLevelDynamicData(key), nullptr, {0, -400}, {300, -600},
                                      {0, -600}, {-300, -600}, {-100, -600});
         EXPECT_NE(game, nullptr);
@@ -78,6 +85,7 @@ class PlayTest : public LevelsTest {
     void Draw() { game->OperatePoker(game->repertoryPokers().front().get()); }
 
     std::shared_ptr<MPlayGame> game;
+    int32_t boardsFiled = 0;
 };
 
 // What a move changes and an undo must give back.
