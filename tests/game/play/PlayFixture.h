@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
 #include "game/play/MPlayGame.h"
+#include "game/shell/MTools.h"
 #include "tests/game/levels/LevelsFixture.h"
 
 namespace Lurix {
@@ -20,6 +21,8 @@ class PlayTest : public LevelsTest {
     void SetUp() override {
         LevelsTest::SetUp();
         engine::Random::SetSeed(5);
+        // Level rows by index are cached across entries.
+        MTools::ResetForTests();
     }
 
     // A layout row: id, place, face up, the ids lying on it, the kind and its parameters.
