@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -211,6 +212,23 @@ bool MDealEntry::Play(ELevel ladder, int32_t position, EPlayPolicy policy, uint3
                       const std::function<void()>& frame, MPlayOutcome& outcome, std::string& error,
                       std::ostream* log) {
     engine::Random::SetSeed(seed);
+    // Each play starts from the same player: the running difficulty and the level's record as
+    // they were, whatever the plays before it settled.
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    const int32_t difficulty = archive ? archive->lastDifficltyPoints : 0;
+    const auto levels = V::Module<MLevelModule>();
+    if (levels) levels->e_level = ladder;
+    const auto row = levels ? MTools::GetLevelRowByIndex(position) : nullptr;
+    const auto record = row ? levels->GetLevelDynamicData(row->key) : nullptr;
+    const std::optional<MLevelDynamicData> saved =
+        record ? std::optional<MLevelDynamicData>(*record) : std::nullopt;
+    struct Restore {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[&] {
+        if (archive) archive->lastDifficltyPoints = difficulty;
+        if (record && saved) *record = *saved;
+    }};
     const auto game = Deal(ladder, position, error);
     if (!game) return false;
     for (int32_t i = 0; i < 600 && game->playPhase() != EPlayPhase::Gaming; ++i) frame();

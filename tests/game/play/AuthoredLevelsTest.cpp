@@ -67,6 +67,35 @@ TEST_F(AuthoredLevelsTest, EveryLevelDealsToPlay) {
     MPlayGame::DestroyGame();
 }
 
+// Every level played to its settlement by both policies with a few seeds: the rules never stall,
+// a win empties the desk, a loss leaves the stock empty with no card to play.
+TEST_F(AuthoredLevelsTest, EveryLevelPlaysToItsEnd) {
+    std::string error;
+    ASSERT_TRUE(MDealEntry::LoadPackedLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", error))
+        << error;
+    for (const ELevel ladder : {ELevel::AllLevels, ELevel::ExpertLevels, ELevel::ActivityLevels,
+                                ELevel::FestivalLevels, ELevel::MonthlyLevels}) {
+        const auto rows = V::SheetData<LevelSheetData>(MDealEntry::LadderTable(ladder))->rows();
+        for (size_t position = 1; position <= rows.size(); ++position) {
+            for (const auto policy : {EPlayPolicy::Greedy, EPlayPolicy::Random}) {
+                for (uint32_t seed : {1u, 2u}) {
+                    MPlayOutcome outcome;
+                    ASSERT_TRUE(MDealEntry::Play(
+                        ladder, static_cast<int32_t>(position), policy, seed, [&] { RunFrames(1); }, outcome,
+                        error))
+                        << rows[position - 1]->key << " seed " << seed << ": " << error;
+                    if (outcome.won) {
+                        EXPECT_EQ(outcome.deskLeft, 0);
+                    } else {
+                        EXPECT_GT(outcome.deskLeft, 0);
+                        EXPECT_EQ(outcome.stockLeft, 0) << rows[position - 1]->key;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(AuthoredLevelsTest, TheBoardPrintsCardsCoversHandAndStock) {
     std::string error;
     ASSERT_TRUE(MDealEntry::LoadPackedLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", error))

@@ -1,0 +1,38 @@
+// The content check of the ladders: every packed level is won by some seed, and a level no seed
+// wins is named.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tools/packer/WinCheck.h"
+
+namespace zuvu_tools {
+namespace {
+
+// Every packed level is played with each seed; most are won by some seed (the check names the
+// ones that are not, which is the content's business, not this test's).
+TEST(WinCheck, EveryPackedLevelIsPlayedWithEachSeed) {
+    std::vector<LevelWins> levels;
+    std::string error;
+    std::ostringstream out;
+    ASSERT_TRUE(PlayAllLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", 4, levels, error, &out))
+        << error;
+    EXPECT_EQ(levels.size(), 24u);
+    int32_t won = 0;
+    for (const auto& level : levels) {
+        EXPECT_EQ(level.plays, 4) << level.ladder << " " << level.position;
+        won += level.wins;
+    }
+    EXPECT_GT(won, 24) << out.str();
+    EXPECT_NE(out.str().find("main level 2 (key 2): won "), std::string::npos) << out.str();
+}
+
+TEST(WinCheck, ALevelNoSeedWinsIsNamed) {
+    const std::vector<LevelWins> levels = {
+        {"main", 1, 1, 2, 5}, {"expert", 3, 990003, 0, 5}, {"event", 1, 1001, 0, 0}};
+    EXPECT_EQ(UnwinnableLevels(levels),
+              std::vector<std::string>{"expert level 3 (key 990003): no seed of 5 wins"});
+}
+
+}  // namespace
+}  // namespace zuvu_tools

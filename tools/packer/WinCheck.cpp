@@ -1,0 +1,76 @@
+// The content check of the level ladders.
+#include "tools/packer/WinCheck.h"
+
+#include <unistd.h>
+#include <filesystem>
+
+#include "engine/object/Objects.h"
+#include "engine/platform/Platform.h"
+#include "engine/storage/Storage.h"
+#include "engine/world/World.h"
+#include "framework/core/V.h"
+#include "game/levels/tables/LevelSheetData.h"
+#include "game/play/MDealEntry.h"
+#include "game/play/MPlayGame.h"
+
+namespace zuvu_tools {
+
+bool PlayAllLevels(const std::string& streamingAssets, int32_t seeds, std::vector<LevelWins>& levels,
+                   std::string& error, std::ostream* out) {
+    using namespace Lurix;
+    const auto scratch =
+        std::filesystem::temp_directory_path() / ("zuvu-wincheck-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    engine::Application::setStreamingAssetsPath(streamingAssets);
+    engine::Application::setPersistentDataPath(scratch.string());
+    engine::KeyValueStore::UseMemory();
+    bool ok = false;
+    {
+        engine::World world;
+        auto* object = MDealEntry::Boot(world, streamingAssets, error);
+        ok = object != nullptr;
+        const std::pair<ELevel, const char*> ladders[] = {{ELevel::AllLevels, "main"},
+                                                          {ELevel::ExpertLevels, "expert"},
+                                                          {ELevel::ActivityLevels, "event"},
+                                                          {ELevel::FestivalLevels, "festival"},
+                                                          {ELevel::MonthlyLevels, "monthly"}};
+        for (const auto& [ladder, name] : ladders) {
+            if (!ok) break;
+            const auto rows = V::SheetData<LevelSheetData>(MDealEntry::LadderTable(ladder))->rows();
+            for (size_t position = 1; ok && position <= rows.size(); ++position) {
+                LevelWins level{name, static_cast<int32_t>(position), rows[position - 1]->key, 0, 0};
+                for (int32_t seed = 1; ok && seed <= seeds; ++seed) {
+                    MPlayOutcome outcome;
+                    ok = MDealEntry::Play(
+                        ladder, level.position, EPlayPolicy::Greedy, static_cast<uint32_t>(seed),
+                        [&] { world.RunFrame(1.0 / 60.0); }, outcome, error);
+                    if (!ok) error = std::string(name) + " level " + std::to_string(position) + ": " + error;
+                    level.wins += outcome.won ? 1 : 0;
+                    ++level.plays;
+                }
+                if (out && ok) {
+                    *out << level.ladder << " level " << level.position << " (key " << level.key << "): won "
+                         << level.wins << " of " << level.plays << "\n";
+                }
+                levels.push_back(level);
+            }
+        }
+        MPlayGame::ResetHooks();
+        if (object) engine::Object::DestroyImmediate(object);
+        world.RunFrame(1.0 / 60.0);
+    }
+    std::filesystem::remove_all(scratch);
+    return ok;
+}
+
+std::vector<std::string> UnwinnableLevels(const std::vector<LevelWins>& levels) {
+    std::vector<std::string> lines;
+    for (const auto& level : levels) {
+        if (level.plays == 0 || level.wins > 0) continue;
+        lines.push_back(level.ladder + " level " + std::to_string(level.position) + " (key " +
+                        std::to_string(level.key) + "): no seed of " + std::to_string(level.plays) + " wins");
+    }
+    return lines;
+}
+
+}  // namespace zuvu_tools

@@ -1,0 +1,29 @@
+// The content check of the level ladders: every authored level is played headless by the greedy
+// player over a number of seeds, and a level that no seed wins is reported, with the win rate
+// of every level so that the difficulty curve of each ladder can be read.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zuvu_tools {
+
+struct LevelWins {
+    std::string ladder;
+    int32_t position = 0;
+    int32_t key = 0;
+    int32_t wins = 0;
+    int32_t plays = 0;
+};
+
+// Plays every level of the package's ladders; false with the reason when the package cannot be
+// booted or a level cannot be played. Writes one line a level to out.
+bool PlayAllLevels(const std::string& streamingAssets, int32_t seeds, std::vector<LevelWins>& levels,
+                   std::string& error, std::ostream* out = nullptr);
+
+// "<ladder> level <position> (key <key>): no seed of <n> wins" for each such level.
+std::vector<std::string> UnwinnableLevels(const std::vector<LevelWins>& levels);
+
+}  // namespace zuvu_tools
