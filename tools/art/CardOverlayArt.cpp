@@ -12,7 +12,9 @@ constexpr int kW = 150, kH = 210;
 
 void AddCardOverlays(AtlasSheet& sheet, const Fonts& fonts) {
     Painter shadow(kW, kH);
-    shadow.RoundedRect(0, 0, kW, kH, kRadius, Rgba{0, 0, 0, 90});
+    // Opaque here, softer at the rim; the shadow's image colour makes it see-through.
+    shadow.RoundedRect(0, 0, kW, kH, kRadius, Rgba{0, 0, 0, 150});
+    shadow.RoundedRect(6, 6, kW - 12, kH - 12, kRadius, Rgba{0, 0, 0, 255});
     sheet.Add("poker_shadow", shadow);
 
     // A glowing edge around the card, open in the middle.
