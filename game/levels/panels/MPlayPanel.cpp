@@ -3,10 +3,12 @@
 
 #include "engine/math/Vector2.h"
 #include "framework/core/V.h"
+#include "framework/data/VSheetDataPool.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MPlayView.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
+#include "game/play/tables/LayoutSheetData.h"
 #include "game/play/views/MPokerCardView.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
@@ -47,6 +49,9 @@ void MPlayPanel::StartPlay() {
     if (!levels) return;
     const auto row = MTools::GetLevelRowByIndex(levels->correspondLevel());
     if (!row) return;
+    // Only a level the loading screen prepared is played: it loads the first board's table.
+    const auto tables = V::Pool<VSheetDataPool>();
+    if (row->layout.empty() || !tables || !tables->GetSheet<LayoutSheetData>(row->layout.front())) return;
     std::weak_ptr<VLogic> weak = weak_from_this();
     MPlayGame::viewFactory = [this, weak]() -> std::shared_ptr<MPokerView> {
         if (weak.expired() || isDestroyed()) return nullptr;
