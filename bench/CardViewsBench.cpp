@@ -102,14 +102,17 @@ class PlayingBoard {
     std::vector<Lurix::MPlayAbleCtrl*> steppers_;
 };
 
+bool Ready(PlayingBoard& board, benchmark::State& state) {
+    std::string error;
+    if (board.Build(error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
 void BM_PlayFrameLogic(benchmark::State& state) {
     engine::World world;
     PlayingBoard board;
-    std::string error;
-    if (!board.Build(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!Ready(board, state)) return;
     int frame = 0;
     for (auto _ : state) {
         board.Turn(frame++);
@@ -121,11 +124,7 @@ BENCHMARK(BM_PlayFrameLogic)->Unit(benchmark::kMicrosecond);
 void BM_PlayFrameDrawOffscreen(benchmark::State& state) {
     engine::World world;
     PlayingBoard board;
-    std::string error;
-    if (!board.Build(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!Ready(board, state)) return;
     int frame = 0;
     for (auto _ : state) {
         state.PauseTiming();

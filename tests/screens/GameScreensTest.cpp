@@ -152,18 +152,13 @@ TEST_F(GameScreensTest, TheFirstLoadingPanelAndTheExitDialogAsAPlayerSeesThem) {
 }
 
 TEST_F(GameScreensTest, ANewPlayersFirstBoardDealtAndAfterAStockDraw) {
-    StartEntry(1);
-    ASSERT_TRUE(RunUntilReal(
-        [] {
-            const auto game = MPlayGame::current();
-            return game && game->playPhase() == EPlayPhase::Gaming;
-        },
-        30));
+    ASSERT_TRUE(StartFirstLevel());
     RunFrames(60);
     Draw("board_dealt");
     const auto game = MPlayGame::current();
     const auto views = V::Panel<MPlayPanel>()->cardViews();
-    ASSERT_EQ(views.size(), static_cast<size_t>(game->GetDeskPokerCount() + game->currentRepertoryCount() + 1))
+    ASSERT_EQ(views.size(),
+              static_cast<size_t>(game->GetDeskPokerCount() + game->currentRepertoryCount() + 1))
         << "the desk, the stock and the hand card";
     // The uncovered desk cards lie face up: paper with ink of their rank; the covered ones show
     // the blue back. Each is checked in the half that no other card covers.

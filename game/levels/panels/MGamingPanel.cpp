@@ -231,63 +231,62 @@ void MGamingPanel::Subscribe(bool on) {
 }
 
 void MGamingPanel::InStageAnim(std::function<void()> callback) {
-    for (const auto& tween : outTweenerList) {
-        if (tween) tween->Kill(true);
+    if (!view) {
+        Slide(outTweenerList, inTweenerList, {}, std::move(callback));
+        return;
     }
-    outTweenerList.clear();
-    if (!view) return;
-    const auto add = [this](const engine::TweenPtr& tween) {
-        if (tween) inTweenerList.push_back(tween);
-    };
-    add(MoveY(view->menu_area, -50, 0.5f));
-    add(MoveY(view->coin_area, -75, 0.5f));
-    add(MoveY(view->progress_area, -75, 0.5f));
-    if (_playView) add(MoveY(_playView->top_bar, -94.5f, 0.5f, 0.2f));
-    add(MoveY(view->undo_area, 0, 0.5f));
-    add(MoveY(view->wild_area, 0, 0.5f));
-    add(MoveY(view->key_area, -190, 0.5f));
-    auto last = MoveY(view->bottom_bar, 0, 0.5f, 0.2f);
-    add(last);
-    std::weak_ptr<VLogic> weak = weak_from_this();
-    if (last) {
-        last->OnComplete([this, weak, callback] {
-            if (weak.expired()) return;
-            if (callback) callback();
-            inTweenerList.clear();
-        });
-    } else if (callback) {
-        callback();
-    }
+    Slide(outTweenerList, inTweenerList,
+          {{view->menu_area, -50, 0.5f, 0},
+           {view->coin_area, -75, 0.5f, 0},
+           {view->progress_area, -75, 0.5f, 0},
+           {_playView ? _playView->top_bar : engine::Handle<engine::RectTransform>(), -94.5f, 0.5f, 0.2f},
+           {view->undo_area, 0, 0.5f, 0},
+           {view->wild_area, 0, 0.5f, 0},
+           {view->key_area, -190, 0.5f, 0},
+           {view->bottom_bar, 0, 0.5f, 0.2f}},
+          std::move(callback));
 }
 
 void MGamingPanel::OutStageAnim(std::function<void()> callback) {
-    for (const auto& tween : inTweenerList) {
+    if (!view) {
+        Slide(inTweenerList, outTweenerList, {}, std::move(callback));
+        return;
+    }
+    Slide(inTweenerList, outTweenerList,
+          {{_playView ? _playView->top_bar : engine::Handle<engine::RectTransform>(), 117.5f, 0.25f, 0},
+           {view->bottom_bar, -250, 0.25f, 0},
+           {view->menu_area, 167.5f, 0.5f, 0.2f},
+           {view->undo_area, -250, 0.5f, 0},
+           {view->wild_area, -400, 0.5f, 0},
+           {view->progress_area, 125, 0.5f, 0},
+           {view->key_area, 220, 0.5f, 0},
+           {view->coin_area, 125, 0.5f, 0.2f}},
+          std::move(callback));
+}
+
+void MGamingPanel::Slide(std::vector<engine::TweenPtr>& stop, std::vector<engine::TweenPtr>& running,
+                         const std::vector<SlideStep>& steps, std::function<void()> callback) {
+    // The other direction's slides jump to their end first.
+    for (const auto& tween : stop) {
         if (tween) tween->Kill(true);
     }
-    inTweenerList.clear();
-    if (!view) return;
-    const auto add = [this](const engine::TweenPtr& tween) {
-        if (tween) outTweenerList.push_back(tween);
-    };
-    if (_playView) add(MoveY(_playView->top_bar, 117.5f, 0.25f));
-    add(MoveY(view->bottom_bar, -250, 0.25f));
-    add(MoveY(view->menu_area, 167.5f, 0.5f, 0.2f));
-    add(MoveY(view->undo_area, -250, 0.5f));
-    add(MoveY(view->wild_area, -400, 0.5f));
-    add(MoveY(view->progress_area, 125, 0.5f));
-    add(MoveY(view->key_area, 220, 0.5f));
-    auto last = MoveY(view->coin_area, 125, 0.5f, 0.2f);
-    add(last);
-    std::weak_ptr<VLogic> weak = weak_from_this();
-    if (last) {
-        last->OnComplete([this, weak, callback] {
-            if (weak.expired()) return;
-            if (callback) callback();
-            outTweenerList.clear();
-        });
-    } else if (callback) {
-        callback();
+    stop.clear();
+    engine::TweenPtr last;
+    for (const SlideStep& step : steps) {
+        last = MoveY(step.rect, step.y, step.seconds, step.delay);
+        if (last) running.push_back(last);
     }
+    if (!last || steps.empty() || !steps.back().rect) {
+        if (callback) callback();
+        return;
+    }
+    // The last step's end ends the slide.
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    last->OnComplete([weak, &running, callback] {
+        if (weak.expired()) return;
+        if (callback) callback();
+        running.clear();
+    });
 }
 
 std::shared_ptr<ComboRowData> MGamingPanel::ComboRow(int32_t key) const {

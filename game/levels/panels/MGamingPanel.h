@@ -87,6 +87,16 @@ class MGamingPanel : public MPanel {
     bool can_undo = true;
 
   private:
+    struct SlideStep {
+        engine::Handle<engine::RectTransform> rect;
+        float y;
+        float seconds;
+        float delay;
+    };
+    // Ends the slides of stop at once, then moves each step's rectangle to its anchored y; the
+    // callback runs when the last one arrives.
+    void Slide(std::vector<engine::TweenPtr>& stop, std::vector<engine::TweenPtr>& running,
+               const std::vector<SlideStep>& steps, std::function<void()> callback);
     std::shared_ptr<ComboRowData> ComboRow(int32_t key) const;
     void Subscribe(bool on);
     void SetCoinText();

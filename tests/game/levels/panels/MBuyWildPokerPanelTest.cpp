@@ -16,13 +16,7 @@ class MBuyWildPokerPanelTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        StartEntry(1);
-        ASSERT_TRUE(RunUntilReal(
-            [] {
-                const auto game = MPlayGame::current();
-                return game && game->playPhase() == EPlayPhase::Gaming;
-            },
-            30));
+        ASSERT_TRUE(StartFirstLevel());
         panel = V::Panel<MBuyWildPokerPanel>();
         ASSERT_NE(panel, nullptr);
         swaps = 0;

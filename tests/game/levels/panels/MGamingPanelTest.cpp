@@ -20,13 +20,7 @@ class MGamingPanelTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        StartEntry(1);
-        ASSERT_TRUE(RunUntilReal(
-            [] {
-                const auto game = MPlayGame::current();
-                return game && game->playPhase() == EPlayPhase::Gaming;
-            },
-            30));
+        ASSERT_TRUE(StartFirstLevel());
         panel = V::Panel<MGamingPanel>();
         ASSERT_TRUE(panel && panel->isOpened());
         const auto row = MPlayGame::current()->levelRowData();
