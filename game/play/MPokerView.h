@@ -24,6 +24,15 @@ class MPokerView {
     virtual float ToBack() { return 0; }
     // Shows or hides the hint marker.
     virtual void SetHighLight(bool on) { (void)on; }
+    // The stock bonus at the end of a won level: the card rises showing showGold; the seconds of
+    // the rise, after which the next card may follow.
+    virtual float DoBalance(int32_t showGold) {
+        (void)showGold;
+        return kBalanceRise;
+    }
+    // Shows or hides the sun-lock overlay.
+    virtual void SetSunLocked(bool locked) { (void)locked; }
+    static constexpr float kBalanceRise = 0.2f;
     // Raised when the player taps the card.
     engine::Event<MUIPoker*> onPokerClick;
 

@@ -2,12 +2,14 @@
 #include "game/play/views/MPokerCardView.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/anim/Tweens.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VPanel.h"
@@ -330,6 +332,48 @@ float MPokerCardView::ToBack() {
     return flip;
 }
 
+std::string MPokerCardView::BonusText(int32_t showGold, bool wild) {
+    std::string number = std::to_string(showGold);
+    if (wild) {
+        char buffer[32];
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(showGold) * 0.5f);
+        number.assign(buffer, result.ptr);
+    }
+    return R"(<font="english" material="english-golden">)" + number + (wild ? "x2</font>" : "</font>");
+}
+
+float MPokerCardView::DoBalance(int32_t showGold) {
+    SetHighLight(false);
+    if (!_view || !_view->bonus_text || recttransform() == nullptr) return kBalanceRise;
+    engine::Text* label = _view->bonus_text.get();
+    label->setEnabled(true);
+    label->setText(BonusText(showGold, _pokerType == EPokerType::Wild));
+    engine::Handle<engine::Text> text(label);
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    auto rise = engine::Tweens::AnchorPosY(recttransform(), recttransform()->anchoredPosition().y + 100,
+                                           kBalanceRise);
+    rise->OnStart([text] {
+        if (text) text->sceneObject()->SetActive(true);
+    });
+    rise->OnComplete([this, weak, text] {
+        if (weak.expired() || isDestroyed() || !_view) return;
+        if (_view->back_image) {
+            engine::Handle<engine::SceneObject> card(sceneobject());
+            engine::UiTweens::Fade(_view->back_image.get(), 0, kBalanceFade)->OnComplete([card] {
+                if (card) card->SetActive(false);
+            });
+        }
+        if (text) engine::UiTweens::Fade(text.get(), 0, kBalanceFade);
+    });
+    Keep(rise);
+    return kBalanceRise;
+}
+
+void MPokerCardView::SetSunLocked(bool locked) {
+    if (_view && _view->lock_by_sun_image) _view->lock_by_sun_image->sceneObject()->SetActive(locked);
+}
+
 void MPokerCardView::CheckShownSide() {
     if (!_view || !_view->front_image || !_view->front2back_ctrl_mplayablectrl) return;
     const float angle = flipAngle();
@@ -382,6 +426,9 @@ void MPokerCardView::Release() {
 void MPokerCardView::DoDestroy() {
     if (isDestroyed()) return;
     RecoverOrderinLayer();
+    // The bonus display faded these; a pooled copy goes back whole.
+    if (_view && _view->back_image) _view->back_image->setAlpha(1);
+    if (_view && _view->bonus_text) _view->bonus_text->setAlpha(1);
     if (_shadow && !_shadow->isDestroyed()) _shadow->DoDestroy();
     _shadow.reset();
     if (_view && _view->poker_button)

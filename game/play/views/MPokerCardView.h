@@ -40,6 +40,7 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     static constexpr int32_t kDealSound = 10039;
     // Frames past the flip timeline's end: the end.
     static constexpr int32_t kFaceFrame = 9999;
+    static constexpr float kBalanceFade = 0.4f;
 
     // playPanel gives the sprites (none: values are kept, no sprite is set) and the camera the
     // face is tested against.
@@ -53,6 +54,10 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     float ToBack() override;
     void SetSortingOrder(int32_t order) override;
     void SetHighLight(bool on) override;
+    float DoBalance(int32_t showGold) override;
+    void SetSunLocked(bool locked) override;
+    // The bonus label's rich text for a stock card's showGold (a wild card shows half, doubled).
+    static std::string BonusText(int32_t showGold, bool wild);
     void Release() override;
 
     // --- state read by the panels and tests ---

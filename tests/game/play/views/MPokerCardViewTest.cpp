@@ -152,6 +152,28 @@ TEST_F(MPokerCardViewTest, WaterAndLockCardsAreDestroyedInsteadOfPooled) {
     EXPECT_FALSE(view->destroyInstance());
 }
 
+TEST_F(MPokerCardViewTest, TheStockBonusRisesShowsItsNumberAndFadesTheCardAway) {
+    // Positions 0..3 of a stock whose last card is wild: 5, 10, 15, then 20 with the suffix x2.
+    EXPECT_EQ(MPokerCardView::BonusText(5, false), R"(<font="english" material="english-golden">5</font>)");
+    EXPECT_EQ(MPokerCardView::BonusText(40, true),
+              R"(<font="english" material="english-golden">20x2</font>)");
+    EXPECT_EQ(MPokerCardView::BonusText(15, true),
+              R"(<font="english" material="english-golden">7.5x2</font>)");
+
+    auto [card, view] = Card(EPokerType::Normal, 0);
+    const float y = view->recttransform()->anchoredPosition().y;
+    EXPECT_FLOAT_EQ(view->DoBalance(10), MPokerView::kBalanceRise);
+    RunSeconds(0.25);
+    EXPECT_NEAR(view->recttransform()->anchoredPosition().y, y + 100, 0.01);
+    EXPECT_TRUE(view->pokerView()->bonus_text->sceneObject()->activeSelf());
+    RunSeconds(0.5);
+    EXPECT_FALSE(view->sceneobject()->activeSelf()) << "the card is gone once its back has faded";
+    engine::Handle<engine::Image> back = view->pokerView()->back_image;
+    card->DoDestroy();
+    ASSERT_TRUE(back) << "the copy is pooled, not destroyed";
+    EXPECT_FLOAT_EQ(back->alpha(), 1) << "and goes back whole";
+}
+
 TEST_F(MPokerCardViewTest, FaceSpritesAreNamedByStyleAndValueAndOnlyForTheFiftyTwoCards) {
     EXPECT_EQ(MPokerCardView::FaceSpriteName(1000, 101), "1101");
     EXPECT_EQ(MPokerCardView::FaceSpriteName(1000, 413), "1413");
