@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
+#include "engine/particles/Particles.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -168,6 +169,8 @@ struct Presenter::Walk {
             item.order = order;
             item.sequence = static_cast<int32_t>(items.size());
             item.graphic = g;
+            // Particles sort by their own order, which the card views move with the card.
+            if (const auto* particles = As<ParticleSystemRenderer>(g)) item.order = particles->sortingOrder();
             item.rect = own;
             item.clipped = clipped;
             item.clip = clip;
@@ -342,6 +345,33 @@ void Presenter::Draw(const Item& item) {
         DrawRawImage(item, *raw);
     } else if (const auto* text = As<Text>(item.graphic)) {
         DrawText(item, *text);
+    } else if (const auto* particles = As<ParticleSystemRenderer>(item.graphic)) {
+        DrawParticles(item, *particles);
+    }
+}
+
+void Presenter::DrawParticles(const Item& item, const ParticleSystemRenderer& renderer) {
+    const ParticleSystem* system = renderer.system();
+    if (system == nullptr) return;
+    system->GetParticles(particles_);
+    if (particles_.empty()) return;
+    const UiSprite* sprite = renderer.sprite().get();
+    SDL_Texture* texture = sprite != nullptr ? textures_.Get(sprite->textureName) : nullptr;
+    const Rect uv = SpriteUv(sprite, texture);
+    const Color tint = renderer.color();
+    const Matrix4x4 toWorld =
+        renderer.transform() != nullptr ? renderer.transform()->localToWorldMatrix() : Matrix4x4::identity();
+    for (const Particle& p : particles_) {
+        if (renderer.clipped()) {
+            const Vector3 w = toWorld.MultiplyPoint(Vector3(p.position.x, p.position.y, 0));
+            if (!renderer.clipRect().Contains(Vector2(w.x, w.y))) continue;
+        }
+        Color c(tint.r * p.color.r, tint.g * p.color.g, tint.b * p.color.b,
+                tint.a * p.color.a * item.groupAlpha);
+        const SDL_Color color = ToSdl(c);
+        if (color.a == 0 || p.size <= 0) continue;
+        const float half = p.size / 2;
+        DrawQuad(item, Rect(p.position.x - half, p.position.y - half, p.size, p.size), uv, texture, color);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextureLibrary.h"
@@ -25,6 +26,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Image;
+class ParticleSystemRenderer;
 class RawImage;
 class SceneObject;
 class Text;
@@ -96,6 +98,7 @@ class Presenter {
     void DrawImage(const Item& item, const Image& image);
     void DrawRawImage(const Item& item, const RawImage& image);
     void DrawText(const Item& item, const Text& text);
+    void DrawParticles(const Item& item, const ParticleSystemRenderer& renderer);
     void DrawQuad(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture, SDL_Color color);
     void DrawFan(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture, SDL_Color color,
                  Vector2 centre, float startDegrees, float sweepDegrees);
@@ -119,6 +122,7 @@ class Presenter {
     PresenterStats stats_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Particle> particles_;
     // Rendered text pieces by text, face, weight and size; white, tinted when drawn.
     std::unordered_map<std::string, TextEntry> textCache_;
     std::unordered_map<std::string, PieceSize> sizeCache_;

@@ -3,6 +3,7 @@
 // or [r, g, b, a] in 0..1; vectors are [x, y]; references to other objects are paths from the
 // template's root.
 #include "engine/anim/Animator.h"
+#include "engine/anim/PlayableDirector.h"
 #include "engine/assets/ComponentProperties.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
@@ -216,6 +217,18 @@ void Register(F&& apply) {
         if (ReadBool(p, "orthographic", on)) camera.setOrthographic(on);
         int32_t mask = 0;
         if (ReadInt(p, "cullingMask", mask)) camera.setCullingMask(static_cast<uint32_t>(mask));
+    });
+    // "timeline" is the timeline's JSON form; "updateMode" "GameTime", "UnscaledGameTime" or "Manual".
+    Register<PlayableDirector>([](PlayableDirector& director, const Json& p, SceneObject&) {
+        if (p.contains("timeline") && p["timeline"].is_object())
+            director.setTimeline(std::make_shared<const Timeline>(p["timeline"]));
+        constexpr const char* kModes[] = {"GameTime", "UnscaledGameTime", "Manual"};
+        DirectorUpdateMode mode = director.timeUpdateMode();
+        if (ReadName(p, "updateMode", kModes, mode)) director.setTimeUpdateMode(mode);
+        bool play = false;
+        if (ReadBool(p, "playOnAwake", play)) director.setPlayOnAwake(play);
+        float initial = 0;
+        if (ReadFloat(p, "initialTime", initial)) director.setInitialTime(initial);
     });
     Register<Animator>([](Animator& animator, const Json& p, SceneObject&) {
         std::string path;

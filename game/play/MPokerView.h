@@ -9,13 +9,35 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 
 namespace Lurix {
 
+class MUIPoker;
+
 class MPokerView {
   public:
     virtual ~MPokerView() = default;
+
+    // The card this picture shows, told once by the card's constructor; the picture reads its kind
+    // and value from it until Release.
+    virtual void Attach(MUIPoker* card) { (void)card; }
+    // Turns a face-up card face down; the seconds the turn takes.
+    virtual float ToBack() { return 0; }
+    // Shows or hides the hint marker.
+    virtual void SetHighLight(bool on) { (void)on; }
+    // The stock bonus at the end of a won level: the card rises showing showGold; the seconds of
+    // the rise, after which the next card may follow.
+    virtual float DoBalance(int32_t showGold) {
+        (void)showGold;
+        return kBalanceRise;
+    }
+    // Shows or hides the sun-lock overlay.
+    virtual void SetSunLocked(bool locked) { (void)locked; }
+    static constexpr float kBalanceRise = 0.2f;
+    // Raised when the player taps the card.
+    engine::Event<MUIPoker*> onPokerClick;
 
     virtual void Deal(const engine::Vector3& localPos, float eulerZ, float delay, float duration) = 0;
     // Seconds until the card shows its face: the flip after delay.
@@ -77,6 +99,7 @@ class MHeadlessPokerView : public MPokerView {
     }
     void SetSortingOrder(int32_t) override {}
     void Release() override {}
+    float ToBack() override { return kFlipDuration; }
 
     // It keeps no state, so every card shares one.
     static const std::shared_ptr<MPokerView>& Shared() {

@@ -17,6 +17,7 @@ ENGINE_TYPE_DEFINE(MUIRepertoryPoker, "Lurix.MUIRepertoryPoker")
 MUIPoker::MUIPoker(EPokerType type, int32_t value, std::shared_ptr<MPokerView> view)
     : _pokerValue(value), _pokerType(type), _view(std::move(view)) {
     if (!_view) _view = MHeadlessPokerView::Shared();
+    _view->Attach(this);
 }
 
 void MUIPoker::setSortingOrder(int32_t order) {

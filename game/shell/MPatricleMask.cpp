@@ -3,6 +3,7 @@
 
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 
 namespace Lurix {
 
@@ -32,6 +33,11 @@ void MPatricleMask::UpdateClipRect() {
     minY = corners[0].y;
     maxX = corners[2].x;
     maxY = corners[2].y;
+    // Effects added under the mask later take the bounds at its next change.
+    for (engine::ParticleSystemRenderer* renderer :
+         sceneObject()->GetComponentsInChildren<engine::ParticleSystemRenderer>(true)) {
+        renderer->SetClipRect(engine::Rect(minX, minY, maxX - minX, maxY - minY));
+    }
 }
 
 }  // namespace Lurix

@@ -1,7 +1,6 @@
 // A UI mask that also clips the particle effects below it: it keeps its rectangle's world bounds
 // (bottom-left and top-right corners) up to date, after its start and whenever its rectangle
-// changes size, for the particle materials to clip against. The engine has no particle systems
-// yet, so for now the bounds are kept and nothing else reads them.
+// changes size, and writes them into the particle renderers below it, which clip against them.
 #pragma once
 
 #include "engine/math/Vector2.h"

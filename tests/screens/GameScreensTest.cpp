@@ -3,6 +3,7 @@
 // not blank, buttons show their colours, texts have ink.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,10 @@
 #include "engine/ui/UI.h"
 #include "framework/core/V.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/levels/panels/MPlayPanel.h"
+#include "game/play/MPlayGame.h"
+#include "game/play/views/MPokerCardView.h"
+#include "game/shell/MDefine.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
 #include "tests/game/shell/GameFixture.h"
@@ -95,6 +100,12 @@ bool Red(const engine::Pixel& p) {
 bool DarkInk(const engine::Pixel& p) {
     return p.r < 90 && p.g < 90 && p.b < 110;
 }
+bool Blue(const engine::Pixel& p) {
+    return p.b > 150 && p.b > p.r + 60 && p.b > p.g + 40;
+}
+bool Paper(const engine::Pixel& p) {
+    return p.r > 235 && p.g > 235 && p.b > 225;
+}
 
 TEST_F(GameScreensTest, TheFirstLoadingPanelAndTheExitDialogAsAPlayerSeesThem) {
     StartEntry(2);
@@ -138,6 +149,64 @@ TEST_F(GameScreensTest, TheFirstLoadingPanelAndTheExitDialogAsAPlayerSeesThem) {
 
     Tap(dialog->FindChild("frame/continue_button"));
     EXPECT_TRUE(RunUntilReal([&] { return exit->isClosed(); }, 10));
+}
+
+TEST_F(GameScreensTest, ANewPlayersFirstBoardDealtAndAfterAStockDraw) {
+    ASSERT_TRUE(StartFirstLevel());
+    RunFrames(60);
+    Draw("board_dealt");
+    const auto game = MPlayGame::current();
+    const auto views = V::Panel<MPlayPanel>()->cardViews();
+    ASSERT_EQ(views.size(),
+              static_cast<size_t>(game->GetDeskPokerCount() + game->currentRepertoryCount() + 1))
+        << "the desk, the stock and the hand card";
+    // The uncovered desk cards lie face up: paper with ink of their rank; the covered ones show
+    // the blue back. Each is checked in the half that no other card covers.
+    int faces = 0, backs = 0;
+    for (const auto& view : views) {
+        if (view->sortingOrder() < MDefine::deskPokerOrderStart ||
+            view->sortingOrder() >= MDefine::CollectPokerOrderStart)
+            continue;
+        Box box = BoxOf(view->sceneobject());
+        box.y1 = box.y0 + (box.y1 - box.y0) / 3;
+        if (view->isFront()) {
+            ++faces;
+            EXPECT_GT(Count(box, Paper), box.area() / 16) << view->value();
+            EXPECT_GT(Count(box, [](const engine::Pixel& p) { return DarkInk(p) || Red(p); }), 10)
+                << view->value();
+        } else {
+            ++backs;
+            EXPECT_GT(Count(box, Blue), box.area() / 16);
+        }
+    }
+    EXPECT_EQ(faces, 6);
+    EXPECT_EQ(backs, 14);
+    const auto hand = std::find_if(views.begin(), views.end(), [](const auto& view) {
+        return view->sortingOrder() == MDefine::currentHandPokerOrder;
+    });
+    ASSERT_NE(hand, views.end());
+    EXPECT_TRUE((*hand)->showsFace());
+    EXPECT_GT(Count(BoxOf((*hand)->sceneobject()), Paper), BoxOf((*hand)->sceneobject()).area() / 16);
+
+    // A stock draw: the next stock card turns and slides onto the hand.
+    const int32_t stock = game->currentRepertoryCount();
+    game->OpenRepertoryPoker();
+    RunFrames(60);
+    Draw("board_mid_level");
+    EXPECT_EQ(game->currentRepertoryCount(), stock - 1);
+    const auto* drawn = dynamic_cast<MPokerCardView*>(V::Panel<MPlayPanel>()->cardViews().empty()
+                                                          ? nullptr
+                                                          : V::Panel<MPlayPanel>()->cardViews().back().get());
+    ASSERT_NE(drawn, nullptr);
+    int onHand = 0;
+    for (const auto& view : V::Panel<MPlayPanel>()->cardViews()) {
+        if (view->sortingOrder() != MDefine::currentHandPokerOrder) continue;
+        ++onHand;
+        EXPECT_TRUE(view->showsFace());
+        const Box box = BoxOf(view->sceneobject());
+        EXPECT_GT(Count(box, Paper), box.area() / 16);
+    }
+    EXPECT_GE(onHand, 1);
 }
 
 }  // namespace

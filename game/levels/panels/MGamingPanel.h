@@ -1,14 +1,127 @@
-// The in-play panel of a level.
+// The in-play screen over the board: the coin counter with the shop button, the key counter, the
+// combo bar drawn into the board's top bar, the booster buttons, the end-game button, a fold-out
+// menu with music, sound and exit, and the board progress of a Monthly level. It follows the play
+// (combo, stock, undo, phase and hand changes) and the coin count, slides in and out, sends the
+// tutorial's design events of the first three levels and counts play time.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/Tween.h"
+#include "engine/object/Handle.h"
+#include "game/levels/panels/GamingView.h"
+#include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
 
 namespace Lurix {
 
+class ComboItem;
+class ComboRowData;
+class MArchiveModule;
+class MPlayGame;
+class MPlayView;
+class MUIPoker;
+enum class EPlayPhase : int32_t;
+
 class MGamingPanel : public MPanel {
     ENGINE_TYPE(MGamingPanel, MPanel)
 
+    static constexpr float kMenuFoldedHeight = 90;
+    static constexpr float kMenuOpenHeight = 550;
+    static constexpr float kMenuSeconds = 0.25f;
+    static constexpr float kButtonSeconds = 0.25f;
+    static constexpr float kFullBarSeconds = 0.5f;
+    static constexpr int32_t kButtonSound = 10004;
+    static constexpr int32_t kComboSoundBase = 10013;
+    static constexpr int32_t kComboSoundHigh = 10020;
+
     MGamingPanel() : MPanel("gaming_panel") {}
+
+    void DoStart() override;
+    void Open(bool direct = false, const VArgs& args = {}) override;
+    void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
+    void DoUpdate() override;
+    void OnKeydownBackspace() override;
+
+    void InStageAnim(std::function<void()> callback);
+    void OutStageAnim(std::function<void()> callback);
+
+    // --- handlers of the play and the archive ---
+    void OnComboAwardChange(ComboRowData* curData, int32_t curIndex);
+    void OnIdlePokerChange(int32_t num);
+    void OnUndoAbleChange(bool b);
+    void OnGamePhaseChange(MPlayGame* game, EPlayPhase phase);
+    void OnHandPockerChange(MUIPoker* poker1, MUIPoker* poker2);
+    void OnGoldChange(EItem key, int32_t old, int32_t current);
+
+    void SetProgressText();
+    void OnClickMenuButton();
+    void OnClickMusicButton();
+    void OnClickSoundButton();
+    void OnClickExitButton();
+    void CheckMenuButtonClose();
+    void OnClickDownPerformance(engine::SceneObject* obj);
+    void OnClickUpPerformance(engine::SceneObject* obj);
+    void showLossPanel();
+    void showChangeLayoutPanel();
+
+    // --- state other screens read and write ---
+    void setSaved_combo_data(std::shared_ptr<ComboRowData> row) { _saved_combo_data = std::move(row); }
+    const std::shared_ptr<ComboRowData>& saved_combo_data() const { return _saved_combo_data; }
+    bool menuIsOpen() const { return _menu_is_open; }
+    bool isPlayingFullLineAnim() const { return _is_playing_full_line_anim; }
+    int32_t handPokerChangeNum() const { return _handPokerChangeNum; }
+    const std::vector<std::shared_ptr<ComboItem>>& comboItems() const { return _combo_item_list; }
+    GamingView* gamingView() const { return view.get(); }
+
+    int32_t use_back_step_num = 0;
+    int32_t use_add_five_num = 0;
+    int32_t use_wild_num = 0;
+    bool endGameHasOpenIncentiveVideo = false;
+    bool nohandAddThreePokerIncentiveVideoHasOpen = false;
+    bool endGameAddThreePokerIncentiveVideoHasOpen = false;
+    // False while a key card's key flies off; the undo button waits for it.
+    bool can_undo = true;
+
+  private:
+    struct SlideStep {
+        engine::Handle<engine::RectTransform> rect;
+        float y;
+        float seconds;
+        float delay;
+    };
+    // Ends the slides of stop at once, then moves each step's rectangle to its anchored y; the
+    // callback runs when the last one arrives.
+    void Slide(std::vector<engine::TweenPtr>& stop, std::vector<engine::TweenPtr>& running,
+               const std::vector<SlideStep>& steps, std::function<void()> callback);
+    std::shared_ptr<ComboRowData> ComboRow(int32_t key) const;
+    void Subscribe(bool on);
+    void SetCoinText();
+    void SetToggle(bool music);
+    void SendHandChangeDesign();
+    static int32_t NextLevel();
+    void OnTapOutsideMenu(engine::SceneObject* tapped);
+    void AppearButton(const engine::Handle<engine::RectTransform>& area, bool show);
+
+    engine::Handle<GamingView> view;
+    engine::Handle<MPlayView> _playView;
+    std::weak_ptr<MArchiveModule> _archiveModule;
+    std::vector<std::shared_ptr<ComboItem>> _combo_item_list;
+    bool _menu_is_open = false;
+    bool _is_playing_full_line_anim = false;
+    std::shared_ptr<ComboRowData> _saved_combo_data;
+    int32_t _saved_combo_index = 0;
+    int32_t _handPokerChangeNum = 0;
+    std::vector<engine::TweenPtr> inTweenerList;
+    std::vector<engine::TweenPtr> outTweenerList;
+    bool _isMusicOpen = true;
+    bool _isSoundOpen = true;
+    bool _firstOpen = true;
+    // The play whose events are subscribed.
+    std::weak_ptr<MPlayGame> _subscribed;
 };
 
 }  // namespace Lurix

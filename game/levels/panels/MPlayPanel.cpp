@@ -1,8 +1,109 @@
 // The board of a level.
 #include "game/levels/panels/MPlayPanel.h"
 
+#include "engine/math/Vector2.h"
+#include "framework/core/V.h"
+#include "framework/data/VSheetDataPool.h"
+#include "game/levels/MLevelModule.h"
+#include "game/levels/panels/MPlayView.h"
+#include "game/levels/tables/LevelSheetData.h"
+#include "game/play/MPlayGame.h"
+#include "game/play/tables/LayoutSheetData.h"
+#include "game/play/views/MPokerCardView.h"
+#include "game/shell/MTools.h"
+#include "game/shell/MUIModule.h"
+
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MPlayPanel, "Lurix.MPlayPanel")
+
+namespace {
+
+engine::Vector2 Place(const engine::Handle<engine::RectTransform>& anchor, engine::Vector2 fallback) {
+    return anchor ? anchor->anchoredPosition() : fallback;
+}
+
+}  // namespace
+
+std::vector<std::string> MPlayPanel::PreLoadComponents(const VArgs& args) {
+    std::vector<std::string> list = MPanel::PreLoadComponents(args);
+    for (const char* name : {"poker_def", "poker_shadow", "effect_fly_poker", "combo_item"})
+        list.push_back(MUIModule::GetUIAssetShortPath(name, EUIAsset::Component));
+    return list;
+}
+
+void MPlayPanel::DoStart() {
+    MPanel::DoStart();
+    _view = GetView<MPlayView>();
+}
+
+void MPlayPanel::Open(bool direct, const VArgs& args) {
+    MPanel::Open(direct, args);
+    // The instance may have been rebuilt since the start.
+    _view = GetView<MPlayView>();
+    StartPlay();
+}
+
+void MPlayPanel::StartPlay() {
+    const auto levels = V::Module<MLevelModule>();
+    if (!levels) return;
+    const auto row = MTools::GetLevelRowByIndex(levels->correspondLevel());
+    if (!row) return;
+    // Only a level the loading screen prepared is played: it loads the first board's table.
+    const auto tables = V::Pool<VSheetDataPool>();
+    if (row->layout.empty() || !tables || !tables->GetSheet<LayoutSheetData>(row->layout.front())) return;
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    MPlayGame::viewFactory = [this, weak]() -> std::shared_ptr<MPokerView> {
+        if (weak.expired() || isDestroyed()) return nullptr;
+        return NewCardView();
+    };
+    if (!_view) return;
+    MPlayGame::CreateGame(levels->GetLevelDynamicData(row->key), _view->poker_parent.get(),
+                          Place(_view->desk_anchor, {0, -200}), Place(_view->repertory_anchor, {330, -330}),
+                          Place(_view->hand_anchor, {120, -330}),
+                          Place(_view->repertory_start_anchor, {-280, -330}),
+                          Place(_view->repertory_end_anchor, {-70, -330}));
+}
+
+std::shared_ptr<MPokerCardView> MPlayPanel::NewCardView() {
+    engine::SceneObject* parent = _view && _view->poker_parent ? _view->poker_parent->sceneObject() : nullptr;
+    auto card = std::make_shared<MPokerCardView>(parent, this);
+    std::erase_if(_cardViews, [](const auto& weak) {
+        const auto view = weak.lock();
+        return !view || view->isDestroyed();
+    });
+    _cardViews.push_back(card);
+    return card;
+}
+
+std::vector<std::shared_ptr<MPokerCardView>> MPlayPanel::cardViews() const {
+    std::vector<std::shared_ptr<MPokerCardView>> alive;
+    for (const auto& weak : _cardViews) {
+        if (auto view = weak.lock(); view && !view->isDestroyed()) alive.push_back(std::move(view));
+    }
+    return alive;
+}
+
+void MPlayPanel::DoUpdate() {
+    MPanel::DoUpdate();
+    for (const auto& view : cardViews()) view->DoUpdate();
+}
+
+void MPlayPanel::DoFixedUpdate() {
+    MPanel::DoFixedUpdate();
+    for (const auto& view : cardViews()) view->DoFixedUpdate();
+}
+
+void MPlayPanel::DoLateUpdate() {
+    MPanel::DoLateUpdate();
+    for (const auto& view : cardViews()) view->DoLateUpdate();
+}
+
+void MPlayPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
+    MPlayGame::DestroyGame();
+    MPlayGame::viewFactory = nullptr;
+    _cardViews.clear();
+    MPanel::Close(direct, gcAssetsMemoryWhenClosed);
+}
 
 }  // namespace Lurix

@@ -43,7 +43,7 @@ class GeneratedArtTest : public RenderTest {
 TEST_F(GeneratedArtTest, SlicedButtonAndCardFaceDrawWithTheirColours) {
     auto common = LoadSheet("common");
     auto cards = LoadSheet("cards");
-    ASSERT_TRUE(common.count("button_green") && cards.count("213") && cards.count("1000"));
+    ASSERT_TRUE(common.count("button_green") && cards.count("1213") && cards.count("1000"));
     SceneObject* panel = MakePanel("Panel", 0);
     MakeImage(panel, "Background", 0, 0, 1080, 1920, Color::black());
     auto* button = MakeImage(panel, "Button", 0, 500, 500, 140, Color::white())->GetComponent<Image>();
@@ -51,7 +51,7 @@ TEST_F(GeneratedArtTest, SlicedButtonAndCardFaceDrawWithTheirColours) {
     button->setType(ImageType::Sliced);
     MakeImage(panel, "Card", -200, 0, 150, 210, Color::white())
         ->GetComponent<Image>()
-        ->setSprite(cards["213"]);
+        ->setSprite(cards["1213"]);
     MakeImage(panel, "Back", 200, 0, 150, 210, Color::white())
         ->GetComponent<Image>()
         ->setSprite(cards["1000"]);
@@ -64,7 +64,7 @@ TEST_F(GeneratedArtTest, SlicedButtonAndCardFaceDrawWithTheirColours) {
     // The king of hearts: paper with red ink in the middle; the back is blue.
     auto red = [](const Pixel& p) { return p.r > 180 && p.g < 110 && p.b < 110; };
     EXPECT_GT(Count(-200, 0, 80, 80, red), 50);
-    EXPECT_TRUE(Near(At(-260, 80), Color(1, 253 / 255.0f, 248 / 255.0f), 10));
+    EXPECT_TRUE(Near(At(-262, -45), Color(1, 253 / 255.0f, 248 / 255.0f), 10));
     EXPECT_GT(Count(200, 0, 120, 180, [&](const Pixel& p) { return Near(p, blue, 20); }), 100);
 }
 

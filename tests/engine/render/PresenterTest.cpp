@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/particles/Particles.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -285,6 +286,38 @@ TEST_F(PresenterTest, NestedCanvasWithOverrideSortingDrawsByItsOrder) {
     // ...until it sorts above.
     EXPECT_TRUE(Near(At(0, 0), kFill));
     EXPECT_TRUE(Near(At(130, 0), kButton));
+}
+
+TEST_F(PresenterTest, ParticlesDrawAsQuadsAtTheirSimulatedPlacesAndOrderAndInsideTheirClip) {
+    SceneObject* fx = MakeImage(panel, "Fx", 0, 0, 10, 10, kFill);
+    fx->GetComponent<Image>()->setEnabled(false);
+    auto* system = fx->AddComponent<ParticleSystem>();
+    system->burstCount = 1;
+    system->rateOverTime = 0;
+    system->startLifetime = {5, 5};
+    system->startSpeed = {100, 100};
+    system->spreadAngle = 0;
+    system->startSize = {60, 60};
+    system->startColor = kButton;
+    auto* renderer = fx->AddComponent<ParticleSystemRenderer>();
+    MakeImage(panel, "Cover", 0, 300, 200, 200, kFill);
+    // One particle straight up at 100 units a second: at (0, 200) after two seconds.
+    system->Simulate(2, true, true, false);
+    Draw();
+    EXPECT_TRUE(Near(At(0, 200), kButton));
+    EXPECT_TRUE(Near(At(0, 0), kBackground));
+    system->Simulate(1, true, false, false);
+    renderer->setSortingOrder(-100);
+    Draw();
+    EXPECT_TRUE(Near(At(0, 300), kFill)) << "under the cover by its order";
+    renderer->setSortingOrder(100);
+    Draw();
+    EXPECT_TRUE(Near(At(0, 300), kButton));
+    // A clip (in world units) that ends below the particle hides it.
+    const float belowY = fx->transform()->position().y;
+    renderer->SetClipRect(Rect(-1e6f, -1e6f, 2e6f, 1e6f + belowY));
+    Draw();
+    EXPECT_TRUE(Near(At(0, 300), kFill));
 }
 
 TEST_F(PresenterTest, ScreenIsLetterboxedInAWiderTarget) {

@@ -11,6 +11,7 @@
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/HalcySDKUtil.h"
+#include "game/play/MPlayGame.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 #include "game/shell/MEntryTemplate.h"
@@ -64,6 +65,16 @@ void GameTest::BootGame(int32_t nextLevel) {
 
 MHomeScene* GameTest::homeScene() {
     return MScene::Current<MHomeScene>();
+}
+
+bool GameTest::StartFirstLevel() {
+    StartEntry(1);
+    return RunUntilReal(
+        [] {
+            const auto game = MPlayGame::current();
+            return game && game->playPhase() == EPlayPhase::Gaming;
+        },
+        30);
 }
 
 bool GameTest::RunUntilHome() {

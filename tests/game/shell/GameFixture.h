@@ -26,6 +26,8 @@ class GameTest : public EntryTest {
     void BootGame(int32_t nextLevel = 2);
     // The first half of BootGame: the entry object built and the archive's level set.
     void StartEntry(int32_t nextLevel);
+    // A new player's first level, run until its play is in Gaming.
+    bool StartFirstLevel();
     // Runs until the home scene is the current scene and no loading state runs.
     bool RunUntilHome();
     static MHomeScene* homeScene();

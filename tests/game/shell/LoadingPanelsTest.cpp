@@ -220,8 +220,8 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     BootToHome();  // a new player: level 1 starts by itself
     ASSERT_TRUE(RunUntilReal([] { return V::Panel<MPlayPanel>()->isOpened(); }, 20));
     const auto tables = V::Pool<VSheetDataPool>();
-    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("level_1")),
-              1);  // held while the level runs
+    // Held while the level runs, by the loading screen and by the play.
+    EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("level_1")), 2);
     std::vector<std::string> closing;
     // Removed when the test returns: the teardown closes every panel again.
     testing_support::ScopedHandler watch(ui()->onPanelStateChange,

@@ -277,6 +277,8 @@ TEST_F(MEntryLaunchTest, TheSlowPollFollowsTheCountryAndTheMonthlyEvent) {
     OpenMonthlyEvent::open = true;
     RunFrames(120);
     EXPECT_EQ(device->countryCalls, calls);
+    // The new player's first level runs meanwhile and sends its tutorial design events.
+    std::erase_if(steps, [](const std::string& step) { return step.starts_with("design "); });
     EXPECT_EQ(steps, (std::vector<std::string>{"segment properties", "monthly reset", "monthly reset"}));
 }
 

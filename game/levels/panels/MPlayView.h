@@ -1,0 +1,36 @@
+// The widgets of the board: the card parent (the cards and their shadows live under it), the
+// places of the desk, the stock and the hand, and the top bar with the combo progress and the
+// current and next combo awards.
+#pragma once
+
+#include "engine/object/Handle.h"
+#include "engine/object/RectTransform.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/VView.h"
+
+namespace Lurix {
+
+class MPlayView : public VView {
+    ENGINE_TYPE(MPlayView, VView)
+
+    engine::Handle<engine::RectTransform> poker_parent;
+    engine::Handle<engine::RectTransform> desk_anchor;
+    engine::Handle<engine::RectTransform> repertory_anchor;
+    engine::Handle<engine::RectTransform> hand_anchor;
+    engine::Handle<engine::RectTransform> repertory_start_anchor;
+    engine::Handle<engine::RectTransform> repertory_end_anchor;
+    engine::Handle<engine::RectTransform> top_bar;
+    engine::Handle<engine::Image> top_bar_image;
+    engine::Handle<engine::Text> title_text;
+    engine::Handle<engine::RectTransform> combo_progress;
+    engine::Handle<engine::GridLayout> combo_progress_grid;
+    engine::Handle<engine::Image> current_award_image;
+    engine::Handle<engine::Image> next_award_image;
+
+  protected:
+    void BindFields() override;
+};
+
+}  // namespace Lurix

@@ -1,0 +1,446 @@
+// The card on screen.
+#include "game/play/views/MPokerCardView.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/anim/Tweens.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/object/RectTransform.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/core/V.h"
+#include "framework/resources/VAudioModule.h"
+#include "framework/ui/VPanel.h"
+#include "game/levels/MLevelModule.h"
+#include "game/play/MUIPoker.h"
+#include "game/play/views/MPokerDefView.h"
+#include "game/play/views/MPokerShadow.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MDefine.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(MPokerCardView, "Lurix.MPokerCardView")
+
+namespace {
+
+constexpr float kDealPulse = 1.15f;
+constexpr float kDeskHandPulse = 1.25f;
+constexpr float kStockPulse = 1.35f;
+constexpr int32_t kOpenFrame = 999;
+constexpr int32_t kEventBackStyle = 1000;
+constexpr int32_t kFestivalBackStyle = 1003;
+constexpr int32_t kMonthlyBackStyle = 1004;
+
+engine::Vector3 Uniform(float s) {
+    return engine::Vector3(s, s, s);
+}
+
+// Kinds that start face up whatever they are dealt as: the key and the reward cards.
+bool AlwaysFront(EPokerType type) {
+    const auto t = static_cast<int32_t>(type);
+    return type == EPokerType::Key || (t >= 8 && t <= 11);
+}
+
+}  // namespace
+
+MPokerCardView::MPokerCardView(engine::SceneObject* parent, VPanel* playPanel)
+    : MPoolUIComponent(component_name, parent), _playPanel(playPanel) {
+    if (playPanel != nullptr) _panelAlive = playPanel->weak_from_this();
+    engine::SceneObject* root = sceneobject();
+    if (root == nullptr) return;
+    if (recttransform() != nullptr) recttransform()->setSizeDelta(engine::Vector2(kWidth, kHeight));
+    _view = GetView<MPokerDefView>();
+    _topCanvas = root->GetComponent<engine::Canvas>();
+    _originSortingOrder = _topCanvas ? _topCanvas->sortingOrder() : 0;
+    _opacityGroup = root->GetComponent<engine::CanvasGroup>();
+    if (_opacityGroup) _opacityGroup->setAlpha(1);
+    RecordOrderinLayer();
+    if (_view) {
+        if (_view->bonus_text) {
+            _view->bonus_text->setEnabled(false);
+            _view->bonus_text->sceneObject()->SetActive(false);
+        }
+        if (_view->poker_button) {
+            _view->poker_button->onClick += engine::Delegate<void()>::Bind(this, &MPokerCardView::OnClick);
+        }
+        if (_view->lock_by_sun_image) _view->lock_by_sun_image->sceneObject()->SetActive(false);
+        if (_view->hint_image) _view->hint_image->sceneObject()->SetActive(false);
+        if (_view->back_image) _view->back_image->sceneObject()->SetActive(true);
+        if (_view->front_image) _view->front_image->sceneObject()->SetActive(false);
+        if (_view->front2back_ctrl_mplayablectrl)
+            _view->front2back_ctrl_mplayablectrl->Play2Frame(0, true, nullptr);
+    }
+    // Drawn last among its siblings, so it is hit first.
+    if (_view && _view->poker_button) _view->poker_button->transform()->SetAsLastSibling();
+    _shadow = std::make_shared<MPokerShadow>(*this, parent);
+    SetSortingOrder(sortingOrder());
+}
+
+void MPokerCardView::Attach(MUIPoker* card) {
+    _card = card;
+    if (card == nullptr) return;
+    _pokerType = card->pokerType();
+    _isFront = card->isFront() || AlwaysFront(_pokerType);
+    if (_isFront && _view && _view->front2back_ctrl_mplayablectrl) {
+        _view->front2back_ctrl_mplayablectrl->Play2Frame(kFaceFrame, true, nullptr);
+    }
+    setValue(card->pokerValue());
+}
+
+std::string MPokerCardView::FaceSpriteName(int32_t pokerStyle, int32_t value) {
+    const auto& all = MDefine::allPokerValue();
+    if (std::find(all.begin(), all.end(), value) == all.end()) return {};
+    return std::to_string(pokerStyle + value);
+}
+
+int32_t MPokerCardView::BackStyleForLadder() {
+    const auto levels = V::Module<MLevelModule>();
+    const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
+    if (ladder == ELevel::FestivalLevels) return kFestivalBackStyle;
+    if (ladder == ELevel::MonthlyLevels) return kMonthlyBackStyle;
+    if (ladder == ELevel::ActivityLevels) return kEventBackStyle;
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    return archive ? static_cast<int32_t>(archive->currentPokerBackStyle) : kEventBackStyle;
+}
+
+void MPokerCardView::setValue(int32_t value) {
+    if (value == _value) return;
+    _value = value;
+    if (_panelAlive.expired() || _playPanel == nullptr) return;
+    ApplySprites();
+}
+
+void MPokerCardView::ApplySprites() {
+    if (!_view) return;
+    const auto sprite = [this](const std::string& name) -> engine::UiSpritePtr {
+        if (name.empty()) return nullptr;
+        engine::Sprite* found = _playPanel->GetSprite(name);
+        return found != nullptr ? found->uiSprite() : nullptr;
+    };
+    engine::UiSpritePtr face, back;
+    if (_pokerType == EPokerType::Wild) {
+        face = back = sprite(std::string(MDefine::WILD_SPRITE));
+    } else {
+        back = sprite(std::to_string(BackStyleForLadder()));
+        const auto archive = V::ArchiveModule<MArchiveModule>();
+        const int32_t style = archive ? static_cast<int32_t>(archive->currentPokerStyle)
+                                      : static_cast<int32_t>(EPokerStyle::StyleA);
+        face = sprite(FaceSpriteName(style, _value));
+    }
+    if (_view->back_image) {
+        _view->back_image->setSprite(back);
+        _view->back_image->transform()->setLocalScale(engine::Vector3::one());
+    }
+    if (_view->front_image) {
+        _view->front_image->setSprite(face);
+        _view->front_image->setEnabled(face != nullptr);
+    }
+}
+
+int32_t MPokerCardView::sortingOrder() const {
+    return _topCanvas ? _topCanvas->sortingOrder() : 0;
+}
+
+void MPokerCardView::RecordOrderinLayer() {
+    engine::SceneObject* root = sceneobject();
+    if (root == nullptr) return;
+    for (engine::Canvas* canvas : root->GetComponentsInChildren<engine::Canvas>(true)) {
+        _otherCanvasRelationDict.try_emplace(canvas, canvas->sortingOrder() - _originSortingOrder);
+    }
+    for (auto* particles : root->GetComponentsInChildren<engine::ParticleSystemRenderer>(true)) {
+        _particleSystemRendersRelationDict.try_emplace(particles,
+                                                       particles->sortingOrder() - _originSortingOrder);
+    }
+}
+
+void MPokerCardView::RecoverOrderinLayer() {
+    if (_topCanvas) _topCanvas->setSortingOrder(_originSortingOrder);
+    for (auto& [canvas, difference] : _otherCanvasRelationDict)
+        canvas->setSortingOrder(_originSortingOrder + difference);
+    for (auto& [particles, difference] : _particleSystemRendersRelationDict)
+        particles->setSortingOrder(_originSortingOrder + difference);
+    _otherCanvasRelationDict.clear();
+    _particleSystemRendersRelationDict.clear();
+}
+
+void MPokerCardView::SetSortingOrder(int32_t order) {
+    if (!_topCanvas) return;
+    if (_topCanvas->sortingOrder() == order && _shadow && _shadow->orderInLayer() != 0) return;
+    _topCanvas->setSortingOrder(order);
+    int32_t lowest = order;
+    for (auto& [canvas, difference] : _otherCanvasRelationDict) {
+        canvas->setSortingOrder(order + difference);
+        lowest = std::min(lowest, order + difference);
+    }
+    for (auto& [particles, difference] : _particleSystemRendersRelationDict) {
+        particles->setSortingOrder(order + difference);
+        lowest = std::min(lowest, order + difference);
+    }
+    if (_shadow) _shadow->setOrderInLayer(lowest - 1);
+}
+
+void MPokerCardView::SetHighLight(bool on) {
+    if (_view && _view->hint_image) _view->hint_image->sceneObject()->SetActive(on);
+}
+
+float MPokerCardView::flipDuration() const {
+    return _view && _view->front2back_ctrl_mplayablectrl ? _view->front2back_ctrl_mplayablectrl->duration()
+                                                         : MHeadlessPokerView::kFlipDuration;
+}
+
+float MPokerCardView::flipAngle() const {
+    if (!_view || !_view->front2back_ctrl_mplayablectrl) return 0;
+    const engine::Quaternion q = _view->front2back_ctrl_mplayablectrl->transform()->localRotation();
+    // The flip turns about y only.
+    return 2 * std::atan2(q.y, q.w) * 57.29578f;
+}
+
+bool MPokerCardView::inTweening() {
+    while (!_tweenList.empty()) {
+        if (_tweenList.front() && _tweenList.front()->isPlaying()) return true;
+        _tweenList.erase(_tweenList.begin());
+    }
+    return false;
+}
+
+void MPokerCardView::Keep(const engine::TweenPtr& tween) {
+    std::erase_if(_tweenList, [](const engine::TweenPtr& t) { return !t || !t->isActive(); });
+    _tweenList.push_back(tween);
+}
+
+engine::SequencePtr MPokerCardView::DoScaleAnimation(const engine::Vector3& endValue,
+                                                     const engine::Vector3& middleValue, float duration,
+                                                     float delay) {
+    if (_scaleSequence && _scaleSequence->isActive()) _scaleSequence->Kill(true);
+    _scaleSequence.reset();
+    engine::Transform* t = transform();
+    if (t == nullptr) return nullptr;
+    auto sequence = engine::Tweens::NewSequence();
+    sequence->AppendInterval(delay);
+    sequence->Append(engine::Tweens::Scale(t, middleValue, 0.4f * duration));
+    sequence->Append(engine::Tweens::Scale(t, endValue, 0.6f * duration));
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    sequence->OnUpdate([this, weak] {
+        if (!weak.expired() && !isDestroyed() && _shadow) _shadow->Track();
+    });
+    sequence->OnComplete([this, weak] {
+        if (!weak.expired()) _scaleSequence.reset();
+    });
+    _scaleSequence = sequence;
+    return sequence;
+}
+
+void MPokerCardView::Deal(const engine::Vector3& localPos, float eulerZ, float delay, float duration) {
+    engine::Transform* t = transform();
+    if (t == nullptr) return;
+    engine::Tweens::Kill(t);
+    const auto* desk = dynamic_cast<const MUIDeskPoker*>(_card);
+    const int32_t deskOrder =
+        desk != nullptr && desk->layoutRowData()
+            ? MDefine::deskPokerOrderStart +
+                  static_cast<int32_t>(std::floor(desk->layoutRowData()->z())) * MDefine::sortingOrderInterval
+            : 0;
+    const engine::Vector3 to(localPos.x, localPos.y, 0);
+    if (duration <= 0 && delay <= 0) {
+        // Placed, not dealt: where the deal will start from.
+        t->setLocalPosition(to);
+        t->setLocalEulerAngles(engine::Vector3(0, 0, eulerZ));
+        if (_shadow) _shadow->Track();
+        return;
+    }
+    auto move = engine::Tweens::LocalMove(t, to, duration);
+    move->SetDelay(delay).SetEase(engine::Ease::OutQuad).OnStart([] {
+        if (const auto audio = V::AudioModule()) audio->Play(kDealSound);
+    });
+    Keep(move);
+    DoScaleAnimation(engine::Vector3::one(), Uniform(kDealPulse), duration, delay);
+    engine::Tweens::Rotate(t, engine::Vector3(0, 0, eulerZ), duration)->SetDelay(delay);
+    if (desk != nullptr) {
+        std::weak_ptr<VLogic> weak = weak_from_this();
+        auto settle = engine::Tweens::DelayedCall(
+            delay + duration,
+            [this, weak, deskOrder] {
+                if (!weak.expired() && !isDestroyed()) SetSortingOrder(deskOrder);
+            },
+            true);
+        Keep(settle);
+    }
+}
+
+float MPokerCardView::Open(int32_t value, float delay) {
+    const float flip = flipDuration();
+    if (_isFront) return flip + delay;
+    if (value != 0) setValue(value);
+    _isFront = true;
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    auto turn = engine::Tweens::DelayedCall(
+        delay,
+        [this, weak] {
+            if (weak.expired() || isDestroyed() || !_view || !_view->front2back_ctrl_mplayablectrl) return;
+            _view->front2back_ctrl_mplayablectrl->Play2Frame(kOpenFrame, false, nullptr);
+        },
+        true);
+    Keep(turn);
+    DoScaleAnimation(engine::Vector3::one(), Uniform(kDealPulse), flip, delay);
+    return flip + delay;
+}
+
+float MPokerCardView::ToHand(int32_t value, const engine::Vector3& localPos, bool fromDesk) {
+    SetHighLight(false);
+    if (!_isFront) {
+        _isFront = true;
+        if (_view && _view->front2back_ctrl_mplayablectrl)
+            _view->front2back_ctrl_mplayablectrl->Play2Frame(kFaceFrame, false, nullptr);
+    }
+    if (value != 0) setValue(value);
+    engine::Transform* t = transform();
+    if (t == nullptr) return fromDesk ? kDeskToHandSeconds : kStockToHandSeconds;
+    engine::Tweens::Kill(t);
+    const engine::Vector3 to(localPos.x, localPos.y, 0);
+    if (fromDesk) {
+        engine::Transform* parent = t->parent();
+        const engine::Vector3 world = parent != nullptr ? parent->TransformPoint(to) : to;
+        const float worldPower =
+            parent != nullptr ? (parent->TransformVector(engine::Vector3(0, kJumpPower, 0))).y : kJumpPower;
+        Keep(engine::Tweens::Jump(t, world, worldPower, 1, kDeskToHandSeconds));
+        t->setLocalEulerAngles(engine::Vector3::zero());
+        const float turn = to.x < t->localPosition().x ? 360.0f : -360.0f;
+        Keep(engine::Tweens::LocalRotate(t, engine::Vector3(0, 0, turn), kDeskToHandSeconds,
+                                         engine::RotateMode::Beyond360));
+        DoScaleAnimation(engine::Vector3::one(), Uniform(kDeskHandPulse), kDeskToHandSeconds, 0);
+        return kDeskToHandSeconds;
+    }
+    Keep(engine::Tweens::LocalMove(t, to, kStockToHandSeconds));
+    auto tilt = engine::Tweens::NewSequence();
+    tilt->Append(engine::Tweens::Rotate(t, engine::Vector3(-20, 0, 0), 0.16f));
+    tilt->Append(engine::Tweens::Rotate(t, engine::Vector3::zero(), 0.24f));
+    Keep(tilt);
+    DoScaleAnimation(engine::Vector3::one(), Uniform(kStockPulse), kStockToHandSeconds, 0);
+    return kStockToHandSeconds;
+}
+
+float MPokerCardView::ToBack() {
+    if (!_isFront || _pokerType == EPokerType::Key) return 0;
+    _isFront = false;
+    const float flip = flipDuration();
+    if (_view && _view->front2back_ctrl_mplayablectrl)
+        _view->front2back_ctrl_mplayablectrl->Play2Frame(0, false, nullptr);
+    DoScaleAnimation(engine::Vector3::one(), Uniform(kStockPulse), flip, 0);
+    return flip;
+}
+
+std::string MPokerCardView::BonusText(int32_t showGold, bool wild) {
+    std::string number = std::to_string(showGold);
+    if (wild) {
+        char buffer[32];
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(showGold) * 0.5f);
+        number.assign(buffer, result.ptr);
+    }
+    return R"(<font="english" material="english-golden">)" + number + (wild ? "x2</font>" : "</font>");
+}
+
+float MPokerCardView::DoBalance(int32_t showGold) {
+    SetHighLight(false);
+    if (!_view || !_view->bonus_text || recttransform() == nullptr) return kBalanceRise;
+    engine::Text* label = _view->bonus_text.get();
+    label->setEnabled(true);
+    label->setText(BonusText(showGold, _pokerType == EPokerType::Wild));
+    engine::Handle<engine::Text> text(label);
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    auto rise = engine::Tweens::AnchorPosY(recttransform(), recttransform()->anchoredPosition().y + 100,
+                                           kBalanceRise);
+    rise->OnStart([text] {
+        if (text) text->sceneObject()->SetActive(true);
+    });
+    rise->OnComplete([this, weak, text] {
+        if (weak.expired() || isDestroyed() || !_view) return;
+        if (_view->back_image) {
+            engine::Handle<engine::SceneObject> card(sceneobject());
+            engine::UiTweens::Fade(_view->back_image.get(), 0, kBalanceFade)->OnComplete([card] {
+                if (card) card->SetActive(false);
+            });
+        }
+        if (text) engine::UiTweens::Fade(text.get(), 0, kBalanceFade);
+    });
+    Keep(rise);
+    return kBalanceRise;
+}
+
+void MPokerCardView::SetSunLocked(bool locked) {
+    if (_view && _view->lock_by_sun_image) _view->lock_by_sun_image->sceneObject()->SetActive(locked);
+}
+
+void MPokerCardView::CheckShownSide() {
+    if (!_view || !_view->front_image || !_view->front2back_ctrl_mplayablectrl) return;
+    const float angle = flipAngle();
+    if (std::fabs(angle - _preEulerAngleY) < 1e-3f) return;
+    _preEulerAngleY = angle;
+    // The face image is turned half round on the flip node, so it faces the viewer (its forward
+    // pointing away from the camera, as a UI image does) once the flip has run.
+    const engine::Vector3 forward = _view->front_image->transform()->forward();
+    const engine::Vector3 cardPos = transform()->position();
+    engine::Vector3 toCamera(0, 0, -1);
+    if (_playPanel != nullptr && !_panelAlive.expired() && _playPanel->camera() != nullptr) {
+        const engine::Vector3 c = _playPanel->camera()->transform()->position() - cardPos;
+        if (c.z < 0) toCamera = c;
+    }
+    const bool showFront = engine::Vector3::Dot(forward, toCamera) < 0;
+    if (showFront == _crtState) return;
+    _crtState = showFront;
+    _view->front_image->sceneObject()->SetActive(showFront);
+    if (_view->back_image) _view->back_image->sceneObject()->SetActive(!showFront);
+}
+
+void MPokerCardView::DoUpdate() {
+    MPoolUIComponent::DoUpdate();
+    if (isDestroyed()) return;
+    CheckShownSide();
+    if (!_shadow) return;
+    const bool moving = inTweening();
+    if (moving) {
+        _shadow->SetShown(true);
+        _shadow->Track();
+    } else if (_shadow->shown()) {
+        _shadow->SetShown(false);
+    }
+}
+
+void MPokerCardView::OnClick() {
+    if (!isDestroyed()) onPokerClick.Invoke(_card);
+}
+
+bool MPokerCardView::destroyInstance() const {
+    return _pokerType == EPokerType::Water || _pokerType == EPokerType::Lockset ||
+           _pokerType == EPokerType::LockedByWater;
+}
+
+void MPokerCardView::Release() {
+    _card = nullptr;
+    if (!isDestroyed()) DoDestroy();
+}
+
+void MPokerCardView::DoDestroy() {
+    if (isDestroyed()) return;
+    RecoverOrderinLayer();
+    // The bonus display faded these; a pooled copy goes back whole.
+    if (_view && _view->back_image) _view->back_image->setAlpha(1);
+    if (_view && _view->bonus_text) _view->bonus_text->setAlpha(1);
+    if (_shadow && !_shadow->isDestroyed()) _shadow->DoDestroy();
+    _shadow.reset();
+    if (_view && _view->poker_button)
+        _view->poker_button->onClick -= engine::Delegate<void()>::Bind(this, &MPokerCardView::OnClick);
+    if (transform() != nullptr) engine::Tweens::Kill(transform());
+    if (_scaleSequence) _scaleSequence->Kill();
+    for (const auto& tween : _tweenList) {
+        if (tween) tween->Kill();
+    }
+    _tweenList.clear();
+    _card = nullptr;
+    MPoolUIComponent::DoDestroy();
+}
+
+}  // namespace Lurix

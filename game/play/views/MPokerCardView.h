@@ -1,0 +1,123 @@
+// A card on screen: a pooled "poker_def" copy under the play's card parent that shows the card's
+// face or back from the play panel's atlas, turns over through its flip timeline, animates every
+// move of the card (deal, open, to the hand, back to face down), keeps its own sort order and
+// that of every canvas and particle renderer inside it in step, and drives its shadow while it
+// moves. The window form of the card picture the rules move.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/Sequence.h"
+#include "engine/anim/Tween.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Handle.h"
+#include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/play/MPokerView.h"
+#include "game/play/tables/LayoutSheetData.h"
+#include "game/play/views/MPokerDefView.h"
+#include "game/shell/MPoolUIComponent.h"
+
+namespace Lurix {
+
+class MPokerShadow;
+class VPanel;
+
+class MPokerCardView : public MPoolUIComponent, public MPokerView {
+    ENGINE_TYPE(MPokerCardView, MPoolUIComponent)
+
+    static constexpr const char* component_name = "poker_def";
+    static constexpr float kDeskToHandSeconds = 0.6f;
+    static constexpr float kStockToHandSeconds = 0.4f;
+    static constexpr float kJumpPower = 400;
+    // The template's size: a copy parked in the pool as a root had its canvas sized to the screen.
+    static constexpr float kWidth = 84;
+    static constexpr float kHeight = 118;
+    static constexpr int32_t kDealSound = 10039;
+    // Frames past the flip timeline's end: the end.
+    static constexpr int32_t kFaceFrame = 9999;
+    static constexpr float kBalanceFade = 0.4f;
+
+    // playPanel gives the sprites (none: values are kept, no sprite is set) and the camera the
+    // face is tested against.
+    MPokerCardView(engine::SceneObject* parent, VPanel* playPanel);
+
+    // --- the card picture ---
+    void Attach(MUIPoker* card) override;
+    void Deal(const engine::Vector3& localPos, float eulerZ, float delay, float duration) override;
+    float Open(int32_t value, float delay) override;
+    float ToHand(int32_t value, const engine::Vector3& localPos, bool fromDesk) override;
+    float ToBack() override;
+    void SetSortingOrder(int32_t order) override;
+    void SetHighLight(bool on) override;
+    float DoBalance(int32_t showGold) override;
+    void SetSunLocked(bool locked) override;
+    // The bonus label's rich text for a stock card's showGold (a wild card shows half, doubled).
+    static std::string BonusText(int32_t showGold, bool wild);
+    void Release() override;
+
+    // --- state read by the panels and tests ---
+    EPokerType pokerType() const { return _pokerType; }
+    int32_t value() const { return _value; }
+    // Refreshes the sprites when the value changes (nothing when it is the same).
+    void setValue(int32_t value);
+    int32_t sortingOrder() const;
+    bool isFront() const { return _isFront; }
+    // The side shown now, following the flip frame by frame.
+    bool showsFace() const { return _crtState; }
+    bool inTweening();
+    MPokerDefView* pokerView() const { return _view.get(); }
+    MPokerShadow* shadow() const { return _shadow.get(); }
+    engine::CanvasGroup* opacityGroup() const { return _opacityGroup.get(); }
+    // The flip node's local y rotation.
+    float flipAngle() const;
+    float flipDuration() const;
+    // The last scale pulse; null once it completed.
+    const engine::SequencePtr& scalePulse() const { return _scaleSequence; }
+
+    // The scale pulse: to middle in 0.4 x duration, then to end in 0.6 x duration, after delay;
+    // an earlier pulse still running jumps to its end first.
+    engine::SequencePtr DoScaleAnimation(const engine::Vector3& endValue, const engine::Vector3& middleValue,
+                                         float duration, float delay);
+    void RecordOrderinLayer();
+    void RecoverOrderinLayer();
+
+    // Each frame: the shown side follows the flip; the shadow shows while the card moves.
+    void DoUpdate() override;
+    void DoDestroy() override;
+    bool destroyInstance() const override;
+
+    // The sprite names: the face of a card value in a style, and a back style.
+    static std::string FaceSpriteName(int32_t pokerStyle, int32_t value);
+    static int32_t BackStyleForLadder();
+
+  private:
+    void ApplySprites();
+    void CheckShownSide();
+    void Keep(const engine::TweenPtr& tween);
+    void OnClick();
+
+    EPokerType _pokerType = EPokerType::Normal;
+    int32_t _value = -1;
+    MUIPoker* _card = nullptr;
+    VPanel* _playPanel = nullptr;
+    std::weak_ptr<VLogic> _panelAlive;
+    engine::Handle<MPokerDefView> _view;
+    engine::Handle<engine::Canvas> _topCanvas;
+    engine::Handle<engine::CanvasGroup> _opacityGroup;
+    int32_t _originSortingOrder = 0;
+    std::map<engine::Canvas*, int32_t> _otherCanvasRelationDict;
+    std::map<engine::ParticleSystemRenderer*, int32_t> _particleSystemRendersRelationDict;
+    std::shared_ptr<MPokerShadow> _shadow;
+    std::vector<engine::TweenPtr> _tweenList;
+    float _preEulerAngleY = -1e30f;
+    bool _crtState = false;
+    bool _isFront = false;
+    engine::SequencePtr _scaleSequence;
+};
+
+}  // namespace Lurix
