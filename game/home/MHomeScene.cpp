@@ -7,8 +7,11 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/home/MBuilding.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MSceneTipsPanel.h"
+#include "game/home/tables/AreaSheetData.h"
+#include "game/home/tables/BuildingSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 
@@ -50,6 +53,26 @@ void MHomeScene::DoFocus() {
     engine::Tweens::Kill(main);
     main->setFieldOfView(kFocusFrom);
     engine::UiTweens::FieldOfView(main, kFocusTo, kFocusSeconds)->SetEase(engine::Ease::InOutSine);
+}
+
+std::shared_ptr<MBuilding> MHomeScene::GetBuilding(int32_t buildingKey) {
+    if (const auto it = _buildings.find(buildingKey); it != _buildings.end()) return it->second;
+    const SceneRowData* scene = sceneRowData();
+    const auto building = V::SheetData<BuildingSheetData>()->GetRowData(buildingKey, true);
+    const auto area = building ? V::SheetData<AreaSheetData>()->GetRowData(building->area, true) : nullptr;
+    if (!scene || !area || area->sceneID != scene->key) return nullptr;
+    return _buildings[buildingKey] = std::make_shared<MBuilding>(buildingKey);
+}
+
+engine::TweenPtr MHomeScene::FocusOnBuilding(int32_t buildingKey, bool forceComplete) {
+    (void)buildingKey, (void)forceComplete;
+    return engine::Tweens::DelayedCall(0, [] {});
+}
+
+engine::TweenPtr MHomeScene::FocusOnBuilding(const engine::Vector3& position, float seconds,
+                                             bool forceComplete) {
+    (void)position, (void)forceComplete;
+    return engine::Tweens::DelayedCall(seconds, [] {});
 }
 
 }  // namespace Lurix
