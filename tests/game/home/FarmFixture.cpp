@@ -6,6 +6,7 @@
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "game/home/tables/BuildingSheetData.h"
+#include "game/home/tables/TaskSheetData.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MStatisticsModule.h"
 
@@ -47,6 +48,12 @@ void FarmTest::TearDown() {
 void FarmTest::LoadTable(const std::string& className, const Json& rows) {
     const Json table = {{"type", className}, {"name", "farm"}, {"rows", rows}};
     ASSERT_NE(V::Pool<VSheetDataPool>()->LoadFromJson(table), nullptr) << className;
+}
+
+void FarmTest::ReplaceTasks(const Json& rows) {
+    TaskSheetData replacement;
+    replacement.ReadRows(rows);
+    V::SheetData<TaskSheetData>()->CopyDataFromOther(replacement);
 }
 
 Json FarmTest::TaskRow(int32_t key, int32_t building, int32_t stars, int32_t seconds,

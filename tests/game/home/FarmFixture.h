@@ -42,6 +42,8 @@ class FarmTest : public EntryTest {
     // 2 coins), 13 (area 301, 100 coins, a level scene's).
     static void LoadFarmTables();
     static void LoadTable(const std::string& className, const engine::Json& rows);
+    // Swaps the Task table's rows for these.
+    static void ReplaceTasks(const engine::Json& rows);
     static engine::Json TaskRow(int32_t key, int32_t building, int32_t stars, int32_t seconds,
                                 std::vector<int32_t> pre = {}, int32_t crop = 0);
 
