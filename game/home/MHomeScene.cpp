@@ -8,10 +8,13 @@
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
 #include "game/home/MBuilding.h"
+#include "game/home/MBuildingModule.h"
+#include "game/home/MTaskModule.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MSceneTipsPanel.h"
 #include "game/home/tables/AreaSheetData.h"
 #include "game/home/tables/BuildingSheetData.h"
+#include "game/home/tables/TaskSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 
@@ -21,6 +24,7 @@ ENGINE_TYPE_DEFINE(MHomeScene, "Lurix.MHomeScene")
 
 void MHomeScene::DoStart() {
     MScene::DoStart();
+    ReplayTodoTask();
     const auto ui = V::UIModule();
     if (!ui) return;
     ui->OpenPanel<MSceneTipsPanel>(true, [](VPanel*) {
@@ -53,6 +57,29 @@ void MHomeScene::DoFocus() {
     engine::Tweens::Kill(main);
     main->setFieldOfView(kFocusFrom);
     engine::UiTweens::FieldOfView(main, kFocusTo, kFocusSeconds)->SetEase(engine::Ease::InOutSine);
+}
+
+void MHomeScene::ReplayTodoTask() {
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    const auto tasks = V::Module<MTaskModule>();
+    if (!archive || !tasks || !archive->TodoTask()) return;
+    const TodoTaskInfo todo = *archive->TodoTask();
+    archive->setTodoTask(nullptr);
+    switch (todo.taskEvent) {
+        case TaskEvent::Start:
+            tasks->StartTask(todo.taskID);
+            break;
+        case TaskEvent::Complete:
+            tasks->FinishTask(todo.taskID);
+            break;
+        case TaskEvent::Finish: {
+            const auto row = V::SheetData<TaskSheetData>()->GetRowData(todo.taskID);
+            const auto buildings = V::Module<MBuildingModule>();
+            const auto building = row && buildings ? buildings->GetBuildingData(row->buildingID) : nullptr;
+            if (building && building->SpeedUp()) FocusOnBuilding(row->buildingID, false);
+            break;
+        }
+    }
 }
 
 std::shared_ptr<MBuilding> MHomeScene::GetBuilding(int32_t buildingKey) {

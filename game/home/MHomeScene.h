@@ -26,6 +26,9 @@ class MHomeScene : public MScene {
     // won) the home panel. The farm's areas, buildings and crops come with the farm.
     void DoStart() override;
 
+    // Runs the task action that waited for this farm scene (the archive's to-do record), once.
+    void ReplayTodoTask();
+
     // The camera tagged "MainCamera" in the loaded scene, switched off or not; null without one.
     engine::Camera* camera() const;
     // The camera's intro after loading (the loading screens run it): the field of view closes in
