@@ -23,6 +23,16 @@ void MBuildingModule::Initialize() {
     _archive = V::ArchiveModule<MArchiveModule>();
 }
 
+void MBuildingModule::DoDestroy() {
+    // The records outlive this module in the archive: they must not call it any more.
+    if (MAllBuildingDynamicData* store = Store()) {
+        for (const auto& record : store->dynamicDataList) {
+            if (record) UnhookRelays(record);
+        }
+    }
+    VModule::DoDestroy();
+}
+
 MAllBuildingDynamicData* MBuildingModule::Store() const {
     const auto archive = _archive.lock();
     return archive ? &archive->buildingData : nullptr;
@@ -66,6 +76,14 @@ void MBuildingModule::HookRelays(const Record& record) {
     record->onBuildSpeedUp += Handler::Bind(this, &MBuildingModule::RelaySpeedUp);
     record->onBuildFinish += Handler::Bind(this, &MBuildingModule::RelayFinish);
     record->onBuildComplete += Handler::Bind(this, &MBuildingModule::RelayComplete);
+}
+
+void MBuildingModule::UnhookRelays(const Record& record) {
+    record->onBuildRequest -= Handler::Bind(this, &MBuildingModule::RelayRequest);
+    record->onBuildStart -= Handler::Bind(this, &MBuildingModule::RelayStart);
+    record->onBuildSpeedUp -= Handler::Bind(this, &MBuildingModule::RelaySpeedUp);
+    record->onBuildFinish -= Handler::Bind(this, &MBuildingModule::RelayFinish);
+    record->onBuildComplete -= Handler::Bind(this, &MBuildingModule::RelayComplete);
 }
 
 void MBuildingModule::AddAddition(const Record& record) {

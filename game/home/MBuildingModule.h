@@ -29,6 +29,7 @@ class MBuildingModule : public VModule {
     engine::Event<Record> onBuildComplete;
 
     void Initialize() override;
+    void DoDestroy() override;
     // Launch step, after the task module's: repairs the saved buildings against their tasks,
     // hooks the relays and counts the bonus of complete buildings.
     virtual void InitAfterSheetLoadComplete();
@@ -47,6 +48,7 @@ class MBuildingModule : public VModule {
   private:
     MAllBuildingDynamicData* Store() const;
     void HookRelays(const Record& record);
+    void UnhookRelays(const Record& record);
     void AddAddition(const Record& record);
     void RepairAgainstTasks(const Record& record, const std::vector<MTaskDynamicData::Ptr>& tasks);
 

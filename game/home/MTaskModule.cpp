@@ -49,6 +49,13 @@ void MTaskModule::Initialize() {
 }
 
 void MTaskModule::DoDestroy() {
+    // The records outlive this module in the archive: they must not call it any more.
+    for (const auto& [record, track] : _local2taskTrackDict) {
+        if (const auto data = track ? track->localData() : nullptr) {
+            data->onTaskStart -= Handler::Bind(this, &MTaskModule::V_onTaskStart);
+            data->onTaskFinish -= Handler::Bind(this, &MTaskModule::V_onTaskFinish);
+        }
+    }
     _local2taskTrackDict.clear();
     _switchLoader.reset();
     _switchScene.reset();
