@@ -190,5 +190,27 @@ TEST_F(MTaskModuleTest, ThePlayersStartAndFinishNeedTheFarmScene) {
     EXPECT_EQ(archive()->TodoTask(), nullptr);
 }
 
+TEST_F(MTaskModuleTest, RecordsWhoseBuildingOrCropRowIsMissingAreLoggedAndSkipped) {
+    ReplaceTasks(Json::array({TaskRow(100101, 77, 1, 0, {}, 78)}));
+    ReadStores(Json::parse(R"({"buildingData": {"dynamicDataList": [{"_key": 99, "_level": 3}]},
+        "cropData": {"dynamicDataList": [{"_key": 98}], "opened": true}})"));
+    testing_support::LogCapture log;
+    Launch();
+    EXPECT_TRUE(tasks()->IsTaskUnchain(100101));
+    EXPECT_EQ(buildings()->GetBuildingData(77), nullptr) << "no record for a building the table lacks";
+    EXPECT_GE(log.Count(engine::LogLevel::Warning, "can't fing id:77"), 1);
+    EXPECT_GE(log.Count(engine::LogLevel::Warning, "can't fing id:99"), 1);
+    EXPECT_GE(log.Count(engine::LogLevel::Warning, "can't fing id:98"), 1);
+    EXPECT_EQ(buildings()->GetBuildingData(99)->_level, 3) << "left as saved";
+
+    // Its task finishes by hand: the missing crop is logged and stays locked.
+    const auto task = tasks()->GetTaskData(100101);
+    task->_isDoing = true;
+    task->Finish();
+    EXPECT_FALSE(crops()->IsCropUnchained(78));
+    EXPECT_GE(log.Count(engine::LogLevel::Warning, "can't fing id:78"), 1);
+    EXPECT_EQ(crops()->GetCropTotalGold(), 1000);
+}
+
 }  // namespace
 }  // namespace Lurix
