@@ -90,6 +90,8 @@ void MCropModule::DoUpdate() {
     MAllCropDynamicData* store = Store();
     if (!store || !store->opened) return;
     const int32_t frame = engine::Time::frameCount();
+    // Polled, not scheduled: most frames read no clock at all.
+    if (frame % kClockCheckFrames != 0 && frame % kPollFrames != 0) return;
     const engine::DateTime now = Now();
     // A clock set back before the last gather starts the growth again from now.
     if (frame % kClockCheckFrames == 0 && now.ticks() < store->preGatherTicks) SetPreGather(now);
