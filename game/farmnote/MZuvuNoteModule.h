@@ -19,6 +19,11 @@ class MZuvuNoteModule : public VModule {
     virtual void FixActiveTaskData() {}
 
     virtual bool zuvuNoteIsOpen() { return false; }
+    // The perk of an item as a fraction (0.25 takes a quarter off); 0 when no perk names it.
+    virtual float GetPerkNum(int32_t item) {
+        (void)item;
+        return 0;
+    }
     // True when the pass is open and one of its active or daily challenges is of that type.
     virtual bool IsTaskHasTaskType(EZuvuNoteTaskType type);
     // Adds n at the type's index of the archive's cumulative counters, once for every active

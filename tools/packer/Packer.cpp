@@ -12,6 +12,7 @@
 #include "engine/platform/Files.h"
 #include "tools/common/InputTree.h"
 #include "tools/packer/LayoutCheck.h"
+#include "tools/packer/TaskChainCheck.h"
 
 namespace zuvu_tools {
 namespace fs = std::filesystem;
@@ -152,6 +153,8 @@ PackResult Pack(const PackOptions& options) {
         std::vector<std::string> dependencies;
     };
     std::map<std::string, std::map<std::string, Built>> built;
+    // The farm's tables by folder, checked together once all are read.
+    std::map<std::string, std::map<std::string, Json>> farmTables;
     for (const auto& [folder, sources] : folders) {
         built[folder];  // a folder without content still gets its manifest
         if (sources.count(folder) != 0) refuse(folder, "a bundle may not be named like its folder");
@@ -180,6 +183,11 @@ PackResult Pack(const PackOptions& options) {
                         refuse(where, fault);
                         continue;
                     }
+                }
+                if (kind == engine::BundleKind::Table &&
+                    (bundleName == kTaskTableBundle || bundleName == kBuildingTableBundle ||
+                     bundleName == kCropsTableBundle)) {
+                    farmTables[folder][bundleName] = json;
                 }
                 if (kind == engine::BundleKind::Table && IsLayoutTable(bundleName)) {
                     const auto faults = CheckLayout(json);
@@ -248,6 +256,14 @@ PackResult Pack(const PackOptions& options) {
             if (!sheet.empty()) out.entries[engine::Bundle::kTextureEntry] = std::move(sheet);
             built[folder][bundleName] = std::move(out);
         }
+    }
+    for (auto& [folder, tables] : farmTables) {
+        const auto task = tables.find(std::string(kTaskTableBundle));
+        if (task == tables.end()) continue;
+        const std::string where = folder + "/" + std::string(kTaskTableBundle);
+        for (const auto& fault : CheckTaskChains(task->second, tables[std::string(kBuildingTableBundle)],
+                                                 tables[std::string(kCropsTableBundle)]))
+            refuse(where, fault);
     }
     for (const auto& [folder, bundles] : built) {
         std::set<std::string> sound;

@@ -1,0 +1,33 @@
+// Follows one unfinished task through its building: the building's construction start starts
+// the task, its finish finishes it.
+#pragma once
+
+#include <memory>
+
+#include "framework/core/VLogic.h"
+#include "game/home/HomeRecords.h"
+
+namespace Lurix {
+
+class MBuildingModule;
+
+class MTaskTrack : public VLogic {
+    ENGINE_TYPE(MTaskTrack, VLogic)
+
+    explicit MTaskTrack(MTaskDynamicData::Ptr localData);
+
+    const MTaskDynamicData::Ptr& localData() const { return _localData; }
+    void DoDestroy() override;
+
+  private:
+    void OnBuildStart(MBuildingDynamicData::Ptr building);
+    void OnBuildFinish(MBuildingDynamicData::Ptr building);
+    bool IsMine(const MBuildingDynamicData::Ptr& building);
+
+    MTaskDynamicData::Ptr _localData;
+    std::weak_ptr<MBuildingModule> _buildings;
+    bool _startHooked = false;
+    bool _finishHooked = false;
+};
+
+}  // namespace Lurix
