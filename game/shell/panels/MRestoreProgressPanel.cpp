@@ -76,6 +76,7 @@ void MRestoreProgressPanel::Open(bool direct, const VArgs& args) {
     // A save that does not read shows the device's column only, and cannot be loaded.
     ShowArchive({v.cloud_coin_text, v.cloud_star_text, v.cloud_level_text}, cloud.get());
     if (v.load_button) v.load_button->setInteractable(_cloudReadable);
+    if (v.upload_button) v.upload_button->setInteractable(true);
 }
 
 std::string MRestoreProgressPanel::AccountId() const {

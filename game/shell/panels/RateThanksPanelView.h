@@ -1,31 +1,13 @@
-// The widgets of the thanks: dim and frame, title, message, the yes button and the close button.
+// The widgets of the thanks: the same parts as the rating question (dim and frame, title, message,
+// the yes button and the close button), under a view name of its own for its template.
 #pragma once
 
-#include "engine/object/Handle.h"
-#include "engine/object/RectTransform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "framework/ui/VView.h"
+#include "game/shell/panels/NewRatePanelView.h"
 
 namespace Lurix {
 
-class RateThanksPanelView : public VView {
-    ENGINE_TYPE(RateThanksPanelView, VView)
-
-    engine::Handle<engine::Image> bg_image;
-    engine::Handle<engine::Button> bg_button;
-    engine::Handle<engine::RectTransform> frame_rect;
-    engine::Handle<engine::Image> frame_image;
-    engine::Handle<engine::Text> title_text;
-    engine::Handle<engine::Text> message_text;
-    engine::Handle<engine::Button> yes_button;
-    engine::Handle<engine::RectTransform> yes_rect;
-    engine::Handle<engine::Text> yes_text;
-    engine::Handle<engine::Button> close_button;
-
-  protected:
-    void BindFields() override;
+class RateThanksPanelView : public NewRatePanelView {
+    ENGINE_TYPE(RateThanksPanelView, NewRatePanelView)
 };
 
 }  // namespace Lurix
