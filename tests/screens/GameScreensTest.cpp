@@ -162,6 +162,9 @@ TEST_F(GameScreensTest, SettingsAndLanguageDialogsReadInEachScript) {
         SCOPED_TRACE(c.name);
         engine::KeyValueStore::SetInt("Pre_language", static_cast<int>(c.language));
         BootGame();
+        // Past the Play screen, which stands over every dialog.
+        ui()->ClosePanel<MFirstLoadingPanel>(true);
+        ASSERT_TRUE(RunUntilReal([] { return V::Panel<MFirstLoadingPanel>()->isClosed(); }, 10));
         ASSERT_TRUE(OpenAndWait(MSettingPanel::StaticType()));
         RunFrames(30);
         Draw(std::string("settings_") + c.name);
