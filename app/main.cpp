@@ -17,6 +17,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/window/MixerAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/device/DeviceOpener.h"
 #include "engine/net/Net.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
@@ -131,6 +132,8 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
         std::cerr << "zuvu: " << error << " (use --headless to run without a display)\n";
         return 1;
     }
+    // A person at the window gets the store page and the mail program; headless runs only record.
+    engine::DeviceOpener::SetOpensDesktop(true);
     engine::Presenter presenter(window.renderer());
     if (!presenter.OpenFonts(engine::FontPaths{}, error)) {
         std::cerr << "zuvu: " << error << "\n";

@@ -11,6 +11,7 @@
 #include "engine/device/DesktopSocialLogin.h"
 #include "engine/device/DesktopStoreBilling.h"
 #include "engine/device/DeviceBridge.h"
+#include "engine/device/DeviceOpener.h"
 #include "engine/device/DeviceOverlay.h"
 #include "engine/device/DeviceRecord.h"
 #include "engine/device/RecordingAds.h"
@@ -18,3 +19,4 @@
 #include "engine/device/RemoteConfig.h"
 #include "engine/device/SocialLogin.h"
 #include "engine/device/StoreBilling.h"
+#include "engine/device/VideoPlayer.h"

@@ -58,6 +58,8 @@ class SceneObject : public Object {
     SceneObject* FindChild(std::string_view path) const;
 
     bool activeSelf() const { return activeSelf_; }
+    // Inside its own destruction: it can no longer be moved or changed.
+    bool isDestroying() const { return destroying_; }
     // Active itself, every ancestor active, and in a running scene.
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);

@@ -22,8 +22,6 @@
 
 namespace Lurix {
 
-ENGINE_TYPE_DEFINE(VLaunchVideo, "Lurix.VLaunchVideo")
-
 namespace {
 
 // Before the access point is first used, the engine log is narrowed to errors and exceptions.

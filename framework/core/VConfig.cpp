@@ -16,6 +16,7 @@
 #include "framework/core/V.h"
 #include "framework/data/EPlayerPrefs.h"
 #include "framework/data/TextSheetData.h"
+#include "framework/data/VArchiveModule.h"
 
 namespace Lurix {
 namespace {
@@ -71,6 +72,8 @@ std::optional<EConfig> ParseKey(const std::string& upper) {
         {"CLEAN_ARCHIVE", EConfig::CLEAN_ARCHIVE},
         {"FORCE_LANGUAGE", EConfig::FORCE_LANGUAGE},
         {"REQUEST_MIN_ASSET_VERSION_INFO", EConfig::REQUEST_MIN_ASSET_VERSION_INFO},
+        {"CLOUD_URL", EConfig::CLOUD_URL},
+        {"GAME_NAME", EConfig::GAME_NAME},
     };
     for (const auto& [name, key] : kKeys) {
         if (upper == name) return key;
@@ -209,6 +212,32 @@ bool VConfig::OnGetOneConfig(const std::string& key, const std::string& value, b
                 V::LogError("配置的语言 " + engine::ShortOrSummary(value) + " 无效,将使用系统语言 " +
                             std::string(engine::SystemLanguageName(currentLanguage)));
             }
+            break;
+        }
+        case EConfig::CLOUD_URL: {
+            // Where the player's archive goes is the install's own choice: the content server's
+            // copy cannot send it elsewhere.
+            if (fromRemote) break;
+            const std::string lower = Lower(value);
+            if (!lower.starts_with("https://") && !lower.starts_with("http://")) {
+                V::LogWarning("无效的云存档地址配置 " + engine::ShortOrSummary(value));
+                break;
+            }
+            VArchiveModule::settings().cloud_url = value;
+            break;
+        }
+        case EConfig::GAME_NAME: {
+            if (fromRemote) break;
+            // One segment of the download address: no separators or dot-only names.
+            const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_' || c == '.';
+            });
+            if (!plain || value.find_first_not_of('.') == std::string::npos) {
+                V::LogWarning("无效的产品名配置 " + engine::ShortOrSummary(value));
+                break;
+            }
+            VArchiveModule::settings().gameName = value;
             break;
         }
         case EConfig::NONE:

@@ -22,6 +22,9 @@ enum class EConfig {
     CLEAN_ARCHIVE = 8,
     FORCE_LANGUAGE = 9,
     REQUEST_MIN_ASSET_VERSION_INFO = 10,
+    // The data service of the cloud save: its root address and the product name it files under.
+    CLOUD_URL = 11,
+    GAME_NAME = 12,
 };
 
 enum class EUpdateMode { Request = 0, Auto = 1, Wifi = 2, Off = 3 };

@@ -346,7 +346,8 @@ std::vector<std::shared_ptr<VModule>> VEntry::modulesInSlotOrder() const {
 // --- fan-out ---
 
 void VEntry::OnFrame() {
-    if (_playLaunchVideo && !_lurix_start_up && (!_launchVideo || _launchVideo->isFinished())) StartBoot();
+    if (_playLaunchVideo && !_lurix_start_up && (!_launchVideo || _launchVideo->isVedioComplete()))
+        StartBoot();
     FanOut(&VLogic::DoUpdate);
 }
 

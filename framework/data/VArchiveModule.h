@@ -107,6 +107,8 @@ class VArchiveModule : public VModule {
     // further saves. A text that is no archive of that account is refused.
     void ApplyCloudArchive(const std::string& platform, const std::string& id, const std::string& json);
 
+    // A cloud archive has been applied over this one, which no longer saves.
+    bool replacedByRestore() const { return _replacedByRestore; }
     size_t queuedUploadCount() const { return _archiveUploadCallBackList.size(); }
     size_t queuedDownloadCount() const { return _waitingLoadCallBackList.size(); }
 

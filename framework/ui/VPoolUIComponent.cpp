@@ -59,7 +59,9 @@ void VPoolUIComponent::RecoverSprites(engine::SpriteAtlas* atlas) {
 }
 
 void VPoolUIComponent::DoDestroy() {
-    if (engine::SceneObject* instance = _sceneobject.get(); instance != nullptr && _fromPool) {
+    // A copy that goes down with its panel's tree (the entry's end) has nothing to return to.
+    if (engine::SceneObject* instance = _sceneobject.get();
+        instance != nullptr && _fromPool && !instance->isDestroying()) {
         if (const auto pool = V::Pool<VComponentPool>()) pool->RetrieveInstance(instance, destroyInstance());
     }
     _sceneobject = nullptr;

@@ -14,6 +14,8 @@ class MGuideModule : public VModule {
 
     // A tutorial step is still pending. No tutorial steps exist until the guide brings them.
     virtual bool inGuide() const { return false; }
+    // A tutorial step waits for the card-back entry of the settings dialog.
+    virtual bool IsGetSpecialItemTriggered() const { return false; }
 };
 
 }  // namespace Lurix

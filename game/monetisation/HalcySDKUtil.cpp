@@ -2,6 +2,9 @@
 #include "game/monetisation/HalcySDKUtil.h"
 
 #include "engine/device/DeviceBridge.h"
+#include "engine/device/DeviceOpener.h"
+#include "engine/platform/Platform.h"
+#include "framework/data/VArchiveModule.h"
 
 namespace Lurix {
 
@@ -15,6 +18,35 @@ void HalcySDKUtil::BeginToLoadAds() {
     adsRequested = true;
     engine::DeviceBridge::RunOnUiThread(
         [] { engine::DeviceBridge::CallStatic(kAgentClass, "initSDKPlanformAD"); });
+}
+
+HalcySDKUtil::Links& HalcySDKUtil::links() {
+    static Links l;
+    return l;
+}
+
+std::string HalcySDKUtil::AppStoreURL() {
+    const Links& l = links();
+    std::string root = l.storeUrl;
+    while (root.ends_with('/')) root.pop_back();
+    return root + "/store/apps/details?id=" + engine::DeviceOpener::PercentEncode(l.applicationId);
+}
+
+void HalcySDKUtil::OpenAppStoreURL() {
+    engine::DeviceOpener::Open(AppStoreURL());
+}
+
+std::string HalcySDKUtil::EmailToUSURL() {
+    const std::string device = engine::Application::platformName() + " " + engine::Application::version() +
+                               ", " + std::to_string(engine::SystemInfo::processorCount()) + " cores, " +
+                               std::to_string(engine::SystemInfo::systemMemorySize()) + " MB";
+    const std::string subject = VArchiveModule::settings().gameName + "(" + device + ")";
+    return engine::DeviceOpener::MailtoUrl(links().supportAddress, subject,
+                                           "Please write down your idea\nThanks! ");
+}
+
+void HalcySDKUtil::SendEmailToUS() {
+    engine::DeviceOpener::Open(EmailToUSURL());
 }
 
 }  // namespace Lurix

@@ -12,15 +12,23 @@
 
 #include "engine/object/RectTransform.h"
 #include "engine/render/Render.h"
+#include "engine/storage/Storage.h"
 #include "engine/ui/UI.h"
 #include "framework/core/V.h"
+#include "framework/core/VConfig.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/views/MPokerCardView.h"
 #include "game/shell/MDefine.h"
+#include "game/shell/panels/LanguageItem.h"
+#include "game/shell/panels/LanguageItemView.h"
+#include "game/shell/panels/LanguageView.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
+#include "game/shell/panels/MLanguagePanel.h"
+#include "game/shell/panels/MSettingPanel.h"
+#include "game/shell/panels/SettingView.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {
@@ -207,6 +215,57 @@ TEST_F(GameScreensTest, ANewPlayersFirstBoardDealtAndAfterAStockDraw) {
         EXPECT_GT(Count(box, Paper), box.area() / 16);
     }
     EXPECT_GE(onHand, 1);
+}
+
+// The settings and language dialogs read in a Latin, a Cyrillic and a CJK language: every label
+// has ink in its box, the switches show green, the current language is checked.
+TEST_F(GameScreensTest, SettingsAndLanguageDialogsReadInEachScript) {
+    const struct {
+        engine::SystemLanguage language;
+        const char* name;
+        const char* title;
+    } cases[] = {{engine::SystemLanguage::English, "en", "Settings"},
+                 {engine::SystemLanguage::Russian, "ru", "Настройки"},
+                 {engine::SystemLanguage::Chinese, "zh", "设置"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::KeyValueStore::SetInt("Pre_language", static_cast<int>(c.language));
+        BootGame();
+        // Past the Play screen, which stands over every dialog.
+        ui()->ClosePanel<MFirstLoadingPanel>(true);
+        ASSERT_TRUE(RunUntilReal([] { return V::Panel<MFirstLoadingPanel>()->isClosed(); }, 10));
+        ASSERT_TRUE(OpenAndWait(MSettingPanel::StaticType()));
+        RunFrames(30);
+        Draw(std::string("settings_") + c.name);
+        const SettingView& view = *V::Panel<MSettingPanel>()->GetView<SettingView>();
+        EXPECT_EQ(view.title_text->text(), c.title);
+        EXPECT_GT(Count(BoxOf(view.title_text->sceneObject()), White), 100) << "the title";
+        for (const auto* label : {&view.music_text, &view.sound_text, &view.notification_text}) {
+            EXPECT_GT(Count(BoxOf((*label)->sceneObject()), DarkInk), 40) << (*label)->text();
+        }
+        for (const auto* label :
+             {&view.language_text, &view.rate_text, &view.contact_text, &view.restore_text}) {
+            EXPECT_GT(Count(BoxOf((*label)->sceneObject()), White), 40) << (*label)->text();
+        }
+        const Box music = BoxOf(view.music_toggle->sceneObject());
+        EXPECT_GT(Count(music, Green), music.area() / 16) << "the switch is on";
+
+        ASSERT_TRUE(OpenAndWait(MLanguagePanel::StaticType()));
+        RunFrames(30);
+        Draw(std::string("language_") + c.name);
+        const auto panel = V::Panel<MLanguagePanel>();
+        ASSERT_EQ(panel->language_list().size(), 10u);
+        for (const auto& item : panel->language_list()) {
+            const Box box = BoxOf(item->itemView()->title_text->sceneObject());
+            EXPECT_GT(Count(box, DarkInk), 40) << item->itemView()->title_text->text();
+            if (item->language() == c.language) {
+                EXPECT_GT(Count(BoxOf(item->itemView()->check_gou_image->sceneObject()), Green), 100);
+            }
+        }
+        entryObject = nullptr;
+        DestroyEntry();
+        RunFrames(2);
+    }
 }
 
 }  // namespace

@@ -1,14 +1,31 @@
-// The offer to write to support after a low rating.
+// The offer to write to support, after the rating question was closed.
 #pragma once
 
+#include "engine/object/Handle.h"
 #include "game/shell/MPanel.h"
 
 namespace Lurix {
 
+class EmailPanelView;
+
 class MEmailPanel : public MPanel {
     ENGINE_TYPE(MEmailPanel, MPanel)
 
+    static constexpr int32_t kMessageText = 101603;
+    static constexpr int32_t kContactText = 101606;
+    static constexpr int32_t kNoText = 101605;
+
     MEmailPanel() : MPanel("email_panel") {}
+
+    void DoStart() override;
+    void Open(bool direct = false, const VArgs& args = {}) override;
+    void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
+
+    void OnClickContactButton();
+    void OnClickNoButton();
+
+  private:
+    engine::Handle<EmailPanelView> _view;
 };
 
 }  // namespace Lurix

@@ -1,14 +1,32 @@
-// The rating question.
+// The rating question: yes opens the store page and ends the flow, close offers to write to
+// support instead.
 #pragma once
 
+#include "engine/object/Handle.h"
 #include "game/shell/MPanel.h"
 
 namespace Lurix {
 
+class NewRatePanelView;
+
 class MNewRatePanel : public MPanel {
     ENGINE_TYPE(MNewRatePanel, MPanel)
 
+    static constexpr int32_t kTitleText = 101601;
+    static constexpr int32_t kMessageText = 101602;
+    static constexpr int32_t kYesText = 101604;
+
     MNewRatePanel() : MPanel("new_rate_panel") {}
+
+    void DoStart() override;
+    void Open(bool direct = false, const VArgs& args = {}) override;
+    void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
+
+    void OnClickYesButton();
+    void OnClickCloseButton();
+
+  private:
+    engine::Handle<NewRatePanelView> _view;
 };
 
 }  // namespace Lurix

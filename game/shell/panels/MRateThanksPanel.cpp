@@ -1,8 +1,73 @@
-// The thanks after a rating.
+// The thanks of the rating flow.
 #include "game/shell/panels/MRateThanksPanel.h"
+
+#include "framework/core/V.h"
+#include "framework/ui/VUIModule.h"
+#include "game/home/panels/MDoredozPanel.h"
+#include "game/home/panels/MHomePanel.h"
+#include "game/home/panels/MTaskPanel.h"
+#include "game/levels/panels/MGameEntryPanel.h"
+#include "game/monetisation/panels/MPiggyBankPanel.h"
+#include "game/monetisation/panels/MSalePanel.h"
+#include "game/monetisation/panels/MShopPanel.h"
+#include "game/shell/MTools.h"
+#include "game/shell/panels/MDialogTools.h"
+#include "game/shell/panels/MSettingPanel.h"
+#include "game/shell/panels/RateThanksPanelView.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MRateThanksPanel, "Lurix.MRateThanksPanel")
+
+namespace {
+
+// A screen that stands on its own: closing the thanks over it must not bring the home panel back.
+bool AnotherScreenOpen() {
+    const auto ui = V::UIModule();
+    if (!ui) return false;
+    const std::shared_ptr<VPanel> panels[] = {ui->GetPanel<MSettingPanel>(),  ui->GetPanel<MShopPanel>(),
+                                              ui->GetPanel<MSalePanel>(),     ui->GetPanel<MPiggyBankPanel>(),
+                                              ui->GetPanel<MTaskPanel>(),     ui->GetPanel<MDoredozPanel>(),
+                                              ui->GetPanel<MGameEntryPanel>()};
+    for (const auto& panel : panels) {
+        if (panel && (panel->isOpened() || panel->isOpening())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void MRateThanksPanel::DoStart() {
+    MPanel::DoStart();
+    RateThanksPanelView* built = GetView<RateThanksPanelView>();
+    if (built == nullptr || built == _view.get()) return;
+    _view = built;
+    MDialogTools::SetLabel(_view->title_text, kTitleText);
+    MDialogTools::SetLabel(_view->message_text, kMessageText);
+    MDialogTools::SetLabel(_view->yes_text, kYesText);
+    MDialogTools::OnClick(_view->yes_button, this, &MRateThanksPanel::OnClickCloseButton);
+    MDialogTools::OnClick(_view->close_button, this, &MRateThanksPanel::OnClickCloseButton);
+}
+
+void MRateThanksPanel::Open(bool direct, const VArgs& args) {
+    MPanel::Open(direct, args);
+    if (_view) MTools::NotFrameAppearBG(_view->bg_image.get());
+    MDialogTools::CloseHome();
+}
+
+void MRateThanksPanel::OnClickCloseButton() {
+    MDialogTools::PlayClick();
+    if (const auto ui = V::UIModule()) ui->ClosePanel<MRateThanksPanel>(false);
+}
+
+void MRateThanksPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
+    if (!MDialogTools::InLoading() && !AnotherScreenOpen()) MDialogTools::OpenHome(true);
+    MPanel::Close(direct, gcAssetsMemoryWhenClosed);
+}
+
+void MRateThanksPanel::Closed() {
+    MHomePanel::checkPanelOpen = true;
+    MPanel::Closed();
+}
 
 }  // namespace Lurix

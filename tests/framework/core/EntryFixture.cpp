@@ -47,7 +47,10 @@ TestEntry* EntryTest::CreateEntry() {
     auto* object = engine::SceneObject::Create("Lurix");
     if (TestEntry::withLaunchVideo) {
         auto* video = engine::SceneObject::Create("LaunchVideo", object);
-        video->AddComponent<VLaunchVideo>();
+        // A clip long enough to hold the boot back until the test ends it.
+        auto* player = video->AddComponent<engine::VideoPlayer>();
+        player->setClip({"launch", 1080, 1920, 3600});
+        video->AddComponent<VLaunchVideo>()->setPlayer(player);
     }
     entry = object->AddComponent<TestEntry>();
     return entry;

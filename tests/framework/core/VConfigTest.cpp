@@ -7,6 +7,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
 #include "framework/core/VConfig.h"
+#include "framework/data/VArchiveModule.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestStore.h"
 
@@ -115,6 +116,22 @@ TEST_F(VConfigTest, TheServerCopyMayNotMoveTheContentAddressOrTheUpdateMode) {
     EXPECT_EQ(c.www_max_num, 30);
     EXPECT_TRUE(c.show_gui);
     EXPECT_EQ(log.Count(LogLevel::Info, "读取服务器游戏配置 key: CDN value: http://evil/"), 1);
+}
+
+TEST_F(VConfigTest, TheDataServiceComesFromTheLocalFileOnly) {
+    VConfig c;
+    c.AttachConfigs("CLOUD_URL = https://saves.example/root\nGAME_NAME = Zuvu-Staging", false);
+    EXPECT_EQ(VArchiveModule::settings().cloud_url, "https://saves.example/root");
+    EXPECT_EQ(VArchiveModule::settings().gameName, "Zuvu-Staging");
+    EXPECT_EQ(VArchiveModule::settings().upload_full_url(),
+              "https://saves.example/root/upload_data_file.php");
+    // The server's copy cannot send the player's archive elsewhere; bad values keep what is set.
+    c.AttachConfigs("CLOUD_URL = https://evil.example\nGAME_NAME = Other", true);
+    c.AttachConfigs("CLOUD_URL = file:///etc\nGAME_NAME = ../up\nGAME_NAME = a/b\nGAME_NAME = ..", false);
+    EXPECT_EQ(VArchiveModule::settings().cloud_url, "https://saves.example/root");
+    EXPECT_EQ(VArchiveModule::settings().gameName, "Zuvu-Staging");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "无效的产品名配置"), 3);
+    VArchiveModule::ResetSettings();
 }
 
 TEST_F(VConfigTest, LanguagePrecedence) {

@@ -148,7 +148,7 @@ TEST_F(VEntryTest, NothingIsForwardedBeforeTheGameMachineExists) {
     EXPECT_FALSE(engine::KeyValueStore::HasKey(VArchiveModule::kArchiveKey));
 
     // Once the video has ended the boot reads the configuration and initialises.
-    entry->sceneObject()->GetComponentInChildren<VLaunchVideo>(false)->Finish();
+    entry->sceneObject()->GetComponentInChildren<VLaunchVideo>(false)->OnVideoEnd();
     world().RaisePause(false);
     ASSERT_TRUE(RunUntilReal([&] { return V::GameMachine() != nullptr; }, 10));
     EXPECT_EQ(Only("init "), (Calls{"init A"}));

@@ -1,0 +1,50 @@
+// Shared helpers of the general dialogs.
+#include "game/shell/panels/MDialogTools.h"
+
+#include "framework/core/V.h"
+#include "framework/core/VGameMachine.h"
+#include "framework/core/VTools.h"
+#include "framework/resources/VAudioModule.h"
+#include "framework/resources/VLoadingState.h"
+#include "framework/resources/VSceneModule.h"
+#include "framework/ui/VUIModule.h"
+#include "game/home/MHomeScene.h"
+#include "game/home/panels/MHomePanel.h"
+
+namespace Lurix {
+
+void MDialogTools::PlayClick() {
+    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+}
+
+void MDialogTools::SetLabel(const engine::Handle<engine::Text>& label, int32_t key) {
+    if (label) label->setText(VTools::GetLanguageText(key));
+}
+
+void MDialogTools::SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
+    if (label) label->setText(text);
+}
+
+bool MDialogTools::InLoading() {
+    const auto machine = V::GameMachine();
+    return machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState()) != nullptr;
+}
+
+bool MDialogTools::InHomeScene() {
+    const auto scenes = V::SceneMudule();
+    return scenes && dynamic_cast<MHomeScene*>(scenes->currentScene().get()) != nullptr;
+}
+
+void MDialogTools::OpenHome(bool requeue) {
+    const auto ui = V::UIModule();
+    if (!ui) return;
+    VPanel::CallBack done = nullptr;
+    if (requeue) done = [](VPanel*) { MHomePanel::checkPanelOpen = true; };
+    ui->OpenPanel<MHomePanel>(false, std::move(done));
+}
+
+void MDialogTools::CloseHome() {
+    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>(false);
+}
+
+}  // namespace Lurix
