@@ -55,6 +55,17 @@ bool SaveScreenshot(const std::string& file) {
     return false;
 }
 
+// The screen of $ZUVU_DEVICE_PROFILE, when set: resolution, safe area and orientation.
+void ApplyDeviceProfile() {
+    const auto profile = engine::DeviceProfile::FromEnvironment();
+    if (!profile) return;
+    engine::Screen::SetSize(profile->width, profile->height);
+    engine::Screen::setSafeArea(
+        engine::Rect(static_cast<float>(profile->safeX()), static_cast<float>(profile->safeY()),
+                     static_cast<float>(profile->safeWidth()), static_cast<float>(profile->safeHeight())));
+    engine::Screen::setOrientation(static_cast<engine::ScreenOrientation>(profile->orientation));
+}
+
 // The script's player for this run, or null without --script.
 std::unique_ptr<app::ScriptRunner> MakeRunner(const app::AppOptions& options, engine::World& world,
                                               app::ParsedScript& parsed) {
@@ -231,6 +242,7 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    ApplyDeviceProfile();
 
     engine::Application::setStreamingAssetsPath(options.packageDir + "/StreamingAssets");
     if (!options.dataDir.empty()) engine::Application::setPersistentDataPath(options.dataDir);
