@@ -6,6 +6,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "framework/toolkit/BoxCollider.h"
+#include "framework/toolkit/Segment.h"
 
 namespace Qel::Wyx::Zones {
 
@@ -41,7 +42,7 @@ std::array<engine::Vector3, 8> BoxZone::Vertices() const {
 
 engine::Vector3 BoxZone::RotateAroundPoint(const engine::Vector3& point, const engine::Vector3& pivot,
                                            const engine::Quaternion& rotation) {
-    return rotation * (point - pivot) + pivot;
+    return Boundaries::Segment::RotateAroundPoint(point, pivot, rotation);
 }
 
 }  // namespace Qel::Wyx::Zones
