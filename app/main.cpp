@@ -18,6 +18,7 @@
 #include "engine/audio/window/MixerAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceOpener.h"
+#include "engine/gui/Gui.h"
 #include "engine/net/Net.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
@@ -54,6 +55,17 @@ bool SaveScreenshot(const std::string& file) {
     if (DrawScreenshot(file, error)) return true;
     std::cerr << "zuvu: screenshot failed: " << error << "\n";
     return false;
+}
+
+// The screen of $ZUVU_DEVICE_PROFILE, when set: resolution, safe area and orientation.
+void ApplyDeviceProfile() {
+    const auto profile = engine::DeviceProfile::FromEnvironment();
+    if (!profile) return;
+    engine::Screen::SetSize(profile->width, profile->height);
+    engine::Screen::setSafeArea(
+        engine::Rect(static_cast<float>(profile->safeX()), static_cast<float>(profile->safeY()),
+                     static_cast<float>(profile->safeWidth()), static_cast<float>(profile->safeHeight())));
+    engine::Screen::setOrientation(static_cast<engine::ScreenOrientation>(profile->orientation));
 }
 
 // The script's player for this run, or null without --script.
@@ -153,6 +165,17 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
     struct SilenceAtEnd {
         ~SilenceAtEnd() { engine::AudioSystem::SetBackend(nullptr); }
     } silenceAtEnd;
+    // The developer tools' GUI pass; without it they draw nothing.
+    auto gui = std::make_shared<engine::ImGuiPass>();
+    if (gui->Open(window.sdlWindow(), window.renderer(), engine::FontPaths{}.cjk, error)) {
+        engine::Gui::SetBackend(gui);
+    } else {
+        engine::Log::Warning("zuvu: " + error);
+        gui.reset();
+    }
+    struct GuiAtEnd {
+        ~GuiAtEnd() { engine::Gui::SetBackend(nullptr); }
+    } guiAtEnd;
     engine::World world;
     world.setGuiPassEnabled(true);
     const auto runner = MakeRunner(options, world, script);
@@ -174,8 +197,11 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
         // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
         const double delta = std::min(std::chrono::duration<double>(start - last).count(), 0.1);
         last = start;
+        if (gui) gui->NewFrame();
         world.RunFrame(delta > 0 ? delta : frameSeconds);
         ++ran;
+        // While the GUI pass shows something the picture is drawn every frame, with it on top.
+        const bool guiShown = gui && gui->EndFrame();
         // The logic keeps its frame clock; the window is drawn and presented only when the
         // picture changed, so an idle screen costs the frame's logic and little more. At rest the
         // picture is checked every other frame, so a change without input shows at most a frame
@@ -183,7 +209,12 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
         // check every frame.
         const bool lost = window.TakeLostPicture();
         if (lost) presenter.Invalidate();
-        if (lost || input || unchanged < kRestingFrames || ran % 2 == 0) {
+        if (guiShown) {
+            presenter.DrawFrame();
+            gui->Render();
+            window.Present();
+            unchanged = 0;
+        } else if (lost || input || unchanged < kRestingFrames || ran % 2 == 0) {
             if (presenter.DrawFrameIfChanged()) {
                 window.Present();
                 unchanged = 0;
@@ -234,6 +265,7 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    ApplyDeviceProfile();
 
     engine::Application::setStreamingAssetsPath(options.packageDir + "/StreamingAssets");
     if (!options.dataDir.empty()) engine::Application::setPersistentDataPath(options.dataDir);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/ImGuiPass.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Presenter.h"
 #include "engine/render/TextureLibrary.h"

@@ -28,6 +28,7 @@ class Window {
     static std::string MissingDisplay(const char* display, const char* waylandDisplay,
                                       const char* videoDriver);
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* sdlWindow() const { return window_; }
     bool vsync() const { return vsync_; }
     WindowInput& input() { return input_; }
 

@@ -10,9 +10,18 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/platform/SystemLanguage.h"
 
+namespace engine {
+class Material;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
 namespace Lurix {
+
+enum class ERenderingMode : int32_t { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };
 
 class TextRowData;
 class VRowData;
@@ -49,6 +58,27 @@ class VTools {
         using T = std::decay_t<decltype(*std::begin(sequence))>;
         return std::vector<T>(std::begin(sequence), std::end(sequence));
     }
+
+    // The render layer of o and, with recurrence, of its whole subtree, inactive objects included.
+    static void SetLayer(engine::SceneObject* o, int32_t layer, bool recurrence = true);
+    // The box around the sprites of parent's active subtree, measured as if parent had no
+    // rotation and unit scale, placed at its position. Empty for null or no sprite.
+    static engine::Bounds GetBounds(engine::Transform* parent);
+    // Opens a mail to addressee; subject and body are escaped into the URI.
+    static void GotoEmail(const std::string& addressee, const std::string& title, const std::string& body);
+    // One of the standard shader's four blend set-ups; any other value changes nothing.
+    static void SetMaterialRenderingMode(engine::Material& material, ERenderingMode renderingMode);
+    // Every missing folder along path; a path naming a file (it has an extension) creates its
+    // folder only. Backslashes count as separators.
+    static void CreateDirectory(const std::string& path);
+    // Deletes the folder with everything in it, when it exists.
+    static void CleanDirectory(const std::string& sourcesDirectory);
+    // The files directly in sourceDirectory into destDirectory, overwriting.
+    static void CopyFile(const std::string& sourceDirectory, const std::string& destDirectory);
+    // The whole tree of sourceDirectory into destDirectory (both created when missing).
+    static void CopyDirectory(const std::string& sourceDirectory, const std::string& destDirectory);
+    // The names from the top of the hierarchy down to tf, joined by "/"; empty for null.
+    static std::string GetHierarchyInfo(const engine::Transform* tf);
 
     // How an argument value reads inside a text.
     static std::string ArgText(const std::string& value) { return value; }

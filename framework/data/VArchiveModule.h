@@ -72,6 +72,12 @@ class VArchiveModule : public VModule {
     // Reads the members the object names onto this archive; the others keep their values (for
     // scripted runs and tools that set up a player). False when one did not read (it kept its value).
     bool ReadMembers(const engine::Json& members) { return ReadJson(members, nullptr); }
+    // The archive as its save writes it.
+    std::string ToJsonText() const {
+        engine::Json out = engine::Json::object();
+        WriteJson(out);
+        return out.dump();
+    }
     // Whether this archive came from a stored text with members that did not read.
     bool readDamaged() const { return _readDamaged; }
 

@@ -18,6 +18,7 @@
 #include "framework/resources/VFirstLoadingPanel.h"
 #include "framework/resources/VLoadingState.h"
 #include "framework/resources/VOtherLoadingPanel.h"
+#include "framework/ui/debug/VGMPanel.h"
 
 namespace Lurix {
 
@@ -81,6 +82,7 @@ void VUIModule::Initialize() {
     VModule::Initialize();
     AddLogic(std::make_shared<VFirstLoadingPanel>(), true);
     AddLogic(std::make_shared<VOtherLoadingPanel>(), true);
+    AddLogic(std::make_shared<VGMPanel>(), true);
 }
 
 bool VUIModule::AddLogic(const std::shared_ptr<VLogic>& logic, bool replaceParent) {
@@ -357,8 +359,23 @@ void VUIModule::setEnableUI(bool enable) {
 
 bool VUIModule::debugPanelKeyAllowed() const {
     if (_debugKeyForced >= 0) return _debugKeyForced == 1;
+#ifndef NDEBUG
+    return true;
+#else
+    // The debug panel can load any backup as the archive and free assets: only where allowed.
     const auto config = V::GameConfig();
     return config && config->show_gui;
+#endif
+}
+
+void VUIModule::OnDebugPanelKey() {
+    auto* panel = dynamic_cast<VPanel*>(GetLogic(VGMPanel::StaticType()).get());
+    if (!panel) return;
+    if (panel->isOpened() || panel->isOpening()) {
+        ClosePanel(panel);
+    } else {
+        OpenPanel(panel, false);
+    }
 }
 
 // --- frame ---

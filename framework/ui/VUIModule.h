@@ -143,7 +143,8 @@ class VUIModule : public VModule {
 
   protected:
     // The Tab key went down outside a loading state where the setting allows the debug panel.
-    virtual void OnDebugPanelKey() {}
+    // Opens the debug panel, or closes it when open.
+    virtual void OnDebugPanelKey();
 
   private:
     void OnPanelStateChanged(VPanel* panel, EPanelState state);

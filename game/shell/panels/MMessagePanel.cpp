@@ -1,8 +1,244 @@
-// The award messages of the home screen (update awards and the like).
+// The update award letter.
 #include "game/shell/panels/MMessagePanel.h"
+
+#include <any>
+
+#include "engine/anim/Tweens.h"
+#include "engine/platform/Application.h"
+#include "framework/core/V.h"
+#include "framework/core/VGameMachine.h"
+#include "framework/core/VTools.h"
+#include "framework/resources/VLoadingState.h"
+#include "framework/ui/VUIModule.h"
+#include "game/home/panels/MHomePanel.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MTools.h"
+#include "game/shell/MUIModule.h"
+#include "game/shell/panels/MessagePanelView.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MMessagePanel, "Lurix.MMessagePanel")
+
+namespace {
+
+template <class T>
+T Arg(const VArgs& args, size_t index, T fallback) {
+    if (index >= args.size()) return fallback;
+    if (const T* value = std::any_cast<T>(&args[index])) return *value;
+    return fallback;
+}
+
+void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
+    if (label) label->setText(text);
+}
+
+void Show(const engine::Handle<engine::RectTransform>& rect, bool on) {
+    if (rect) rect->sceneObject()->SetActive(on);
+}
+
+std::string AmountText(int32_t amount) {
+    return VTools::GetLanguageText(100911) + "<font=\"english\">" + VTools::ArgText(amount) + "</font>";
+}
+
+using ItemDelegate = engine::Delegate<void(EItem, int32_t, int32_t)>;
+
+}  // namespace
+
+bool MMessagePanel::IsVersionAwarded(const std::string& marks, const std::string& version) {
+    const std::string mark = "~" + version;
+    for (size_t at = marks.find(mark); at != std::string::npos; at = marks.find(mark, at + 1)) {
+        const size_t end = at + mark.size();
+        if (end == marks.size() || marks[end] == '~') return true;
+    }
+    return false;
+}
+
+std::vector<std::string> MMessagePanel::PreLoadComponents(const VArgs& args) {
+    std::vector<std::string> list = MPanel::PreLoadComponents(args);
+    list.push_back(MUIModule::GetUIAssetShortPath("effect_fly_star", EUIAsset::Component));
+    list.push_back(MUIModule::GetUIAssetShortPath("effect_fly_ticket", EUIAsset::Component));
+    return list;
+}
+
+void MMessagePanel::DoStart() {
+    MPanel::DoStart();
+    _archive = V::ArchiveModule<MArchiveModule>();
+    _view = GetView<MessagePanelView>();
+    if (!_view) return;
+    if (_view->confirm_button) {
+        _view->confirm_button->onClick +=
+            engine::Delegate<void()>::Bind(this, &MMessagePanel::OnClickConfirmButton);
+    }
+    SetText(_view->title_text, VTools::GetLanguageText(101701));
+    SetText(_view->confirm_text, VTools::GetLanguageText(101706));
+}
+
+void MMessagePanel::Open(bool direct, const VArgs& args) {
+    MPanel::Open(direct, args);
+    if (_view && _view->bg_image) MTools::NotFrameAppearBG(_view->bg_image.get());
+    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>(false);
+    _openType = Arg(args, 0, MessagePanelOpenType::UpdateAward);
+    _award = Arg(args, 1, MessagePanelAwardStruct{});
+    _key = Arg(args, 2, int32_t{0});
+    if (!_view) return;
+    const bool award = _openType == MessagePanelOpenType::UpdateAward;
+    Show(_view->star_bar, award);
+    Show(_view->coin_bar, award);
+    Show(_view->ticket_bar, award);
+    Show(_view->gift_star_row, _award.star != 0);
+    Show(_view->gift_coin_row, _award.coin != 0);
+    Show(_view->gift_ticket_row, _award.ticket != 0);
+    SetText(_view->gift_star_num, AmountText(_award.star));
+    SetText(_view->gift_coin_num, AmountText(_award.coin));
+    SetText(_view->gift_ticket_num, AmountText(_award.ticket));
+    if (award) {
+        SetText(_view->message_text, VTools::GetLanguageText(101703));
+        SetText(_view->gift_message_text, VTools::GetLanguageText(101705));
+    }
+    if (_archive) {
+        SetText(_view->coin_num, MTools::CoinTextConversion(_archive->GetItemNum(EItem::GOLD)));
+        SetText(_view->star_num, VTools::ArgText(_archive->GetItemNum(EItem::STAR)));
+        SetText(_view->ticket_num, VTools::ArgText(_archive->GetItemNum(EItem::TICKET)));
+    }
+    Subscribe(true);
+    PlayLetter();
+}
+
+void MMessagePanel::PlayLetter() {
+    engine::RectTransform* letter = _view->letter.get();
+    engine::RectTransform* card = _view->content.get();
+    if (!letter || !card) return;
+    letter->setAnchoredPosition({-1500, 0});
+    letter->setLocalScale(engine::Vector3::one() * 0.2f);
+    card->setLocalScale(engine::Vector3::one() * 0.96f);
+    engine::Tweens::AnchorPosX(letter, 0, 0.7f)->SetUnscaled();
+    engine::Tweens::Scale(letter, 1.0f, 0.7f)->SetUnscaled();
+    engine::Tweens::LocalRotate(letter, {0, 0, -1080}, 0.7f)->SetUnscaled();
+    After(0.5f, [this] {
+        if (_view->letter_animator) _view->letter_animator->SetTrigger("Play");
+    });
+    After(0.7f, [this] {
+        if (_view->letter) engine::Tweens::AnchorPosY(_view->letter.get(), -185, 0.4f)->SetUnscaled();
+    });
+    After(1.1f, [this] {
+        if (_view->letter_canvas) _view->letter_canvas->setSortingOrder(1);
+        if (_view->content) engine::Tweens::AnchorPosY(_view->content.get(), 600, 0.3f)->SetUnscaled();
+    });
+    After(1.3f, [this] {
+        if (_view->mask_canvas) _view->mask_canvas->setSortingOrder(3);
+        if (engine::RectTransform* c = _view->content.get()) {
+            engine::Tweens::Scale(c, 1.0f, 0.35f)->SetUnscaled();
+            engine::Tweens::AnchorPosY(c, c->sizeDelta().y - 1045, 0.35f)->SetUnscaled();
+        }
+    });
+}
+
+void MMessagePanel::Opened() {
+    MPanel::Opened();
+    if (_view && _view->content && _view->message_text) {
+        engine::RectTransform* card = _view->content.get();
+        const float textHeight = _view->message_text->sceneObject()->rectTransform()->sizeDelta().y;
+        card->setSizeDelta({card->sizeDelta().x, textHeight + 600});
+    }
+}
+
+void MMessagePanel::After(float delay, std::function<void()> action) {
+    const std::weak_ptr<VLogic> weak = weak_from_this();
+    engine::Tweens::DelayedCall(
+        delay,
+        [weak, action = std::move(action)] {
+            const auto self = weak.lock();
+            if (self && !self->isDestroyed()) action();
+        },
+        true);
+}
+
+void MMessagePanel::OnClickConfirmButton() {
+    if (_view && _view->confirm_button) _view->confirm_button->setInteractable(false);
+    if (_openType != MessagePanelOpenType::UpdateAward || !_view) return;
+    engine::Camera* cam = camera();
+    const auto screen = [cam](const engine::Handle<engine::RectTransform>& rect) {
+        if (!cam || !rect) return engine::Vector3::zero();
+        return cam->WorldToScreenPoint(rect->position());
+    };
+    engine::RectTransform* root = rectTransform();
+    if (_award.coin != 0) {
+        MTools::PlayFlyCoinEffect(screen(_view->gift_coin_icon), screen(_view->coin_icon), root, this, cam,
+                                  {-190, -150, 0}, {190, 150, 0}, 30);
+        After(0.5f, [this] { _archive->ModifyItemNum(EItem::GOLD, _award.coin, false); });
+    }
+    if (_award.star != 0) {
+        MTools::PlayFlyStarEffect(screen(_view->gift_star_icon), screen(_view->star_icon), root, this, cam,
+                                  {200, -170, 0}, {-200, 170, 0});
+        After(1.5f, [this] { _archive->ModifyItemNum(EItem::STAR, _award.star, false); });
+    }
+    if (_award.ticket != 0) {
+        MTools::PlayFlyTicketEffect(screen(_view->gift_ticket_icon), screen(_view->ticket_icon), root, this,
+                                    cam, {350, 200, 0}, {-350, 200, 0});
+        After(1.5f, [this] { _archive->ModifyItemNum(EItem::TICKET, _award.ticket, false); });
+    }
+    After(2.0f, [this] {
+        if (_archive) {
+            _archive->setAlreadyGotUpdateAwardVersionStatistics(
+                _archive->AlreadyGotUpdateAwardVersionStatistics() + "~" + engine::Application::version());
+        }
+        if (const auto ui = V::UIModule()) ui->ClosePanel(this, false);
+    });
+}
+
+void MMessagePanel::Subscribe(bool on) {
+    if (!_archive || on == _subscribed) return;
+    _subscribed = on;
+    const ItemDelegate gold = ItemDelegate::Bind(this, &MMessagePanel::OnGoldChange);
+    const ItemDelegate star = ItemDelegate::Bind(this, &MMessagePanel::OnStarChange);
+    const ItemDelegate ticket = ItemDelegate::Bind(this, &MMessagePanel::OnTicketChange);
+    if (on) {
+        _archive->onItemChange += gold;
+        _archive->onItemChange += star;
+        _archive->onItemChange += ticket;
+    } else {
+        _archive->onItemChange -= gold;
+        _archive->onItemChange -= star;
+        _archive->onItemChange -= ticket;
+    }
+}
+
+void MMessagePanel::OnGoldChange(EItem key, int32_t oldNum, int32_t newNum) {
+    if (key != EItem::GOLD || !_view) return;
+    if (_view->coin_bar) _view->coin_bar->setSizeDelta({240, 66.5f});
+    if (_view->coin_num) MTools::CoinTextRollAnim(_view->coin_num.get(), oldNum, newNum, 1.5f, 50);
+}
+
+void MMessagePanel::OnStarChange(EItem key, int32_t, int32_t newNum) {
+    if (key != EItem::STAR || !_view) return;
+    SetText(_view->star_num, VTools::ArgText(newNum));
+}
+
+void MMessagePanel::OnTicketChange(EItem key, int32_t, int32_t newNum) {
+    if (key != EItem::TICKET || !_view) return;
+    SetText(_view->ticket_num, VTools::ArgText(newNum));
+}
+
+void MMessagePanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
+    if (_view && _view->confirm_button) _view->confirm_button->setInteractable(true);
+    Subscribe(false);
+    const auto machine = V::GameMachine();
+    const bool loading = machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState());
+    if (!loading) {
+        if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>(false);
+    }
+    MPanel::Close(direct, gcAssetsMemoryWhenClosed);
+}
+
+void MMessagePanel::Closed() {
+    if (_view) {
+        if (_view->letter_animator) _view->letter_animator->SetTrigger("Restore");
+        if (_view->letter_canvas) _view->letter_canvas->setSortingOrder(3);
+        if (_view->mask_canvas) _view->mask_canvas->setSortingOrder(1);
+        if (_view->content) _view->content->setAnchoredPosition({0, -450});
+    }
+    MPanel::Closed();
+}
 
 }  // namespace Lurix

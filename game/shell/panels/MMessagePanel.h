@@ -1,14 +1,59 @@
-// The award messages of the home screen (update awards and the like).
+// The update award: after an app update a letter flies in and opens on an amount of stars, coins
+// or tickets; confirming flies them to the counters, grants them (coins after 0.5 s, stars and
+// tickets after 1.5 s) and after 2 s marks the version, so the present is given once.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
 
 namespace Lurix {
 
+class MArchiveModule;
+class MessagePanelView;
+
+enum class MessagePanelOpenType : int32_t { UpdateAward = 0 };
+
+struct MessagePanelAwardStruct {
+    int32_t star = 0;
+    int32_t coin = 0;
+    int32_t ticket = 0;
+};
+
 class MMessagePanel : public MPanel {
     ENGINE_TYPE(MMessagePanel, MPanel)
 
+  public:
     MMessagePanel() : MPanel("message_panel") {}
+
+    // Whether the version's present was given: its mark ends a "~" section of the statistics text.
+    static bool IsVersionAwarded(const std::string& marks, const std::string& version);
+
+    std::vector<std::string> PreLoadComponents(const VArgs& args) override;
+    void DoStart() override;
+    void Open(bool direct = false, const VArgs& args = {}) override;
+    void Opened() override;
+    void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
+    void Closed() override;
+    void OnClickConfirmButton();
+
+  private:
+    void OnGoldChange(EItem key, int32_t oldNum, int32_t newNum);
+    void OnStarChange(EItem key, int32_t oldNum, int32_t newNum);
+    void OnTicketChange(EItem key, int32_t oldNum, int32_t newNum);
+    void Subscribe(bool on);
+    void PlayLetter();
+    // After delay seconds of unscaled time, unless the panel is gone by then.
+    void After(float delay, std::function<void()> action);
+
+    MessagePanelView* _view = nullptr;
+    std::shared_ptr<MArchiveModule> _archive;
+    MessagePanelOpenType _openType = MessagePanelOpenType::UpdateAward;
+    MessagePanelAwardStruct _award;
+    int32_t _key = 0;
+    bool _subscribed = false;
 };
 
 }  // namespace Lurix
