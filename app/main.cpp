@@ -17,6 +17,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/window/MixerAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/device/DesktopDeviceSide.h"
 #include "engine/net/Net.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
@@ -24,6 +25,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/World.h"
+#include "game/monetisation/HalcySdk.h"
 #include "game/shell/MEntryTemplate.h"
 
 namespace {
@@ -245,7 +247,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The phone's SDK is stood in for by the desktop services.
+    engine::DeviceBridge::SetDeviceSide(
+        std::make_shared<engine::DesktopDeviceSide>(Lurix::HalcySdk::kAgentClass));
     const int code = options.headless ? RunHeadless(options, script) : RunWindow(options, script);
+    engine::DeviceBridge::Reset();
     engine::KeyValueStore::Close();
     engine::Net::Shutdown();
     return code;

@@ -2,6 +2,8 @@
 // The entry registers it in its place; its work comes with its feature.
 #pragma once
 
+#include <cstdint>
+
 #include "framework/core/VModule.h"
 
 namespace Lurix {
@@ -18,6 +20,11 @@ class MMonthlyModule : public VModule {
     virtual void InitMonthly() {}
     // Calendar-month rollover of the event; the Monthly event fills it.
     virtual void CountDownResetAll() {}
+
+    // The energy cap: the Item table's initial amount of energy (10011).
+    int32_t maxEnergy() const;
+    // Set: the energy refill count-down stands still.
+    bool isCountDownLock = false;
 };
 
 }  // namespace Lurix

@@ -1,22 +1,59 @@
-// The game's calls into the device SDK. So far: the device's country code and the start of ad loading. The
-// other calls come with the device SDK bridge.
+// The game's calls into the device SDK: a static facade over HalcySdk. Without a device every
+// call returns its default at once: false, "" (GetGeo: nothing; HalcyGetCheckCtrl: true), or
+// nothing sent.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Lurix {
 
 class HalcySDKUtil {
   public:
-    // The device SDK's agent class.
     static constexpr const char* kAgentClass = "com.plovex.sdk.SDKAgent";
+    // The store's app page and the support mail; settings.
+    static inline std::string storeHost = "https://play.google.com";
+    static inline std::string applicationId = "com.zuvu.game";
+    static inline std::string supportAddress = "support@zuvu.example";
 
-    // The device's country code; empty when there is no device or it does not know.
-    static std::string GetGeo();
-    // Asks the device SDK, on its UI thread, to start loading ads; once per process.
+    // UI: asks the device SDK to start loading ads; once per process.
     static void BeginToLoadAds();
     // Whether the ads were asked for (tests put it back).
     static inline bool adsRequested = false;
+
+    static std::string HalcyGetOnlineParam(const std::string& key);
+    // The advertising id; never logged.
+    static std::string HalcyGetAdsId();
+    static bool HalcyHasVideo();
+    static void HalcyShowVideo();
+    static void HalcyShowInterstitial();
+    // 1 and 2: the typed interstitial; anything else the plain one.
+    static void HalcyShowInterstitial(int32_t type);
+    static void HalcyShowNative(int32_t width, int32_t height, int32_t x, int32_t y);
+    static void HalcyHideNative();
+    // 1: at the top (gravity 48); anything else where the device puts it.
+    static void HalcyShowBanner(int32_t type);
+    static void HalcyHideBanner();
+    static void HalcySetShowHomeAD(bool need2show);
+    // The device's country code; empty when there is no device or it does not know.
+    static std::string GetGeo();
+    // GetGeo as the device answers: nothing when there is no device or no answer.
+    static std::optional<std::string> GetGeoOrNothing();
+    static bool HasTaskOffer();
+    static void ShowTaskOffer(const std::string& enterType);
+    static void HalcyShowExit();
+    // The tracking-consent dialog exists on another platform only.
+    static void ShowATT() {}
+    static int32_t GetATT() { return 0; }
+    static bool HalcyGetCheckCtrl();
+    // The store's page of this game: the address opened with the device's URL handler.
+    static void OpenAppStoreURL();
+    static std::string AppStoreURL();
+    static void SendEmailToUS();
+    static void SendEmailToUS(const std::string& content);
+    // The mailto link for that body.
+    static std::string EmailLink(const std::string& body);
 };
 
 }  // namespace Lurix

@@ -6,11 +6,14 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> CommonNames();
 void AddCards(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> CardNames();
+void AddShop(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> ShopNames();
 
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
         {"common", AddCommon, CommonNames},
         {"cards", AddCards, CardNames},
+        {"shop", AddShop, ShopNames},
     };
     return sheets;
 }
