@@ -383,6 +383,11 @@ void MShopPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 
+void MShopPanel::DoDestroy() {
+    ClearItems();
+    MPanel::DoDestroy();
+}
+
 void MShopPanel::OnClickCloseButton() {
     PlaySound(kClickSound);
     if (const auto ui = V::UIModule()) ui->ClosePanel<MShopPanel>();

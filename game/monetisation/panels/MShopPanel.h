@@ -65,6 +65,7 @@ class MShopPanel : public MPanel {
     void DoUpdate() override;
     void Open(bool direct = false, const VArgs& args = {}) override;
     void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
+    void DoDestroy() override;
 
     void OnClickCloseButton();
     void OnGoldChange(EItem key, int32_t old, int32_t current);

@@ -13,8 +13,8 @@ namespace Lurix {
 namespace {
 
 std::string Message(const std::string& type, const std::string& method) {
-    return engine::Json{{"ad_pid", "main"}, {"ad_adtype", type}, {"ad_adnet", "net"}, {"ad_date", "1"},
-                        {"ad_event", method}}
+    return engine::Json{
+        {"ad_pid", "main"}, {"ad_adtype", type}, {"ad_adnet", "net"}, {"ad_date", "1"}, {"ad_event", method}}
         .dump();
 }
 

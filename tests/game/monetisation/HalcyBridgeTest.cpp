@@ -77,9 +77,9 @@ TEST_F(HalcyBridgeTest, CallsGoToTheDeviceWithTheirArgumentsAndUiCallsWaitForThe
     HalcySDKUtil::HalcyShowInterstitial(7);
     EXPECT_TRUE(device->calls.empty());
     RunFrames(1);
-    EXPECT_EQ(device->calls, (std::vector<std::string>{R"(showBanner["activity",48])", R"(showBanner["activity"])",
-                                                       R"(showInterstitial[true,2,"main"])",
-                                                       R"(showInterstitial["main"])"}));
+    EXPECT_EQ(device->calls, (std::vector<std::string>{
+                                 R"(showBanner["activity",48])", R"(showBanner["activity"])",
+                                 R"(showInterstitial[true,2,"main"])", R"(showInterstitial["main"])"}));
     device->calls.clear();
     // Ad loading is asked for once a process, whoever asks first (the boot asked without a device).
     HalcySDKUtil::adsRequested = false;
@@ -104,7 +104,8 @@ TEST_F(HalcyBridgeTest, TheStoreHearsOfEveryProductIdInTableOrder) {
     for (const auto& row : V::SheetData<ProductSheetData>()->rows()) {
         joined += (joined.empty() ? "" : ",") + row->googleplay;
     }
-    EXPECT_EQ(device->calls, std::vector<std::string>{"activity.init" + engine::Json::array({joined}).dump()});
+    EXPECT_EQ(device->calls,
+              std::vector<std::string>{"activity.init" + engine::Json::array({joined}).dump()});
 }
 
 TEST_F(HalcyBridgeTest, PurchaseResultsGrantOnlyCheckedPurchasesOfTheGame) {
@@ -131,9 +132,8 @@ TEST_F(HalcyBridgeTest, PurchaseResultsGrantOnlyCheckedPurchasesOfTheGame) {
     };
     std::vector<std::string> told;
     auto& receiver = HalcySingleton<HalcyAndroidSDK>::Instance();
-    const engine::Delegate<void(const std::string&, int32_t)> listen = [&](const std::string& msg, int32_t id) {
-        told.push_back(msg + " " + std::to_string(id));
-    };
+    const engine::Delegate<void(const std::string&, int32_t)> listen =
+        [&](const std::string& msg, int32_t id) { told.push_back(msg + " " + std::to_string(id)); };
     receiver.CallBack += listen;
     for (const Case& c : cases) {
         told.clear();
@@ -187,9 +187,8 @@ TEST_F(HalcyBridgeTest, TheGrantIsTheRowThePurchaseStartedWith) {
 
 TEST_F(HalcyBridgeTest, ListenerAnswersAndTaskRewards) {
     std::vector<std::string> rewards;
-    const engine::Delegate<void(const std::string&, int32_t)> listen = [&](const std::string& name, int32_t n) {
-        rewards.push_back(name + "=" + std::to_string(n));
-    };
+    const engine::Delegate<void(const std::string&, int32_t)> listen =
+        [&](const std::string& name, int32_t n) { rewards.push_back(name + "=" + std::to_string(n)); };
     HalcyAdCallBack::OnGetTaskRewardsCallBack += listen;
     for (const char* text : {"coins,30", "", "coins", "a,b,c", "coins,many"}) {
         device->Send(Kind::TaskRewards, text);

@@ -28,7 +28,7 @@ void MonetisationTest::SetUp() {
     GameTest::SetUp();
     engine::PurchaseSignature::SetKey("test-store-key");
     HalcySDKUtil::adsRequested = false;
-    BootGame();
+    Boot();
     device = std::make_shared<TestDevice>();
     engine::DeviceBridge::SetDeviceSide(device);
     // The launch ran without a device; the store hears of the products now.

@@ -29,6 +29,8 @@ class MonetisationTest : public GameTest {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // The game as the test needs it: booted to the home screen (a returning player).
+    virtual void Boot() { BootGame(); }
 
     // A purchase result as the store signs it.
     static std::string SignedSuccess(const std::string& productId, const std::string& orderId);
