@@ -2,7 +2,6 @@
 #include "game/monetisation/HalcySDKUtil.h"
 
 #include "engine/device/DeviceBridge.h"
-#include "engine/platform/Application.h"
 #include "framework/core/V.h"
 #include "game/monetisation/HalcySdk.h"
 
@@ -15,29 +14,6 @@ HalcySdk& Sdk() {
 
 std::string TextOf(const std::optional<engine::Json>& answer) {
     return answer && answer->is_string() ? answer->get<std::string>() : std::string();
-}
-
-// Form encoding (UTF-8 bytes), with the blank as "%20" rather than "+".
-std::string Escape(const std::string& text) {
-    constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (const unsigned char c : text) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == '-' || c == '_' || c == '.' || c == '!' || c == '*' || c == '(' || c == ')';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
-void OpenURL(const std::string& url) {
-    if (engine::DeviceBridge::hasDevice())
-        engine::DeviceBridge::CallActivity("openURL", engine::Json::array({url}));
 }
 
 }  // namespace
@@ -141,28 +117,6 @@ bool HalcySDKUtil::HalcyGetCheckCtrl() {
     if (!answer || !answer->is_boolean()) return true;
     V::Log(std::string("<color=red>getCheckCtrl = ") + (answer->get<bool>() ? "True" : "False") + "</color>");
     return answer->get<bool>();
-}
-
-std::string HalcySDKUtil::AppStoreURL() {
-    return storeHost + "/store/apps/details?id=" + applicationId;
-}
-
-void HalcySDKUtil::OpenAppStoreURL() {
-    OpenURL(AppStoreURL());
-}
-
-std::string HalcySDKUtil::EmailLink(const std::string& body) {
-    const std::string info = engine::Application::version() + " ,desktop ,linux ,";
-    const std::string subject = "Zuvu(" + info + ")";
-    return "mailto:" + supportAddress + "?subject=" + Escape(subject) + "&body=" + Escape(body);
-}
-
-void HalcySDKUtil::SendEmailToUS() {
-    SendEmailToUS("Please write down your idea\nThanks! ");
-}
-
-void HalcySDKUtil::SendEmailToUS(const std::string& content) {
-    OpenURL(EmailLink(content));
 }
 
 }  // namespace Lurix

@@ -12,10 +12,6 @@ namespace Lurix {
 class HalcySDKUtil {
   public:
     static constexpr const char* kAgentClass = "com.plovex.sdk.SDKAgent";
-    // The store's app page and the support mail; settings.
-    static inline std::string storeHost = "https://play.google.com";
-    static inline std::string applicationId = "com.zuvu.game";
-    static inline std::string supportAddress = "support@zuvu.example";
 
     // UI: asks the device SDK to start loading ads; once per process.
     static void BeginToLoadAds();
@@ -47,13 +43,6 @@ class HalcySDKUtil {
     static void ShowATT() {}
     static int32_t GetATT() { return 0; }
     static bool HalcyGetCheckCtrl();
-    // The store's page of this game: the address opened with the device's URL handler.
-    static void OpenAppStoreURL();
-    static std::string AppStoreURL();
-    static void SendEmailToUS();
-    static void SendEmailToUS(const std::string& content);
-    // The mailto link for that body.
-    static std::string EmailLink(const std::string& body);
 };
 
 }  // namespace Lurix
