@@ -66,23 +66,7 @@ void AddShop(AtlasSheet& sheet, const Fonts& fonts) {
     Painter coinBg(96, 64);
     coinBg.FramedRect(0, 0, 96, 64, 30, 3, kInk, WithAlpha(kInk, 200));
     sheet.Add("shop_coin_bg", coinBg, {30, 30, 30, 30});
-    Painter close(72, 72);
-    close.Circle(36, 38, 34, kRedDark);
-    close.Circle(36, 35, 33, kRed);
-    close.Polygon({{22, 16},
-                   {36, 30},
-                   {50, 16},
-                   {56, 22},
-                   {42, 36},
-                   {56, 50},
-                   {50, 56},
-                   {36, 42},
-                   {22, 56},
-                   {16, 50},
-                   {30, 36},
-                   {16, 22}},
-                  kWhite);
-    sheet.Add("shop_close", close);
+    sheet.Add("shop_close", CloseButton());
     sheet.Add("shop_coin", Coin(64));
 
     Painter item(96, 96);
