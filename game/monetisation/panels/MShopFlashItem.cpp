@@ -3,6 +3,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
@@ -77,6 +78,11 @@ void MShopFlashItem::DoUpdate() {
     if (engine::SceneObject* flash = _flash.get()) {
         flash->SetActive(false);
         flash->SetActive(true);
+        // A stripe picture flashes: bright at once, gone in half a second.
+        if (auto* stripe = flash->GetComponent<engine::Image>()) {
+            stripe->setAlpha(0.8f);
+            engine::UiTweens::Fade(stripe, 0.0f, 0.5f)->SetUnscaled();
+        }
     }
     _playFlashEffect = false;
     MarkAfter(static_cast<float>(totalColNum) * 0.5f);

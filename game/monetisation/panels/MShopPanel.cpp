@@ -276,6 +276,9 @@ void MShopPanel::LayOut() {
         for (const auto& item : _shop_item_list) {
             engine::RectTransform* rect = item->recttransform();
             if (rect == nullptr || rect->sceneObject()->parent() != parent->sceneObject()) continue;
+            // Placed from the parent's top edge.
+            rect->setAnchorMin({0.5f, 1});
+            rect->setAnchorMax({0.5f, 1});
             if (isHigh) {
                 rect->setAnchoredPosition({0, -(index * (kHighHeight + kGap)) - kHighHeight / 2});
                 height = (index + 1) * (kHighHeight + kGap);

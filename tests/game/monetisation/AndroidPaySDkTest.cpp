@@ -8,6 +8,7 @@
 #include "framework/core/V.h"
 #include "framework/core/VLaunchManager.h"
 #include "game/monetisation/AndroidPaySDk.h"
+#include "game/monetisation/MIntestitialAdModule.h"
 #include "game/monetisation/tables/ProductSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
@@ -96,8 +97,12 @@ TEST_F(AndroidPaySDkTest, AdRemovalSetsTheFlagAddsItsCoinsAndItsBoxRestarts) {
     ProductRowData row = Row(60001, 4);
     row.currentCoin = 2000;
     const int32_t coins = archive().GetItemNum(EItem::GOLD);
+    const auto interstitials = V::Module<MIntestitialAdModule>();
+    ASSERT_NE(interstitials, nullptr);
+    EXPECT_TRUE(interstitials->IsAdOpened());
     AndroidPaySDk::Grant(row);
     EXPECT_TRUE(archive().isBanAd());
+    EXPECT_FALSE(interstitials->IsAdOpened());
     EXPECT_EQ(archive().GetItemNum(EItem::GOLD), coins + 2000);
     ASSERT_TRUE(RunUntilReal([&] { return popup()->isOpened(); }, 10));
     EXPECT_FALSE(popup()->currentParm().itemKey2NumDic.has_value());
