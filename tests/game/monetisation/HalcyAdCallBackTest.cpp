@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "game/monetisation/HalcyAdCallBack.h"
+#include "game/monetisation/HalcyAndroidSDK.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Mutate.h"
 
 namespace Lurix {
 namespace {
@@ -118,6 +121,41 @@ TEST_F(HalcyAdCallBackTest, TheVideoOutcomeIsHonouredOnceForTheVideoAskedFor) {
     AskForVideo();
     HalcyAdCallBack::Dispatch(Message("video", "onRewarded"));
     EXPECT_EQ(rewards, 1);
+}
+
+}  // namespace
+}  // namespace Lurix
+
+namespace Lurix {
+namespace {
+
+// The device's texts are outside data: damaged ones are dropped, never a crash, and no video
+// outcome runs without its own method.
+TEST(DeviceMessageFuzz, DamagedAdAndPurchaseMessagesNeverCrashTheReaders) {
+    const std::vector<std::string> corpus{
+        R"({"ad_pid":"main","ad_adtype":"video","ad_adnet":"net","ad_date":"1","ad_event":"onAdShow"})",
+        R"({"ad_pid":"main","ad_adtype":"interstitial","ad_adnet":"net","ad_date":"1","ad_event":"onAdClosed"})",
+        "1,true|zuvu.coins.1|DESKTOP.ab.1|0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef",
+        "0,cancel|zuvu.pack.1"};
+    engine::Log::SetStandardError(false);
+    HalcyAdCallBack::ResetForTests();
+    const int64_t runs = testing_support::FuzzFor(
+        corpus, testing_support::FuzzSeconds(), [&](const std::string& text, uint64_t seed) {
+            if (testing::Test::HasFailure()) return;
+            SCOPED_TRACE("mutation seed " + std::to_string(seed));
+            testing_support::LogCapture log;
+            bool ran = false;
+            HalcyAdCallBack::SetVideoCallBack([&] { ran = true; }, [&] { ran = true; });
+            EXPECT_NO_THROW(HalcyAdCallBack::Dispatch(text));
+            const auto data = QVAdBaseData::Parse(text);
+            const bool outcome = data && data->ad_adtype == "video" &&
+                                 (data->ad_event == "onRewarded" || data->ad_event == "onAdClosed");
+            EXPECT_EQ(ran, outcome);
+            EXPECT_NO_THROW(HalcyAndroidSDK::ParsePurchaseResult(text));
+        });
+    EXPECT_GT(runs, 0);
+    HalcyAdCallBack::ResetForTests();
+    engine::Log::SetStandardError(true);
 }
 
 }  // namespace

@@ -126,6 +126,13 @@ TEST_F(MShopPanelTest, OpenedFromHomeItListsPageOneThenEveryPackAndGivesHomeBack
     ASSERT_TRUE(RunUntilClosed(MShopPanel::StaticType()));
     EXPECT_TRUE(RunUntilReal([&] { return home->isOpened(); }, 10));
     EXPECT_TRUE(shop->shopItems().empty());
+
+    // The table is read again at each opening: a pack taken off page 1 meanwhile is gone from it.
+    const auto row = V::SheetData<ProductSheetData>()->GetRowData(10001);
+    row->firstPage = false;
+    ASSERT_TRUE(OpenShopFrom({}));
+    EXPECT_EQ(Count<MShopLowItem>(), 1);
+    row->firstPage = true;
 }
 
 TEST_F(MShopPanelTest, BuyingStartsTheStorePurchaseAndAFailureShowsTheBox) {
