@@ -102,7 +102,8 @@ void DesktopDeviceSide::HookBilling() {
 std::optional<Json> DesktopDeviceSide::CallStatic(const std::string& className, const std::string& method,
                                                   const Json& args) {
     if (className != agentClass_) return std::nullopt;
-    DeviceRecord::Write(kService, method, {{"args", args}});
+    // The game polls these; the record keeps what it asks for, not how often it looks.
+    if (method != "getGeo" && method != "hasVideo") DeviceRecord::Write(kService, method, {{"args", args}});
     if (method == "onLoadAds") {
         HookAds();
         Ads::current().LoadRewardedVideo();
