@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/DeviceOpener.h"
 #include "engine/gui/Gui.h"
+#include "engine/device/DesktopDeviceSide.h"
 #include "engine/net/Net.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
@@ -26,6 +27,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/World.h"
+#include "game/monetisation/HalcySdk.h"
 #include "game/shell/MEntryTemplate.h"
 
 namespace {
@@ -280,7 +282,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The phone's SDK is stood in for by the desktop services.
+    engine::DeviceBridge::SetDeviceSide(
+        std::make_shared<engine::DesktopDeviceSide>(Lurix::HalcySdk::kAgentClass));
     const int code = options.headless ? RunHeadless(options, script) : RunWindow(options, script);
+    engine::DeviceBridge::Reset();
     engine::KeyValueStore::Close();
     engine::Net::Shutdown();
     return code;

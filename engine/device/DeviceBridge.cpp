@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/core/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/world/World.h"
 
@@ -22,6 +23,8 @@ struct BridgeState {
     std::mutex mutex;
     std::deque<std::function<void()>> uiCalls;
     std::deque<Message> messages;
+    std::deque<DeviceMessage> typed;
+    DeviceBridge::MessageReceiver receiver;
 };
 
 BridgeState& state() {
@@ -33,6 +36,39 @@ BridgeState& state() {
 [[maybe_unused]] const bool kPolled = (World::AddFramePoll(1, &DeviceBridge::Poll), true);
 
 }  // namespace
+
+const char* DeviceMessageKindName(DeviceMessageKind kind) {
+    switch (kind) {
+        case DeviceMessageKind::SdkMessage:
+            return "GetSDKMessage";
+        case DeviceMessageKind::PurchaseResult:
+            return "PlatformCallBack";
+        case DeviceMessageKind::ExitListener:
+            return "GetExitListenerCallBack";
+        case DeviceMessageKind::GdprListener:
+            return "GetGDRPListenerCallBack";
+        case DeviceMessageKind::TaskRewards:
+            return "GetTaskRewardsCallBack";
+    }
+    return "";
+}
+
+void DeviceSide::Post(DeviceMessageKind kind, std::string text) const {
+    DeviceBridge::PostTyped(this, {kind, std::move(text)});
+}
+
+void DeviceBridge::PostTyped(const DeviceSide* from, DeviceMessage message) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    // A side that was replaced or never installed speaks for no device.
+    if (from == nullptr || s.side.get() != from) return;
+    s.typed.push_back(std::move(message));
+}
+
+void DeviceBridge::SetMessageReceiver(MessageReceiver receiver) {
+    std::lock_guard lock(state().mutex);
+    state().receiver = std::move(receiver);
+}
 
 void DeviceBridge::SetDeviceSide(std::shared_ptr<DeviceSide> side) {
     state().side = std::move(side);
@@ -66,9 +102,11 @@ void DeviceBridge::SendMessage(std::string objectName, std::string method, std::
 void DeviceBridge::Poll() {
     auto& s = state();
     std::deque<std::function<void()>> calls;
+    std::deque<DeviceMessage> typed;
     {
         std::lock_guard lock(s.mutex);
         calls.swap(s.uiCalls);
+        typed.swap(s.typed);
     }
     for (auto& call : calls) call();
     std::deque<Message> messages;
@@ -78,6 +116,19 @@ void DeviceBridge::Poll() {
     }
     // A message without a receiver is logged by SendMessageTo.
     for (const auto& m : messages) SceneObject::SendMessageTo(m.objectName, m.method, m.argument);
+    if (typed.empty()) return;
+    MessageReceiver receiver;
+    {
+        std::lock_guard lock(s.mutex);
+        receiver = s.receiver;
+    }
+    for (const auto& m : typed) {
+        if (receiver) {
+            receiver(m);
+        } else {
+            Log::Warning(std::string("DeviceBridge: no receiver for ") + DeviceMessageKindName(m.kind));
+        }
+    }
 }
 
 void DeviceBridge::Reset() {
@@ -85,6 +136,7 @@ void DeviceBridge::Reset() {
     std::lock_guard lock(s.mutex);
     s.uiCalls.clear();
     s.messages.clear();
+    s.typed.clear();
     s.side.reset();
 }
 

@@ -24,6 +24,11 @@ class MMonthlyModule : public VModule {
     virtual int32_t GetMonthlyChaperReward(int32_t level) { return (void)level, 0; }
     // Completes the missions the counters reached; the missions come with the event.
     virtual void CheckTaskComplete() {}
+
+    // The energy cap: the Item table's initial amount of energy (10011).
+    int32_t maxEnergy() const;
+    // Set: the energy refill count-down stands still.
+    bool isCountDownLock = false;
 };
 
 }  // namespace Lurix

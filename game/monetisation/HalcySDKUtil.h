@@ -1,19 +1,19 @@
-// The game's calls into the device SDK. So far: the device's country code, the start of ad loading, the
-// store page and the support mail. The other calls come with the device SDK bridge.
+// The game's calls into the device SDK: a static facade over HalcySdk. Without a device every
+// call returns its default at once: false, "" (GetGeo: nothing; HalcyGetCheckCtrl: true), or
+// nothing sent. The store page and the support mail open through the desktop's opener.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Lurix {
 
 class HalcySDKUtil {
   public:
-    // The device SDK's agent class.
     static constexpr const char* kAgentClass = "com.plovex.sdk.SDKAgent";
 
-    // The device's country code; empty when there is no device or it does not know.
-    static std::string GetGeo();
-    // Asks the device SDK, on its UI thread, to start loading ads; once per process.
+    // UI: asks the device SDK to start loading ads; once per process.
     static void BeginToLoadAds();
     // Whether the ads were asked for (tests put it back).
     static inline bool adsRequested = false;
@@ -33,6 +33,31 @@ class HalcySDKUtil {
     // and the device, the body a prompt.
     static void SendEmailToUS();
     static std::string EmailToUSURL();
+    static std::string HalcyGetOnlineParam(const std::string& key);
+    // The advertising id; never logged.
+    static std::string HalcyGetAdsId();
+    static bool HalcyHasVideo();
+    static void HalcyShowVideo();
+    static void HalcyShowInterstitial();
+    // 1 and 2: the typed interstitial; anything else the plain one.
+    static void HalcyShowInterstitial(int32_t type);
+    static void HalcyShowNative(int32_t width, int32_t height, int32_t x, int32_t y);
+    static void HalcyHideNative();
+    // 1: at the top (gravity 48); anything else where the device puts it.
+    static void HalcyShowBanner(int32_t type);
+    static void HalcyHideBanner();
+    static void HalcySetShowHomeAD(bool need2show);
+    // The device's country code; empty when there is no device or it does not know.
+    static std::string GetGeo();
+    // GetGeo as the device answers: nothing when there is no device or no answer.
+    static std::optional<std::string> GetGeoOrNothing();
+    static bool HasTaskOffer();
+    static void ShowTaskOffer(const std::string& enterType);
+    static void HalcyShowExit();
+    // The tracking-consent dialog exists on another platform only.
+    static void ShowATT() {}
+    static int32_t GetATT() { return 0; }
+    static bool HalcyGetCheckCtrl();
 };
 
 }  // namespace Lurix

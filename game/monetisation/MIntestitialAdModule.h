@@ -13,6 +13,9 @@ class MIntestitialAdModule : public VModule {
     bool isFirstLoadingClose = false;
     // Reads the interstitial rules of the player's segment; the ads feature fills it.
     virtual void InitIntestitialData() {}
+    // Whether interstitials may show at all: never once the ads are removed (the archive's
+    // isBanAd). The segment's rules come with the interstitials.
+    virtual bool IsAdOpened() const;
 };
 
 }  // namespace Lurix

@@ -199,5 +199,6 @@
     X(VALUE, int32_t, _lastRewardKey, -1, lastRewardKey, setLastRewardKey) /* 189 */ \
     X(VALUE, int32_t, _last2RewardKey, -1, last2RewardKey, setLast2RewardKey) /* 190 */ \
     X(VALUE, int32_t, _superLotteryTurnOneCount, 0, superLotteryTurnOneCount, setSuperLotteryTurnOneCount) /* 191 */ \
-    X(VALUE, int32_t, _superLotteryTurnFiveCount, 0, superLotteryTurnFiveCount, setSuperLotteryTurnFiveCount) /* 192 */
+    X(VALUE, int32_t, _superLotteryTurnFiveCount, 0, superLotteryTurnFiveCount, setSuperLotteryTurnFiveCount) /* 192 */ \
+    X(VALUE, std::vector<std::string>, _grantedOrderIds, {}, grantedOrderIds, setGrantedOrderIds) /* 193: store orders granted, so none is granted twice */
 // clang-format on

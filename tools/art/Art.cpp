@@ -12,6 +12,26 @@ Painter Button(Rgba main, Rgba dark) {
     return p;
 }
 
+Painter CloseButton() {
+    Painter close(72, 72);
+    close.Circle(36, 38, 34, kRedDark);
+    close.Circle(36, 35, 33, kRed);
+    close.Polygon({{22, 16},
+                   {36, 30},
+                   {50, 16},
+                   {56, 22},
+                   {42, 36},
+                   {56, 50},
+                   {50, 56},
+                   {36, 42},
+                   {22, 56},
+                   {16, 50},
+                   {30, 36},
+                   {16, 22}},
+                  kWhite);
+    return close;
+}
+
 std::vector<Point> Star(float cx, float cy, float outer, float inner) {
     std::vector<Point> points;
     for (int i = 0; i < 10; ++i) {

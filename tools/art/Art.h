@@ -48,6 +48,8 @@ struct Fonts {
 
 // A raised button face, 128 x 80.
 Painter Button(Rgba main, Rgba dark);
+// The round red close button with its white cross, 72 x 72.
+Painter CloseButton();
 // The points of a five-pointed star around (cx, cy).
 std::vector<Point> Star(float cx, float cy, float outer, float inner);
 

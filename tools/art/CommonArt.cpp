@@ -35,23 +35,7 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("button_yellow", Button(kGold, kGoldDark), buttonBorder);
     sheet.Add("button_gray", Button(kGray, kGrayDark), buttonBorder);
 
-    Painter close(72, 72);
-    close.Circle(36, 38, 34, kRedDark);
-    close.Circle(36, 35, 33, kRed);
-    close.Polygon({{22, 16},
-                   {36, 30},
-                   {50, 16},
-                   {56, 22},
-                   {42, 36},
-                   {56, 50},
-                   {50, 56},
-                   {36, 42},
-                   {22, 56},
-                   {16, 50},
-                   {30, 36},
-                   {16, 22}},
-                  kWhite);
-    sheet.Add("button_close", close);
+    sheet.Add("button_close", CloseButton());
 
     Painter coin(96, 96);
     coin.Circle(48, 48, 44, kGoldDark);

@@ -8,12 +8,15 @@ void AddCards(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> CardNames();
 void AddSetting(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> SettingNames();
+void AddShop(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> ShopNames();
 
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
         {"common", AddCommon, CommonNames},
         {"cards", AddCards, CardNames},
         {"setting", AddSetting, SettingNames},
+        {"shop", AddShop, ShopNames},
     };
     return sheets;
 }

@@ -1,14 +1,56 @@
-// The ad-removal offer.
+// The ad-removal offer (product 60001): title, message, the coins that come with it and the buy
+// button with its price, opened from the home screen's no-ads button. The grant of a purchase sets
+// isBanAd, adds the coins and shows a box whose button restarts the game; from then on this panel's
+// buy only restarts, it never buys again.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/object/Handle.h"
+#include "game/monetisation/tables/ProductSheetData.h"
 #include "game/shell/MPanel.h"
 
 namespace Lurix {
 
+class BanAdView;
+class MArchiveModule;
+
 class MBanAdPanel : public MPanel {
     ENGINE_TYPE(MBanAdPanel, MPanel)
 
+    static constexpr int32_t kTitleText = 102501;
+    static constexpr int32_t kMsgText = 102502;
+    static constexpr int32_t kClickSound = 10004;
+
     MBanAdPanel() : MPanel("ban_ad_panel") {}
+
+    void DoStart() override;
+    void Open(bool direct = false, const VArgs& args = {}) override;
+    void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
+
+    void InitLayer();
+    void OnClickCloseButton();
+    void OnClickBuyButton();
+    void OnPurchaseResult(const std::string& result, int32_t key);
+    // Closes, opens the home panel; only reachable through onPurchaseSuccess, which nothing runs.
+    void PurchaseSuccess();
+
+    std::function<void()> onPurchaseSuccess;
+    int32_t product_key = 60001;
+
+    const std::shared_ptr<ProductRowData>& data() const { return _data; }
+    BanAdView* view() const;
+
+  private:
+    void RestartIfBought();
+
+    engine::Handle<BanAdView> _view;
+    std::shared_ptr<MArchiveModule> _archiveModule;
+    std::shared_ptr<ProductRowData> _data;
+    bool _subscribed = false;
 };
 
 }  // namespace Lurix

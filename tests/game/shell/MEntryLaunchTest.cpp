@@ -34,6 +34,7 @@
 #include "game/levels/panels/MPausePanel.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/HalcySdk.h"
+#include "game/monetisation/tables/ProductSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MEntryTemplate.h"
 #include "tests/game/shell/GameFixture.h"
@@ -129,6 +130,7 @@ class StepDevice : public engine::DeviceSide {
   public:
     std::string country;
     int countryCalls = 0;
+    std::string productIds;
     std::optional<engine::Json> CallStatic(const std::string&, const std::string& method,
                                            const engine::Json&) override {
         if (method == "getGeo") {
@@ -138,7 +140,11 @@ class StepDevice : public engine::DeviceSide {
         steps.push_back("device " + method);
         return std::nullopt;
     }
-    std::optional<engine::Json> CallActivity(const std::string&, const engine::Json&) override {
+    std::optional<engine::Json> CallActivity(const std::string& method, const engine::Json& args) override {
+        if (method == "init") {
+            steps.push_back("device init");
+            productIds = args.at(0).get<std::string>();
+        }
         return std::nullopt;
     }
 };
@@ -187,11 +193,15 @@ class MEntryLaunchTest : public GameTest {
 TEST_F(MEntryLaunchTest, TheHomePathStartsTheServicesInOrder) {
     BootSteps();
     // The ads are asked for once, on the device's UI thread, before the rest starts.
-    EXPECT_EQ(steps, (std::vector<std::string>{"device initSDKPlanformAD", "design 1", "social init",
-                                               "fetch while switching", "billing init"}));
-    // The store hears of the products of the table the game reads now (the Monthly event is closed).
-    EXPECT_EQ(billing->productIds, (std::vector<std::string>{"zuvu.coins.small", "zuvu.coins.medium",
-                                                             "zuvu.coins.large", "zuvu.remove_ads"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"device onLoadAds", "design 1", "social init",
+                                               "fetch while switching", "device init"}));
+    // The store hears of the products of the table the game reads now (the Monthly event is closed),
+    // in table order.
+    const auto products = V::SheetData<ProductSheetData>("product_B");
+    ASSERT_FALSE(products->rows().empty());
+    std::string joined;
+    for (const auto& row : products->rows()) joined += (joined.empty() ? "" : ",") + row->googleplay;
+    EXPECT_EQ(device->productIds, joined);
     EXPECT_TRUE(MEntry::FBInit);
     const auto scene = homeScene();
     ASSERT_NE(scene, nullptr);
@@ -208,8 +218,8 @@ TEST_F(MEntryLaunchTest, ThePendingTutorialOpensFirstAndTheSceneFollows) {
     engine::KeyValueStore::SetString(VArchiveModule::kArchiveKey, R"({"_nextLevel": 3})");
     BootSteps();
     // No first-level design event past level 1; the fetch ran before the switch waited for the panel.
-    EXPECT_EQ(steps, (std::vector<std::string>{"device initSDKPlanformAD", "social init",
-                                               "fetch before the switch", "billing init"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"device onLoadAds", "social init", "fetch before the switch",
+                                               "device init"}));
     EXPECT_TRUE(ui()->GetPanel<MGuidePanel>()->isOpened());
 }
 
@@ -241,7 +251,7 @@ TEST_F(MEntryLaunchTest, AFailingRemoteFetchIsLoggedAndDoesNotStopTheLaunch) {
     testing_support::LogCapture log;
     remote->throwOnFetch = true;
     BootSteps();
-    EXPECT_EQ(steps.back(), "billing init");
+    EXPECT_EQ(steps.back(), "device init");
     EXPECT_EQ(log.Count(engine::LogLevel::Exception, "Remote configuration fetch failed: no network"), 1);
 }
 

@@ -1,0 +1,227 @@
+// Purchases: product ids to the store, one purchase at a time from the game, the checked grant.
+#include "game/monetisation/AndroidPaySDk.h"
+
+#include <algorithm>
+
+#include "engine/device/DeviceBridge.h"
+#include "engine/device/PurchaseSignature.h"
+#include "framework/core/V.h"
+#include "framework/core/VLaunchManager.h"
+#include "framework/core/VTools.h"
+#include "framework/ui/VUIModule.h"
+#include "game/events/MFestivalModule.h"
+#include "game/events/MMonthlyModule.h"
+#include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
+#include "game/monetisation/MPiggyModule.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/panels/MNormalPopupPanel.h"
+
+namespace Lurix {
+namespace {
+
+using ItemList = std::vector<std::pair<EItem, int32_t>>;
+
+bool FestivalIsOpen() {
+    const auto festival = V::Module<MFestivalModule>();
+    return festival && festival->festivalIsOpen();
+}
+
+// The purchase box: one button with its action, the close button, the items (none: no row).
+void ShowPurchasePopup(NormalPopupParm::Callback onButton, std::optional<ItemList> items) {
+    const auto ui = V::UIModule();
+    const auto popup = ui ? ui->GetPanel<MNormalPopupPanel>() : nullptr;
+    if (!popup) return;
+    NormalPopupParm parm(VTools::GetLanguageText(AndroidPaySDk::kPopupTitleText),
+                         VTools::GetLanguageText(AndroidPaySDk::kPopupMsgText),
+                         VTools::GetLanguageText(AndroidPaySDk::kPopupButtonText), std::move(onButton));
+    parm.itemKey2NumDic = std::move(items);
+    popup->ShowMsg(std::move(parm));
+}
+
+}  // namespace
+
+AndroidPaySDk& AndroidPaySDk::instance() {
+    static AndroidPaySDk pay;
+    return pay;
+}
+
+void AndroidPaySDk::Init(bool activity) {
+    _sdkjo = activity;
+    _data.clear();
+    std::string ids;
+    for (const auto& row : V::SheetData<ProductSheetData>()->rows()) {
+        if (!_data.empty()) ids += ",";
+        _data.push_back(row);
+        ids += row->googleplay;
+    }
+    if (!_sdkjo) return;
+    engine::DeviceBridge::CallActivity("init", engine::Json::array({ids}));
+}
+
+void AndroidPaySDk::Pay(int32_t productKey) {
+    const auto row = V::SheetData<ProductSheetData>()->GetRowData(productKey, true);
+    if (!row || !_sdkjo) return;
+    _pending.push_back({row->googleplay, std::make_shared<const ProductRowData>(*row)});
+    engine::DeviceBridge::CallActivity("buyItem", engine::Json::array({row->googleplay}));
+}
+
+void AndroidPaySDk::PurchaseSuccess(int32_t productKey) {
+    if (productKey == 0) return;
+    const auto row = V::SheetData<ProductSheetData>()->GetRowData(productKey, true);
+    if (row) Grant(*row);
+}
+
+int32_t AndroidPaySDk::KeyOf(const std::string& productId) const {
+    for (const auto& pending : _pending) {
+        if (pending.productId == productId) return pending.row->key;
+    }
+    for (const auto& row : _data) {
+        if (row->googleplay == productId) return row->key;
+    }
+    return 0;
+}
+
+bool AndroidPaySDk::isWaiting(const std::string& productId) const {
+    return std::any_of(_pending.begin(), _pending.end(),
+                       [&](const Pending& p) { return p.productId == productId; });
+}
+
+void AndroidPaySDk::Forget(const std::string& productId) {
+    const auto it = std::find_if(_pending.begin(), _pending.end(),
+                                 [&](const Pending& p) { return p.productId == productId; });
+    if (it != _pending.end()) _pending.erase(it);
+}
+
+bool AndroidPaySDk::GrantVerified(const std::string& productId, const std::string& orderId,
+                                  const std::string& signature, std::string* why) {
+    const auto fail = [&](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    const auto it = std::find_if(_pending.begin(), _pending.end(),
+                                 [&](const Pending& p) { return p.productId == productId; });
+    if (it == _pending.end()) return fail("no purchase of that product was started");
+    if (orderId.empty() || !engine::PurchaseSignature::Verify({productId, orderId, "true"}, signature)) {
+        return fail("the store's signature does not check");
+    }
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (!archive) return fail("no archive");
+    std::vector<std::string> granted = archive->grantedOrderIds();
+    if (std::find(granted.begin(), granted.end(), orderId) != granted.end()) {
+        return fail("that order was granted before");
+    }
+    const std::shared_ptr<const ProductRowData> row = it->row;
+    _pending.erase(it);
+    granted.push_back(orderId);
+    archive->setGrantedOrderIds(granted);
+    Grant(*row);
+    // The order and what it granted are kept together.
+    archive->SaveAll();
+    return true;
+}
+
+void AndroidPaySDk::Grant(const ProductRowData& row) {
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (!archive) return;
+    switch (row.type) {
+        case 1:
+            GrantItemPack(row, *archive);
+            break;
+        case 2:
+            // Sale packs name their items in the Sale table, which comes with the sales; until it
+            // exists no Sale row names the product, so nothing is granted.
+            V::LogWarning("AndroidPaySDk: no Sale row names product " + std::to_string(row.key));
+            break;
+        case 3:
+            archive->setWaitToObtainPiggyCoin(archive->PiggyCoinAmount());
+            if (const auto piggy = V::Module<MPiggyModule>()) piggy->onPurchaseSuccess.Invoke();
+            break;
+        case 4:
+            GrantSpecial(row, *archive);
+            break;
+        default:
+            break;
+    }
+}
+
+void AndroidPaySDk::GrantItemPack(const ProductRowData& row, MArchiveModule& archive) {
+    archive.ModifyItemNum(EItem::GOLD, row.currentCoin, false);
+    archive.ModifyItemNum(EItem::WILD_POKER, row.wildPokerNum, false);
+    archive.ModifyItemNum(EItem::UNDO_PROP, row.backStepNum, false);
+    archive.ModifyItemNum(EItem::ADD_FIVE_POKER, row.addFivePokerNum, false);
+    archive.ModifyItemNum(EItem::TICKET, row.ticketNum, false);
+    if (FestivalIsOpen()) archive.ModifyItemNum(EItem::FESTIVAL_ITEM, row.festivalItem, false);
+    archive.ModifyItemNum(EItem::ENERGY, row.energy, false);
+    archive.ModifyItemNum(EItem::HALCY_SEED, row.seedNum, false);
+    if (const auto monthly = V::Module<MMonthlyModule>()) {
+        if (archive.GetItemNum(EItem::ENERGY) >= monthly->maxEnergy()) monthly->isCountDownLock = true;
+    }
+    ShowPurchasePopup(nullptr, ItemList{{EItem::GOLD, row.currentCoin},
+                                        {EItem::WILD_POKER, row.wildPokerNum},
+                                        {EItem::UNDO_PROP, row.backStepNum},
+                                        {EItem::ADD_FIVE_POKER, row.addFivePokerNum},
+                                        {EItem::TICKET, row.ticketNum},
+                                        {EItem::ENERGY, row.energy},
+                                        {EItem::HALCY_SEED, row.seedNum}});
+}
+
+void AndroidPaySDk::GrantSpecial(const ProductRowData& row, MArchiveModule& archive) {
+    const auto gift = [&](bool ActivityValentineGiftStruct::*flag) {
+        ActivityValentineGiftStruct gifts = archive.activityPayGiftStruct();
+        gifts.*flag = true;
+        archive.setActivityPayGiftStruct(gifts);
+    };
+    switch (row.key) {
+        case 51011:
+            archive.ModifyItemNum(EItem::GOLD, row.currentCoin, false);
+            gift(&ActivityValentineGiftStruct::gift_1);
+            break;
+        case 51012:
+            archive.ModifyItemNum(EItem::GOLD, row.currentCoin, false);
+            gift(&ActivityValentineGiftStruct::gift_2);
+            break;
+        case 51021:
+            archive.ModifyItemNum(EItem::WILD_POKER, row.wildPokerNum, false);
+            gift(&ActivityValentineGiftStruct::gift_3);
+            break;
+        case 51022:
+            archive.ModifyItemNum(EItem::WILD_POKER, row.wildPokerNum, false);
+            gift(&ActivityValentineGiftStruct::gift_4);
+            break;
+        case kBanAdKey:
+            archive.setIsBanAd(true);
+            archive.ModifyItemNum(EItem::GOLD, row.currentCoin, false);
+            ShowPurchasePopup(
+                [] {
+                    if (VLaunchManager* launcher = VLaunchManager::instance()) launcher->ReStart(true);
+                },
+                std::nullopt);
+            break;
+        case kBumperDoredozKey:
+            archive.setIsBumperDoredoz(true);
+            ShowPurchasePopup(
+                [] {
+                    if (const auto ui = V::UIModule()) ui->ClosePanel<MZuvuNoteExpertSalePanel>();
+                },
+                std::nullopt);
+            break;
+        case 80001:
+            archive.ModifyItemNum(EItem::SUPER_LOTTERY_ONE, 1, false);
+            break;
+        case 80002:
+        case 80003:
+        case 80004:
+            archive.ModifyItemNum(EItem::SUPER_LOTTERY_FIVE, 1, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void AndroidPaySDk::ResetForTests() {
+    _sdkjo = false;
+    _data.clear();
+    _pending.clear();
+}
+
+}  // namespace Lurix

@@ -1,0 +1,74 @@
+// The purchase bridge: tells the device's store which products exist, starts the purchase of one,
+// and grants what a bought product stands for by its Product row. A success is granted only for a
+// purchase this game started, of that product, with a store record whose signature checks and an
+// order id never granted before (kept in the archive), and from the row the purchase started with;
+// a replayed or forged result grants nothing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/monetisation/tables/ProductSheetData.h"
+
+namespace Lurix {
+
+class MArchiveModule;
+
+class AndroidPaySDk {
+  public:
+    // Fixed product keys.
+    static constexpr int32_t kShopPackMaxKey = 20000;
+    static constexpr int32_t kBanAdKey = 60001;
+    static constexpr int32_t kBumperDoredozKey = 70001;
+    // Texts of the purchase box.
+    static constexpr int32_t kPopupTitleText = 100902;
+    static constexpr int32_t kPopupMsgText = 100903;
+    static constexpr int32_t kPopupButtonText = 100906;
+
+    static AndroidPaySDk& instance();
+
+    // Keeps whether a device is there (the current activity), takes the Product table's rows and
+    // sends the device their store ids joined by ",".
+    void Init(bool activity);
+    // Starts the store purchase of the row the table has now; a key without a row sends nothing.
+    void Pay(int32_t productKey);
+    // Grants a product by the table as it reads now (key 0 or a missing row: nothing).
+    void PurchaseSuccess(int32_t productKey);
+
+    // The product key of a store id: the waiting purchase's, else the first launch-time row with
+    // that id, else 0.
+    int32_t KeyOf(const std::string& productId) const;
+    // A "true" result: grants the waiting purchase of that product when the record checks; false
+    // (and nothing granted) when it does not. why says what was wrong.
+    bool GrantVerified(const std::string& productId, const std::string& orderId, const std::string& signature,
+                       std::string* why = nullptr);
+    // Any other result: the waiting purchase of that product is over.
+    void Forget(const std::string& productId);
+
+    bool sdkjo() const { return _sdkjo; }
+    const std::vector<std::shared_ptr<ProductRowData>>& data() const { return _data; }
+    bool isWaiting(const std::string& productId) const;
+
+    // The grant by type; public for the panels' tests.
+    static void Grant(const ProductRowData& row);
+
+    void ResetForTests();
+
+  private:
+    struct Pending {
+        std::string productId;
+        // A copy: what is granted is what the player was offered.
+        std::shared_ptr<const ProductRowData> row;
+    };
+
+    static void GrantItemPack(const ProductRowData& row, MArchiveModule& archive);
+    static void GrantSpecial(const ProductRowData& row, MArchiveModule& archive);
+
+    bool _sdkjo = false;
+    std::vector<std::shared_ptr<ProductRowData>> _data;
+    std::vector<Pending> _pending;
+};
+
+}  // namespace Lurix
