@@ -18,6 +18,10 @@ class MMonthlyModule : public VModule {
     virtual void InitMonthly() {}
     // Calendar-month rollover of the event; the Monthly event fills it.
     virtual void CountDownResetAll() {}
+
+    // Days left in the calendar month, and seconds to its end; the Monthly event fills them.
+    virtual int32_t LastDay() { return 0; }
+    virtual int32_t CountDownMonthlyTime() { return 0; }
 };
 
 }  // namespace Lurix

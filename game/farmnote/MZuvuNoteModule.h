@@ -24,6 +24,13 @@ class MZuvuNoteModule : public VModule {
     // Adds n at the type's index of the archive's cumulative counters, once for every active
     // challenge in progress whose type the index feeds.
     virtual void AddZuvuNoteActiveData(EZuvuNoteTaskDataType type, int32_t n);
+
+    // Seconds left in the pass window, and the same when a day or less remains (else 0).
+    virtual int32_t RemainingTime() { return 0; }
+    virtual int32_t LastDayTime() { return 0; }
+    // A challenge completed and not claimed; a reward reached and not claimed.
+    virtual bool IsMissionComplete() { return false; }
+    virtual bool IsRewardAvailable() { return false; }
 };
 
 }  // namespace Lurix

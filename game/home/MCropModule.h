@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/time/Time.h"
 #include "framework/core/VModule.h"
 #include "game/home/HomeRecords.h"
 
@@ -18,6 +19,14 @@ class MCropModule : public VModule {
 
     // Launch step: checks the saved crops against their tables; the crops feature fills it.
     virtual void InitAfterSheetLoadComplete() {}
+
+    // The crops are ready to harvest; raised on every change (false right after a harvest).
+    bool gatherAble = false;
+    engine::Event<bool> onGatherAble;
+    // The last harvest.
+    engine::DateTime preGatherDT;
+    // The growth time of the crops in seconds.
+    virtual int32_t GetCropGrowUpSecond();
 };
 
 }  // namespace Lurix

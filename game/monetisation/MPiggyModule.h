@@ -8,6 +8,9 @@ namespace Lurix {
 
 class MPiggyModule : public VModule {
     ENGINE_TYPE(MPiggyModule, VModule)
+
+    // Unlocked; closed until the piggy bank comes.
+    virtual bool PiggyIsOpen() { return false; }
 };
 
 }  // namespace Lurix

@@ -11,6 +11,11 @@ class MRateModule : public VModule {
 
     // Launch step: the rating flow's saved state; the rating flow fills it.
     virtual void InitData() {}
+
+    // Each true once per run when its condition holds; the rating flow fills them.
+    virtual bool CheckPopWithLevel() { return false; }
+    virtual bool CheckPopWithWinNotStop() { return false; }
+    virtual bool CheckPopWithPay() { return false; }
 };
 
 }  // namespace Lurix

@@ -1,6 +1,7 @@
 // Types of the home tables.
 #include "game/home/tables/BuildingSheetData.h"
 #include "game/home/tables/SceneSheetData.h"
+#include "game/home/tables/UpdateSheetData.h"
 
 namespace Lurix {
 
@@ -8,5 +9,7 @@ ENGINE_TYPE_DEFINE(SceneRowData, "Lurix.SceneRowData")
 ENGINE_TYPE_DEFINE(SceneSheetData, "Lurix.SceneSheetData")
 ENGINE_TYPE_DEFINE(BuildingRowData, "Lurix.BuildingRowData")
 ENGINE_TYPE_DEFINE(BuildingSheetData, "Lurix.BuildingSheetData")
+ENGINE_TYPE_DEFINE(UpdateRowData, "Lurix.UpdateRowData")
+ENGINE_TYPE_DEFINE(UpdateSheetData, "Lurix.UpdateSheetData")
 
 }  // namespace Lurix
