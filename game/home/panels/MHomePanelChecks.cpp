@@ -81,7 +81,7 @@ void MHomePanel::CheckGameToHome() {
 
 void MHomePanel::OnPanelStateChange(VPanel* panel, EPanelState state) {
     if (panel == nullptr || state != EPanelState::Closing) return;
-    if (panel->GetType().IsSubclassOf(MFirstLoadingPanel::StaticType())) {
+    if (panel->GetType().Is(MFirstLoadingPanel::StaticType())) {
         CheckLevelReward();
         CheckSevenDayLogin();
         JudgeSaleSeven();
@@ -94,7 +94,7 @@ void MHomePanel::OnPanelStateChange(VPanel* panel, EPanelState state) {
         checkPanelOpen = true;
         return;
     }
-    if (!panel->GetType().IsSubclassOf(MOtherLoadingPanel::StaticType())) return;
+    if (!panel->GetType().Is(MOtherLoadingPanel::StaticType())) return;
     const auto ui = V::UIModule();
     if (!ui) return;
     if (ui->IsPanelWillOpened<MHomePanel>()) {
@@ -173,7 +173,8 @@ void MHomePanel::CheckToolBasket() {
     const auto archive = Archive();
     if (!basket || !archive || !basket->ToolBasketIsOpen()) return;
     if (archive->toolBasketLevel() == archive->toolBasketOriginalLevel()) return;
-    AddCachePanel(CachePanel(kToolBasketIndex, Opener<MToolBasketPanel>()), true, false);
+    // One pending basket is enough: every run until it shows would otherwise add one more.
+    AddCachePanel(CachePanel(kToolBasketIndex, Opener<MToolBasketPanel>()), false, false);
 }
 
 void MHomePanel::CheckChristmasWelcome() {
@@ -182,12 +183,13 @@ void MHomePanel::CheckChristmasWelcome() {
     if (!activity || !archive || !activity->activityIsOpen()) return;
     if (activity->activityLevelOpenState == EActivityOpenState::Common) return;
     archive->setLastOpenActivityDateTime(archive->currentLocalDT());
+    // Once while pending, as the tool basket.
     AddCachePanel(CachePanel(kActivityIndex,
                              [] {
                                  if (const auto module = V::Module<MActivityModule>())
                                      module->OpenActivityLevelPanel(false, nullptr, {true});
                              }),
-                  true, false);
+                  false, false);
 }
 
 void MHomePanel::ShowSceneTitle() {

@@ -95,7 +95,7 @@ void MSceneTitlePanel::FlyOut(engine::Ease ease) {
 
 void MSceneTitlePanel::OnPanelStateChange(VPanel* panel, EPanelState state) {
     if (panel == nullptr || state != EPanelState::Closed) return;
-    if (!panel->GetType().IsSubclassOf(MOtherLoadingPanel::StaticType())) return;
+    if (!panel->GetType().Is(MOtherLoadingPanel::StaticType())) return;
     FlyOut(engine::Ease::OutBounce);
 }
 
