@@ -101,7 +101,8 @@ class MHomePanel : public MPanel {
     void CheckPiggyAward();
     void CheckRate();
     void CheckFbAward();
-    // The launch and return triggers, from the loading panels' state changes.
+    // The launch and return triggers, from the loading panels' state changes; and the wake-up
+    // after a started screen closed over the open home screen.
     void OnPanelStateChange(VPanel* panel, EPanelState state);
 
     // --- clicks ---
@@ -133,6 +134,7 @@ class MHomePanel : public MPanel {
     bool isTurnTableRotate() const { return _isTurnTableRotate; }
 
   private:
+    void WakeAfterScreenClosed(VPanel* panel);
     // Queues a click's entry; the click sound only when it was added.
     bool AddClick(int32_t index, std::function<void()> action);
     // A guarded click does nothing while any entry waits.

@@ -80,7 +80,12 @@ void MHomePanel::CheckGameToHome() {
 }
 
 void MHomePanel::OnPanelStateChange(VPanel* panel, EPanelState state) {
-    if (panel == nullptr || state != EPanelState::Closing) return;
+    if (panel == nullptr) return;
+    if (state == EPanelState::Closed) {
+        WakeAfterScreenClosed(panel);
+        return;
+    }
+    if (state != EPanelState::Closing) return;
     if (panel->GetType().Is(MFirstLoadingPanel::StaticType())) {
         CheckLevelReward();
         CheckSevenDayLogin();
@@ -109,6 +114,15 @@ void MHomePanel::OnPanelStateChange(VPanel* panel, EPanelState state) {
         CheckFbAward();
     }
     checkPanelOpen = true;
+}
+
+void MHomePanel::WakeAfterScreenClosed(VPanel* panel) {
+    // A screen started from the queue that closes over the open home screen without opening it
+    // again would leave its started entry in place, and every home click refused behind it.
+    if (panel == this || !isOpened() || MHomePopQueue::entries().empty()) return;
+    if (!MHomePopQueue::entries().front().isInvoke) return;
+    const auto ui = V::UIModule();
+    if (ui && ui->IsPanelOnTop(this, false)) checkPanelOpen = true;
 }
 
 // --- the checks ---
