@@ -10,7 +10,7 @@ wait 60
 expect-text Lurix/home_panel_canvas/home_panel(Clone)/top_right_layout/coin_bg/coin = 1,000
 expect-text Lurix/home_panel_canvas/home_panel(Clone)/top_layout/star_bg/star_number = 0
 expect-text Lurix/home_panel_canvas/home_panel(Clone)/play/play_text = <font="english" material="english-white">5</font>
-screenshot build/home_screen.png
+screenshot home_screen.png
 tap Lurix/home_panel_canvas/home_panel(Clone)/bottom_layout/menu
 wait-panel Lurix.MTaskPanel opened
 back

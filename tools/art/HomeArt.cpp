@@ -50,7 +50,7 @@ Painter Wheel(Rgba a, Rgba b) {
 void AddHome(AtlasSheet& sheet, const Fonts& fonts) {
     Painter white(8, 8);
     white.Fill(kWhite);
-    sheet.Add("white", white, {2, 2, 2, 2});
+    sheet.Add("home_white", white, {2, 2, 2, 2});
 
     const std::array<int, 4> buttonBorder{28, 28, 28, 28};
     sheet.Add("btn_play", Button(kGreen, kGreenDark), buttonBorder);
@@ -78,19 +78,19 @@ void AddHome(AtlasSheet& sheet, const Fonts& fonts) {
     coin.Circle(48, 46, 40, kGold);
     coin.Circle(48, 46, 28, WithAlpha(kGoldDark, 110));
     coin.Text(fonts.label, "$", 48, 46, kCream);
-    sheet.Add("icon_coin", coin);
+    sheet.Add("home_coin", coin);
 
     Painter star(96, 96);
     star.Polygon(Star(48, 52, 44, 19), kGoldDark);
     star.Polygon(Star(48, 48, 42, 18), kGold);
-    sheet.Add("icon_star", star);
+    sheet.Add("home_star", star);
 
     Painter plus(64, 64);
     plus.Circle(32, 32, 30, kGreenDark);
     plus.Circle(32, 31, 27, kGreen);
     plus.RoundedRect(27, 14, 10, 34, 3, kWhite);
     plus.RoundedRect(15, 26, 34, 10, 3, kWhite);
-    sheet.Add("icon_plus", plus);
+    sheet.Add("home_plus", plus);
 
     Painter setting = RoundButton(112, kGray, kGrayDark);
     for (int i = 0; i < 8; ++i) {
@@ -168,7 +168,7 @@ void AddHome(AtlasSheet& sheet, const Fonts& fonts) {
     gift.RoundedRect(30, 52, 68, 50, 6, kCream);
     gift.RoundedRect(26, 40, 76, 16, 6, kGold);
     gift.RoundedRect(58, 40, 12, 62, 2, kRed);
-    sheet.Add("icon_gift", gift);
+    sheet.Add("home_gift", gift);
     Painter fb = Tile(kBlue, kBlueDark);
     fb.Text(fonts.label, "f", 64, 64, kWhite);
     sheet.Add("icon_fb", fb);
@@ -189,7 +189,7 @@ void AddHome(AtlasSheet& sheet, const Fonts& fonts) {
 std::set<std::string> HomeNames() {
     return {"btn_play",        "btn_play_orange", "btn_play_orange_press",
             "btn_no_ad",       "btn_no_ad_press", "counter_frame",
-            "icon_coin",       "icon_star",       "btn_task",
+            "home_coin",       "home_star",       "btn_task",
             "btn_doredoz",     "btn_setting",     "red_dot",
             "wheel",           "banner",          "time_bar",
             "icon_seven_login"};
