@@ -73,33 +73,12 @@ void AddHome(AtlasSheet& sheet, const Fonts& fonts) {
     dot.Text(fonts.label, "!", 24, 24, kWhite);
     sheet.Add("red_dot", dot);
 
-    Painter coin(96, 96);
-    coin.Circle(48, 48, 44, kGoldDark);
-    coin.Circle(48, 46, 40, kGold);
-    coin.Circle(48, 46, 28, WithAlpha(kGoldDark, 110));
-    coin.Text(fonts.label, "$", 48, 46, kCream);
-    sheet.Add("home_coin", coin);
-
-    Painter star(96, 96);
-    star.Polygon(Star(48, 52, 44, 19), kGoldDark);
-    star.Polygon(Star(48, 48, 42, 18), kGold);
-    sheet.Add("home_star", star);
-
-    Painter plus(64, 64);
-    plus.Circle(32, 32, 30, kGreenDark);
-    plus.Circle(32, 31, 27, kGreen);
-    plus.RoundedRect(27, 14, 10, 34, 3, kWhite);
-    plus.RoundedRect(15, 26, 34, 10, 3, kWhite);
-    sheet.Add("home_plus", plus);
+    sheet.Add("home_coin", CoinIcon(fonts));
+    sheet.Add("home_star", StarIcon());
+    sheet.Add("home_plus", PlusIcon());
 
     Painter setting = RoundButton(112, kGray, kGrayDark);
-    for (int i = 0; i < 8; ++i) {
-        const float a = i * kPi / 4, c = std::cos(a), s = std::sin(a);
-        auto at = [&](float along, float across) {
-            return Point{56 + c * along - s * across, 55 + s * along + c * across};
-        };
-        setting.Polygon({at(18, -8), at(38, -6), at(38, 6), at(18, 8)}, kWhite);
-    }
+    GearTeeth(setting, 56, 55, 18, 8, 38, 6, kWhite);
     setting.Circle(56, 55, 24, kWhite);
     setting.Circle(56, 55, 10, kGray);
     sheet.Add("btn_setting", setting);

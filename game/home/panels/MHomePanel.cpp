@@ -423,15 +423,19 @@ void MHomePanel::OnClickSettingButton() {
     });
 }
 
-void MHomePanel::OnClickMoreCoinButton() {
+void MHomePanel::OpenShopClick(const char* designEvent) {
     if (Guarded()) return;
-    AddClick(kClickIndex, [this] {
+    AddClick(kClickIndex, [this, designEvent] {
         OpenPanel<MShopPanel>({static_cast<VPanel*>(this)});
         if (const auto archive = Archive())
             archive->setEntryShopInitiative(archive->EntryShopInitiative() + 1);
-        engine::Analytics::DesignEvent("shop:shop_add_click");
+        engine::Analytics::DesignEvent(designEvent);
         CheckHomeIntestitialAd();
     });
+}
+
+void MHomePanel::OnClickMoreCoinButton() {
+    OpenShopClick("shop:shop_add_click");
 }
 
 void MHomePanel::OnClickSaleListButton() {
@@ -538,14 +542,7 @@ void MHomePanel::OnClickActivity() {
 }
 
 void MHomePanel::OnClickShopButton() {
-    if (Guarded()) return;
-    AddClick(kClickIndex, [this] {
-        OpenPanel<MShopPanel>({static_cast<VPanel*>(this)});
-        if (const auto archive = Archive())
-            archive->setEntryShopInitiative(archive->EntryShopInitiative() + 1);
-        engine::Analytics::DesignEvent("shop:shop_cart_click");
-        CheckHomeIntestitialAd();
-    });
+    OpenShopClick("shop:shop_cart_click");
 }
 
 void MHomePanel::OnPiggyBtnClick() {
@@ -762,24 +759,25 @@ void MHomePanel::RebuildLayouts(std::initializer_list<engine::RectTransform*> re
     }
 }
 
+engine::TweenPtr MHomePanel::Slide(std::vector<engine::TweenPtr>& list, engine::RectTransform* rect,
+                                   bool alongX, float to, float seconds) {
+    if (!rect) return nullptr;
+    engine::TweenPtr tween = alongX ? engine::Tweens::AnchorPosX(rect, to, seconds)
+                                    : engine::Tweens::AnchorPosY(rect, to, seconds);
+    tween->SetDelay(kSlideDelay);
+    list.push_back(tween);
+    return tween;
+}
+
 void MHomePanel::SlideIn() {
     KillSlides(_outTweens);
     HomeView& v = *_view;
-    const auto slide = [this](engine::RectTransform* rect, bool alongX, float to,
-                              float seconds) -> engine::TweenPtr {
-        if (!rect) return nullptr;
-        engine::TweenPtr tween = alongX ? engine::Tweens::AnchorPosX(rect, to, seconds)
-                                        : engine::Tweens::AnchorPosY(rect, to, seconds);
-        tween->SetDelay(kSlideDelay);
-        _inTweens.push_back(tween);
-        return tween;
-    };
-    slide(v.bottom_layout_rect.get(), false, 110, kSlideSeconds);
-    slide(v.top_layout_rect.get(), false, -83, kSlideSeconds);
-    slide(v.left_layout_rect.get(), true, 100, kSlideSeconds);
-    slide(v.top_right_layout_rect.get(), false, -30, kSlideSeconds);
-    slide(v.sale_item_parent_rect.get(), true, -115, kSlideSeconds);
-    if (const engine::TweenPtr play = slide(v.play_rect.get(), false, 110, kSlideSeconds)) {
+    Slide(_inTweens, v.bottom_layout_rect.get(), false, 110, kSlideSeconds);
+    Slide(_inTweens, v.top_layout_rect.get(), false, -83, kSlideSeconds);
+    Slide(_inTweens, v.left_layout_rect.get(), true, 100, kSlideSeconds);
+    Slide(_inTweens, v.top_right_layout_rect.get(), false, -30, kSlideSeconds);
+    Slide(_inTweens, v.sale_item_parent_rect.get(), true, -115, kSlideSeconds);
+    if (const engine::TweenPtr play = Slide(_inTweens, v.play_rect.get(), false, 110, kSlideSeconds)) {
         std::weak_ptr<VLogic> alive = weak_from_this();
         play->OnComplete([this, alive] {
             if (alive.expired() || isDestroyed() || !_view) return;
@@ -795,21 +793,12 @@ void MHomePanel::SlideOut() {
     if (!_view) return;
     KillSlides(_inTweens);
     HomeView& v = *_view;
-    const auto slide = [this](engine::RectTransform* rect, bool alongX, float to,
-                              float seconds) -> engine::TweenPtr {
-        if (!rect) return nullptr;
-        engine::TweenPtr tween = alongX ? engine::Tweens::AnchorPosX(rect, to, seconds)
-                                        : engine::Tweens::AnchorPosY(rect, to, seconds);
-        tween->SetDelay(kSlideDelay);
-        _outTweens.push_back(tween);
-        return tween;
-    };
-    slide(v.bottom_layout_rect.get(), false, -200, kSlideSeconds);
-    slide(v.top_layout_rect.get(), false, 117, kSlideSeconds);
-    slide(v.left_layout_rect.get(), true, -200, kSlideSeconds);
-    slide(v.top_right_layout_rect.get(), false, 190, kTopRightOutSeconds);
-    slide(v.sale_item_parent_rect.get(), true, 200, kSlideSeconds);
-    if (const engine::TweenPtr play = slide(v.play_rect.get(), false, -160, kSlideSeconds)) {
+    Slide(_outTweens, v.bottom_layout_rect.get(), false, -200, kSlideSeconds);
+    Slide(_outTweens, v.top_layout_rect.get(), false, 117, kSlideSeconds);
+    Slide(_outTweens, v.left_layout_rect.get(), true, -200, kSlideSeconds);
+    Slide(_outTweens, v.top_right_layout_rect.get(), false, 190, kTopRightOutSeconds);
+    Slide(_outTweens, v.sale_item_parent_rect.get(), true, 200, kSlideSeconds);
+    if (const engine::TweenPtr play = Slide(_outTweens, v.play_rect.get(), false, -160, kSlideSeconds)) {
         std::weak_ptr<VLogic> alive = weak_from_this();
         play->OnComplete([this, alive] {
             if (alive.expired() || isDestroyed()) return;

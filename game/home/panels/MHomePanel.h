@@ -135,6 +135,8 @@ class MHomePanel : public MPanel {
 
   private:
     void WakeAfterScreenClosed(VPanel* panel);
+    // The two shop clicks: guarded, the shop with this panel, counted, with their design event.
+    void OpenShopClick(const char* designEvent);
     // Queues a click's entry; the click sound only when it was added.
     bool AddClick(int32_t index, std::function<void()> action);
     // A guarded click does nothing while any entry waits.
@@ -142,6 +144,9 @@ class MHomePanel : public MPanel {
     void OnItemChange(EItem key, int32_t old, int32_t now);
     void OnCurrentCountDownSaleListChange(const SaleCountDownStructList& list);
     void ShowIfHidden(engine::SceneObject* object, bool shown);
+    // One slide of a group's anchored position, after the common delay, noted in list.
+    engine::TweenPtr Slide(std::vector<engine::TweenPtr>& list, engine::RectTransform* rect, bool alongX,
+                           float to, float seconds);
     void SlideIn();
     void SlideOut();
     void KillSlides(std::vector<engine::TweenPtr>& list);
