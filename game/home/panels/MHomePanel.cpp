@@ -338,7 +338,9 @@ void MHomePanel::Open(bool direct, const VArgs& args) {
 
 void MHomePanel::Opened() {
     MPanel::Opened();
+    // Moved, not copied: a harvest while open would otherwise replay these effects.
     _waitList.insert(_waitList.end(), _fundList.begin(), _fundList.end());
+    _fundList.clear();
 }
 
 void MHomePanel::Close(bool direct, bool releaseAtlasWhenClosed) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Tweens.h"
+#include "game/home/MCropModule.h"
 #include "game/home/panels/HomeView.h"
 #include "game/home/panels/MSceneTitlePanel.h"
 #include "game/home/panels/SceneTitlePanelView.h"
 #include "game/levels/panels/MGameEntryPanel.h"
+#include "game/monetisation/MIntestitialAdModule.h"
+#include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/rewards/MLotteryModule.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MOtherLoadingPanel.h"
@@ -21,6 +24,13 @@ class OpenLottery : public MLotteryModule {
     bool LotteryIsOpen() override { return true; }
 };
 ENGINE_TYPE_DEFINE(OpenLottery, "Lurix.Test.OpenLottery")
+
+class DueInterstitial : public MIntestitialAdModule {
+    ENGINE_TYPE(DueInterstitial, MIntestitialAdModule)
+    bool CheckIntestitialIsTriggle(EIntestitial type) override { return type == EIntestitial::HomeHoldOn; }
+    int32_t GetIntestitialKey(EIntestitial) override { return 7001; }
+};
+ENGINE_TYPE_DEFINE(DueInterstitial, "Lurix.Test.DueInterstitial")
 
 class MHomePanelTest : public HomeTest {};
 
@@ -98,6 +108,49 @@ TEST_F(MHomePanelTest, TheBackKeyAsksToQuit) {
     BootHome();
     PressBack();
     EXPECT_TRUE(RunUntilReal([] { return ui()->IsPanelWillOpened<MExitPanel>(); }, 5));
+}
+
+TEST_F(MHomePanelTest, TheHomeInterstitialNeedsItsRulesAndTheOpenHomeScreen) {
+    BootHome();
+    const auto ads = Use<DueInterstitial>();
+    home()->CheckHomeIntestitialAd();
+    EXPECT_FALSE(ui()->IsPanelWillOpened<MLoadAdPanel>()) << "without the segment's rules";
+    ads->_isAdOpen = true;
+    ui()->ClosePanel<MHomePanel>(true);
+    RunFrames(2);
+    home()->CheckHomeIntestitialAd();
+    EXPECT_FALSE(ui()->IsPanelWillOpened<MLoadAdPanel>()) << "with the home screen closed";
+    ASSERT_TRUE(OpenAndWait(MHomePanel::StaticType()));
+    home()->CheckHomeIntestitialAd();
+    EXPECT_TRUE(ui()->IsPanelWillOpened<MLoadAdPanel>());
+}
+
+TEST_F(MHomePanelTest, AHarvestWhileClosedPlaysItsCoinsOneCropAFrameAfterOpening) {
+    BootHome();
+    const auto a = archive();
+    a->cropData.dynamicDataList = {std::make_shared<MCropDynamicData>(1),
+                                   std::make_shared<MCropDynamicData>(2),
+                                   std::make_shared<MCropDynamicData>(3)};
+    ui()->ClosePanel<MHomePanel>(true);
+    RunFrames(2);
+    const auto crops = V::Module<MCropModule>();
+    crops->onGatherAble.Invoke(true);  // ready, not a harvest
+    EXPECT_TRUE(home()->fundList().empty());
+    crops->onGatherAble.Invoke(false);
+    EXPECT_EQ(home()->fundList(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_TRUE(home()->waitList().empty());
+    ASSERT_TRUE(OpenAndWait(MHomePanel::StaticType()));
+    EXPECT_TRUE(home()->fundList().empty());
+    const size_t queued = home()->waitList().size();
+    EXPECT_LE(queued, 3u);
+    RunFrames(1);
+    EXPECT_EQ(home()->waitList().size(), queued == 0 ? 0 : queued - 1);
+    RunFrames(3);
+    EXPECT_TRUE(home()->waitList().empty());
+    // A harvest while open plays only its own crops.
+    a->cropData.dynamicDataList.resize(1);
+    crops->onGatherAble.Invoke(false);
+    EXPECT_EQ(home()->waitList(), (std::vector<int32_t>{1}));
 }
 
 TEST_F(MHomePanelTest, TextFormats) {
