@@ -153,6 +153,18 @@ TEST_F(MHomePanelTest, AHarvestWhileClosedPlaysItsCoinsOneCropAFrameAfterOpening
     EXPECT_EQ(home()->waitList(), (std::vector<int32_t>{1}));
 }
 
+TEST_F(MHomePanelTest, ARestartForgetsTheQueueAndPutsItToSleep) {
+    BootHome();
+    // A click waits behind a pop-up when the game restarts: neither may act on the old home panel.
+    MHomePanel::checkPanelOpen = false;
+    MHomePanel::AddCachePanel(CachePanel(MHomePanel::kLevelRewardIndex, nullptr), false, false);
+    home()->OnClickTaskButton();
+    MHomePanel::checkPanelOpen = true;
+    DestroyEntry();
+    EXPECT_FALSE(MHomePanel::IsCachePanelListHasData());
+    EXPECT_FALSE(MHomePanel::checkPanelOpen);
+}
+
 TEST_F(MHomePanelTest, TextFormats) {
     EXPECT_EQ(MHomePanel::HarvestText(125, false), "02:05");
     EXPECT_EQ(MHomePanel::HarvestText(-3, false), "00:00");
