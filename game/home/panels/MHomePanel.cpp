@@ -225,6 +225,7 @@ void MHomePanel::DoDestroy() {
 void MHomePanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     checkPanelOpen = true;
+    _startedScreen = nullptr;
     const auto archive = Archive();
     if (!_view || !archive) return;
     HomeView& v = *_view;

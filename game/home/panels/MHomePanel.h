@@ -134,7 +134,7 @@ class MHomePanel : public MPanel {
     bool isTurnTableRotate() const { return _isTurnTableRotate; }
 
   private:
-    void WakeAfterScreenClosed(VPanel* panel);
+    void FollowStartedScreen(VPanel* panel, EPanelState state);
     // The two shop clicks: guarded, the shop with this panel, counted, with their design event.
     void OpenShopClick(const char* designEvent);
     // Queues a click's entry; the click sound only when it was added.
@@ -167,6 +167,8 @@ class MHomePanel : public MPanel {
     std::vector<int32_t> _waitList;
     std::vector<int32_t> _fundList;
     engine::TweenPtr _rebuildLater;
+    // The screen the queue's started head opened, compared only; cleared by each opening.
+    const VPanel* _startedScreen = nullptr;
 };
 
 }  // namespace Lurix

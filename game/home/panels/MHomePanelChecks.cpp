@@ -81,8 +81,8 @@ void MHomePanel::CheckGameToHome() {
 
 void MHomePanel::OnPanelStateChange(VPanel* panel, EPanelState state) {
     if (panel == nullptr) return;
-    if (state == EPanelState::Closed) {
-        WakeAfterScreenClosed(panel);
+    if (state == EPanelState::Opened || state == EPanelState::Closed) {
+        FollowStartedScreen(panel, state);
         return;
     }
     if (state != EPanelState::Closing) return;
@@ -116,13 +116,20 @@ void MHomePanel::OnPanelStateChange(VPanel* panel, EPanelState state) {
     checkPanelOpen = true;
 }
 
-void MHomePanel::WakeAfterScreenClosed(VPanel* panel) {
+void MHomePanel::FollowStartedScreen(VPanel* panel, EPanelState state) {
     // A screen started from the queue that closes over the open home screen without opening it
-    // again would leave its started entry in place, and every home click refused behind it.
-    if (panel == this || !isOpened() || MHomePopQueue::entries().empty()) return;
-    if (!MHomePopQueue::entries().front().isInvoke) return;
-    const auto ui = V::UIModule();
-    if (ui && ui->IsPanelOnTop(this, false)) checkPanelOpen = true;
+    // again would leave its started entry in place, and every home click refused behind it: the
+    // first screen to open after a start is taken as the started one, and its closing wakes.
+    if (panel == this) return;
+    const auto& entries = MHomePopQueue::entries();
+    const bool started = !entries.empty() && entries.front().isInvoke;
+    if (state == EPanelState::Opened) {
+        if (started && _startedScreen == nullptr) _startedScreen = panel;
+        return;
+    }
+    if (panel != _startedScreen) return;
+    _startedScreen = nullptr;
+    if (started && isOpened()) checkPanelOpen = true;
 }
 
 // --- the checks ---

@@ -5,6 +5,7 @@
 #include "framework/core/V.h"
 #include "game/home/panels/MSceneTitlePanel.h"
 #include "game/home/tables/UpdateSheetData.h"
+#include "game/monetisation/panels/MPiggyAwardPanel.h"
 #include "game/rewards/panels/MLevelRewardPanel.h"
 #include "game/rewards/panels/MSevenDayLoginPanel.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
@@ -141,6 +142,24 @@ TEST_F(MHomePanelChecksTest, DuePopUpsOpenOneAtATime) {
     ui()->OpenPanel<MHomePanel>();
     EXPECT_TRUE(RunUntilReal([&] { return !sales->opened.empty(); }, 10));
     EXPECT_EQ(sales->opened, (std::vector<int32_t>{7}));
+}
+
+TEST_F(MHomePanelChecksTest, AtLaunchTheBannerComesFirstAndThePiggyAwardAfterIt) {
+    StartEntry(5);
+    archive()->setWaitToObtainPiggyCoin(40);
+    ASSERT_TRUE(RunUntilHome());
+    const auto first = ui()->GetPanel<MFirstLoadingPanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return first->hasShowButtons(); }, 20));
+    first->OnPlay();
+    const auto banner = ui()->GetPanel<MSceneTitlePanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return banner->isOpened(); }, 10));
+    // The launch screen's closing does not cut the banner short.
+    ASSERT_TRUE(RunUntilReal([&] { return first->isClosed(); }, 10));
+    RunFrames(30);
+    EXPECT_TRUE(banner->isOpened());
+    EXPECT_FALSE(ui()->IsPanelWillOpened<MPiggyAwardPanel>());
+    EXPECT_TRUE(RunUntilReal([] { return ui()->IsPanelWillOpened<MPiggyAwardPanel>(); }, 10));
+    EXPECT_FALSE(banner->isOpened());
 }
 
 TEST_F(MHomePanelChecksTest, TheSpecialSaleKeyStaysUntilItsOfferIsQueued) {
