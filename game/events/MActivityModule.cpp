@@ -15,4 +15,10 @@ void MActivityModule::ResetActivityLevel() {
     archive->setActivityCurLevel(cur - ((cur - 1) % 5 + 5) % 5);
 }
 
+void MActivityModule::OpenActivityLevelPanel(bool direct, VPanel::CallBack callback, VArgs args) {
+    // No event type is current until the level events come.
+    (void)direct, (void)callback, (void)args;
+    V::LogError("无活动或未知活动");
+}
+
 }  // namespace Lurix

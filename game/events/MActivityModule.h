@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "framework/core/VArgs.h"
 #include "framework/core/VModule.h"
+#include "framework/ui/VPanel.h"
 
 namespace Lurix {
 
@@ -22,6 +24,12 @@ class MActivityModule : public VModule {
     int32_t originalLevel = 0;
     // The event ladder back to the first level of its group of five.
     void ResetActivityLevel();
+    // The level event of the active type is within its period; closed until the events come.
+    virtual bool activityIsOpen() { return false; }
+    virtual int32_t LastDay() { return 0; }
+    virtual int32_t LastDayTime() { return 0; }
+    // Opens the active event's ladder panel; with no event type current it opens nothing.
+    virtual void OpenActivityLevelPanel(bool direct, VPanel::CallBack callback, VArgs args);
 };
 
 }  // namespace Lurix

@@ -25,6 +25,9 @@ class MFestivalModule : public VModule {
 
     // Set while a level starts with the event open; the level loading opens the event panel then.
     bool isLoadAssets = false;
+
+    virtual int32_t LastDay() { return 0; }
+    virtual int32_t LastDayTime() { return 0; }
 };
 
 }  // namespace Lurix

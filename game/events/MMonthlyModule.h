@@ -29,6 +29,10 @@ class MMonthlyModule : public VModule {
     int32_t maxEnergy() const;
     // Set: the energy refill count-down stands still.
     bool isCountDownLock = false;
+
+    // Days left in the calendar month, and seconds to its end; the Monthly event fills them.
+    virtual int32_t LastDay() { return 0; }
+    virtual int32_t CountDownMonthlyTime() { return 0; }
 };
 
 }  // namespace Lurix

@@ -33,6 +33,13 @@ class MZuvuNoteModule : public VModule {
     // the challenges come with the pass.
     virtual void CheckTaskComplete() {}
     virtual void CheckDailyTaskComplete() {}
+
+    // Seconds left in the pass window, and the same when a day or less remains (else 0).
+    virtual int32_t RemainingTime() { return 0; }
+    virtual int32_t LastDayTime() { return 0; }
+    // A challenge completed and not claimed; a reward reached and not claimed.
+    virtual bool IsMissionComplete() { return false; }
+    virtual bool IsRewardAvailable() { return false; }
 };
 
 }  // namespace Lurix

@@ -12,6 +12,8 @@ class MPiggyModule : public VModule {
 
     // A piggy bank was bought; the coins waiting in the archive are to be paid out.
     engine::Event<> onPurchaseSuccess;
+    // Unlocked; closed until the piggy bank comes.
+    virtual bool PiggyIsOpen() { return false; }
 };
 
 }  // namespace Lurix

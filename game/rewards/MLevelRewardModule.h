@@ -11,6 +11,10 @@ class MLevelRewardModule : public VModule {
 
     // Launch step: chooses the level-reward group; the level rewards fill it.
     virtual void initStatusList() {}
+
+    // The current level is at or past the last of the level-reward group; never before the
+    // level rewards come.
+    virtual bool IsGetRewardLevel() { return false; }
 };
 
 }  // namespace Lurix

@@ -268,5 +268,38 @@ TEST_F(GameScreensTest, SettingsAndLanguageDialogsReadInEachScript) {
     }
 }
 
+TEST_F(GameScreensTest, TheHomeScreenOverTheFarm) {
+    StartEntry(5);
+    const auto first = V::Panel<MFirstLoadingPanel>();
+    const auto home = V::Panel<MHomePanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return first->isOpened(); }, 20));
+    engine::SceneObject* button = first->sceneobject()->FindChild("button_play");
+    ASSERT_TRUE(RunUntilReal([&] { return button->activeInHierarchy() && home->isOpened(); }, 20));
+    RunFrames(30);
+    Tap(button);
+    ASSERT_TRUE(RunUntilReal([&] { return first->isClosed(); }, 10));
+    RunFrames(60);
+    Draw("home_over_farm");
+    engine::SceneObject* panel = home->sceneobject();
+    // The green play button with its white level, the coin and star counters on their dark
+    // frames with white figures, and the round task button.
+    const Box play = BoxOf(panel->FindChild("play"));
+    // Count samples every second pixel of every second row: a quarter of the area at most.
+    EXPECT_GT(Count(play, Green), play.area() / 8);
+    EXPECT_GT(Count(BoxOf(panel->FindChild("play/play_text")), White), 20);
+    for (const char* counter : {"top_right_layout/coin_bg", "top_layout/star_bg"}) {
+        const Box box = BoxOf(panel->FindChild(counter));
+        EXPECT_GT(Count(box, [](const engine::Pixel& p) { return p.r < 110 && p.g < 120; }), box.area() / 16)
+            << counter;
+        EXPECT_GT(Count(box, White), 10) << counter;
+    }
+    const Box coin = BoxOf(panel->FindChild("top_right_layout/coin_bg/coin_image"));
+    EXPECT_GT(Count(coin, [](const engine::Pixel& p) { return p.r > 180 && p.g > 120 && p.b < 100; }),
+              coin.area() / 8);
+    const Box task = BoxOf(panel->FindChild("bottom_layout/menu"));
+    EXPECT_GT(Count(task, [](const engine::Pixel& p) { return p.b > 150 && p.b > p.r + 60; }),
+              task.area() / 8);
+}
+
 }  // namespace
 }  // namespace Lurix

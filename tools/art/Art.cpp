@@ -42,4 +42,39 @@ std::vector<Point> Star(float cx, float cy, float outer, float inner) {
     return points;
 }
 
+void GearTeeth(Painter& p, float cx, float cy, float r0, float w0, float r1, float w1, Rgba colour) {
+    for (int i = 0; i < 8; ++i) {
+        const float a = i * 3.14159265f / 4, c = std::cos(a), s = std::sin(a);
+        auto at = [&](float along, float across) {
+            return Point{cx + c * along - s * across, cy + s * along + c * across};
+        };
+        p.Polygon({at(r0, -w0), at(r1, -w1), at(r1, w1), at(r0, w0)}, colour);
+    }
+}
+
+Painter CoinIcon(const Fonts& fonts) {
+    Painter coin(96, 96);
+    coin.Circle(48, 48, 44, kGoldDark);
+    coin.Circle(48, 46, 40, kGold);
+    coin.Circle(48, 46, 28, WithAlpha(kGoldDark, 110));
+    coin.Text(fonts.label, "$", 48, 46, kCream);
+    return coin;
+}
+
+Painter StarIcon() {
+    Painter star(96, 96);
+    star.Polygon(Star(48, 52, 44, 19), kGoldDark);
+    star.Polygon(Star(48, 48, 42, 18), kGold);
+    return star;
+}
+
+Painter PlusIcon() {
+    Painter plus(96, 96);
+    plus.Circle(48, 48, 44, kGreenDark);
+    plus.Circle(48, 46, 41, kGreen);
+    plus.RoundedRect(40, 20, 16, 52, 4, kWhite);
+    plus.RoundedRect(22, 38, 52, 16, 4, kWhite);
+    return plus;
+}
+
 }  // namespace zuvu_art

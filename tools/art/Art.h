@@ -52,6 +52,12 @@ Painter Button(Rgba main, Rgba dark);
 Painter CloseButton();
 // The points of a five-pointed star around (cx, cy).
 std::vector<Point> Star(float cx, float cy, float outer, float inner);
+// Eight gear teeth around (cx, cy), each from radius r0 (half width w0) out to r1 (half width w1).
+void GearTeeth(Painter& p, float cx, float cy, float r0, float w0, float r1, float w1, Rgba colour);
+// The coin, star and plus icons, 96 x 96, drawn alike on every sheet that shows them.
+Painter CoinIcon(const Fonts& fonts);
+Painter StarIcon();
+Painter PlusIcon();
 
 struct SheetMaker {
     const char* name;

@@ -37,17 +37,8 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
 
     sheet.Add("button_close", CloseButton());
 
-    Painter coin(96, 96);
-    coin.Circle(48, 48, 44, kGoldDark);
-    coin.Circle(48, 46, 40, kGold);
-    coin.Circle(48, 46, 28, WithAlpha(kGoldDark, 110));
-    coin.Text(fonts.label, "$", 48, 46, kCream);
-    sheet.Add("icon_coin", coin);
-
-    Painter star(96, 96);
-    star.Polygon(Star(48, 52, 44, 19), kGoldDark);
-    star.Polygon(Star(48, 48, 42, 18), kGold);
-    sheet.Add("icon_star", star);
+    sheet.Add("icon_coin", CoinIcon(fonts));
+    sheet.Add("icon_star", StarIcon());
 
     Painter heart(96, 96);
     heart.Circle(30, 34, 22, kRed);
@@ -57,13 +48,7 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("icon_heart", heart);
 
     Painter gear(96, 96);
-    for (int i = 0; i < 8; ++i) {
-        const float a = i * 3.14159265f / 4, c = std::cos(a), s = std::sin(a);
-        auto at = [&](float along, float across) {
-            return Point{48 + c * along - s * across, 48 + s * along + c * across};
-        };
-        gear.Polygon({at(20, -9), at(44, -7), at(44, 7), at(20, 9)}, kGrayDark);
-    }
+    GearTeeth(gear, 48, 48, 20, 9, 44, 7, kGrayDark);
     gear.Circle(48, 48, 32, kGrayDark);
     gear.Circle(48, 48, 14, kCream);
     sheet.Add("icon_settings", gear);
@@ -76,12 +61,7 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
     check.Polygon({{10, 50}, {24, 36}, {40, 52}, {74, 16}, {88, 30}, {40, 80}}, kGreen);
     sheet.Add("icon_check", check);
 
-    Painter plus(96, 96);
-    plus.Circle(48, 48, 44, kGreenDark);
-    plus.Circle(48, 46, 41, kGreen);
-    plus.RoundedRect(40, 20, 16, 52, 4, kWhite);
-    plus.RoundedRect(22, 38, 52, 16, 4, kWhite);
-    sheet.Add("icon_plus", plus);
+    sheet.Add("icon_plus", PlusIcon());
 
     Painter lock(96, 96);
     lock.Ring(48, 38, 24, 9, kGrayDark, 180, 180);

@@ -10,6 +10,8 @@ void AddSetting(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> SettingNames();
 void AddShop(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> ShopNames();
+void AddHome(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> HomeNames();
 
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
@@ -17,6 +19,7 @@ const std::vector<SheetMaker>& Sheets() {
         {"cards", AddCards, CardNames},
         {"setting", AddSetting, SettingNames},
         {"shop", AddShop, ShopNames},
+        {"home", AddHome, HomeNames},
     };
     return sheets;
 }

@@ -1,52 +1,174 @@
-// The home screen, with its queue of pop-ups shown one after another.
+// The home screen over the farm: counters, the play, task, harvest, settings and shop buttons,
+// the feature icons shown while their modules report them open, and the owner of the home pop-up
+// queue: its clicks go through the queue, its opening runs the home checks, its update drains it.
 #pragma once
 
-#include <functional>
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/anim/Tween.h"
+#include "engine/core/Event.h"
+#include "engine/object/Handle.h"
+#include "game/home/MHomePopQueue.h"
+#include "game/home/panels/HomeView.h"
+#include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
 
 namespace Lurix {
 
-// One entry of the home pop-up queue; smaller indexes come first.
-struct CachePanel {
-    int32_t index = 0;
-    std::function<void()> callback;
-    bool isInvoke = false;
-
-    // Runs the action once; the entry comes back marked as run.
-    CachePanel Invoke() {
-        if (!isInvoke && callback) callback();
-        isInvoke = true;
-        return *this;
-    }
-};
+struct SaleCountDownStructList;
 
 class MHomePanel : public MPanel {
     ENGINE_TYPE(MHomePanel, MPanel)
 
+    // Queue indices of the pop-ups the home screen starts itself and of its clicks.
+    static constexpr int32_t kSceneTitleIndex = 0;
+    static constexpr int32_t kUpdateAwardIndex = 1;
+    static constexpr int32_t kSevenDayLoginIndex = 2;
+    static constexpr int32_t kLevelRewardIndex = 3;
+    static constexpr int32_t kSaleIndex = 4;
+    static constexpr int32_t kRateIndex = 5;
+    static constexpr int32_t kPiggyAwardIndex = 8;
+    static constexpr int32_t kSpecialSaleIndex = 9;
+    static constexpr int32_t kToolBasketIndex = 10;
+    static constexpr int32_t kActivityIndex = 11;
+    static constexpr int32_t kClickIndex = 99;
+    static constexpr int32_t kClickSound = 10004;
+    // Text keys: the harvest button's "not ready", and the two halves of a days-left label.
+    static constexpr int32_t kHarvestWaitText = 100407;
+    static constexpr int32_t kDaysLeftBeforeText = 102306;
+    static constexpr int32_t kDaysLeftAfterText = 102305;
+    // The attribution token of a save bound to a social account.
+    static constexpr const char* kBindAccountToken = "b7rq5e";
+
     MHomePanel() : MPanel("home_panel") {}
 
-    // Puts a pop-up into the queue, kept in index order; true when it was added. Without multi an
-    // entry of the same index already queued (a started head included) refuses the new one, unless
-    // replace removes those first.
-    static bool AddCachePanel(CachePanel entry, bool multi, bool replace);
-    static bool IsCachePanelListHasData() { return !_cachePanels.empty(); }
-    static const std::vector<CachePanel>& cachePanels() { return _cachePanels; }
-    static void ClearCachePanels() { _cachePanels.clear(); }
+    // --- the pop-up queue (one for the process) ---
+    static bool AddCachePanel(CachePanel entry, bool multi, bool replace) {
+        return MHomePopQueue::Add(std::move(entry), multi, replace);
+    }
+    static bool IsCachePanelListHasData() { return MHomePopQueue::HasData(); }
+    static const std::vector<CachePanel>& cachePanels() { return MHomePopQueue::entries(); }
+    static void ClearCachePanels() { MHomePopQueue::Clear(); }
+    // When set and the queue is not empty, the home screen starts the head on its next update.
+    static inline bool& checkPanelOpen = MHomePopQueue::awake;
 
-    // When set and the queue is not empty, the home screen shows the head entry on its next frame.
-    static inline bool checkPanelOpen = false;
+    // --- texts ---
+    static std::string LevelText(int32_t level);
+    // The harvest count-down, MM:SS, in the art font when tagged.
+    static std::string HarvestText(int32_t seconds, bool tagged);
+    // A feature count-down, HH:MM:SS in the art font.
+    static std::string CountDownText(int32_t seconds);
+    static std::string DaysLeftText(int32_t days);
 
-    // The home checks after a level returns.
-    void CheckGameToHome();
-
+    // --- life cycle ---
+    void DoStart() override;
     void DoUpdate() override;
-    // The back key on the home screen asks whether to quit.
+    void DoDestroy() override;
+    void Open(bool direct = false, const VArgs& args = {}) override;
+    void Opened() override;
+    void Close(bool direct = false, bool releaseAtlasWhenClosed = false) override;
+    void Closed() override;
+    // The back key asks whether to quit.
     void OnKeydownBackspace() override;
 
+    HomeView* homeView() const { return _view.get(); }
+
+    // Opens the home interstitial when its rules say it is due and the home screen is open.
+    void CheckHomeIntestitialAd();
+    void SetFacebookIconActive();
+    void ChangeShopIconToNormal();
+    // Raised true when the slide-in ends and false when the slide-out ends.
+    engine::Event<bool> onHomePanelItemMoveOver;
+
+    // --- the home checks ---
+    // On every opening: level reward, seven-day login, special sale, tool basket, event level.
+    void CheckFirstAndGameToHome();
+    // Back from a level: sales, the rating request and the social-login award.
+    void CheckGameToHome();
+    void CheckLevelReward();
+    void CheckSevenDayLogin();
+    void JudgeSaleSeven();
+    void CheckToolBasket();
+    void CheckChristmasWelcome();
+    void ShowSceneTitle();
+    void JudgeSaleOneToFour();
+    void JudgeSaleFive();
+    void JudgeSaleSix();
+    void CheckUpdateAward();
+    void CheckPiggyAward();
+    void CheckRate();
+    void CheckFbAward();
+    // The launch and return triggers, from the loading panels' state changes; and the wake-up
+    // after a started screen closed over the open home screen.
+    void OnPanelStateChange(VPanel* panel, EPanelState state);
+
+    // --- clicks ---
+    void OnClickPlayButton();
+    void OnClickTaskButton();
+    void OnClickSettingButton();
+    void OnClickMoreCoinButton();
+    void OnClickSaleListButton();
+    void OnClickDoredozButton();
+    void OnClickBanAdButton();
+    void OnClickZuvuNoteButton();
+    void OnSeveDayLoginBtnClick();
+    void OnLotteryBtnClick();
+    void OnSuperLotteryBtnClick();
+    void OnSpecialSaleBtnClick();
+    void OnClickFestival();
+    void OnClickMonthly();
+    void OnClickActivity();
+    void OnClickShopButton();
+    void OnPiggyBtnClick();
+    void OnFacebookBtnClick();
+
+    // --- harvest ---
+    void OnGatherAble(bool isGather);
+    void OnCreateGatherEffect(bool gather);
+    // Crop keys whose coin effect starts one a frame, and those noted while the panel was not open.
+    const std::vector<int32_t>& waitList() const { return _waitList; }
+    const std::vector<int32_t>& fundList() const { return _fundList; }
+    bool isTurnTableRotate() const { return _isTurnTableRotate; }
+
   private:
-    static inline std::vector<CachePanel> _cachePanels;
+    void FollowStartedScreen(VPanel* panel, EPanelState state);
+    // The two shop clicks: guarded, the shop with this panel, counted, with their design event.
+    void OpenShopClick(const char* designEvent);
+    // Queues a click's entry; the click sound only when it was added.
+    bool AddClick(int32_t index, std::function<void()> action);
+    // A guarded click does nothing while any entry waits.
+    static bool Guarded() { return IsCachePanelListHasData(); }
+    void OnItemChange(EItem key, int32_t old, int32_t now);
+    void OnCurrentCountDownSaleListChange(const SaleCountDownStructList& list);
+    void ShowIfHidden(engine::SceneObject* object, bool shown);
+    // One slide of a group's anchored position, after the common delay, noted in list.
+    engine::TweenPtr Slide(std::vector<engine::TweenPtr>& list, engine::RectTransform* rect, bool alongX,
+                           float to, float seconds);
+    void SlideIn();
+    void SlideOut();
+    void KillSlides(std::vector<engine::TweenPtr>& list);
+    void RebuildLayouts(std::initializer_list<engine::RectTransform*> rects);
+    void AddGatherEffect(int32_t cropKey);
+    void WireButtons();
+    void GoToEventLevels(int32_t ladder);
+    // The update's steps 3 to 12; false ends the frame's update early.
+    bool PollHarvestEffect();
+    void PollFeatureIcons(int32_t frame);
+
+    engine::Handle<HomeView> _view;
+    bool _showDoredozEffect = false;
+    engine::Handle<engine::RectTransform> _currentHarvestEffect;
+    bool _isTurnTableRotate = false;
+    std::vector<engine::TweenPtr> _inTweens;
+    std::vector<engine::TweenPtr> _outTweens;
+    std::vector<int32_t> _waitList;
+    std::vector<int32_t> _fundList;
+    engine::TweenPtr _rebuildLater;
+    // The screen the queue's started head opened, compared only; cleared by each opening.
+    const VPanel* _startedScreen = nullptr;
 };
 
 }  // namespace Lurix

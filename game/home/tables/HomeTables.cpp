@@ -4,6 +4,7 @@
 #include "game/home/tables/CropsSheetData.h"
 #include "game/home/tables/SceneSheetData.h"
 #include "game/home/tables/TaskSheetData.h"
+#include "game/home/tables/UpdateSheetData.h"
 
 namespace Lurix {
 
@@ -17,5 +18,7 @@ ENGINE_TYPE_DEFINE(CropsRowData, "Lurix.CropsRowData")
 ENGINE_TYPE_DEFINE(CropsSheetData, "Lurix.CropsSheetData")
 ENGINE_TYPE_DEFINE(TaskRowData, "Lurix.TaskRowData")
 ENGINE_TYPE_DEFINE(TaskSheetData, "Lurix.TaskSheetData")
+ENGINE_TYPE_DEFINE(UpdateRowData, "Lurix.UpdateRowData")
+ENGINE_TYPE_DEFINE(UpdateSheetData, "Lurix.UpdateSheetData")
 
 }  // namespace Lurix

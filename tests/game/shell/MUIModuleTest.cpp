@@ -235,10 +235,11 @@ TEST_F(MUIModuleTest, UnlockedCropsAndProductBuildingsQueueTheirPopUp) {
     head.Invoke();
     EXPECT_TRUE(RunUntilReal([&] { return ui()->GetPanel<MProductUnlockedPanel>()->isOpened(); }, 10));
 
-    // Gone with the module: later unlocks reach nobody.
+    // Gone with the module: later unlocks reach nobody, and the entries made for this game went
+    // with its home panel.
     DestroyEntry();
     crops->onCropUnchain.Invoke(std::make_shared<MCropDynamicData>(2));
-    EXPECT_EQ(MHomePanel::cachePanels().size(), 2u);
+    EXPECT_TRUE(MHomePanel::cachePanels().empty());
 }
 
 class MPanelBackKeyTest : public MUIModuleTest {};
