@@ -22,6 +22,11 @@ enum class EConfig {
     CLEAN_ARCHIVE = 8,
     FORCE_LANGUAGE = 9,
     REQUEST_MIN_ASSET_VERSION_INFO = 10,
+    // Where the statistics go (the install package's copy only): the log service's project,
+    // log store and region host.
+    STATISTICS_PROJECT = 11,
+    STATISTICS_LOG_STORE = 12,
+    STATISTICS_SERVER = 13,
 };
 
 enum class EUpdateMode { Request = 0, Auto = 1, Wifi = 2, Off = 3 };

@@ -13,6 +13,9 @@ namespace Lurix {
 class MTaskDynamicData : public MDynamicData {
   public:
     using MDynamicData::MDynamicData;
+    // Whether the task is finished; the task chain sets it.
+    bool isFinished() const { return _isFinished; }
+    bool _isFinished = false;
 };
 class MAllTaskDynamicData : public MAllDynamicData<MTaskDynamicData> {};
 

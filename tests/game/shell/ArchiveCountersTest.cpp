@@ -38,7 +38,8 @@ class ArchiveCountersTest : public EntryTest {
         ASSERT_NE(archive, nullptr);
         // type, value, token
         const std::vector<std::tuple<int, int, std::string>> rows = {
-            {1, 2, "day2"}, {2, 1, "min1"}, {7, 1, "usd1"}, {7, 5, "usd5"}, {7, 20, "usd20"}, {8, 5, "lvl5"},
+            {1, 2, "day2"},   {2, 1, "min1"}, {7, 1, "usd1"},   {7, 5, "usd5"},
+            {7, 20, "usd20"}, {8, 5, "lvl5"}, {20, 1, "sale1"},
         };
         engine::Json json = {{"type", "Lurix.Adjust_statisticsSheetData"}, {"name", "Adjust_statistics"}};
         json["rows"] = engine::Json::array();
@@ -115,7 +116,7 @@ TEST_F(ArchiveCountersTest, PurchaseValueThresholdsAreReportedOnce) {
 }
 
 TEST_F(ArchiveCountersTest, TheFirstSaleOpeningOfANonPayerIsReportedOnce) {
-    const std::string token = MTools::adjustTokens().openSale;
+    const std::string token = "sale1";  // the table's row, like every other token
     archive->setOpenSaleInitiative(1);
     EXPECT_EQ(Sent(), Tokens{token});
     archive->setOpenSaleInitiative(2);
