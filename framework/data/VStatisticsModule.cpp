@@ -191,14 +191,15 @@ void VStatisticsModule::SendEventData(const std::string& event_type, const Field
     SendData(record);
 }
 
+bool VStatisticsModule::MergeCommonFields(std::optional<Fields>& game, const std::optional<Fields>& builtIn,
+                                          const Fields& fields) {
+    if (!game) game.emplace();
+    for (const auto& [key, value] : fields) SetField(*game, key, value);
+    return builtIn ? true : Refuse(kNotInitialised);
+}
+
 void VStatisticsModule::FillEventCommonValue(const Fields& commonDataDict) {
-    if (!_customEventCommonDict) _customEventCommonDict.emplace();
-    for (const auto& [key, value] : commonDataDict) SetField(*_customEventCommonDict, key, value);
-    if (!_eventCommonDict) {
-        Refuse(kNotInitialised);
-        return;
-    }
-    ReleaseHeldEvents();
+    if (MergeCommonFields(_customEventCommonDict, _eventCommonDict, commonDataDict)) ReleaseHeldEvents();
 }
 
 void VStatisticsModule::FillEventCommonValue(const std::string& key, const std::string& value) {
@@ -224,13 +225,8 @@ void VStatisticsModule::SendResourceData(const Fields& dataDict) {
 }
 
 void VStatisticsModule::FillResourceCommonValue(const Fields& commonDataDict) {
-    if (!_customResourceCommonDict) _customResourceCommonDict.emplace();
-    for (const auto& [key, value] : commonDataDict) SetField(*_customResourceCommonDict, key, value);
-    if (!_resourceCommonDict) {
-        Refuse(kNotInitialised);
-        return;
-    }
-    ReleaseHeldResources();
+    if (MergeCommonFields(_customResourceCommonDict, _resourceCommonDict, commonDataDict))
+        ReleaseHeldResources();
 }
 
 void VStatisticsModule::FillResourceCommonValue(const std::string& key, const std::string& value) {

@@ -113,6 +113,10 @@ class VStatisticsModule : public VModule {
   private:
     // Writes the value into each common dictionary that holds the key.
     void UpdateCommonFields(const std::string& key, const std::string& value);
+    // Adds the fields to the game's common fields (made when missing); false, logged, while the
+    // built-in ones do not exist.
+    static bool MergeCommonFields(std::optional<Fields>& game, const std::optional<Fields>& builtIn,
+                                  const Fields& fields);
     void ReleaseHeldEvents();
     void ReleaseHeldResources();
 

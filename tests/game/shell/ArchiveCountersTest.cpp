@@ -11,18 +11,10 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
 #include "tests/framework/core/EntryFixture.h"
+#include "tests/support/RecordingAttribution.h"
 
 namespace Lurix {
 namespace {
-
-class RecordingAttribution : public engine::AttributionService {
-  public:
-    std::vector<std::string> tokens;
-    void TrackEvent(const std::string& token, const std::map<std::string, std::string>&) override {
-        tokens.push_back(token);
-    }
-    engine::AttributionRecord attribution() const override { return {}; }
-};
 
 // A booted entry with the player archive, an Adjust_statistics table and a recording
 // attribution service.
@@ -59,7 +51,8 @@ class ArchiveCountersTest : public EntryTest {
         sent->tokens.clear();
         return out;
     }
-    std::shared_ptr<RecordingAttribution> sent = std::make_shared<RecordingAttribution>();
+    std::shared_ptr<testing_support::RecordingAttribution> sent =
+        std::make_shared<testing_support::RecordingAttribution>();
     std::shared_ptr<MArchiveModule> archive;
 };
 

@@ -2,12 +2,12 @@
 // arriving at the loopback log service, and the once-only attribution events across a restart.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/device/Attribution.h"
+#include "engine/device/DeviceRecord.h"
 #include "engine/net/Net.h"
 #include "engine/storage/Storage.h"
 #include "framework/core/V.h"
@@ -25,21 +25,11 @@ namespace {
 
 using testing_support::LoopbackLogService;
 
-class TokenRecorder : public engine::AttributionService {
-  public:
-    std::vector<std::string> tokens;
-    void TrackEvent(const std::string& token, const std::map<std::string, std::string>&) override {
-        tokens.push_back(token);
-    }
-    engine::AttributionRecord attribution() const override { return {}; }
-};
-
 class MStatisticsModuleTest : public EntryTest {
   protected:
     void SetUp() override {
         EntryTest::SetUp();
         MTools::ResetForTests();
-        engine::Attribution::SetService(tokens);
         TestEntry::extraModules = [](VEntry& e) {
             e.AddModule(VArchiveModule::LoadStoredOrNew<MArchiveModule>());
             e.AddModule(std::make_shared<MStatisticsModule>());
@@ -48,7 +38,6 @@ class MStatisticsModuleTest : public EntryTest {
         engine::Net::SetHostOverride(setting.projectName() + "." + setting.serverAddress(), service.origin());
     }
     void TearDown() override {
-        engine::Attribution::SetService(nullptr);
         MTools::ResetForTests();
         EntryTest::TearDown();
     }
@@ -66,7 +55,16 @@ class MStatisticsModuleTest : public EntryTest {
     }
 
     LoopbackLogService service;
-    std::shared_ptr<TokenRecorder> tokens = std::make_shared<TokenRecorder>();
+    // The tokens the desktop attribution stand-in recorded, in order.
+    static std::vector<std::string> RecordedTokens() {
+        std::vector<std::string> out;
+        std::ifstream in(engine::DeviceRecord::PathOf("attribution"));
+        for (std::string line; std::getline(in, line);) {
+            const auto json = engine::Json::parse(line, nullptr, false);
+            if (json.is_object() && json.value("call", "") == "event") out.push_back(json.value("token", ""));
+        }
+        return out;
+    }
 };
 
 TEST_F(MStatisticsModuleTest, SavedUserPropertiesKeepOnlyValidNamesAndStayParallel) {
@@ -144,19 +142,18 @@ TEST_F(MStatisticsModuleTest, OnceOnlyAttributionEventsAreNotSentAgainAfterARest
     archive()->setLoginDayCount(3);
     archive()->setOpenSaleInitiative(1);
     archive()->setTotalPurchaseDollar(1);
-    EXPECT_EQ(tokens->tokens, (std::vector<std::string>{fixed.remain3To6, "sale1", "usd1"}));
+    EXPECT_EQ(RecordedTokens(), (std::vector<std::string>{fixed.remain3To6, "sale1", "usd1"}));
     archive()->SaveAll();
     DestroyEntry();
     MTools::ResetForTests();
 
-    tokens->tokens.clear();
     Boot();
     loadTable();
     archive()->setLoginDayCount(4);
     archive()->_TotalPurchaseDollar = 0;
     archive()->setOpenSaleInitiative(2);
     archive()->setTotalPurchaseDollar(6);
-    EXPECT_EQ(tokens->tokens, std::vector<std::string>{"usd5"});
+    EXPECT_EQ(RecordedTokens(), (std::vector<std::string>{fixed.remain3To6, "sale1", "usd1", "usd5"}));
 }
 
 }  // namespace
