@@ -71,8 +71,8 @@ void MOpenModule::InitAfterArchiveLoaded() {
     }
 }
 
-bool MOpenModule::ConditionHolds(const MOpenDynamicData& record) const {
-    const auto& row = const_cast<MOpenDynamicData&>(record).row();
+bool MOpenModule::ConditionHolds(MOpenDynamicData& record) const {
+    const auto& row = record.row();
     if (!row) return false;
     const auto target = ParseParameter(row->parameter);
     if (!target) return false;

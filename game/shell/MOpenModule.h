@@ -59,7 +59,7 @@ class MOpenModule : public VModule {
 
   private:
     // Whether the row's condition already holds.
-    bool ConditionHolds(const MOpenDynamicData& record) const;
+    bool ConditionHolds(MOpenDynamicData& record) const;
     void OnTrigger(MOpenTrack* track);
 
     std::shared_ptr<MArchiveModule> _archive;
