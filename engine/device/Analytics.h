@@ -32,6 +32,9 @@ class Analytics {
     // Null puts the recording desktop service back.
     static void SetService(std::shared_ptr<AnalyticsService> service);
 
+    // The anonymous id of this installation: made once, kept in the key-value store.
+    static std::string userId();
+
     static void Initialize() { service().Initialize(); }
     static void DesignEvent(const std::string& eventId) { service().DesignEvent(eventId, 0, false); }
     static void DesignEvent(const std::string& eventId, double value) {

@@ -2,6 +2,7 @@
 // records what it is asked; remote configuration reads a local file.
 #include <charconv>
 #include <fstream>
+#include <random>
 
 #include "engine/device/Analytics.h"
 #include "engine/device/Attribution.h"
@@ -10,6 +11,7 @@
 #include "engine/device/DeviceRecord.h"
 #include "engine/device/RemoteConfig.h"
 #include "engine/platform/Application.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -127,6 +129,18 @@ AnalyticsService& Analytics::service() {
 }
 void Analytics::SetService(std::shared_ptr<AnalyticsService> service) {
     analytics().service = std::move(service);
+}
+
+std::string Analytics::userId() {
+    static constexpr const char* kKey = "analytics_user_id";
+    std::string id = KeyValueStore::GetString(kKey);
+    if (id.size() == 32) return id;
+    std::random_device device;
+    std::uniform_int_distribution<int> digit(0, 15);
+    id.clear();
+    for (int i = 0; i < 32; ++i) id += "0123456789abcdef"[digit(device)];
+    KeyValueStore::SetString(kKey, id);
+    return id;
 }
 
 AttributionService& Attribution::service() {

@@ -1,7 +1,11 @@
 // The network thread's owner and the main thread's list of running requests.
 #include "engine/net/Net.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <map>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/net/NetWorker.h"
@@ -16,7 +20,16 @@ struct NetState {
     // Requests are held weakly: a request nobody keeps is cancelled by its destructor.
     std::unordered_map<const Transfer*, std::weak_ptr<WebRequest>> running;
     NetworkReachability reachability = NetworkReachability::LocalNetwork;
+    // Lower-case host -> origin.
+    std::map<std::string, std::string> hostOverrides;
 };
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
 
 // Never destroyed, so a request released by some late static destructor still finds it.
 NetState& state() {
@@ -50,6 +63,34 @@ void Net::Cancel(Transfer& transfer) {
     auto& s = state();
     s.running.erase(&transfer);
     if (s.worker) s.worker->Cancel(transfer);
+}
+
+void Net::SetHostOverride(const std::string& host, const std::string& origin) {
+    auto& overrides = state().hostOverrides;
+    if (origin.empty()) {
+        overrides.erase(Lower(host));
+    } else {
+        overrides[Lower(host)] = origin;
+    }
+}
+
+void Net::ClearHostOverrides() {
+    state().hostOverrides.clear();
+}
+
+std::string Net::Resolve(const std::string& url) {
+    const auto& overrides = state().hostOverrides;
+    if (overrides.empty()) return url;
+    const std::string_view view(url);
+    const auto schemeEnd = view.find("://");
+    if (schemeEnd == std::string_view::npos) return url;
+    const std::string scheme = Lower(view.substr(0, schemeEnd));
+    if (scheme != "http" && scheme != "https") return url;
+    const size_t hostStart = schemeEnd + 3;
+    const size_t hostEnd = std::min(view.find_first_of("/?#", hostStart), view.size());
+    const auto it = overrides.find(Lower(view.substr(hostStart, hostEnd - hostStart)));
+    if (it == overrides.end()) return url;
+    return it->second + std::string(view.substr(hostEnd));
 }
 
 void Net::Poll() {

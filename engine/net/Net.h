@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/net/Md5.h"
 #include "engine/net/NetworkReachability.h"
@@ -31,6 +32,15 @@ class Net {
     // The device's connection as the game sees it; LocalNetwork unless set.
     static NetworkReachability reachability();
     static void setReachability(NetworkReachability reachability);
+
+    // Sends every request for an http:// or https:// address on host (letter case ignored, a
+    // port included when the address names one) to origin instead, keeping the path and query:
+    // SetHostOverride("zuvu.log.example", "http://127.0.0.1:8123"). A fixed remote address is
+    // then played by a loopback service, in tests and local runs. An empty origin removes it.
+    static void SetHostOverride(const std::string& host, const std::string& origin);
+    static void ClearHostOverrides();
+    // The address a request for url goes to: url with an overridden host's origin replaced.
+    static std::string Resolve(const std::string& url);
 
   private:
     friend class WebRequest;

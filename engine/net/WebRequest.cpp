@@ -53,7 +53,7 @@ void WebRequest::Send() {
     }
     sent_ = true;
     auto transfer = std::make_shared<Transfer>();
-    transfer->url = url_;
+    transfer->url = Net::Resolve(url_);
     transfer->post = post_;
     transfer->form = std::move(form_);
     transfer->timeoutSeconds = timeout_;

@@ -17,6 +17,7 @@
 #include "framework/data/EPlayerPrefs.h"
 #include "framework/data/TextSheetData.h"
 #include "framework/data/VArchiveModule.h"
+#include "framework/data/VStatisticsSetting.h"
 
 namespace Lurix {
 namespace {
@@ -74,6 +75,9 @@ std::optional<EConfig> ParseKey(const std::string& upper) {
         {"REQUEST_MIN_ASSET_VERSION_INFO", EConfig::REQUEST_MIN_ASSET_VERSION_INFO},
         {"CLOUD_URL", EConfig::CLOUD_URL},
         {"GAME_NAME", EConfig::GAME_NAME},
+        {"STATISTICS_PROJECT", EConfig::STATISTICS_PROJECT},
+        {"STATISTICS_LOG_STORE", EConfig::STATISTICS_LOG_STORE},
+        {"STATISTICS_SERVER", EConfig::STATISTICS_SERVER},
     };
     for (const auto& [name, key] : kKeys) {
         if (upper == name) return key;
@@ -195,6 +199,16 @@ bool VConfig::OnGetOneConfig(const std::string& key, const std::string& value, b
             engine::Time::setTimeScale(time_scale);
             break;
         }
+        // The content server's copy may not send the player's records elsewhere.
+        case EConfig::STATISTICS_PROJECT:
+            if (!fromRemote) VStatisticsSetting::instance()._projectName = value;
+            break;
+        case EConfig::STATISTICS_LOG_STORE:
+            if (!fromRemote) VStatisticsSetting::instance()._logStore = value;
+            break;
+        case EConfig::STATISTICS_SERVER:
+            if (!fromRemote) VStatisticsSetting::instance()._serverAddress = value;
+            break;
         case EConfig::FORCE_LANGUAGE: {
             // A language the player chose always wins over the configured one.
             if (engine::KeyValueStore::HasKey(kPreLanguageKey)) break;

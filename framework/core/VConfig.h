@@ -25,6 +25,11 @@ enum class EConfig {
     // The data service of the cloud save: its root address and the product name it files under.
     CLOUD_URL = 11,
     GAME_NAME = 12,
+    // Where the statistics go (the install package's copy only): the log service's project,
+    // log store and region host.
+    STATISTICS_PROJECT = 13,
+    STATISTICS_LOG_STORE = 14,
+    STATISTICS_SERVER = 15,
 };
 
 enum class EUpdateMode { Request = 0, Auto = 1, Wifi = 2, Off = 3 };

@@ -17,6 +17,7 @@
 #include "framework/core/VLaunchVideo.h"
 #include "framework/data/EPlayerPrefs.h"
 #include "framework/data/VArchiveModule.h"
+#include "framework/data/VStatisticsModule.h"
 #include "framework/resources/VAssetsCacheState.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VFirstLoadingPanel.h"
@@ -226,6 +227,12 @@ void VEntry::Initialize() {
     if (_gameMachine) _gameMachine->Initialize();
 
     _archiveModule = V::ArchiveModule();
+    // The user record on the first launches of a version, the session on every boot.
+    if (const auto statistics = V::Module<VStatisticsModule>()) {
+        if (!_archiveModule || _archiveModule->currentVersionCompleteLaunchTimes() <= 1)
+            statistics->SendUserDataImmediately();
+        statistics->SendSessionStartEvent();
+    }
 
     // The text table has columns for ten languages; any other falls back to English.
     const auto& name = config()->systemLanguage2StringDict[config()->currentLanguage];

@@ -17,15 +17,13 @@
 #include "framework/core/VConfig.h"
 #include "framework/core/VLaunchManager.h"
 #include "framework/data/EPlayerPrefs.h"
+#include "framework/data/VStatisticsModule.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(VArchiveModule, "Lurix.VArchiveModule")
 
 namespace {
-
-constexpr const char* kBindPlatformNameKey = "__bind_platform_name";
-constexpr const char* kBindPlatformIdKey = "__bind_platform_id";
 
 std::string JoinUrl(const std::string& root, const std::string& rest) {
     if (!root.empty() && root.back() == '/') return root + rest;
@@ -231,20 +229,14 @@ bool VArchiveModule::BindAccountInfo(const std::string& platform, const std::str
     }
     bind_platform_name = platform;
     bind_platform_id = id;
-    ReportUserProperty(kBindPlatformNameKey, platform);
-    ReportUserProperty(kBindPlatformIdKey, id);
+    if (const auto statistics = V::Module<VStatisticsModule>()) {
+        statistics->SendUserData(VStatisticsModule::BuiltInName(EBuiltInUserInfoKey::__bind_platform_name),
+                                 platform, false);
+        statistics->SendUserData(VStatisticsModule::BuiltInName(EBuiltInUserInfoKey::__bind_platform_id), id,
+                                 false);
+    }
     UploadArchive2Cloud(nullptr);
     return true;
-}
-
-void VArchiveModule::ReportUserProperty(const std::string& key, const std::string& value) {
-    const auto it = std::find(_userPropertiesKeyList.begin(), _userPropertiesKeyList.end(), key);
-    if (it != _userPropertiesKeyList.end()) {
-        _userPropertiesValueList[static_cast<size_t>(it - _userPropertiesKeyList.begin())] = value;
-        return;
-    }
-    _userPropertiesKeyList.push_back(key);
-    _userPropertiesValueList.push_back(value);
 }
 
 std::string VArchiveModule::SignedInMismatch(const std::string& id) {

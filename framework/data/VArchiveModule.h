@@ -151,15 +151,16 @@ class VArchiveModule : public VModule {
     }
 
   private:
+    // The statistics module keeps the user properties and the record queue here, so they are
+    // saved with the archive.
+    friend class VStatisticsModule;
+
     // False for JSON null; throws on text that is no JSON object. The members that did not read
     // go to bad (may be null).
     static bool ReadInto(VArchiveModule& archive, const std::string& json, std::vector<std::string>* bad);
     // False when nothing usable is stored (a broken text is backed up and logged).
     static bool ReadStored(VArchiveModule& archive);
 
-    // Records a statistics user property (name and value lists, in order of first report) until
-    // the statistics module sends them.
-    void ReportUserProperty(const std::string& key, const std::string& value);
     void PumpUpload();
     void PumpDownload();
     // Ends the transfers in flight and empties both queues, without callbacks.

@@ -9,6 +9,7 @@
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/monetisation/tables/Piggy_bankSheetData.h"
+#include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
 
 namespace Lurix {
@@ -119,7 +120,12 @@ void MArchiveModule::setNextLevel(const int32_t& value) {
     _nextLevel = level;
     MTools::AdjustCompleteLevel(level - 1);
     onPassLevel.Invoke(level);
-    // The statistics module's level-progress reports ("__main_level_progress") send nothing.
+    if (const auto statistics = V::Module<MStatisticsModule>()) {
+        const std::string text = std::to_string(level);
+        statistics->SendUserEvent("__main_level_progress", text);
+        statistics->SendLevelProgressEvent("__main_level_progress", text);
+        statistics->SendResourceCommonValue("__main_level_progress", text);
+    }
 }
 
 void MArchiveModule::setFestivalCurLevel(const int32_t& value) {
@@ -199,13 +205,14 @@ void MArchiveModule::setUseWildNum(const int32_t& value) {
 void MArchiveModule::setOpenSaleInitiative(const int32_t& value) {
     _openSaleInitiative = value;
     MTools::AdjustActiveOpenSale(value);
-    // The first sale opening of a player who never paid is reported once.
-    const std::string& token = MTools::adjustTokens().openSale;
-    if (std::find(_everSendAdjustToken.begin(), _everSendAdjustToken.end(), token) ==
-            _everSendAdjustToken.end() &&
-        _TotalPurchaseDollar <= 0 && _openSaleInitiative > 0) {
-        MTools::SendAdjustEvent(token);
-        _everSendAdjustToken.push_back(token);
+    // The first sale opening of a player who never paid is reported once; its token is the
+    // table's row of that type.
+    if (_TotalPurchaseDollar > 0 || _openSaleInitiative <= 0) return;
+    const std::string* token = MTools::FindToken(MTools::kFirstOpenSaleType, 1);
+    if (token && std::find(_everSendAdjustToken.begin(), _everSendAdjustToken.end(), *token) ==
+                     _everSendAdjustToken.end()) {
+        MTools::SendAdjustEvent(*token);
+        _everSendAdjustToken.push_back(*token);
     }
 }
 

@@ -2,32 +2,115 @@
 #include "game/shell/MOpenModule.h"
 
 #include <charconv>
+#include <vector>
 
 #include "framework/core/V.h"
+#include "game/home/MTaskModule.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
+#include "game/shell/MOpenTrack.h"
+#include "game/shell/ShellRecords.h"
 #include "game/shell/tables/OpenSheetData.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MOpenModule, "Lurix.MOpenModule")
 
-bool MOpenModule::IsOpen(EOpenFunc func) const {
-    const auto archive = V::ArchiveModule<MArchiveModule>();
-    const auto table = V::SheetData<OpenSheetData>();
-    if (!archive || !table) return false;
-    for (const auto& row : table->rows()) {
-        if (row->func != static_cast<int32_t>(func)) continue;
-        if (row->condition != 1) return false;
-        int32_t key = 0;
-        const auto& text = row->parameter;
-        if (std::from_chars(text.data(), text.data() + text.size(), key).ec != std::errc()) return false;
-        const auto levels = V::SheetData<LevelSheetData>(MDefine::ALL_LEVELS);
-        const auto level = levels ? levels->GetRowData(key, true) : nullptr;
-        return level && level->index < archive->nextLevel();
+MOpenModule::MOpenModule() = default;
+MOpenModule::~MOpenModule() = default;
+
+std::optional<int32_t> MOpenModule::ParseParameter(const std::string& text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+void MOpenModule::Initialize() {
+    VModule::Initialize();
+    _archive = V::ArchiveModule<MArchiveModule>();
+}
+
+void MOpenModule::InitAfterArchiveLoaded() {
+    _taskModule = V::Module<MTaskModule>();
+    if (!_archive) return;
+    auto& store = _archive->openData;
+    if (func2DataDict.empty()) {
+        std::vector<std::shared_ptr<MOpenDynamicData>> gone;
+        for (const auto& record : store.dynamicDataList) {
+            if (!record || store.GetData(record->key()) != record) continue;
+            const auto& row = record->row();
+            if (!row) {
+                gone.push_back(record);
+                continue;
+            }
+            // The first row of a function answers for it.
+            func2DataDict.emplace(static_cast<EOpenFunc>(row->func), record);
+            key2DataDict.emplace(record->key(), record);
+        }
+        // Rows taken out of the table drop out of the save.
+        for (const auto& record : gone) store.DelData(record);
+    }
+
+    for (const auto& row : V::SheetData<OpenSheetData>()->rows()) {
+        if (!row) continue;
+        auto record = store.GetData(row->key);
+        if (!record) {
+            record = std::make_shared<MOpenDynamicData>(row);
+            store.AddData(record);
+        }
+        func2DataDict.emplace(static_cast<EOpenFunc>(row->func), record);
+        key2DataDict.emplace(row->key, record);
+        if (!record->isOpen() && ConditionHolds(*record)) record->Open();
+        if (record->isOpen() || key2TrackDict.count(row->key)) continue;
+        auto track = std::make_shared<MOpenTrack>(record);
+        track->onTrigger += engine::Delegate<void(MOpenTrack*)>::Bind(this, &MOpenModule::OnTrigger);
+        key2TrackDict.emplace(row->key, std::move(track));
+    }
+}
+
+bool MOpenModule::ConditionHolds(MOpenDynamicData& record) const {
+    const auto& row = record.row();
+    if (!row) return false;
+    const auto target = ParseParameter(row->parameter);
+    if (!target) return false;
+    switch (static_cast<EOpenCondition>(row->condition)) {
+        case EOpenCondition::Level: {
+            const auto level = V::SheetData<LevelSheetData>(MDefine::ALL_LEVELS)->GetRowData(*target, true);
+            return level && level->index < _archive->nextLevel();
+        }
+        case EOpenCondition::Task: {
+            const auto task = _taskModule ? _taskModule->GetTaskData(*target) : nullptr;
+            return task && task->isFinished();
+        }
+        case EOpenCondition::None:
+            break;
     }
     return false;
+}
+
+bool MOpenModule::IsOpen(EOpenFunc func) const {
+    const auto it = func2DataDict.find(func);
+    return it != func2DataDict.end() && it->second && it->second->isOpen();
+}
+
+void MOpenModule::OnTrigger(MOpenTrack* track) {
+    const auto& record = track ? track->dyData() : nullptr;
+    if (!record || record->isOpen()) return;
+    record->Open();
+    const auto& row = record->row();
+    onFuncOpen.Invoke(row ? static_cast<EOpenFunc>(row->func) : EOpenFunc::None);
+}
+
+void MOpenModule::DoDestroy() {
+    for (const auto& [key, track] : key2TrackDict) {
+        track->onTrigger -= engine::Delegate<void(MOpenTrack*)>::Bind(this, &MOpenModule::OnTrigger);
+        track->DoDestroy();
+    }
+    key2TrackDict.clear();
+    VModule::DoDestroy();
 }
 
 }  // namespace Lurix

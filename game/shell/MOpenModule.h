@@ -1,13 +1,23 @@
-// Feature unlocks by level or task.
-// The entry registers it in its place; the saved unlock records come with its feature. What the
-// play asks already works: whether a function's level has been passed.
+// Feature unlocks: one saved record per Open row, opened at launch when its level is passed or
+// its task finished, else by a track on the level or task event; IsOpen answers the features.
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
+#include "engine/core/Event.h"
 #include "framework/core/VModule.h"
 
 namespace Lurix {
+
+class MArchiveModule;
+class MTaskModule;
+class MOpenDynamicData;
+class MOpenTrack;
 
 enum class EOpenFunc : int32_t {
     None = 0,
@@ -20,18 +30,44 @@ enum class EOpenFunc : int32_t {
     InGameShopBtn = 7,
     PiggyBank = 8,
     SevenDayLogin = 9,
-    Notification = 10
+    Notification = 10,
 };
+
+enum class EOpenCondition : int32_t { None = 0, Level = 1, Task = 2 };
 
 class MOpenModule : public VModule {
     ENGINE_TYPE(MOpenModule, VModule)
 
-    // Launch step: the saved unlocks against the Open table; the feature unlocks fill it.
-    virtual void InitAfterArchiveLoaded() {}
+  public:
+    MOpenModule();
+    ~MOpenModule() override;
 
-    // The function's Open row unlocks by a main-ladder level the player has passed. A function
-    // without a row, or unlocked by a task, is closed until the unlock records come.
-    virtual bool IsOpen(EOpenFunc func) const;
+    // Raised when a watched record opens during play.
+    engine::Event<EOpenFunc> onFuncOpen;
+
+    void Initialize() override;
+    // Launch step: the saved records against the Open table, and tracks for those still closed.
+    virtual void InitAfterArchiveLoaded();
+    // False before the launch step and for a function without an Open row.
+    bool IsOpen(EOpenFunc func) const;
+    void DoDestroy() override;
+
+    // A whole decimal 32-bit integer, nothing else.
+    static std::optional<int32_t> ParseParameter(const std::string& text);
+
+    size_t trackCount() const { return key2TrackDict.size(); }
+
+  private:
+    // Whether the row's condition already holds.
+    bool ConditionHolds(MOpenDynamicData& record) const;
+    void OnTrigger(MOpenTrack* track);
+
+    std::shared_ptr<MArchiveModule> _archive;
+    std::shared_ptr<MTaskModule> _taskModule;
+    std::unordered_map<EOpenFunc, std::shared_ptr<MOpenDynamicData>> func2DataDict;
+    std::unordered_map<int32_t, std::shared_ptr<MOpenDynamicData>> key2DataDict;
+    // Ordered by row key, so tracks are made and released in a fixed order.
+    std::map<int32_t, std::shared_ptr<MOpenTrack>> key2TrackDict;
 };
 
 }  // namespace Lurix

@@ -58,16 +58,18 @@ void MTools::GetAdjustStatisticsData() {
         _adjustStatisticsDic[row->type].emplace_back(row->value, row->token);
 }
 
-void MTools::SendExact(int32_t type, int32_t num) {
+const std::string* MTools::FindToken(int32_t type, int32_t num) {
     if (_adjustStatisticsDic.empty()) GetAdjustStatisticsData();
     const auto it = _adjustStatisticsDic.find(type);
-    if (it == _adjustStatisticsDic.end()) return;
+    if (it == _adjustStatisticsDic.end()) return nullptr;
     for (const auto& [value, token] : it->second) {
-        if (value == num) {
-            SendAdjustEvent(token);
-            return;
-        }
+        if (value == num) return &token;
     }
+    return nullptr;
+}
+
+void MTools::SendExact(int32_t type, int32_t num) {
+    if (const std::string* token = FindToken(type, num)) SendAdjustEvent(*token);
 }
 
 void MTools::AdjustRemain(int32_t days) {

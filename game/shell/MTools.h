@@ -115,8 +115,9 @@ class MTools {
         std::string remain15To29 = "r15t29";
         std::string remain30Plus = "r30pls";
         std::string bindAccount = "bindfb";
-        std::string openSale = "opsale";
     };
+    // The table's type of the one-off event of a player's first sale opening without a purchase.
+    static constexpr int32_t kFirstOpenSaleType = 20;
     static AdjustTokens& adjustTokens();
 
     // Builds the type -> (value, token) dictionary from the table once it has rows.
@@ -139,6 +140,9 @@ class MTools {
     static void AdjustClickBuyButton(int32_t num) { SendExact(17, num); }
     static void AdjustActiveOpenSale(int32_t num) { SendExact(18, num); }
     static void AdjustActiveOpenPiggy(int32_t num) { SendExact(19, num); }
+
+    // The token of that count of that type; null when the table has none.
+    static const std::string* FindToken(int32_t type, int32_t num);
 
     // Sends one attribution event by token, with no parameters.
     static void SendAdjustEvent(const std::string& token);

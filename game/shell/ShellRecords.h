@@ -11,6 +11,7 @@
 namespace Lurix {
 
 class ItemRowData;
+class OpenRowData;
 
 // One item count of the item store.
 class MItemData {
@@ -48,10 +49,22 @@ class MPokerBackStyleData {
     ENGINE_FIELDS(MPokerBackStyleData, _key, _isHave)
 };
 
-// Feature-unlock records; the unlock rules fill them.
+// The saved unlock of one Open row: closed when made, opened once and never closed again.
 class MOpenDynamicData : public MDynamicData {
   public:
     using MDynamicData::MDynamicData;
+    explicit MOpenDynamicData(std::shared_ptr<OpenRowData> row);
+
+    // The Open row of the key, looked up until found; null when the table has none.
+    const std::shared_ptr<OpenRowData>& row();
+    bool isOpen() const { return _isOpen; }
+    void Open() { _isOpen = true; }
+
+    bool _isOpen = false;
+    ENGINE_FIELDS_DERIVED(MOpenDynamicData, MDynamicData, _isOpen)
+
+  private:
+    std::shared_ptr<OpenRowData> _row;
 };
 class MAllOpenDynamicData : public MAllDynamicData<MOpenDynamicData> {};
 

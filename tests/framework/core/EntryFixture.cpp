@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "framework/core/V.h"
 #include "framework/core/VLaunchVideo.h"
+#include "framework/data/VStatisticsSetting.h"
 
 namespace Lurix {
 
@@ -28,6 +29,12 @@ void EntryTest::SetUp() {
     engine::Application::setStreamingAssetsPath(package.string());
     engine::Application::setPersistentDataPath(dataDir.string());
     engine::Net::setReachability(engine::NetworkReachability::LocalNetwork);
+    // The statistics of every booted game stay on the machine: the default log host is a closed
+    // loopback port unless a test points it at its own log service.
+    VStatisticsSetting::ResetForTests();
+    engine::Net::ClearHostOverrides();
+    const auto& setting = VStatisticsSetting::instance();
+    engine::Net::SetHostOverride(setting.projectName() + "." + setting.serverAddress(), "http://127.0.0.1:1");
     WriteLocalConfig("UPDATE_MODE = Off\n");
 }
 
@@ -36,6 +43,8 @@ void EntryTest::TearDown() {
     TestEntry::extraModules = nullptr;
     TestEntry::withLaunchVideo = false;
     VEntry::ResetForTests();
+    VStatisticsSetting::ResetForTests();
+    engine::Net::ClearHostOverrides();
     EngineWorldTest::TearDown();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/VConfig.h"
 #include "framework/data/VArchiveModule.h"
+#include "framework/data/VStatisticsSetting.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestStore.h"
 
@@ -116,6 +117,14 @@ TEST_F(VConfigTest, TheServerCopyMayNotMoveTheContentAddressOrTheUpdateMode) {
     EXPECT_EQ(c.www_max_num, 30);
     EXPECT_TRUE(c.show_gui);
     EXPECT_EQ(log.Count(LogLevel::Info, "读取服务器游戏配置 key: CDN value: http://evil/"), 1);
+
+    // Nor send the statistics elsewhere; the install package's copy may.
+    c.AttachConfigs("STATISTICS_PROJECT=p\nSTATISTICS_LOG_STORE=s\nSTATISTICS_SERVER=local.example", false);
+    c.AttachConfigs("STATISTICS_PROJECT=x\nSTATISTICS_LOG_STORE=y\nSTATISTICS_SERVER=evil.example", true);
+    const auto& setting = VStatisticsSetting::instance();
+    EXPECT_EQ(setting.projectName() + "|" + setting.logStore() + "|" + setting.serverAddress(),
+              "p|s|local.example");
+    VStatisticsSetting::ResetForTests();
 }
 
 TEST_F(VConfigTest, TheDataServiceComesFromTheLocalFileOnly) {

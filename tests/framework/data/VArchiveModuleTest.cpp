@@ -115,9 +115,8 @@ TEST_F(VArchiveModuleTest, BindingRules) {
     EXPECT_TRUE(archive.BindAccountInfo("Facebook", "1001"));
     EXPECT_EQ(archive.bind_platform_name, "Facebook");
     EXPECT_EQ(archive.bind_platform_id, "1001");
-    EXPECT_EQ(archive.userPropertiesKeyList(),
-              (std::vector<std::string>{"__bind_platform_name", "__bind_platform_id"}));
-    EXPECT_EQ(archive.userPropertiesValueList(), (std::vector<std::string>{"Facebook", "1001"}));
+    // The user properties are the statistics module's; without one nothing is recorded.
+    EXPECT_TRUE(archive.userPropertiesKeyList().empty());
     EXPECT_EQ(archive.queuedUploadCount(), 1u);
 
     // The same account again: true, and no second upload.

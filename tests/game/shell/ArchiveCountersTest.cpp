@@ -11,18 +11,10 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
 #include "tests/framework/core/EntryFixture.h"
+#include "tests/support/RecordingAttribution.h"
 
 namespace Lurix {
 namespace {
-
-class RecordingAttribution : public engine::AttributionService {
-  public:
-    std::vector<std::string> tokens;
-    void TrackEvent(const std::string& token, const std::map<std::string, std::string>&) override {
-        tokens.push_back(token);
-    }
-    engine::AttributionRecord attribution() const override { return {}; }
-};
 
 // A booted entry with the player archive, an Adjust_statistics table and a recording
 // attribution service.
@@ -38,7 +30,8 @@ class ArchiveCountersTest : public EntryTest {
         ASSERT_NE(archive, nullptr);
         // type, value, token
         const std::vector<std::tuple<int, int, std::string>> rows = {
-            {1, 2, "day2"}, {2, 1, "min1"}, {7, 1, "usd1"}, {7, 5, "usd5"}, {7, 20, "usd20"}, {8, 5, "lvl5"},
+            {1, 2, "day2"},   {2, 1, "min1"}, {7, 1, "usd1"},   {7, 5, "usd5"},
+            {7, 20, "usd20"}, {8, 5, "lvl5"}, {20, 1, "sale1"},
         };
         engine::Json json = {{"type", "Lurix.Adjust_statisticsSheetData"}, {"name", "Adjust_statistics"}};
         json["rows"] = engine::Json::array();
@@ -58,7 +51,8 @@ class ArchiveCountersTest : public EntryTest {
         sent->tokens.clear();
         return out;
     }
-    std::shared_ptr<RecordingAttribution> sent = std::make_shared<RecordingAttribution>();
+    std::shared_ptr<testing_support::RecordingAttribution> sent =
+        std::make_shared<testing_support::RecordingAttribution>();
     std::shared_ptr<MArchiveModule> archive;
 };
 
@@ -115,7 +109,7 @@ TEST_F(ArchiveCountersTest, PurchaseValueThresholdsAreReportedOnce) {
 }
 
 TEST_F(ArchiveCountersTest, TheFirstSaleOpeningOfANonPayerIsReportedOnce) {
-    const std::string token = MTools::adjustTokens().openSale;
+    const std::string token = "sale1";  // the table's row, like every other token
     archive->setOpenSaleInitiative(1);
     EXPECT_EQ(Sent(), Tokens{token});
     archive->setOpenSaleInitiative(2);

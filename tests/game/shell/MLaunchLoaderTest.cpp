@@ -310,6 +310,7 @@ TEST_F(MLaunchLoaderTest, StatisticsFieldsWithTheMonthlyEventOpen) {
     archive->setAdjustAttributionNetwork("Organic");
     archive->setTotalPurchaseDollar(4.99f);
     archive->ModifyItemNum(EItem::STAR, 6, true);
+    RecordingStatistics::progress.clear();  // the main ladder's own report of the level set above
     Launch();
     EXPECT_EQ(OpenMonthly::resets, 1);
     EXPECT_EQ(RecordingStatistics::progress,
