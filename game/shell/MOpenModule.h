@@ -49,7 +49,7 @@ class MOpenModule : public VModule {
     // Launch step: the saved records against the Open table, and tracks for those still closed.
     virtual void InitAfterArchiveLoaded();
     // False before the launch step and for a function without an Open row.
-    bool IsOpen(EOpenFunc func) const;
+    virtual bool IsOpen(EOpenFunc func) const;
     void DoDestroy() override;
 
     // A whole decimal 32-bit integer, nothing else.
