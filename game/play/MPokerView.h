@@ -23,7 +23,7 @@ class MPokerView {
     // The card this picture shows, told once by the card's constructor; the picture reads its kind
     // and value from it until Release.
     virtual void Attach(MUIPoker* card) { (void)card; }
-    // Turns a face-up card face down; the seconds the turn takes.
+    // Turns a face-up card face down, keeping the value it showed; the seconds the turn takes.
     virtual float ToBack() { return 0; }
     // Shows or hides the hint marker.
     virtual void SetHighLight(bool on) { (void)on; }
@@ -57,8 +57,6 @@ class MPokerView {
         (void)sortingOrder;
         return 0;
     }
-    // Turns face down, keeping the value it showed.
-    virtual void ToBack() {}
     // Slides to a place in duration seconds after delay.
     virtual void MoveTo(const engine::Vector3& localPos, float duration, float delay) {
         (void)localPos, (void)duration, (void)delay;
@@ -74,12 +72,6 @@ class MPokerView {
     virtual void KillTweens(bool complete) { (void)complete; }
     // The refusal: a short shake.
     virtual void Shake() {}
-    virtual void SetHighLight(bool on) { (void)on; }
-    // The success flow's label: the card rises showing the coins it stands for.
-    virtual float ShowBalance(int32_t label) {
-        (void)label;
-        return 0.2f;
-    }
     // The engine layer of the picture (5 shown, 2 hidden under the top of a pile).
     virtual void SetLayer(int32_t layer) { (void)layer; }
 };

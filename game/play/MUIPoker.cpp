@@ -91,7 +91,7 @@ void MUIPoker::SetHighLight(bool on) {
 
 float MUIPoker::DoBalance(int32_t label) {
     _balanceLabel = label;
-    return _view->ShowBalance(label);
+    return _view->DoBalance(label);
 }
 
 void MUIPoker::SetLayer(int32_t layer) {

@@ -6,6 +6,7 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/MOpenModule.h"
 
 namespace Lurix {
 
@@ -63,6 +64,11 @@ void MNotificationModule::SevenDayLoginNotification(bool isTodaySigned) {
 
 void MNotificationModule::Stop(int32_t id) {
     engine::LocalNotifications::Cancel(id);
+}
+
+bool MNotificationModule::NotificationIsOpen() const {
+    const auto open = V::Module<MOpenModule>();
+    return open && open->IsOpen(EOpenFunc::Notification);
 }
 
 void MNotificationModule::Schedule(int32_t id, int64_t delaySeconds, int32_t titleKey, int32_t textKey,

@@ -26,6 +26,8 @@ class MNotificationModule : public VModule {
     // The login reminder; isTodaySigned: today's reward was just taken.
     void SevenDayLoginNotification(bool isTodaySigned);
     void Stop(int32_t id);
+    // The notification feature is unlocked (the Open table); the callers ask before scheduling.
+    bool NotificationIsOpen() const;
 
     // Seconds from the time of day given to the harvest reminder (two hours inside the day
     // window, else the next 10:00).

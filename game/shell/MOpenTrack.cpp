@@ -22,7 +22,7 @@ MOpenTrack::MOpenTrack(std::shared_ptr<MOpenDynamicData> record) : _dyData(std::
             _taskModule = V::Module<MTaskModule>();
             if (_taskModule)
                 _taskModule->onTaskFinish +=
-                    engine::Delegate<void(MTaskDynamicData*)>::Bind(this, &MOpenTrack::OnTaskFinish);
+                    engine::Delegate<void(std::shared_ptr<MTaskDynamicData>)>::Bind(this, &MOpenTrack::OnTaskFinish);
             break;
         case EOpenCondition::Level:
             _targetLevelKey = target;
@@ -44,7 +44,7 @@ void MOpenTrack::OnLevelSuccess(MLevelDynamicData* level) {
     if (level && level->key() == _targetLevelKey) Trigger();
 }
 
-void MOpenTrack::OnTaskFinish(MTaskDynamicData* task) {
+void MOpenTrack::OnTaskFinish(std::shared_ptr<MTaskDynamicData> task) {
     if (task && task->key() == _targetTaskKey) Trigger();
 }
 
@@ -57,7 +57,7 @@ void MOpenTrack::Trigger() {
 void MOpenTrack::Unsubscribe() {
     if (_taskModule)
         _taskModule->onTaskFinish -=
-            engine::Delegate<void(MTaskDynamicData*)>::Bind(this, &MOpenTrack::OnTaskFinish);
+            engine::Delegate<void(std::shared_ptr<MTaskDynamicData>)>::Bind(this, &MOpenTrack::OnTaskFinish);
     if (_levelModule)
         _levelModule->onLevelSuccess -=
             engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MOpenTrack::OnLevelSuccess);

@@ -35,7 +35,7 @@ class MOpenTrack : public VLogic {
 
   private:
     void OnLevelSuccess(MLevelDynamicData* level);
-    void OnTaskFinish(MTaskDynamicData* task);
+    void OnTaskFinish(std::shared_ptr<MTaskDynamicData> task);
     void Trigger();
     void Unsubscribe();
 

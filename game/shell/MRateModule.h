@@ -31,11 +31,11 @@ class MRateModule : public VModule {
     // opens MNewRatePanel.
     bool CheckPopWithBuilding(const std::any& b_data);
     // Right after the table's level was completed.
-    bool CheckPopWithLevel();
+    virtual bool CheckPopWithLevel();
     // After the table's number of wins in a row above its level.
-    bool CheckPopWithWinNotStop();
+    virtual bool CheckPopWithWinNotStop();
     // After a payment at the table's level (nothing reports one yet).
-    bool CheckPopWithPay();
+    virtual bool CheckPopWithPay();
     // The home screen's three checks in their order; true at the first that answers.
     bool CheckPopOnHome();
 

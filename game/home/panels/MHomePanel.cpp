@@ -243,12 +243,12 @@ void MHomePanel::Open(bool direct, const VArgs& args) {
         SetText(v.play_text, LevelText(archive->nextLevel()));
     }
     const auto tasks = V::Module<MTaskModule>();
-    Show(v.menu_warn_image.get(), tasks && (!tasks->waitDoTaskKeys.empty() || !tasks->doingTaskKeys.empty()));
+    Show(v.menu_warn_image.get(), tasks && (!tasks->waitDoTaskKeys().empty() || !tasks->doingTaskKeys().empty()));
 
     const auto crops = V::Module<MCropModule>();
     const bool farmOpened = archive->cropData.opened;
     Show(v.doredoz_layout_rect.get(), farmOpened);
-    if (farmOpened && crops) OnGatherAble(crops->gatherAble);
+    if (farmOpened && crops) OnGatherAble(crops->gatherAble());
     if (crops) crops->onGatherAble += engine::Event<bool>::Handler::Bind(this, &MHomePanel::OnGatherAble);
 
     Show(v.sale_list_layout_rect.get(), !archive->CurrentCountDownSaleList().list.empty());
@@ -615,7 +615,7 @@ void MHomePanel::OnGatherAble(bool isGather) {
         const auto crops = V::Module<MCropModule>();
         const auto archive = Archive();
         if (crops && archive) {
-            const int64_t ready = crops->preGatherDT.ticks() +
+            const int64_t ready = crops->preGatherDT().ticks() +
                                   int64_t{crops->GetCropGrowUpSecond()} * engine::DateTime::TicksPerSecond;
             const auto left = static_cast<int32_t>((ready - archive->currentLocalDT().ticks()) /
                                                    engine::DateTime::TicksPerSecond);
@@ -665,7 +665,7 @@ void MHomePanel::DoUpdate() {
             const auto crops = V::Module<MCropModule>();
             const auto archive = Archive();
             if (crops && archive) {
-                const int64_t ready = crops->preGatherDT.ticks() + int64_t{crops->GetCropGrowUpSecond()} *
+                const int64_t ready = crops->preGatherDT().ticks() + int64_t{crops->GetCropGrowUpSecond()} *
                                                                        engine::DateTime::TicksPerSecond;
                 SetText(v.unenable_doredoz_time_text,
                         HarvestText(static_cast<int32_t>((ready - archive->currentLocalDT().ticks()) /
@@ -675,7 +675,7 @@ void MHomePanel::DoUpdate() {
         }
         const auto tasks = V::Module<MTaskModule>();
         Show(v.menu_warn_image.get(),
-             tasks && (!tasks->waitDoTaskKeys.empty() || !tasks->doingTaskKeys.empty()));
+             tasks && (!tasks->waitDoTaskKeys().empty() || !tasks->doingTaskKeys().empty()));
         if (_showDoredozEffect && !PollHarvestEffect()) return;
     }
     if (!_waitList.empty()) {

@@ -112,7 +112,7 @@ TEST_F(MOpenModuleTest, WinsAndFinishedTasksOpenTheirRowsOnce) {
 
     auto task = archive->taskData.GetData(8);
     task->_isFinished = true;
-    V::Module<MTaskModule>()->onTaskFinish.Invoke(task.get());
+    V::Module<MTaskModule>()->onTaskFinish.Invoke(task);
     // A row whose parameter does not parse has target 0.
     WinLevel(0);
     EXPECT_EQ(raised, (std::vector<F>{F::WildBtn, F::FiveBtn, F::ComboSystem}));
