@@ -27,6 +27,8 @@ enum class EConfig {
     STATISTICS_PROJECT = 11,
     STATISTICS_LOG_STORE = 12,
     STATISTICS_SERVER = 13,
+    // The back-office address prefix of the plays (the install package's copy only).
+    PLAY_STATISTICS_URL = 14,
 };
 
 enum class EUpdateMode { Request = 0, Auto = 1, Wifi = 2, Off = 3 };

@@ -4,6 +4,7 @@
 #include "engine/net/UriEscape.h"
 #include "engine/net/WebRequest.h"
 #include "framework/core/V.h"
+#include "framework/data/VStatisticsSetting.h"
 #include "game/play/MPlayStatisticsLevelInfo.h"
 
 namespace Lurix {
@@ -48,9 +49,14 @@ std::string MPlayStatistics::Address(const std::string& prefix, const MPlayStati
     return out;
 }
 
+std::string MPlayStatistics::URL() {
+    return VStatisticsSetting::instance().playStatisticsUrl();
+}
+
 void MPlayStatistics::Send(const MPlayStatisticsLevelInfo& info) {
-    if (URL.empty()) return;
-    _sendQueue.push_back(Address(URL, info));
+    const std::string prefix = URL();
+    if (prefix.empty()) return;
+    _sendQueue.push_back(Address(prefix, info));
     // The head may be in flight; the oldest waiting ones go.
     while (_sendQueue.size() > kMaxQueued) _sendQueue.erase(_sendQueue.begin() + (_request ? 1 : 0));
 }
@@ -77,7 +83,6 @@ void MPlayStatistics::ResetForTests() {
     if (_request) _request->Dispose();
     _request.reset();
     _sendQueue.clear();
-    URL.clear();
 }
 
 }  // namespace Lurix

@@ -41,8 +41,9 @@ struct MPlayStatisticsLevelInfo {
 // drops the record) while no back-office address is set.
 class MPlayStatistics {
   public:
-    // The address prefix, ending in "/?"; empty means no back-office service.
-    static inline std::string URL;
+    // The address prefix, ending in "/?" (PLAY_STATISTICS_URL of config.ini); empty means no
+    // back-office service.
+    static std::string URL();
     static inline std::string gameName = "zuvu";
     static constexpr int32_t kCheckEveryFrames = 20;
     // Addresses kept while the service cannot be reached; past this the oldest go.

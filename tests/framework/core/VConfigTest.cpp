@@ -118,11 +118,18 @@ TEST_F(VConfigTest, TheServerCopyMayNotMoveTheContentAddressOrTheUpdateMode) {
     EXPECT_EQ(log.Count(LogLevel::Info, "读取服务器游戏配置 key: CDN value: http://evil/"), 1);
 
     // Nor send the statistics elsewhere; the install package's copy may.
-    c.AttachConfigs("STATISTICS_PROJECT=p\nSTATISTICS_LOG_STORE=s\nSTATISTICS_SERVER=local.example", false);
-    c.AttachConfigs("STATISTICS_PROJECT=x\nSTATISTICS_LOG_STORE=y\nSTATISTICS_SERVER=evil.example", true);
+    c.AttachConfigs(
+        "STATISTICS_PROJECT=p\nSTATISTICS_LOG_STORE=s\nSTATISTICS_SERVER=local.example\n"
+        "PLAY_STATISTICS_URL=https://plays.example/?",
+        false);
+    c.AttachConfigs(
+        "STATISTICS_PROJECT=x\nSTATISTICS_LOG_STORE=y\nSTATISTICS_SERVER=evil.example\n"
+        "PLAY_STATISTICS_URL=https://evil.example/?",
+        true);
     const auto& setting = VStatisticsSetting::instance();
     EXPECT_EQ(setting.projectName() + "|" + setting.logStore() + "|" + setting.serverAddress(),
               "p|s|local.example");
+    EXPECT_EQ(setting.playStatisticsUrl(), "https://plays.example/?");
     VStatisticsSetting::ResetForTests();
 }
 

@@ -316,7 +316,10 @@ TEST_F(MStatisticsModuleTest, PlaysReachTheBackOfficeAndAFailedOneIsRetried) {
     MPlayStatistics::Send(play);
     EXPECT_TRUE(MPlayStatistics::queue().empty()) << "no back-office address: dropped";
 
-    MPlayStatistics::URL = service.origin() + "/logstores/play/track?";
+    VStatisticsSetting::instance()._playStatisticsUrl = service.origin() + "/logstores/play/track?a=1/?";
+    MPlayStatistics::Send(play);
+    EXPECT_TRUE(MPlayStatistics::queue().empty()) << "an address with a query of its own is refused";
+    VStatisticsSetting::instance()._playStatisticsUrl = service.origin() + "/logstores/play/track/?";
     service.SetMode(LoopbackLogService::Mode::ServerError);
     MPlayStatistics::Send(play);
     play.levelKey = 1004;
