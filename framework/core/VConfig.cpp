@@ -208,7 +208,10 @@ bool VConfig::OnGetOneConfig(const std::string& key, const std::string& value, b
             if (!fromRemote) VStatisticsSetting::instance()._serverAddress = value;
             break;
         case EConfig::PLAY_STATISTICS_URL:
-            if (!fromRemote) VStatisticsSetting::instance()._playStatisticsUrl = value;
+            if (fromRemote) break;
+            VStatisticsSetting::instance()._playStatisticsUrl = value;
+            if (VStatisticsSetting::instance().playStatisticsUrl().empty())
+                V::LogWarning("无效的后台统计地址 " + engine::ShortOrSummary(value) + ",不发送");
             break;
         case EConfig::FORCE_LANGUAGE: {
             // A language the player chose always wins over the configured one.

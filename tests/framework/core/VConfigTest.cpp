@@ -130,6 +130,13 @@ TEST_F(VConfigTest, TheServerCopyMayNotMoveTheContentAddressOrTheUpdateMode) {
     EXPECT_EQ(setting.projectName() + "|" + setting.logStore() + "|" + setting.serverAddress(),
               "p|s|local.example");
     EXPECT_EQ(setting.playStatisticsUrl(), "https://plays.example/?");
+    // A back-office address of another form sends nothing, and says so.
+    for (const char* bad :
+         {"ftp://plays.example/?", "https://plays.example/?x#/?", "https://plays.example/"}) {
+        c.AttachConfigs(std::string("PLAY_STATISTICS_URL=") + bad, false);
+        EXPECT_EQ(setting.playStatisticsUrl(), "") << bad;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning, "无效的后台统计地址"), 3);
     VStatisticsSetting::ResetForTests();
 }
 
