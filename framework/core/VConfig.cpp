@@ -78,6 +78,7 @@ std::optional<EConfig> ParseKey(const std::string& upper) {
         {"STATISTICS_PROJECT", EConfig::STATISTICS_PROJECT},
         {"STATISTICS_LOG_STORE", EConfig::STATISTICS_LOG_STORE},
         {"STATISTICS_SERVER", EConfig::STATISTICS_SERVER},
+        {"PLAY_STATISTICS_URL", EConfig::PLAY_STATISTICS_URL},
     };
     for (const auto& [name, key] : kKeys) {
         if (upper == name) return key;
@@ -208,6 +209,12 @@ bool VConfig::OnGetOneConfig(const std::string& key, const std::string& value, b
             break;
         case EConfig::STATISTICS_SERVER:
             if (!fromRemote) VStatisticsSetting::instance()._serverAddress = value;
+            break;
+        case EConfig::PLAY_STATISTICS_URL:
+            if (fromRemote) break;
+            VStatisticsSetting::instance()._playStatisticsUrl = value;
+            if (VStatisticsSetting::instance().playStatisticsUrl().empty())
+                V::LogWarning("无效的后台统计地址 " + engine::ShortOrSummary(value) + ",不发送");
             break;
         case EConfig::FORCE_LANGUAGE: {
             // A language the player chose always wins over the configured one.

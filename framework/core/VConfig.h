@@ -30,6 +30,8 @@ enum class EConfig {
     STATISTICS_PROJECT = 13,
     STATISTICS_LOG_STORE = 14,
     STATISTICS_SERVER = 15,
+    // The back-office address prefix of the plays (the install package's copy only).
+    PLAY_STATISTICS_URL = 16,
 };
 
 enum class EUpdateMode { Request = 0, Auto = 1, Wifi = 2, Off = 3 };

@@ -25,6 +25,14 @@ bool VStatisticsSetting::isValid() const {
     return Only(_projectName, "-.") && Only(_serverAddress, "-.") && Only(_logStore, "-._");
 }
 
+std::string VStatisticsSetting::playStatisticsUrl() const {
+    const std::string_view url = _playStatisticsUrl;
+    const bool scheme = url.starts_with("http://") || url.starts_with("https://");
+    // Only the fixed prefix: no query of its own that the parameters would run into.
+    const bool shape = url.ends_with("/?") && url.find('?') == url.size() - 1 && url.find('#') == url.npos;
+    return scheme && shape ? _playStatisticsUrl : std::string();
+}
+
 void VStatisticsSetting::ResetForTests() {
     instance() = VStatisticsSetting{};
 }

@@ -1,6 +1,7 @@
 // Game statistics module.
 #include "game/shell/MStatisticsModule.h"
 
+#include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/shell/MArchiveModule.h"
@@ -81,6 +82,81 @@ void MStatisticsModule::SendResourceEvent(const std::string& type, const std::st
 void MStatisticsModule::SendFunnelEvent(EFunnelType funnel) {
     SendEventData(kFunnelEvent, {{"funnel_step", FunnelName(funnel)},
                                  {"funnel_index", std::to_string(static_cast<int32_t>(funnel))}});
+}
+
+VStatisticsModule::Fields MStatisticsModule::LevelFields(const MPlayStatisticsLevelInfo& info) {
+    const auto n = [](auto v) { return std::to_string(v); };
+    return {{"levelKey", n(info.levelKey)},
+            {"levelIndex", n(info.levelIndex)},
+            {"score", n(info.score)},
+            {"diffulityPoint", n(info.diffulityPoint)},
+            {"isWin", info.isWin ? "1" : "0"},
+            {"undoNum", n(info.undoNum)},
+            {"wildNum", n(info.wildNum)},
+            {"fiveNum", n(info.fiveNum)},
+            {"retryTimes", n(info.retryTimes)},
+            {"combo", n(info.combo)},
+            {"firstVersionName", info.firstVersionName},
+            {"intervalDays", n(info.intervalDays)},
+            {"purchaseSum", n(info.purchaseSum)},
+            {"incentiveVideoValue", n(info.incentiveVideoValue)},
+            {"incentiveVideoEachGroup", info.incentiveVideoEachGroup},
+            {"levelTime", n(info.levelTime)},
+            {"remainingCard", n(info.remainingCard)},
+            {"segmengt", n(static_cast<int32_t>(info.segmengt))}};
+}
+
+void MStatisticsModule::SendLevelEndEvent(const MPlayStatisticsLevelInfo& info) {
+    SendEventData(kLevelEndEvent, LevelFields(info));
+}
+
+void MStatisticsModule::SendChristmasLevelEndEvent(const MPlayStatisticsLevelInfo& info) {
+    SendEventData(kChristmasLevelEndEvent, LevelFields(info));
+}
+
+void MStatisticsModule::SendPurchaseEvent(int32_t product_id, int32_t purchase_state, float money_cost) {
+    SendEventData(kPurchaseEvent, {{"product_id", std::to_string(product_id)},
+                                   {"purchase_state", std::to_string(purchase_state)},
+                                   {"money_cost", std::to_string(money_cost)},
+                                   {"purchase_pos", purchase_pos}});
+}
+
+void MStatisticsModule::SendAdEvent(const std::string& ad_type, int32_t ad_key, const std::string& ad_event) {
+    SendEventData(kAdEvent,
+                  {{"ad_type", ad_type}, {"ad_key", std::to_string(ad_key)}, {"ad_event", ad_event}});
+}
+
+void MStatisticsModule::SendToolBasketEvent(int32_t cur_level) {
+    SendEventData(kToolBasketEvent, {{"cur_level", std::to_string(cur_level)}});
+}
+
+void MStatisticsModule::SendLotteryEvent() {
+    SendEventData(kLotteryEvent, {});
+}
+
+void MStatisticsModule::SendSuperLotteryEvent() {
+    SendEventData(kSuperLotteryEvent, {});
+}
+
+void MStatisticsModule::SendChristmasGiftEvent(int32_t level) {
+    SendEventData(kChristmasGiftEvent, {{"level", std::to_string(level)}});
+}
+
+void MStatisticsModule::SendActivityOpenEvent(EActivityOpen activity) {
+    SendEventData(kActivityOpenEvent, {{"activity", std::to_string(static_cast<int32_t>(activity))}});
+}
+
+void MStatisticsModule::SendFestivalPlayTimeEvent(int32_t play_time) {
+    SendEventData(kFestivalPlayTimeEvent, {{"play_time", std::to_string(play_time)}});
+}
+
+void MStatisticsModule::SendZuvuNoteRewardEvent(int32_t reward_id) {
+    SendEventData(kZuvuNoteRewardEvent, {{"reward_id", std::to_string(reward_id)}});
+}
+
+void MStatisticsModule::DoUpdate() {
+    VStatisticsModule::DoUpdate();
+    MPlayStatistics::Update(engine::Time::frameCount());
 }
 
 }  // namespace Lurix

@@ -11,6 +11,7 @@
 
 #include "framework/data/VStatisticsModule.h"
 #include "game/guide/GuideRecords.h"
+#include "game/play/MPlayStatisticsLevelInfo.h"
 
 namespace Lurix {
 
@@ -32,6 +33,9 @@ enum class EStatisticsUserKey : int32_t {
     current_seed = 10,
 };
 
+// A timed feature, by its schedule number; the report carries the number.
+enum class EActivityOpen : int32_t {};
+
 class MStatisticsModule : public VStatisticsModule {
     ENGINE_TYPE(MStatisticsModule, VStatisticsModule)
 
@@ -39,6 +43,17 @@ class MStatisticsModule : public VStatisticsModule {
     // Event names of the reports below.
     static constexpr const char* kLevelProgressEvent = "level_progress";
     static constexpr const char* kFunnelEvent = "funnel";
+    static constexpr const char* kLevelEndEvent = "level_end";
+    static constexpr const char* kChristmasLevelEndEvent = "christmas_level_end";
+    static constexpr const char* kPurchaseEvent = "purchase";
+    static constexpr const char* kAdEvent = "ad";
+    static constexpr const char* kToolBasketEvent = "tool_basket";
+    static constexpr const char* kLotteryEvent = "lottery";
+    static constexpr const char* kSuperLotteryEvent = "super_lottery";
+    static constexpr const char* kChristmasGiftEvent = "christmas_gift";
+    static constexpr const char* kActivityOpenEvent = "activity_open";
+    static constexpr const char* kFestivalPlayTimeEvent = "festival_play_time";
+    static constexpr const char* kZuvuNoteRewardEvent = "zuvu_note_reward";
 
     // Where a purchase starts from; nothing reads it yet.
     std::string purchase_pos;
@@ -63,6 +78,27 @@ class MStatisticsModule : public VStatisticsModule {
                                    int32_t count, const std::string& note);
     // One step of the tutorial funnel: the event "funnel" with the step's name and number.
     virtual void SendFunnelEvent(EFunnelType funnel);
+    // A finished or abandoned level, every field of its record.
+    virtual void SendLevelEndEvent(const MPlayStatisticsLevelInfo& info);
+    virtual void SendChristmasLevelEndEvent(const MPlayStatisticsLevelInfo& info);
+    // A purchase step (0, 1 or 2) of a product at its price, with where it started from.
+    virtual void SendPurchaseEvent(int32_t product_id, int32_t purchase_state, float money_cost);
+    // An ad step, e.g. ("video", 1010, "show").
+    virtual void SendAdEvent(const std::string& ad_type, int32_t ad_key, const std::string& ad_event);
+    virtual void SendToolBasketEvent(int32_t cur_level);
+    virtual void SendLotteryEvent();
+    virtual void SendSuperLotteryEvent();
+    virtual void SendChristmasGiftEvent(int32_t level);
+    virtual void SendActivityOpenEvent(EActivityOpen activity);
+    // Seconds spent in the Festival or Monthly panel.
+    virtual void SendFestivalPlayTimeEvent(int32_t play_time);
+    virtual void SendZuvuNoteRewardEvent(int32_t reward_id);
+
+    // The event fields of a level record, in the record's order.
+    static Fields LevelFields(const MPlayStatisticsLevelInfo& info);
+
+    // Drives the back-office sender of plays each frame.
+    void DoUpdate() override;
 
   private:
     std::shared_ptr<MArchiveModule> _archive;

@@ -83,7 +83,7 @@ struct LoopbackLogService::Impl {
 };
 
 LoopbackLogService::LoopbackLogService() : impl_(std::make_unique<Impl>()) {
-    impl_->server.Get(R"(/logstores/([^/]+)/track)",
+    impl_->server.Get(R"(/logstores/([^/]+)/track/?)",
                       [this](const httplib::Request& request, httplib::Response& response) {
                           impl_->Handle(request, response);
                       });

@@ -1,6 +1,6 @@
 // The cloud log service played on 127.0.0.1 (cpp-httplib, its own thread): GET
-// /logstores/<store>/track records each arriving record's query pairs in their order, unescaped.
-// Faults: every answer an error status, or an answer that breaks off (no complete reply).
+// /logstores/<store>/track (a trailing "/" allowed) records each arriving record's query pairs in their
+// order, unescaped. Faults: every answer an error status, or an answer that breaks off (no complete reply).
 #pragma once
 
 #include <memory>

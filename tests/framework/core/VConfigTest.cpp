@@ -119,11 +119,25 @@ TEST_F(VConfigTest, TheServerCopyMayNotMoveTheContentAddressOrTheUpdateMode) {
     EXPECT_EQ(log.Count(LogLevel::Info, "读取服务器游戏配置 key: CDN value: http://evil/"), 1);
 
     // Nor send the statistics elsewhere; the install package's copy may.
-    c.AttachConfigs("STATISTICS_PROJECT=p\nSTATISTICS_LOG_STORE=s\nSTATISTICS_SERVER=local.example", false);
-    c.AttachConfigs("STATISTICS_PROJECT=x\nSTATISTICS_LOG_STORE=y\nSTATISTICS_SERVER=evil.example", true);
+    c.AttachConfigs(
+        "STATISTICS_PROJECT=p\nSTATISTICS_LOG_STORE=s\nSTATISTICS_SERVER=local.example\n"
+        "PLAY_STATISTICS_URL=https://plays.example/?",
+        false);
+    c.AttachConfigs(
+        "STATISTICS_PROJECT=x\nSTATISTICS_LOG_STORE=y\nSTATISTICS_SERVER=evil.example\n"
+        "PLAY_STATISTICS_URL=https://evil.example/?",
+        true);
     const auto& setting = VStatisticsSetting::instance();
     EXPECT_EQ(setting.projectName() + "|" + setting.logStore() + "|" + setting.serverAddress(),
               "p|s|local.example");
+    EXPECT_EQ(setting.playStatisticsUrl(), "https://plays.example/?");
+    // A back-office address of another form sends nothing, and says so.
+    for (const char* bad :
+         {"ftp://plays.example/?", "https://plays.example/?x#/?", "https://plays.example/"}) {
+        c.AttachConfigs(std::string("PLAY_STATISTICS_URL=") + bad, false);
+        EXPECT_EQ(setting.playStatisticsUrl(), "") << bad;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning, "无效的后台统计地址"), 3);
     VStatisticsSetting::ResetForTests();
 }
 

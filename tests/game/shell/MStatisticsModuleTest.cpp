@@ -2,9 +2,12 @@
 // arriving at the loopback log service, and the once-only attribution events across a restart.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/device/DeviceRecord.h"
@@ -38,6 +41,7 @@ class MStatisticsModuleTest : public EntryTest {
         engine::Net::SetHostOverride(setting.projectName() + "." + setting.serverAddress(), service.origin());
     }
     void TearDown() override {
+        MPlayStatistics::ResetForTests();
         MTools::ResetForTests();
         EntryTest::TearDown();
     }
@@ -52,6 +56,20 @@ class MStatisticsModuleTest : public EntryTest {
                 out.push_back(r);
         }
         return out;
+    }
+
+    static void ClearRecordedTokens() {
+        std::error_code ignored;
+        std::filesystem::remove(engine::DeviceRecord::PathOf("attribution"), ignored);
+    }
+    // Loads an Adjust_statistics table of (type, value, token) rows.
+    static void LoadAdjustTable(const std::vector<std::tuple<int, int, std::string>>& rows) {
+        engine::Json json = {{"type", "Lurix.Adjust_statisticsSheetData"}, {"name", "Adjust_statistics"}};
+        json["rows"] = engine::Json::array();
+        int key = 1;
+        for (const auto& [type, value, token] : rows)
+            json["rows"].push_back({{"key", key++}, {"type", type}, {"value", value}, {"token", token}});
+        ASSERT_NE(V::PoolModule()->GetLogic<VSheetDataPool>()->LoadFromJson(json), nullptr);
     }
 
     LoopbackLogService service;
@@ -126,16 +144,7 @@ TEST_F(MStatisticsModuleTest, TheGamesReportsReachTheLogService) {
 }
 
 TEST_F(MStatisticsModuleTest, OnceOnlyAttributionEventsAreNotSentAgainAfterARestart) {
-    const auto loadTable = [] {
-        engine::Json json = {{"type", "Lurix.Adjust_statisticsSheetData"}, {"name", "Adjust_statistics"}};
-        json["rows"] = engine::Json::array();
-        int key = 1;
-        for (const auto& [type, value, token] : std::vector<std::tuple<int, int, std::string>>{
-                 {7, 1, "usd1"}, {7, 5, "usd5"}, {20, 1, "sale1"}}) {
-            json["rows"].push_back({{"key", key++}, {"type", type}, {"value", value}, {"token", token}});
-        }
-        ASSERT_NE(V::PoolModule()->GetLogic<VSheetDataPool>()->LoadFromJson(json), nullptr);
-    };
+    const auto loadTable = [] { LoadAdjustTable({{7, 1, "usd1"}, {7, 5, "usd5"}, {20, 1, "sale1"}}); };
     const auto& fixed = MTools::adjustTokens();
     Boot();
     loadTable();
@@ -154,6 +163,182 @@ TEST_F(MStatisticsModuleTest, OnceOnlyAttributionEventsAreNotSentAgainAfterARest
     archive()->setOpenSaleInitiative(2);
     archive()->setTotalPurchaseDollar(6);
     EXPECT_EQ(RecordedTokens(), (std::vector<std::string>{fixed.remain3To6, "sale1", "usd1", "usd5"}));
+}
+
+TEST_F(MStatisticsModuleTest, TheGamesEventCallsArriveWithTheirFields) {
+    Boot();
+    const auto s = statistics();
+    s->FillEventCommonValue({{"__user_group", "B"}});
+    MPlayStatisticsLevelInfo level;
+    level.levelKey = 1007;
+    level.levelIndex = 7;
+    level.isWin = true;
+    level.purchaseSum = 1.5f;
+    level.firstVersionName = "1.0 & 2=3";
+    level.incentiveVideoEachGroup = "1~2";
+    level.segmengt = ESegmengt::Ad01;
+    s->SendLevelEndEvent(level);
+    s->SendChristmasLevelEndEvent(level);
+    s->purchase_pos = "side_level";
+    s->SendPurchaseEvent(3, 2, 4.99f);
+    s->SendAdEvent("video", 1010, "show");
+    s->SendToolBasketEvent(12);
+    s->SendLotteryEvent();
+    s->SendSuperLotteryEvent();
+    s->SendChristmasGiftEvent(4);
+    s->SendActivityOpenEvent(static_cast<EActivityOpen>(5));
+    s->SendFestivalPlayTimeEvent(95);
+    s->SendZuvuNoteRewardEvent(21);
+
+    using Expected = std::vector<std::pair<std::string, std::string>>;
+    const std::vector<std::pair<std::string, Expected>> cases = {
+        {MStatisticsModule::kLevelEndEvent,
+         {{"levelKey", "1007"},
+          {"levelIndex", "7"},
+          {"isWin", "1"},
+          {"firstVersionName", "1.0 & 2=3"},
+          {"incentiveVideoEachGroup", "1~2"},
+          {"segmengt", "1002"}}},
+        {MStatisticsModule::kChristmasLevelEndEvent, {{"levelKey", "1007"}, {"isWin", "1"}}},
+        {MStatisticsModule::kPurchaseEvent,
+         {{"product_id", "3"}, {"purchase_state", "2"}, {"purchase_pos", "side_level"}}},
+        {MStatisticsModule::kAdEvent, {{"ad_type", "video"}, {"ad_key", "1010"}, {"ad_event", "show"}}},
+        {MStatisticsModule::kToolBasketEvent, {{"cur_level", "12"}}},
+        {MStatisticsModule::kLotteryEvent, {}},
+        {MStatisticsModule::kSuperLotteryEvent, {}},
+        {MStatisticsModule::kChristmasGiftEvent, {{"level", "4"}}},
+        {MStatisticsModule::kActivityOpenEvent, {{"activity", "5"}}},
+        {MStatisticsModule::kFestivalPlayTimeEvent, {{"play_time", "95"}}},
+        {MStatisticsModule::kZuvuNoteRewardEvent, {{"reward_id", "21"}}},
+    };
+    ASSERT_TRUE(RunUntilReal([&] { return archive()->logCacheList().empty(); }, 20));
+    for (const auto& [event, fields] : cases) {
+        const auto arrived = Arrived("event", event);
+        ASSERT_EQ(arrived.size(), 1u) << event;
+        EXPECT_EQ(arrived[0].Get("__user_group"), "B") << event;
+        for (const auto& [key, value] : fields) EXPECT_EQ(arrived[0].Get(key), value) << event << " " << key;
+    }
+    EXPECT_EQ(std::stof(Arrived("event", MStatisticsModule::kPurchaseEvent)[0].Get("money_cost")), 4.99f);
+    EXPECT_EQ(std::stof(Arrived("event", MStatisticsModule::kLevelEndEvent)[0].Get("purchaseSum")), 1.5f);
+}
+
+TEST_F(MStatisticsModuleTest, RetentionBandsAreSentOncePerBandInBandOrder) {
+    Boot();
+    LoadAdjustTable({{1, 2, "day2"}});
+    const auto& t = MTools::adjustTokens();
+    struct Case {
+        std::vector<int32_t> days;
+        std::vector<std::string> sent;
+    };
+    const std::vector<Case> cases = {
+        {{2, 3, 4, 7, 15, 30, 31}, {"day2", t.remain3To6, t.remain7To14, t.remain15To29, t.remain30Plus}},
+        {{2, 8}, {"day2", t.remain7To14}},
+        {{1, 0, -3}, {}},
+    };
+    for (const auto& c : cases) {
+        ClearRecordedTokens();
+        archive()->_everSendAdjustToken.clear();
+        for (const int32_t d : c.days) MTools::AdjustRemain(d);
+        EXPECT_EQ(RecordedTokens(), c.sent) << c.days.size();
+    }
+    // Another device with the same archive: a listed band is not sent again.
+    ClearRecordedTokens();
+    archive()->_everSendAdjustToken = {t.remain7To14};
+    MTools::AdjustRemain(9);
+    EXPECT_TRUE(RecordedTokens().empty());
+}
+
+TEST_F(MStatisticsModuleTest, TableDrivenAttributionThresholds) {
+    Boot();
+    LoadAdjustTable({{2, 30, "min30"},
+                     {7, 1, "usd1"},
+                     {7, 5, "usd5"},
+                     {7, 20, "usd20"},
+                     {12, 1, "pay1"},
+                     {12, 3, "pay3"},
+                     {13, 0, "spins0"}});
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::vector<std::string> sent;
+    };
+    const std::vector<Case> cases = {
+        {"minutes only at the exact count",
+         [] {
+             for (int m : {29, 30, 31}) MTools::AdjustTotalTime(m);
+         },
+         {"min30"}},
+        {"purchase value once per threshold",
+         [] {
+             MTools::AdjustPurchaseCount(6);
+             MTools::AdjustPurchaseCount(6);
+             MTools::AdjustPurchaseCount(25);
+         },
+         {"usd1", "usd5", "usd20"}},
+        {"purchase count highest first, once per token",
+         [] {
+             MTools::AdjustPay(4);
+             MTools::AdjustPay(5);
+         },
+         {"pay3", "pay1"}},
+        {"exact counts fire again each time",
+         [] {
+             for (int n : {0, 1, 0}) MTools::AdjustLottery(n);
+         },
+         {"spins0", "spins0"}},
+        {"a type without rows sends nothing", [] { MTools::AdjustUseUndo(1); }, {}},
+    };
+    for (const auto& c : cases) {
+        ClearRecordedTokens();
+        c.run();
+        EXPECT_EQ(RecordedTokens(), c.sent) << c.name;
+    }
+}
+
+TEST_F(MStatisticsModuleTest, PlayTimeReachesTheMinuteTokenAtExactly1800Seconds) {
+    Boot();
+    LoadAdjustTable({{2, 30, "min30"}});
+    for (const int32_t seconds : {1799, 1800, 1801}) {
+        archive()->setTotalPlayTime(seconds - 1);
+        ClearRecordedTokens();
+        archive()->setTotalPlayTime(seconds);
+        EXPECT_EQ(RecordedTokens().size(), seconds == 1800 ? 1u : 0u) << seconds;
+    }
+}
+
+TEST_F(MStatisticsModuleTest, PlaysReachTheBackOfficeAndAFailedOneIsRetried) {
+    Boot();
+    MPlayStatisticsLevelInfo play;
+    play.levelKey = 1003;
+    play.isWin = true;
+    play.firstVersionName = "1.2 测试&x=y";
+    play.purchaseSum = 0.5f;
+    MPlayStatistics::Send(play);
+    EXPECT_TRUE(MPlayStatistics::queue().empty()) << "no back-office address: dropped";
+
+    VStatisticsSetting::instance()._playStatisticsUrl = service.origin() + "/logstores/play/track?a=1/?";
+    MPlayStatistics::Send(play);
+    EXPECT_TRUE(MPlayStatistics::queue().empty()) << "an address with a query of its own is refused";
+    VStatisticsSetting::instance()._playStatisticsUrl = service.origin() + "/logstores/play/track/?";
+    service.SetMode(LoopbackLogService::Mode::ServerError);
+    MPlayStatistics::Send(play);
+    play.levelKey = 1004;
+    MPlayStatistics::Send(play);
+    ASSERT_TRUE(RunUntilReal([&] { return service.requestCount() >= 2; }, 10));
+    EXPECT_EQ(MPlayStatistics::queue().size(), 2u) << "the failed play stays at the head";
+    service.SetMode(LoopbackLogService::Mode::Accept);
+    ASSERT_TRUE(RunUntilReal([&] { return MPlayStatistics::queue().empty(); }, 10));
+
+    std::vector<LoopbackLogService::Record> plays;
+    for (const auto& r : service.accepted())
+        if (r.logStore == "play") plays.push_back(r);
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].Get("i_param1"), "1003");
+    EXPECT_EQ(plays[1].Get("i_param1"), "1004");
+    EXPECT_EQ(plays[0].Get("str_param7"), "win");
+    EXPECT_EQ(plays[0].Get("str_param8"), "1.2 测试&x=y");
+    EXPECT_EQ(plays[0].Get("game_name"), MPlayStatistics::gameName);
+    EXPECT_EQ(plays[0].pairs.size(), 20u);
 }
 
 }  // namespace
