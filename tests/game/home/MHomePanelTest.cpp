@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Tweens.h"
+#include "framework/ui/VViewMarker.h"
 #include "game/home/MCropModule.h"
 #include "game/home/panels/HomeView.h"
 #include "game/home/panels/MSceneTitlePanel.h"
@@ -47,6 +48,12 @@ TEST_F(MHomePanelTest, ShowsTheArchivesCountersAndLevel) {
     EXPECT_EQ(v->coin_text->text(), "12,345");
     EXPECT_EQ(v->star_number_text->text(), "3");
     EXPECT_EQ(v->play_text->text(), MHomePanel::LevelText(7));
+    // Every widget the view names is in the template.
+    const auto* marker = home()->sceneobject()->GetComponent<VViewMarker>();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_EQ(marker->fieldNameList.size(), marker->fieldValueList.size());
+    for (size_t i = 0; i < marker->fieldNameList.size(); ++i)
+        EXPECT_TRUE(marker->fieldValueList[i]) << marker->fieldNameList[i];
     // A default player sees no no-ads button and no feature icons of closed features.
     EXPECT_FALSE(v->shop_layout_rect->sceneObject()->activeSelf());
     EXPECT_FALSE(v->lottery_icon_rect->sceneObject()->activeSelf());
