@@ -23,10 +23,13 @@ EffectFlyStar::EffectFlyStar(engine::BezierPath* curve, engine::Transform* paren
 void EffectFlyStar::Start() {
     auto fly = FlyAlong(kFlySeconds);
     auto keep = self();
-    fly->OnUpdate([keep, fly] {
+    // The tween weakly: it holds this callback.
+    std::weak_ptr<engine::Tween> weakFly = fly;
+    fly->OnUpdate([keep, weakFly] {
         auto* star = static_cast<EffectFlyStar*>(keep.get());
         engine::Transform* t = star->transform();
-        if (star->isDestroyed() || t == nullptr) return;
+        const auto fly = weakFly.lock();
+        if (star->isDestroyed() || t == nullptr || !fly) return;
         const float v = fly->duration() > 0 ? fly->position() / fly->duration() : 1.0f;
         t->setLocalEulerAngles(engine::Vector3(0, 0, kTurnDegrees * v));
         const float scale = 1 + (kEndScale - 1) * v;
