@@ -26,6 +26,7 @@
 #include "game/shell/MAnyExtend.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
+#include "game/shell/MOpenModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/panels/MLoadingPanel.h"
 
@@ -88,6 +89,9 @@ MPlayGame::MPlayGame(const std::shared_ptr<MLevelDynamicData>& levelData, engine
     _archive = archive;
     _levelModule = levels;
     _toolBasketModule = basket;
+    _openModule = V::Module<MOpenModule>();
+    _comboSystemOpen = FuncOpen(static_cast<int32_t>(EOpenFunc::ComboSystem));
+    _undoBtnOpen = FuncOpen(static_cast<int32_t>(EOpenFunc::UndoBtn));
 
     _levelLayoutIndex = 0;
     _levelRowData = levelData;
@@ -169,6 +173,7 @@ void MPlayGame::ResetHooks() {
     layoutRequest = nullptr;
     layoutRelease = nullptr;
     viewFactory = nullptr;
+    soundHook = nullptr;
     DestroyGame();
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "framework/core/V.h"
+#include "framework/data/VSheetDataPool.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
@@ -15,7 +16,9 @@ ENGINE_TYPE_DEFINE(MOpenModule, "Lurix.MOpenModule")
 
 bool MOpenModule::IsOpen(EOpenFunc func) const {
     const auto archive = V::ArchiveModule<MArchiveModule>();
-    const auto table = V::SheetData<OpenSheetData>();
+    // A missing table means no unlock; asked on every move, so without the log line.
+    const auto pool = V::Pool<VSheetDataPool>();
+    const auto table = pool ? pool->GetSheet<OpenSheetData>({}) : nullptr;
     if (!archive || !table) return false;
     for (const auto& row : table->rows()) {
         if (row->func != static_cast<int32_t>(func)) continue;
