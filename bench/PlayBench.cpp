@@ -67,74 +67,10 @@ class DiscardingAnalytics : public engine::AnalyticsService {
     void SetUserProperty(const std::string&, const std::string&) override {}
 };
 
-// State 0: events discarded (the deal itself); 1: events appended to the desktop record.
-void BM_DealFortyCardLevel(benchmark::State& state) {
-    using namespace Lurix;
-    const auto scratch = std::filesystem::temp_directory_path() / "zuvu-bench-deal";
-    std::filesystem::create_directories(scratch);
-    engine::Application::setStreamingAssetsPath(scratch.string());
-    engine::Application::setPersistentDataPath(scratch.string());
-    engine::KeyValueStore::UseMemory();
-    engine::World world;
-    auto* object = engine::SceneObject::Create("Lurix");
-    object->AddComponent<MDealEntry>();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!V::GameMachine() && std::chrono::steady_clock::now() < deadline) {
-        world.RunFrame(1.0 / 60.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    const auto pool = V::Pool<VSheetDataPool>();
-    if (!pool) {
-        state.SkipWithError("the entry did not start");
-        return;
-    }
-    pool->LoadFromJson(FortyCards());
-    pool->LoadFromJson(
-        {{"type", "Lurix.LevelSheetData"},
-         {"name", "AllLevels"},
-         {"rows",
-          Json::array({{{"key", 1}, {"index", 1}, {"layout", {"bench_40"}}, {"operateAbleNums", 24}}})}});
-    // The board's table is already loaded: it is handed over as the pool's load would.
-    const auto table = pool->GetSheet<LayoutSheetData>("bench_40");
-    MPlayGame::layoutRelease = [](const std::string&) {};
-    MPlayGame::layoutRequest = [table](const std::string& path, const std::string&, auto done) {
-        done(path, table);
-    };
-    if (state.range(0) == 0) engine::Analytics::SetService(std::make_shared<DiscardingAnalytics>());
-    const auto record = V::Module<MLevelModule>()->GetLevelDynamicData(1);
-    engine::Random::SetSeed(11);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        {
-            const auto game = MPlayGame::CreateGame(record, nullptr, {0, -400}, {300, -640}, {0, -640},
-                                                    {-320, -640}, {-120, -640});
-            game->OnPokerDealComplete_Step2();
-            game->OnDeskOpenCompleteStep_3();
-            benchmark::DoNotOptimize(game->currentHandPoker());
-            MPlayGame::DestroyGame();
-        }
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count());
-        // The killed delayed steps leave the tween list on the next frame.
-        world.RunFrame(1.0 / 60.0);
-    }
-    engine::Analytics::SetService(nullptr);
-    MPlayGame::ResetHooks();
-    engine::Object::DestroyImmediate(object);
-    world.RunFrame(1.0 / 60.0);
-    std::filesystem::remove_all(scratch);
-}
-BENCHMARK(BM_DealFortyCardLevel)
-    ->ArgName("recorded")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-
 // The booted entry with the 40-card level filed, for the benchmarks of play.
 class FortyCardPlay {
   public:
-    FortyCardPlay() {
+    explicit FortyCardPlay(bool discardAnalytics = true) {
         using namespace Lurix;
         std::filesystem::create_directories(scratch_);
         engine::Application::setStreamingAssetsPath(scratch_.string());
@@ -162,7 +98,7 @@ class FortyCardPlay {
         MPlayGame::layoutRequest = [table](const std::string& path, const std::string&, auto done) {
             done(path, table);
         };
-        engine::Analytics::SetService(std::make_shared<DiscardingAnalytics>());
+        if (discardAnalytics) engine::Analytics::SetService(std::make_shared<DiscardingAnalytics>());
         MPlayGame::soundHook = [](int32_t) {};
         record_ = V::Module<MLevelModule>()->GetLevelDynamicData(1);
         ready_ = true;
@@ -192,6 +128,37 @@ class FortyCardPlay {
     std::shared_ptr<Lurix::MLevelDynamicData> record_;
     bool ready_ = false;
 };
+
+// State 0: events discarded (the deal itself); 1: events appended to the desktop record.
+void BM_DealFortyCardLevel(benchmark::State& state) {
+    using namespace Lurix;
+    FortyCardPlay play(state.range(0) == 0);
+    if (!play.ready()) {
+        state.SkipWithError("the entry did not start");
+        return;
+    }
+    engine::Random::SetSeed(11);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            const auto game = play.Deal();
+            game->OnPokerDealComplete_Step2();
+            game->OnDeskOpenCompleteStep_3();
+            benchmark::DoNotOptimize(game->currentHandPoker());
+            MPlayGame::DestroyGame();
+        }
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count());
+        // The killed delayed steps leave the tween list on the next frame.
+        play.Frame();
+    }
+}
+BENCHMARK(BM_DealFortyCardLevel)
+    ->ArgName("recorded")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // One greedy game of the 40-card level: the deal's steps and every move to the end of the level
 // (an empty desk, or an empty stock with nothing to play), with the teardown. The frames the

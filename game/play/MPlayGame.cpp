@@ -272,18 +272,7 @@ void MPlayGame::DoDestroy() {
         auto& info = mPlayStatisticsLevelInfo;
         info.score = -left;
         info.isWin = false;
-        info.incentiveVideoValue = -1;
-        if (const auto archive = _archive.lock()) {
-            info.purchaseSum = archive->PurchaseSumCurrentLevel();
-            std::string groups;
-            for (const int32_t n : archive->CompleteCurrentLevelUseVideoEachGroup()) {
-                if (!groups.empty()) groups += "~";
-                groups += std::to_string(n);
-            }
-            info.incentiveVideoEachGroup += groups;
-            archive->setPurchaseSumCurrentLevel(0);
-        }
-        MPlayStatistics::Send(info);
+        SendEndStatistics(-1);
         SetPhase(EPlayPhase::Break, true);
     }
     if (_flowTweener) _flowTweener->Kill();
@@ -316,6 +305,22 @@ void MPlayGame::DoDestroy() {
     _continuationNotOptionPokerTimes = 0;
     _dynamicAdjustCOptionRateAddation = 0;
     VLogic::DoDestroy();
+}
+
+void MPlayGame::SendEndStatistics(int32_t incentiveVideoValue) {
+    auto& info = mPlayStatisticsLevelInfo;
+    info.incentiveVideoValue = incentiveVideoValue;
+    if (const auto archive = _archive.lock()) {
+        info.purchaseSum = archive->PurchaseSumCurrentLevel();
+        std::string groups;
+        for (const int32_t n : archive->CompleteCurrentLevelUseVideoEachGroup()) {
+            if (!groups.empty()) groups += "~";
+            groups += std::to_string(n);
+        }
+        info.incentiveVideoEachGroup += groups;
+        archive->setPurchaseSumCurrentLevel(0);
+    }
+    MPlayStatistics::Send(info);
 }
 
 // --- board set-up ---

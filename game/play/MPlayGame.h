@@ -308,6 +308,11 @@ class MPlayGame : public VLogic {
     // Files a desk card under its id, in place of one filed with the same id.
     void IndexDeskPoker(const std::shared_ptr<MUIDeskPoker>& card);
     void CollectedSet(int32_t value, int32_t round);
+    // New stock cards fly in from a place while the others slide to their slots.
+    void FlyInAdded(const std::vector<std::shared_ptr<MUIRepertoryPoker>>& added, const engine::Vector3& from,
+                    float duration, bool grow);
+    // The statistics record's purchase and video figures at the end of a play, then sent.
+    void SendEndStatistics(int32_t incentiveVideoValue);
     void OperateDeskPoker(MUIDeskPoker& target);
     void OperateRepertoryPoker(MUIRepertoryPoker& target);
     void HandToCollect();
