@@ -43,6 +43,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_option("--seeds", options.seeds,
                    "With --policy: play this many seeds from --seed on, print the win rate")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--check-wins", options.checkWins,
+                 "Play every level with the greedy policy over --seeds seeds; fail on a level no seed wins");
     cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)")
         ->capture_default_str();
     cli.add_option("--data-dir", options.dataDir, "User data folder (default: ~/.local/share/zuvu)");

@@ -27,6 +27,9 @@ struct AppOptions {
     // many seeds from --seed on.
     std::string policy;
     int seeds = 1;
+    // Plays every level of the package with the greedy policy over --seeds seeds and fails on a
+    // level no seed wins.
+    bool checkWins = false;
     std::string packageDir;
     std::string dataDir;
 };

@@ -15,6 +15,7 @@
 #include "game/play/MDealEntry.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayPolicy.h"
+#include "game/play/MWinCheck.h"
 
 namespace app {
 
@@ -101,6 +102,19 @@ int RunDeal(const AppOptions& options) {
     }
     std::filesystem::remove_all(scratch);
     return code;
+}
+
+int RunCheckWins(const AppOptions& options) {
+    std::vector<Lurix::MLevelWins> levels;
+    std::string error;
+    if (!Lurix::MWinCheck::PlayAllLevels(options.packageDir + "/StreamingAssets", options.seeds, levels,
+                                         error, &std::cout)) {
+        std::cerr << "zuvu: " << error << "\n";
+        return 1;
+    }
+    const auto unwinnable = Lurix::MWinCheck::UnwinnableLevels(levels);
+    for (const auto& line : unwinnable) std::cerr << "zuvu: " << line << "\n";
+    return unwinnable.empty() ? 0 : 1;
 }
 
 }  // namespace app

@@ -256,6 +256,7 @@ int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
     if (options.deal) return app::RunDeal(options);
+    if (options.checkWins) return app::RunCheckWins(options);
     // A bad script stops the run before the game starts.
     app::ParsedScript script;
     if (!options.script.empty()) {

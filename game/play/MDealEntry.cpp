@@ -158,6 +158,7 @@ std::shared_ptr<MPlayGame> MDealEntry::Deal(ELevel ladder, int32_t position, std
         archive->setNextLevel(ladder == ELevel::AllLevels ? position
                                                           : static_cast<int32_t>(main->rowCount()) + 1);
     }
+    MPlayGame::soundHook = [](int32_t) {};
     MPlayGame::layoutRelease = [](const std::string&) {};
     MPlayGame::layoutRequest = [](const std::string& path, const std::string& name, auto done) {
         done(path, V::Pool<VSheetDataPool>()->GetSheet<LayoutSheetData>(name));

@@ -26,6 +26,7 @@
 #include "game/shell/MAnyExtend.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
+#include "game/shell/MOpenModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/panels/MLoadingPanel.h"
 
@@ -88,6 +89,9 @@ MPlayGame::MPlayGame(const std::shared_ptr<MLevelDynamicData>& levelData, engine
     _archive = archive;
     _levelModule = levels;
     _toolBasketModule = basket;
+    _openModule = V::Module<MOpenModule>();
+    _comboSystemOpen = FuncOpen(static_cast<int32_t>(EOpenFunc::ComboSystem));
+    _undoBtnOpen = FuncOpen(static_cast<int32_t>(EOpenFunc::UndoBtn));
 
     _levelLayoutIndex = 0;
     _levelRowData = levelData;
@@ -169,6 +173,7 @@ void MPlayGame::ResetHooks() {
     layoutRequest = nullptr;
     layoutRelease = nullptr;
     viewFactory = nullptr;
+    soundHook = nullptr;
     DestroyGame();
 }
 
@@ -267,18 +272,7 @@ void MPlayGame::DoDestroy() {
         auto& info = mPlayStatisticsLevelInfo;
         info.score = -left;
         info.isWin = false;
-        info.incentiveVideoValue = -1;
-        if (const auto archive = _archive.lock()) {
-            info.purchaseSum = archive->PurchaseSumCurrentLevel();
-            std::string groups;
-            for (const int32_t n : archive->CompleteCurrentLevelUseVideoEachGroup()) {
-                if (!groups.empty()) groups += "~";
-                groups += std::to_string(n);
-            }
-            info.incentiveVideoEachGroup += groups;
-            archive->setPurchaseSumCurrentLevel(0);
-        }
-        MPlayStatistics::Send(info);
+        SendEndStatistics(-1);
         SetPhase(EPlayPhase::Break, true);
     }
     if (_flowTweener) _flowTweener->Kill();
@@ -311,6 +305,22 @@ void MPlayGame::DoDestroy() {
     _continuationNotOptionPokerTimes = 0;
     _dynamicAdjustCOptionRateAddation = 0;
     VLogic::DoDestroy();
+}
+
+void MPlayGame::SendEndStatistics(int32_t incentiveVideoValue) {
+    auto& info = mPlayStatisticsLevelInfo;
+    info.incentiveVideoValue = incentiveVideoValue;
+    if (const auto archive = _archive.lock()) {
+        info.purchaseSum = archive->PurchaseSumCurrentLevel();
+        std::string groups;
+        for (const int32_t n : archive->CompleteCurrentLevelUseVideoEachGroup()) {
+            if (!groups.empty()) groups += "~";
+            groups += std::to_string(n);
+        }
+        info.incentiveVideoEachGroup += groups;
+        archive->setPurchaseSumCurrentLevel(0);
+    }
+    MPlayStatistics::Send(info);
 }
 
 // --- board set-up ---

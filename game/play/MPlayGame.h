@@ -35,6 +35,7 @@ class LevelRowData;
 class MArchiveModule;
 class MLevelDynamicData;
 class MLevelModule;
+class MOpenModule;
 class MToolBasketModule;
 class Tool_basketRowData;
 
@@ -75,6 +76,8 @@ class MPlayGame : public VLogic {
     static inline LayoutRequest layoutRequest;
     static inline LayoutRelease layoutRelease;
     static inline ViewFactory viewFactory;
+    // Where the rules' sounds go: the audio module when unset; headless runs set a silent one.
+    static inline std::function<void(int32_t)> soundHook;
     static void ResetHooks();
 
     static inline int32_t useloopInterval = 10;
@@ -305,6 +308,11 @@ class MPlayGame : public VLogic {
     // Files a desk card under its id, in place of one filed with the same id.
     void IndexDeskPoker(const std::shared_ptr<MUIDeskPoker>& card);
     void CollectedSet(int32_t value, int32_t round);
+    // New stock cards fly in from a place while the others slide to their slots.
+    void FlyInAdded(const std::vector<std::shared_ptr<MUIRepertoryPoker>>& added, const engine::Vector3& from,
+                    float duration, bool grow);
+    // The statistics record's purchase and video figures at the end of a play, then sent.
+    void SendEndStatistics(int32_t incentiveVideoValue);
     void OperateDeskPoker(MUIDeskPoker& target);
     void OperateRepertoryPoker(MUIRepertoryPoker& target);
     void HandToCollect();
@@ -363,6 +371,10 @@ class MPlayGame : public VLogic {
     int32_t _levelLayoutIndex = 0;
     int32_t _curLayoutId = 0;
     std::weak_ptr<MToolBasketModule> _toolBasketModule;
+    std::weak_ptr<MOpenModule> _openModule;
+    // Unlocks change only when a level is won: asked once, when the play is created.
+    bool _comboSystemOpen = false;
+    bool _undoBtnOpen = false;
     std::weak_ptr<MLevelModule> _levelModule;
     std::string _layoutSheetDataPath;
     std::shared_ptr<LayoutSheetData> _layoutSheetData;

@@ -113,24 +113,11 @@ void MPlayGame::Balance() {
     } else {
         SettleWin();
     }
-    auto& info = mPlayStatisticsLevelInfo;
     const bool won = _deskPokersList.empty();
-    if (const auto archive = _archive.lock()) {
-        info.purchaseSum = archive->PurchaseSumCurrentLevel();
-        info.incentiveVideoValue =
-            won ? MTools::GetJSIncentiveVideoValue(archive->CompleteCurrentLevelUseVideoValue()) : -1;
-        std::string groups;
-        for (const int32_t n : archive->CompleteCurrentLevelUseVideoEachGroup()) {
-            if (!groups.empty()) groups += "~";
-            groups += std::to_string(n);
-        }
-        info.incentiveVideoEachGroup += groups;
-        archive->setPurchaseSumCurrentLevel(0);
-        MPlayStatistics::Send(info);
-        if (won) archive->setCompleteCurrentLevelUseVideoValue(0);
-    } else {
-        MPlayStatistics::Send(info);
-    }
+    const auto archive = _archive.lock();
+    SendEndStatistics(
+        won && archive ? MTools::GetJSIncentiveVideoValue(archive->CompleteCurrentLevelUseVideoValue()) : -1);
+    if (won && archive) archive->setCompleteCurrentLevelUseVideoValue(0);
     SetPhase(EPlayPhase::Balabced, true);
 }
 

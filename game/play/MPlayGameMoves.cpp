@@ -79,22 +79,27 @@ bool MPlayGame::CheckHandPokerDespelAble() const {
 // --- helpers ---
 
 bool MPlayGame::FuncOpen(int32_t func) const {
-    const auto open = V::Module<MOpenModule>();
+    const auto open = _openModule.lock();
     return open && open->IsOpen(static_cast<EOpenFunc>(func));
 }
 
 bool MPlayGame::ComboOpen() const {
-    return FuncOpen(static_cast<int32_t>(EOpenFunc::ComboSystem));
+    return _comboSystemOpen;
 }
 
 void MPlayGame::PlaySound(int32_t id, float delay) {
+    auto play = [id] {
+        if (soundHook) {
+            soundHook(id);
+        } else if (const auto audio = V::AudioModule()) {
+            audio->Play(id);
+        }
+    };
     if (delay <= 0) {
-        if (const auto audio = V::AudioModule()) audio->Play(id);
-        return;
+        play();
+    } else {
+        engine::Tweens::DelayedCall(delay, play);
     }
-    engine::Tweens::DelayedCall(delay, [id] {
-        if (const auto audio = V::AudioModule()) audio->Play(id);
-    });
 }
 
 void MPlayGame::AddZuvuNote(int32_t type, int32_t amount) {

@@ -76,9 +76,8 @@ int32_t IndexIn(const List& list, const Card* card) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<MUIRepertoryPoker>> MPlayGame::AddRepertoryPokerFromDefPos(int32_t num,
-                                                                                       bool isWild) {
-    auto added = AddRepertoryPoker(num, isWild);
+void MPlayGame::FlyInAdded(const std::vector<std::shared_ptr<MUIRepertoryPoker>>& added,
+                           const engine::Vector3& from, float duration, bool grow) {
     const auto n = static_cast<int32_t>(_repertoryPokerList.size());
     for (int32_t i = 0; i < n && !added.empty(); ++i) {
         auto& card = *_repertoryPokerList[static_cast<size_t>(i)];
@@ -87,40 +86,33 @@ std::vector<std::shared_ptr<MUIRepertoryPoker>> MPlayGame::AddRepertoryPokerFrom
         const auto slot = FanSlotPosition(_repertoryPokerStartLocalPos, _repertoryPokerEndLocalPos, i);
         const int32_t k = IndexIn(added, &card);
         if (k < 0) {
-            card.MoveTo(slot, 0.4f, 0);
+            // The cards already there make room.
+            card.MoveTo(slot, duration, 0);
             PlaySound(kStockSlideSound);
-        } else {
-            const float delay = 0.2f * static_cast<float>(k);
-            card.DoDeal(_repertoryPokerDefLocalPos, 0, 0, 0);
-            card.MoveTo(slot, 0.4f, delay);
-            PlaySound(kStockSlideSound, delay);
+            continue;
         }
+        const float f = static_cast<float>(k);
+        card.DoDeal(from, 0, 0, 0);
+        card.MoveTo(slot, duration, 0.2f * f);
+        if (grow) {
+            card.ScaleTo(0.7f * card.scale(), 0, 0);
+            card.ScaleTo(1, duration, 0.3f * f);
+        }
+        PlaySound(kStockSlideSound, (grow ? 0.3f : 0.2f) * f);
     }
+}
+
+std::vector<std::shared_ptr<MUIRepertoryPoker>> MPlayGame::AddRepertoryPokerFromDefPos(int32_t num,
+                                                                                       bool isWild) {
+    auto added = AddRepertoryPoker(num, isWild);
+    FlyInAdded(added, _repertoryPokerDefLocalPos, 0.4f, false);
     return added;
 }
 
 std::vector<std::shared_ptr<MUIRepertoryPoker>> MPlayGame::AddToolBasketAwardRepertoryPoker(int32_t num,
                                                                                             bool isWild) {
     auto added = AddRepertoryPoker(num, isWild);
-    const auto n = static_cast<int32_t>(_repertoryPokerList.size());
-    for (int32_t i = 0; i < n && !added.empty(); ++i) {
-        auto& card = *_repertoryPokerList[static_cast<size_t>(i)];
-        card.setSortingOrder(FanSlotOrder(i, n));
-        card.KillTweens(true);
-        const auto slot = FanSlotPosition(_repertoryPokerStartLocalPos, _repertoryPokerEndLocalPos, i);
-        const int32_t k = IndexIn(added, &card);
-        if (k < 0) {
-            card.MoveTo(slot, 0.6f, 0);
-            PlaySound(kStockSlideSound);
-        } else {
-            const float f = static_cast<float>(k);
-            card.DoDeal(toolBasketLocalPos, 0, 0, 0);
-            card.ScaleTo(0.7f * card.scale(), 0, 0);
-            card.MoveTo(slot, 0.6f, 0.2f * f);
-            card.ScaleTo(1, 0.6f, 0.3f * f);
-            PlaySound(kStockSlideSound, 0.3f * f);
-        }
-    }
+    FlyInAdded(added, toolBasketLocalPos, 0.6f, true);
     return added;
 }
 

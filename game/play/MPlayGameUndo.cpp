@@ -49,8 +49,7 @@ bool MPlayGame::UnDo() {
         UndoDeskMove(desk);
     }
     onUndo.Invoke(card.get());
-    if (FuncOpen(static_cast<int32_t>(EOpenFunc::UndoBtn)) && _operatePokerHistroyStack.empty())
-        onUndoAbleChange.Invoke(false);
+    if (_undoBtnOpen && _operatePokerHistroyStack.empty()) onUndoAbleChange.Invoke(false);
     if (_fault_count > 0) {
         --_fault_count;
         onFault.Invoke(_fault_count);

@@ -1,44 +1,12 @@
 // zuvu_pack --output <streaming assets> [--config <config.ini>] --root <dir> [--root <dir> ...]
 //           [--overlay <dir> ...] [--version <n>] [--server-copy 1] [--folder <name> ...]
-// zuvu_pack --check-wins <streaming assets> [--seeds <n>]: plays every level of a packed package
-//           and fails on a level that no seed wins.
 #include <exception>
 #include <iostream>
 #include <string>
 
 #include "tools/packer/Packer.h"
-#include "tools/packer/WinCheck.h"
-
-namespace {
-
-int CheckWins(int argc, char** argv) {
-    int seeds = 5;
-    if (argc == 5 && std::string(argv[3]) == "--seeds") {
-        try {
-            seeds = std::stoi(argv[4]);
-        } catch (const std::exception&) {
-            seeds = 0;
-        }
-    }
-    if ((argc != 3 && argc != 5) || seeds < 1) {
-        std::cerr << "usage: zuvu_pack --check-wins <streaming assets> [--seeds <n>]\n";
-        return 2;
-    }
-    std::vector<zuvu_tools::LevelWins> levels;
-    std::string error;
-    if (!zuvu_tools::PlayAllLevels(argv[2], seeds, levels, error, &std::cout)) {
-        std::cerr << "zuvu_pack: " << error << "\n";
-        return 1;
-    }
-    const auto unwinnable = zuvu_tools::UnwinnableLevels(levels);
-    for (const auto& line : unwinnable) std::cerr << "zuvu_pack: " << line << "\n";
-    return unwinnable.empty() ? 0 : 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::string(argv[1]) == "--check-wins") return CheckWins(argc, argv);
     zuvu_tools::PackOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -1,5 +1,5 @@
 // The content check of the level ladders.
-#include "tools/packer/WinCheck.h"
+#include "game/play/MWinCheck.h"
 
 #include <unistd.h>
 #include <filesystem>
@@ -13,11 +13,10 @@
 #include "game/play/MDealEntry.h"
 #include "game/play/MPlayGame.h"
 
-namespace zuvu_tools {
+namespace Lurix {
 
-bool PlayAllLevels(const std::string& streamingAssets, int32_t seeds, std::vector<LevelWins>& levels,
-                   std::string& error, std::ostream* out) {
-    using namespace Lurix;
+bool MWinCheck::PlayAllLevels(const std::string& streamingAssets, int32_t seeds,
+                              std::vector<MLevelWins>& levels, std::string& error, std::ostream* out) {
     const auto scratch =
         std::filesystem::temp_directory_path() / ("zuvu-wincheck-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch);
@@ -38,7 +37,7 @@ bool PlayAllLevels(const std::string& streamingAssets, int32_t seeds, std::vecto
             if (!ok) break;
             const auto rows = V::SheetData<LevelSheetData>(MDealEntry::LadderTable(ladder))->rows();
             for (size_t position = 1; ok && position <= rows.size(); ++position) {
-                LevelWins level{name, static_cast<int32_t>(position), rows[position - 1]->key, 0, 0};
+                MLevelWins level{name, static_cast<int32_t>(position), rows[position - 1]->key, 0, 0};
                 for (int32_t seed = 1; ok && seed <= seeds; ++seed) {
                     MPlayOutcome outcome;
                     ok = MDealEntry::Play(
@@ -63,7 +62,7 @@ bool PlayAllLevels(const std::string& streamingAssets, int32_t seeds, std::vecto
     return ok;
 }
 
-std::vector<std::string> UnwinnableLevels(const std::vector<LevelWins>& levels) {
+std::vector<std::string> MWinCheck::UnwinnableLevels(const std::vector<MLevelWins>& levels) {
     std::vector<std::string> lines;
     for (const auto& level : levels) {
         if (level.plays == 0 || level.wins > 0) continue;
@@ -73,4 +72,4 @@ std::vector<std::string> UnwinnableLevels(const std::vector<LevelWins>& levels) 
     return lines;
 }
 
-}  // namespace zuvu_tools
+}  // namespace Lurix

@@ -4,18 +4,19 @@
 
 #include <sstream>
 
-#include "tools/packer/WinCheck.h"
+#include "game/play/MWinCheck.h"
 
-namespace zuvu_tools {
+namespace Lurix {
 namespace {
 
 // Every packed level is played with each seed; most are won by some seed (the check names the
 // ones that are not, which is the content's business, not this test's).
 TEST(WinCheck, EveryPackedLevelIsPlayedWithEachSeed) {
-    std::vector<LevelWins> levels;
+    std::vector<MLevelWins> levels;
     std::string error;
     std::ostringstream out;
-    ASSERT_TRUE(PlayAllLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", 4, levels, error, &out))
+    ASSERT_TRUE(
+        MWinCheck::PlayAllLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", 4, levels, error, &out))
         << error;
     EXPECT_EQ(levels.size(), 24u);
     int32_t won = 0;
@@ -28,11 +29,11 @@ TEST(WinCheck, EveryPackedLevelIsPlayedWithEachSeed) {
 }
 
 TEST(WinCheck, ALevelNoSeedWinsIsNamed) {
-    const std::vector<LevelWins> levels = {
+    const std::vector<MLevelWins> levels = {
         {"main", 1, 1, 2, 5}, {"expert", 3, 990003, 0, 5}, {"event", 1, 1001, 0, 0}};
-    EXPECT_EQ(UnwinnableLevels(levels),
+    EXPECT_EQ(MWinCheck::UnwinnableLevels(levels),
               std::vector<std::string>{"expert level 3 (key 990003): no seed of 5 wins"});
 }
 
 }  // namespace
-}  // namespace zuvu_tools
+}  // namespace Lurix
