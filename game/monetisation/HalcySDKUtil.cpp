@@ -4,8 +4,8 @@
 #include "engine/device/DeviceBridge.h"
 #include "engine/device/DeviceOpener.h"
 #include "engine/platform/Platform.h"
-#include "framework/data/VArchiveModule.h"
 #include "framework/core/V.h"
+#include "framework/data/VArchiveModule.h"
 #include "game/monetisation/HalcySdk.h"
 
 namespace Lurix {

@@ -21,8 +21,8 @@ MOpenTrack::MOpenTrack(std::shared_ptr<MOpenDynamicData> record) : _dyData(std::
             _targetTaskKey = target;
             _taskModule = V::Module<MTaskModule>();
             if (_taskModule)
-                _taskModule->onTaskFinish +=
-                    engine::Delegate<void(std::shared_ptr<MTaskDynamicData>)>::Bind(this, &MOpenTrack::OnTaskFinish);
+                _taskModule->onTaskFinish += engine::Delegate<void(std::shared_ptr<MTaskDynamicData>)>::Bind(
+                    this, &MOpenTrack::OnTaskFinish);
             break;
         case EOpenCondition::Level:
             _targetLevelKey = target;

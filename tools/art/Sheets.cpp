@@ -15,10 +15,8 @@ std::set<std::string> HomeNames();
 
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
-        {"common", AddCommon, CommonNames},
-        {"cards", AddCards, CardNames},
-        {"setting", AddSetting, SettingNames},
-        {"shop", AddShop, ShopNames},
+        {"common", AddCommon, CommonNames},    {"cards", AddCards, CardNames},
+        {"setting", AddSetting, SettingNames}, {"shop", AddShop, ShopNames},
         {"home", AddHome, HomeNames},
     };
     return sheets;

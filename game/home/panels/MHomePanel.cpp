@@ -243,7 +243,8 @@ void MHomePanel::Open(bool direct, const VArgs& args) {
         SetText(v.play_text, LevelText(archive->nextLevel()));
     }
     const auto tasks = V::Module<MTaskModule>();
-    Show(v.menu_warn_image.get(), tasks && (!tasks->waitDoTaskKeys().empty() || !tasks->doingTaskKeys().empty()));
+    Show(v.menu_warn_image.get(),
+         tasks && (!tasks->waitDoTaskKeys().empty() || !tasks->doingTaskKeys().empty()));
 
     const auto crops = V::Module<MCropModule>();
     const bool farmOpened = archive->cropData.opened;
@@ -666,7 +667,7 @@ void MHomePanel::DoUpdate() {
             const auto archive = Archive();
             if (crops && archive) {
                 const int64_t ready = crops->preGatherDT().ticks() + int64_t{crops->GetCropGrowUpSecond()} *
-                                                                       engine::DateTime::TicksPerSecond;
+                                                                         engine::DateTime::TicksPerSecond;
                 SetText(v.unenable_doredoz_time_text,
                         HarvestText(static_cast<int32_t>((ready - archive->currentLocalDT().ticks()) /
                                                          engine::DateTime::TicksPerSecond),
