@@ -59,6 +59,8 @@ class MUIPoker : public VLogic {
     int32_t shakeCount() const { return _shakeCount; }
     // The tap from the picture.
     void Click();
+    // The card's picture (the shared headless one when nothing is drawn).
+    const std::shared_ptr<MPokerView>& view() const { return _view; }
 
     void DoDestroy() override;
 

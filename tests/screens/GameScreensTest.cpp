@@ -159,7 +159,7 @@ TEST_F(GameScreensTest, TheFirstLoadingPanelAndTheExitDialogAsAPlayerSeesThem) {
     EXPECT_TRUE(RunUntilReal([&] { return exit->isClosed(); }, 10));
 }
 
-TEST_F(GameScreensTest, ANewPlayersFirstBoardDealtAndAfterAStockDraw) {
+TEST_F(GameScreensTest, ANewPlayersFirstBoardDealtAndPlayedByTaps) {
     ASSERT_TRUE(StartFirstLevel());
     RunFrames(60);
     Draw("board_dealt");
@@ -196,9 +196,14 @@ TEST_F(GameScreensTest, ANewPlayersFirstBoardDealtAndAfterAStockDraw) {
     EXPECT_TRUE((*hand)->showsFace());
     EXPECT_GT(Count(BoxOf((*hand)->sceneobject()), Paper), BoxOf((*hand)->sceneobject()).area() / 16);
 
-    // A stock draw: the next stock card turns and slides onto the hand.
+    // A tap on the stock: its next card turns and slides onto the hand.
+    const auto viewOf = [](const MUIPoker& card) { return dynamic_cast<MPokerCardView*>(card.view().get()); };
     const int32_t stock = game->currentRepertoryCount();
-    game->OpenRepertoryPoker();
+    const auto next = game->GetNextHandPoker();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(viewOf(*next), nullptr);
+    RunFrames(60);  // past the short grace after the deal in which taps are ignored
+    Tap(viewOf(*next)->sceneobject());
     RunFrames(60);
     Draw("board_mid_level");
     EXPECT_EQ(game->currentRepertoryCount(), stock - 1);
@@ -215,6 +220,22 @@ TEST_F(GameScreensTest, ANewPlayersFirstBoardDealtAndAfterAStockDraw) {
         EXPECT_GT(Count(box, Paper), box.area() / 16);
     }
     EXPECT_GE(onHand, 1);
+
+    // A tap on an open desk card one rank from the hand card takes it off the desk; drawing from
+    // the stock until one shows.
+    for (int i = 0; i < 10 && game->GetCurrentDespelAblePokers().empty() && game->GetNextHandPoker(); ++i) {
+        Tap(viewOf(*game->GetNextHandPoker())->sceneobject());
+        RunFrames(60);
+    }
+    const auto open = game->GetCurrentDespelAblePokers();
+    ASSERT_FALSE(open.empty());
+    const auto* desk = dynamic_cast<MUIDeskPoker*>(open.front());
+    ASSERT_NE(desk, nullptr);
+    ASSERT_NE(viewOf(*desk), nullptr);
+    const int32_t id = desk->pokerID();
+    Tap(viewOf(*desk)->sceneobject());
+    RunFrames(60);
+    EXPECT_FALSE(game->IsOnDesk(id));
 }
 
 // The settings and language dialogs read in a Latin, a Cyrillic and a CJK language: every label

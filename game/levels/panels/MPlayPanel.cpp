@@ -63,6 +63,8 @@ void MPlayPanel::StartPlay() {
                           Place(_view->hand_anchor, {120, -330}),
                           Place(_view->repertory_start_anchor, {-280, -330}),
                           Place(_view->repertory_end_anchor, {-70, -330}));
+    // No tool-basket award is handed out at the start, so the play takes taps at once.
+    if (const auto game = MPlayGame::current()) game->setIsToolBasketSendReward(true);
 }
 
 std::shared_ptr<MPokerCardView> MPlayPanel::NewCardView() {

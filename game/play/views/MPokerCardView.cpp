@@ -410,7 +410,11 @@ void MPokerCardView::DoUpdate() {
 }
 
 void MPokerCardView::OnClick() {
-    if (!isDestroyed()) onPokerClick.Invoke(_card);
+    if (isDestroyed()) return;
+    MUIPoker* card = _card;
+    onPokerClick.Invoke(card);
+    // The card decides what the tap means (a match, a miss, a stock draw) through its play.
+    if (card) card->Click();
 }
 
 bool MPokerCardView::destroyInstance() const {
