@@ -1,9 +1,11 @@
 // The particle interface of the effects and its recorded stand-in.
 #include "framework/resources/VParticleBridge.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object/Handle.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace Lurix {
 
@@ -37,14 +39,47 @@ class RecordedBridge : public VParticleBridge {
     engine::Handle<VRecordedParticleSystem> system_;
 };
 
+// The engine's particle systems. Their picture follows from the seed and the simulated time, so
+// the automatic seed has nothing to switch: it reads off and ignores a change.
+class EngineBridge : public VParticleBridge {
+  public:
+    explicit EngineBridge(engine::ParticleSystem* system) : system_(system) {}
+    bool useUnscaledTime() const override { return system_ && system_->useUnscaledTime(); }
+    void setUseUnscaledTime(bool unscaled) override {
+        if (system_) system_->setUseUnscaledTime(unscaled);
+    }
+    float simulationSpeed() const override { return system_ ? system_->simulationSpeed() : 0; }
+    bool useAutoRandomSeed() const override { return false; }
+    void setUseAutoRandomSeed(bool) override {}
+    void Play(bool withChildren) override {
+        if (system_) system_->Play(withChildren);
+    }
+    void StopAndClear(bool withChildren) override {
+        if (system_) system_->Stop(withChildren, engine::ParticleStopBehavior::StopEmittingAndClear);
+    }
+    // Never before the start: a backwards step past it lands on time 0, as the stand-in's does.
+    void Simulate(float seconds, bool withChildren, bool restart, bool fixedTimeStep) override {
+        if (!system_) return;
+        const float from = restart ? 0.0f : system_->time();
+        system_->Simulate(std::max(seconds, -from), withChildren, restart, fixedTimeStep);
+    }
+
+  private:
+    engine::Handle<engine::ParticleSystem> system_;
+};
+
 VParticleBridge::Finder& CurrentFinder() {
     static VParticleBridge::Finder finder;
     return finder;
 }
 
-std::vector<std::shared_ptr<VParticleBridge>> FindRecorded(engine::SceneObject* root) {
+// The engine's systems of the subtree, then the recorded stand-ins.
+std::vector<std::shared_ptr<VParticleBridge>> FindSystems(engine::SceneObject* root) {
     std::vector<std::shared_ptr<VParticleBridge>> out;
     if (!root) return out;
+    for (auto* system : root->GetComponentsInChildren<engine::ParticleSystem>(false)) {
+        out.push_back(std::make_shared<EngineBridge>(system));
+    }
     for (auto* system : root->GetComponentsInChildren<VRecordedParticleSystem>(false)) {
         out.push_back(std::make_shared<RecordedBridge>(system));
     }
@@ -58,7 +93,7 @@ std::string Flag(bool withChildren) {
 }  // namespace
 
 std::vector<std::shared_ptr<VParticleBridge>> VParticleBridge::Find(engine::SceneObject* root) {
-    return CurrentFinder() ? CurrentFinder()(root) : FindRecorded(root);
+    return CurrentFinder() ? CurrentFinder()(root) : FindSystems(root);
 }
 
 void VParticleBridge::SetFinder(Finder finder) {

@@ -1,8 +1,8 @@
 // What the effects need of a particle system, behind one small interface: stop and clear, play,
 // simulate to a time with a fixed step (with or without the systems below), unscaled time, the
 // simulation speed and the automatic seed. The finder turns an object's subtree into the systems
-// on it; until the engine's particle systems are wired in, the default finder takes the recorded
-// stand-in below, which keeps its simulated time and the calls it was asked.
+// on it: by default the engine's particle systems and the recorded stand-in below, which keeps
+// its simulated time and the calls it was asked.
 #pragma once
 
 #include <functional>
@@ -30,7 +30,7 @@ class VParticleBridge {
     // The systems of root and its active descendants, in hierarchy order.
     using Finder = std::function<std::vector<std::shared_ptr<VParticleBridge>>(engine::SceneObject* root)>;
     static std::vector<std::shared_ptr<VParticleBridge>> Find(engine::SceneObject* root);
-    // Null puts the recorded stand-in's finder back.
+    // Null puts the default finder back.
     static void SetFinder(Finder finder);
 };
 

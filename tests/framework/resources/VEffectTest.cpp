@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/object/SceneObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/data/EffectSheetData.h"
@@ -140,6 +141,22 @@ TEST_F(ReverseParticlesTest, PlaysBackwardsFromTheStartTimeToNothingAndForwardsL
     RunFrames(30);
     EXPECT_NEAR(forward->time, 1.5f, 1e-3);
     EXPECT_NEAR(forwardBelow->time, 2.0f, 1e-3);
+}
+
+// The same reverse playback on the engine's particle systems, which the default finder takes.
+TEST_F(ReverseParticlesTest, RunsTheEngineParticleSystemsBackwards) {
+    auto* root = engine::SceneObject::Create("fx");
+    root->SetActive(false);
+    auto* system = root->AddComponent<engine::ParticleSystem>();
+    auto* reverse = root->AddComponent<MParticleSystemReverseSimulationSuperSimple>();
+    reverse->startTime = 1;
+    reverse->simulationSpeedScale = -1;
+    root->SetActive(true);
+    EXPECT_TRUE(system->useUnscaledTime());
+    RunFrames(30);
+    EXPECT_NEAR(system->time(), 0.5f, 1e-3);
+    RunFrames(60);
+    EXPECT_NEAR(system->time(), 0.0f, 1e-3);
 }
 
 }  // namespace
