@@ -14,6 +14,7 @@
 #include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/MStatisticsModule.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 namespace Lurix {
@@ -63,6 +64,14 @@ void AndroidPaySDk::Pay(int32_t productKey) {
     if (!row || !_sdkjo) return;
     _pending.push_back({row->googleplay, std::make_shared<const ProductRowData>(*row)});
     engine::DeviceBridge::CallActivity("buyItem", engine::Json::array({row->googleplay}));
+}
+
+void AndroidPaySDk::ReportFailedPurchase(int32_t productKey) {
+    const auto statistics = V::Module<MStatisticsModule>();
+    if (!statistics) return;
+    const auto table = V::SheetData<ProductSheetData>();
+    const auto row = table ? table->GetRowData(productKey, true) : nullptr;
+    statistics->SendPurchaseEvent(productKey, 0, row ? row->price : 0.0f);
 }
 
 void AndroidPaySDk::PurchaseSuccess(int32_t productKey) {

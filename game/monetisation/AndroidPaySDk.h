@@ -46,6 +46,9 @@ class AndroidPaySDk {
                        std::string* why = nullptr);
     // Any other result: the waiting purchase of that product is over.
     void Forget(const std::string& productId);
+    // Tells the purchase statistics that the purchase of that key failed, with the price of its
+    // Product row (0 without one).
+    static void ReportFailedPurchase(int32_t productKey);
 
     bool sdkjo() const { return _sdkjo; }
     const std::vector<std::shared_ptr<ProductRowData>>& data() const { return _data; }

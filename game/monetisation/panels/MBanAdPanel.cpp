@@ -9,6 +9,7 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/panels/BanAdView.h"
@@ -94,9 +95,8 @@ void MBanAdPanel::OnClickBuyButton() {
 
 void MBanAdPanel::OnPurchaseResult(const std::string& result, int32_t key) {
     // A success was granted (coins, isBanAd, the box that restarts) before this runs; a failure is
-    // reported to the purchase statistics, which send nothing.
-    (void)result;
-    (void)key;
+    // reported to the purchase statistics.
+    if (result != "true") AndroidPaySDk::ReportFailedPurchase(key);
 }
 
 void MBanAdPanel::PurchaseSuccess() {

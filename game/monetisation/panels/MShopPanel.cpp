@@ -351,15 +351,16 @@ void MShopPanel::OnGoldChange(EItem key, int32_t old, int32_t current) {
 }
 
 void MShopPanel::OnPurchaseResult(const std::string& result, int32_t key) {
-    (void)key;
     // A success was granted before this runs.
     if (result == "true") return;
     const auto ui = V::UIModule();
     const auto popup = ui ? ui->GetPanel<MNormalPopupPanel>() : nullptr;
-    if (!popup) return;
-    popup->ShowMsg(NormalPopupParm(VTools::GetLanguageText(kFailTitleText),
-                                   VTools::GetLanguageText(kFailMsgText),
-                                   VTools::GetLanguageText(kFailButtonText), nullptr));
+    if (popup) {
+        popup->ShowMsg(NormalPopupParm(VTools::GetLanguageText(kFailTitleText),
+                                       VTools::GetLanguageText(kFailMsgText),
+                                       VTools::GetLanguageText(kFailButtonText), nullptr));
+    }
+    AndroidPaySDk::ReportFailedPurchase(key);
 }
 
 void MShopPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {

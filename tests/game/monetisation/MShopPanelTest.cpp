@@ -8,6 +8,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/core/V.h"
+#include "framework/core/VEntry.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/panels/MShopHighItem.h"
 #include "game/monetisation/panels/MShopLowItem.h"
@@ -15,6 +16,7 @@
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/panels/ShopView.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
@@ -135,7 +137,26 @@ TEST_F(MShopPanelTest, OpenedFromHomeItListsPageOneThenEveryPackAndGivesHomeBack
     row->firstPage = true;
 }
 
+// Records the purchase statistics the shop reports.
+class RecordingStatistics : public MStatisticsModule {
+    ENGINE_TYPE(RecordingStatistics, MStatisticsModule)
+
+  public:
+    void SendPurchaseEvent(int32_t product_id, int32_t purchase_state, float money_cost) override {
+        purchases.push_back({product_id, purchase_state, money_cost});
+    }
+    struct Purchase {
+        int32_t key;
+        int32_t state;
+        float price;
+    };
+    std::vector<Purchase> purchases;
+};
+ENGINE_TYPE_DEFINE(RecordingStatistics, "Lurix.Test.RecordingStatistics")
+
 TEST_F(MShopPanelTest, BuyingStartsTheStorePurchaseAndAFailureShowsTheBox) {
+    const auto statistics = std::make_shared<RecordingStatistics>();
+    VEntry::instance()->AddModule(statistics);
     ASSERT_TRUE(OpenShopFrom({}));
     auto& archive = *V::ArchiveModule<MArchiveModule>();
     const int32_t taps = archive.ClickPurchaseButton();
@@ -151,6 +172,10 @@ TEST_F(MShopPanelTest, BuyingStartsTheStorePurchaseAndAFailureShowsTheBox) {
     ASSERT_TRUE(RunUntilReal([&] { return popup->isOpened(); }, 10));
     EXPECT_EQ(popup->currentParm().titleText, "Purchase failed");
     EXPECT_FALSE(popup->currentParm().itemKey2NumDic.has_value());
+    ASSERT_EQ(statistics->purchases.size(), 1u) << "the failure goes to the purchase statistics";
+    EXPECT_EQ(statistics->purchases[0].key, pack->data()->key);
+    EXPECT_EQ(statistics->purchases[0].state, 0);
+    EXPECT_FLOAT_EQ(statistics->purchases[0].price, pack->data()->price);
     ui()->ClosePanel<MNormalPopupPanel>();
     ASSERT_TRUE(RunUntilClosed(MNormalPopupPanel::StaticType()));
 
