@@ -2,6 +2,7 @@
 // a video without a clip that never blocks the boot.
 #include <gtest/gtest.h>
 
+#include "engine/object/Handle.h"
 #include "engine/object/Objects.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
@@ -57,14 +58,16 @@ TEST_F(VLaunchVideoTest, TheClipFillsTheHeightAndAWiderScreensWidth) {
 TEST_F(VLaunchVideoTest, TheBootWaitsForTheClipToEnd) {
     TestEntry::withLaunchVideo = true;
     CreateEntry();
-    auto* video = entry->sceneObject()->GetComponentInChildren<VLaunchVideo>(false);
-    ASSERT_NE(video, nullptr);
+    // The video destroys its object when the clip ends, so it is held by a handle.
+    engine::Handle<VLaunchVideo> video = entry->sceneObject()->GetComponentInChildren<VLaunchVideo>(false);
+    ASSERT_TRUE(video);
     video->player()->setClip({"intro", 1080, 1920, 1.0f});
     RunFrames(50);
     EXPECT_FALSE(entry->bootStarted());
+    ASSERT_TRUE(video);
     EXPECT_FALSE(video->isVedioComplete());
     RunFrames(15);
-    EXPECT_TRUE(video->isVedioComplete());
+    EXPECT_FALSE(video) << "the clip ended";
     EXPECT_TRUE(RunUntilReal([&] { return V::GameMachine() != nullptr; }, 10));
     EXPECT_EQ(entry->sceneObject()->GetComponentInChildren<VLaunchVideo>(true), nullptr)
         << "the video object goes";
@@ -72,10 +75,10 @@ TEST_F(VLaunchVideoTest, TheBootWaitsForTheClipToEnd) {
 
 TEST_F(VLaunchVideoTest, AVideoWithoutAClipEndsAtOnce) {
     testing_support::LogCapture log;
-    auto* video = MakeVideo({});
+    engine::Handle<VLaunchVideo> video = MakeVideo({});
     player->clearClip();
     RunFrames(1);
-    EXPECT_TRUE(video->isVedioComplete());
+    EXPECT_FALSE(video) << "ended, and its object gone";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "缺少 VideoClip……"));
 }
 
