@@ -256,7 +256,7 @@ std::vector<int32_t>& MArchiveModule::CompleteCurrentLevelUseVideoEachGroup() {
     if (_completeCurrentLevelUseVideoEachGroup.empty()) {
         const auto videos = V::Module<MIncentiveVideoModule>();
         _completeCurrentLevelUseVideoEachGroup.assign(
-            static_cast<size_t>(videos ? std::max(videos->totalGroupNum, 0) : 0), 0);
+            static_cast<size_t>(videos ? std::max(videos->GetTotalGroupNum(), 0) : 0), 0);
     }
     return _completeCurrentLevelUseVideoEachGroup;
 }

@@ -1,9 +1,15 @@
 // Types of the monetisation tables.
+#include "game/monetisation/tables/Incentive_videoSheetData.h"
+#include "game/monetisation/tables/IntestitialSheetData.h"
 #include "game/monetisation/tables/Piggy_bankSheetData.h"
 #include "game/monetisation/tables/ProductSheetData.h"
 
 namespace Lurix {
 
+ENGINE_TYPE_DEFINE(Incentive_videoRowData, "Lurix.Incentive_videoRowData")
+ENGINE_TYPE_DEFINE(Incentive_videoSheetData, "Lurix.Incentive_videoSheetData")
+ENGINE_TYPE_DEFINE(IntestitialRowData, "Lurix.IntestitialRowData")
+ENGINE_TYPE_DEFINE(IntestitialSheetData, "Lurix.IntestitialSheetData")
 ENGINE_TYPE_DEFINE(Piggy_bankRowData, "Lurix.Piggy_bankRowData")
 ENGINE_TYPE_DEFINE(Piggy_bankSheetData, "Lurix.Piggy_bankSheetData")
 ENGINE_TYPE_DEFINE(ProductRowData, "Lurix.ProductRowData")

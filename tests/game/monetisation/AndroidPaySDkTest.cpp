@@ -99,6 +99,7 @@ TEST_F(AndroidPaySDkTest, AdRemovalSetsTheFlagAddsItsCoinsAndItsBoxRestarts) {
     const int32_t coins = archive().GetItemNum(EItem::GOLD);
     const auto interstitials = V::Module<MIntestitialAdModule>();
     ASSERT_NE(interstitials, nullptr);
+    interstitials->_isAdOpen = true;  // as once the segment's rules are loaded
     EXPECT_TRUE(interstitials->IsAdOpened());
     AndroidPaySDk::Grant(row);
     EXPECT_TRUE(archive().isBanAd());

@@ -106,9 +106,11 @@ TEST_F(MLoadingPanelsTest, ANewPlayerGoesStraightIntoTheFirstLevel) {
     EXPECT_EQ(V::Panel<MFirstLoadingPanel>(), nullptr);
     EXPECT_TRUE(V::Module<MIntestitialAdModule>()->isFirstLoadingClose);
 
-    ASSERT_EQ(analytics->designs.size(), 1u);
+    // The interstitial rules fall back to the table: there are no remote values on the desktop.
+    ASSERT_EQ(analytics->designs.size(), 2u);
     EXPECT_EQ(analytics->designs[0].first,
               "Loading:" + engine::Application::version() + ":FirstLaunch:Start:MHomeScene");
+    EXPECT_EQ(analytics->designs[1].first, MIntestitialAdModule::kRemoteFailed);
     EXPECT_EQ(engine::KeyValueStore::GetInt(engine::Application::version() + "CompleteLaunchCountKey"), 1);
 }
 
