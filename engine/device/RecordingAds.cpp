@@ -44,7 +44,22 @@ void RecordingAds::Show(AdKind kind, const std::string& call, ShowCallback done)
         DeviceBridge::RunOnUiThread([this, weak = weak_from_this(), result = *scriptedResult] {
             if (const auto self = weak.lock()) Answer(result);
         });
+    } else if (script && !script->answers.empty()) {
+        Pending pending = std::move(*pending_);
+        pending_.reset();
+        PlayScript(kind, script->answers, 0, std::move(pending.done));
     }
+}
+
+void RecordingAds::PlayScript(AdKind kind, std::vector<AdResult> answers, size_t index, ShowCallback done) {
+    if (index >= answers.size()) return;
+    DeviceBridge::RunOnUiThread(
+        [this, weak = weak_from_this(), kind, answers = std::move(answers), index, done = std::move(done)] {
+            const auto self = weak.lock();
+            if (!self) return;
+            Finish(kind, answers[index], done);
+            PlayScript(kind, answers, index + 1, done);
+        });
 }
 
 bool RecordingAds::Answer(AdResult result) {

@@ -3,6 +3,7 @@
 
 #include "engine/device/PurchaseSignature.h"
 #include "framework/core/V.h"
+#include "framework/data/VSheetDataPool.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/HalcyAdCallBack.h"
 #include "game/monetisation/HalcySDKUtil.h"
@@ -52,6 +53,13 @@ std::string MonetisationTest::SignedSuccess(const std::string& productId, const 
 
 int32_t MonetisationTest::Coins() const {
     return V::ArchiveModule<MArchiveModule>()->GetItemNum(EItem::GOLD);
+}
+
+void MonetisationTest::ReplaceTable(const engine::TypeInfo& type, const engine::Json& table) {
+    const auto pool = V::Pool<VSheetDataPool>();
+    ASSERT_NE(pool, nullptr);
+    if (const auto old = pool->GetSheet(type, table.at("name").get<std::string>())) pool->UnLoadAsset(old);
+    ASSERT_NE(pool->LoadFromJson(table), nullptr) << type.fullName();
 }
 
 std::vector<std::string> MonetisationTest::CallsStartingWith(const std::string& prefix) const {

@@ -35,6 +35,8 @@ class MonetisationTest : public GameTest {
     // A purchase result as the store signs it.
     static std::string SignedSuccess(const std::string& productId, const std::string& orderId);
     int32_t Coins() const;
+    // Files the table in place of the one of its class and name (a JSON table asset).
+    static void ReplaceTable(const engine::TypeInfo& type, const engine::Json& table);
     // Calls of the device that start with the prefix.
     std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
 
