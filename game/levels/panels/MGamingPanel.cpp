@@ -25,6 +25,7 @@
 #include "game/levels/panels/MGameExitPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/levels/tables/LevelSheetData.h"
+#include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/effects/ComboItem.h"
 #include "game/play/tables/ComboSheetData.h"
@@ -99,6 +100,15 @@ int32_t HandChangeDesign(int32_t nextLevel, int32_t k) {
 
 }  // namespace
 
+namespace {
+
+bool AddThreeVideoReady() {
+    const auto videos = V::Module<MIncentiveVideoModule>();
+    return videos && videos->CheckIncentiveVideoIsTriggle(MIncentiveVideoModule::kAddThree);
+}
+
+}  // namespace
+
 int32_t MGamingPanel::NextLevel() {
     const auto archive = V::ArchiveModule<MArchiveModule>();
     return archive ? archive->nextLevel() : MDefine::origin_next_level;
@@ -113,6 +123,8 @@ void MGamingPanel::DoStart() {
     using Click = engine::Delegate<void()>;
     if (view->menu_button) view->menu_button->onClick += Click::Bind(this, &MGamingPanel::OnClickMenuButton);
     if (view->exit_button) view->exit_button->onClick += Click::Bind(this, &MGamingPanel::OnClickExitButton);
+    if (view->add_three_button)
+        view->add_three_button->onClick += Click::Bind(this, &MGamingPanel::OnClickAddThreeButton);
     if (view->music_button)
         view->music_button->onClick += Click::Bind(this, &MGamingPanel::OnClickMusicButton);
     if (view->sound_button)
@@ -175,6 +187,7 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
     if (game && game->currentRepertoryCount() == 0 && NextLevel() >= 3) {
         AppearButton(view->end_game_area, true);
         AppearButton(view->add_five_area, true);
+        if (AddThreeVideoReady()) AppearButton(view->add_three_area, true);
     }
     Subscribe(true);
     if (const auto design = V::Module<MGuideDesignEventModule>()) {
@@ -388,6 +401,7 @@ void MGamingPanel::OnIdlePokerChange(int32_t num) {
     if (num <= 0) {
         if (!shown(view->end_game_area)) AppearButton(view->end_game_area, true);
         if (!shown(view->add_five_area)) AppearButton(view->add_five_area, true);
+        if (!shown(view->add_three_area) && AddThreeVideoReady()) AppearButton(view->add_three_area, true);
     } else {
         if (shown(view->add_five_area)) {
             AppearButton(view->add_five_area, false);
@@ -471,6 +485,14 @@ void MGamingPanel::SetToggle(bool music) {
     const std::string base = music ? "btn_music" : "btn_sound";
     SetSprite(image, this, on ? base : base + "_off");
     if (image != nullptr) image->setColor(on ? engine::Color::white() : engine::Color(0.55f, 0.55f, 0.55f));
+}
+
+void MGamingPanel::OnClickAddThreeButton() {
+    const auto videos = V::Module<MIncentiveVideoModule>();
+    if (!videos) return;
+    videos->PlayVideo(MIncentiveVideoModule::kAddThree, [] {
+        if (const auto game = MPlayGame::current()) game->AddRepertoryPokerFromDefPos(3, false);
+    });
 }
 
 void MGamingPanel::OnClickMenuButton() {

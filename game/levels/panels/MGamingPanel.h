@@ -62,6 +62,8 @@ class MGamingPanel : public MPanel {
     void OnClickMusicButton();
     void OnClickSoundButton();
     void OnClickExitButton();
+    // The add-three-cards video (placement 1010): plays the video, three stock cards when it paid.
+    void OnClickAddThreeButton();
     void CheckMenuButtonClose();
     void OnClickDownPerformance(engine::SceneObject* obj);
     void OnClickUpPerformance(engine::SceneObject* obj);
