@@ -210,5 +210,42 @@ TEST_F(DesktopAdsTest, RecordingDoubleWaitsForItsAnswerOrPlaysTheScriptedOne) {
                                                      "ShowInterstitial(gap)"}));
 }
 
+TEST_F(DesktopAdsTest, AScriptedSequenceAnswersOneStepAFrameAndSilenceNeverAnswers) {
+    using Script = RecordingAds::Script;
+    struct Case {
+        const char* what;
+        Script script;
+        std::vector<std::vector<AdResult>> framesAfter;  // results seen after each frame
+    };
+    const std::vector<AdResult> none;
+    const Case cases[] = {
+        {"shown, rewarded, closed",
+         Script::WatchedToTheEnd(),
+         {{AdResult::Completed}, {AdResult::Completed}}},
+        {"shown, closed", Script::ClosedEarly(), {{AdResult::Skipped}, {AdResult::Skipped}}},
+        {"a duplicate reward",
+         Script::DuplicateReward(),
+         {{AdResult::Completed}, {AdResult::Completed, AdResult::Completed}}},
+        {"silence", Script::Silence(), {none, none}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto fake = std::make_shared<RecordingAds>();
+        fake->script = c.script;
+        int shown = 0;
+        fake->onShown += [&](AdKind) { ++shown; };
+        results.clear();
+        fake->LoadRewardedVideo();
+        fake->ShowRewardedVideo("main", [this](AdResult r) { results.push_back(r); });
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(results.empty()) << "never inside the show";
+        for (const auto& expected : c.framesAfter) {
+            RunFrames(1);
+            EXPECT_EQ(results, expected);
+        }
+        EXPECT_EQ(fake->hasPendingShow(), c.script.answers.empty());
+    }
+}
+
 }  // namespace
 }  // namespace devicetest
