@@ -2,7 +2,6 @@
 #include "game/monetisation/MIntestitialAdModule.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "engine/device/Analytics.h"
@@ -12,6 +11,7 @@
 #include "game/levels/tables/SegmentSheetData.h"
 #include "game/monetisation/tables/IntestitialSheetData.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/MTools.h"
 
 namespace Lurix {
 
@@ -23,35 +23,16 @@ int32_t At(const BaseIntList& entry, size_t i) {
     return i < entry.list.size() ? entry.list[i] : 0;
 }
 
-// Splits at sep, skipping empty parts.
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t at = text.find(sep, start);
-        const auto part =
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
-        if (!part.empty()) parts.push_back(part);
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
-
 // Nullopt for a text that is not integers joined by "~" and "$".
 std::optional<std::vector<BaseIntList>> TryParseRule(std::string_view text) {
     std::vector<BaseIntList> rules;
-    for (const auto entry : Split(text, '$')) {
-        BaseIntList pair;
-        for (const auto number : Split(entry, '~')) {
-            int32_t value = 0;
-            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-            if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
-            pair.list.push_back(value);
-        }
-        // An entry needs its threshold and its number.
-        if (pair.list.size() >= 2) rules.push_back(std::move(pair));
+    try {
+        rules = MTools::ConvertToIntListList(text, "$", "~");
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
+    // An entry needs its threshold and its number.
+    std::erase_if(rules, [](const BaseIntList& entry) { return entry.list.size() < 2; });
     std::stable_sort(rules.begin(), rules.end(),
                      [](const BaseIntList& a, const BaseIntList& b) { return At(a, 0) < At(b, 0); });
     return rules;
