@@ -160,6 +160,8 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
         if (_playView->title_text) _playView->title_text->setText(VTools::GetLanguageText(kTitleText));
     }
     InStageAnim(nullptr);
+    // The rewarded-video caps may have run out since the last launch.
+    if (const auto videos = V::Module<MIncentiveVideoModule>()) videos->CheckIncentiveVideoCountDown();
     _handPokerChangeNum = 0;
     if (!view) return;
     SetCoinText();
