@@ -142,8 +142,12 @@ void AndroidPaySDk::Grant(const ProductRowData& row) {
             V::LogWarning("AndroidPaySDk: no Sale row names product " + std::to_string(row.key));
             break;
         case 3:
-            archive->setWaitToObtainPiggyCoin(archive->PiggyCoinAmount());
-            if (const auto piggy = V::Module<MPiggyModule>()) piggy->onPurchaseSuccess.Invoke();
+            if (const auto piggy = V::Module<MPiggyModule>()) {
+                archive->setWaitToObtainPiggyCoin(piggy->TakePurchasedAmount());
+                piggy->onPurchaseSuccess.Invoke();
+            } else {
+                archive->setWaitToObtainPiggyCoin(archive->PiggyCoinAmount());
+            }
             break;
         case 4:
             GrantSpecial(row, *archive);

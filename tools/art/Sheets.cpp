@@ -12,12 +12,14 @@ void AddShop(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> ShopNames();
 void AddHome(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> HomeNames();
+void AddSale(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> SaleNames();
 
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
         {"common", AddCommon, CommonNames},    {"cards", AddCards, CardNames},
         {"setting", AddSetting, SettingNames}, {"shop", AddShop, ShopNames},
-        {"home", AddHome, HomeNames},
+        {"home", AddHome, HomeNames},          {"sale", AddSale, SaleNames},
     };
     return sheets;
 }
