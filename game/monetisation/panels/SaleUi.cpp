@@ -1,0 +1,66 @@
+// What the sale and piggy screens share.
+#include "game/monetisation/panels/SaleUi.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/assets/AssetTypes.h"
+#include "framework/core/V.h"
+#include "framework/core/VTools.h"
+#include "framework/resources/VAudioModule.h"
+#include "framework/ui/VPanel.h"
+#include "framework/ui/VUIModule.h"
+#include "game/monetisation/AndroidPaySDk.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/panels/MNormalPopupPanel.h"
+
+namespace Lurix {
+
+bool SaleUi::SetSprite(const VPanel* panel, engine::Image* image, const std::string& name, bool nativeSize) {
+    engine::Sprite* sprite = panel && !name.empty() ? panel->GetSprite(name) : nullptr;
+    if (image == nullptr || sprite == nullptr) return false;
+    image->setSprite(sprite->uiSprite());
+    if (nativeSize) image->SetNativeSize();
+    return true;
+}
+
+void SaleUi::PlayClick() {
+    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+}
+
+void SaleUi::ShowPurchaseFailure(int32_t productKey) {
+    const auto ui = V::UIModule();
+    if (const auto popup = ui ? ui->GetPanel<MNormalPopupPanel>() : nullptr) {
+        popup->ShowMsg(NormalPopupParm(VTools::GetLanguageText(kFailTitleText),
+                                       VTools::GetLanguageText(kFailMsgText),
+                                       VTools::GetLanguageText(kFailButtonText), nullptr));
+    }
+    AndroidPaySDk::ReportFailedPurchase(productKey);
+}
+
+std::string SaleUi::Decimal(float price) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(price));
+    return buffer;
+}
+
+std::string SaleUi::PriceText(float price) {
+    return "<font=\"english\" material=\"english-white\">$ " + Decimal(price) + "</font>";
+}
+
+std::string SaleUi::Two(int64_t value) {
+    const std::string digits = std::to_string(value);
+    return digits.size() < 2 ? "0" + digits : digits;
+}
+
+std::string SaleUi::ClockText(int64_t seconds) {
+    seconds = std::max<int64_t>(0, seconds);
+    return Two(seconds / 3600) + ":" + Two(seconds / 60 % 60) + ":" + Two(seconds % 60);
+}
+
+void SaleUi::CountPurchaseClick() {
+    if (const auto archive = V::ArchiveModule<MArchiveModule>())
+        archive->setClickPurchaseButton(archive->ClickPurchaseButton() + 1);
+}
+
+}  // namespace Lurix
