@@ -2,23 +2,42 @@
 #include "game/monetisation/panels/SaleUi.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "engine/assets/AssetTypes.h"
 #include "framework/core/V.h"
+#include "framework/core/VDefine.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
+#include "framework/resources/VClientSetting.h"
+#include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VPanel.h"
 #include "framework/ui/VUIModule.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 namespace Lurix {
 
+std::string SaleUi::SaleAtlasPath() {
+    std::string path =
+        VClientSetting::GetManifestFolderName(MUIModule::GetUIAssetShortPath("sale_panel", EUIAsset::Panel)) +
+        "/" + std::string(VDefine::spriteatlas_asset_folder) + "/sale" +
+        std::string(VDefine::SPRITE_ATLAS_SUFFIX);
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
+    return path;
+}
+
 bool SaleUi::SetSprite(const VPanel* panel, engine::Image* image, const std::string& name, bool nativeSize) {
-    engine::Sprite* sprite = panel && !name.empty() ? panel->GetSprite(name) : nullptr;
-    if (image == nullptr || sprite == nullptr) return false;
+    if (image == nullptr || name.empty()) return false;
+    engine::Sprite* sprite = panel ? panel->GetSprite(name) : nullptr;
+    if (sprite == nullptr) {
+        const auto atlases = V::Pool<VSpriteAtlasPool>();
+        sprite = atlases ? atlases->GetSprite(SaleAtlasPath(), name) : nullptr;
+    }
+    if (sprite == nullptr) return false;
     image->setSprite(sprite->uiSprite());
     if (nativeSize) image->SetNativeSize();
     return true;

@@ -28,7 +28,10 @@ class SaleUi {
     static void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
         if (label) label->setText(text);
     }
-    // A sprite of the panel's atlases on the image; a missing one leaves the image as it is.
+    // The asset path of the sale sheet, which every sale and piggy template draws from.
+    static std::string SaleAtlasPath();
+    // A sprite of the panel's atlas, else of the sale sheet when it is loaded, on the image; a
+    // missing one leaves the image as it is.
     static bool SetSprite(const VPanel* panel, engine::Image* image, const std::string& name,
                           bool nativeSize);
     static void PlayClick();
