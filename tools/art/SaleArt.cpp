@@ -58,33 +58,10 @@ Painter Page(Rgba outer, Rgba inner) {
     return page;
 }
 
-// A booster card with its mark.
-Painter Booster(Rgba face, const Fonts& fonts, const std::string& mark) {
-    Painter card(96, 96);
-    card.RoundedRect(18, 8, 60, 80, 10, kInk);
-    card.RoundedRect(21, 11, 54, 74, 8, face);
-    card.Text(fonts.label, mark, 48, 48, kWhite);
-    return card;
-}
-
 }  // namespace
 
 void AddSale(AtlasSheet& sheet, const Fonts& fonts) {
     const std::array<int, 4> border{28, 28, 28, 28};
-    // The sale and piggy templates take every sprite from this one sheet.
-    Painter white(8, 8);
-    white.Fill(kWhite);
-    sheet.Add("white", white, {2, 2, 2, 2});
-    sheet.Add("dialog_frame", Page(kWood, kPaper), border);
-    sheet.Add("button_close", CloseButton());
-    sheet.Add("img_wild_small", Booster(kPurple, fonts, "W"));
-    sheet.Add("img_5_steps_small", Booster(kBlue, fonts, "+5"));
-    sheet.Add("img_back_small", Booster(kGreen, fonts, "U"));
-    sheet.Add("img_ticket_small", Booster(kRed, fonts, "T"));
-    Painter egg(80, 96);
-    egg.Circle(40, 56, 32, kGoldDark);
-    egg.Circle(40, 52, 30, kCream);
-    sheet.Add("img_game_egg", egg);
     sheet.Add("sale_frame", Page(kWood, kCream), border);
     sheet.Add("bg_sale_beginner", Page(kGreenDark, kGreen), border);
     sheet.Add("bg_sale_coins", Page(kGoldDark, kGold), border);

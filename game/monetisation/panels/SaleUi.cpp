@@ -21,10 +21,10 @@
 
 namespace Lurix {
 
-std::string SaleUi::SaleAtlasPath() {
+std::string SaleUi::SaleAtlasPath(const std::string& sheet) {
     std::string path =
         VClientSetting::GetManifestFolderName(MUIModule::GetUIAssetShortPath("sale_panel", EUIAsset::Panel)) +
-        "/" + std::string(VDefine::spriteatlas_asset_folder) + "/sale" +
+        "/" + std::string(VDefine::spriteatlas_asset_folder) + "/" + sheet +
         std::string(VDefine::SPRITE_ATLAS_SUFFIX);
     std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
     return path;
@@ -33,9 +33,11 @@ std::string SaleUi::SaleAtlasPath() {
 bool SaleUi::SetSprite(const VPanel* panel, engine::Image* image, const std::string& name, bool nativeSize) {
     if (image == nullptr || name.empty()) return false;
     engine::Sprite* sprite = panel ? panel->GetSprite(name) : nullptr;
-    if (sprite == nullptr) {
-        const auto atlases = V::Pool<VSpriteAtlasPool>();
-        sprite = atlases ? atlases->GetSprite(SaleAtlasPath(), name) : nullptr;
+    // The item pictures are on the shop's sheet, which the sale templates load as well.
+    const auto atlases = V::Pool<VSpriteAtlasPool>();
+    for (const char* sheet : {"sale", "shop"}) {
+        if (sprite != nullptr || !atlases) break;
+        sprite = atlases->GetSprite(SaleAtlasPath(sheet), name);
     }
     if (sprite == nullptr) return false;
     image->setSprite(sprite->uiSprite());

@@ -29,7 +29,7 @@ class SaleUi {
         if (label) label->setText(text);
     }
     // The asset path of the sale sheet, which every sale and piggy template draws from.
-    static std::string SaleAtlasPath();
+    static std::string SaleAtlasPath(const std::string& sheet = "sale");
     // A sprite of the panel's atlas, else of the sale sheet when it is loaded, on the image; a
     // missing one leaves the image as it is.
     static bool SetSprite(const VPanel* panel, engine::Image* image, const std::string& name,
