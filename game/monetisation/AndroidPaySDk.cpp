@@ -13,6 +13,9 @@
 #include "game/events/MMonthlyModule.h"
 #include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
 #include "game/monetisation/MPiggyModule.h"
+#include "game/monetisation/MSaleModule.h"
+#include "game/monetisation/panels/MSalePanel.h"
+#include "game/monetisation/tables/SaleSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
@@ -137,13 +140,15 @@ void AndroidPaySDk::Grant(const ProductRowData& row) {
             GrantItemPack(row, *archive);
             break;
         case 2:
-            // Sale packs name their items in the Sale table, which comes with the sales; until it
-            // exists no Sale row names the product, so nothing is granted.
-            V::LogWarning("AndroidPaySDk: no Sale row names product " + std::to_string(row.key));
+            GrantSalePack(row, *archive);
             break;
         case 3:
-            archive->setWaitToObtainPiggyCoin(archive->PiggyCoinAmount());
-            if (const auto piggy = V::Module<MPiggyModule>()) piggy->onPurchaseSuccess.Invoke();
+            if (const auto piggy = V::Module<MPiggyModule>()) {
+                archive->setWaitToObtainPiggyCoin(piggy->TakePurchasedAmount());
+                piggy->onPurchaseSuccess.Invoke();
+            } else {
+                archive->setWaitToObtainPiggyCoin(archive->PiggyCoinAmount());
+            }
             break;
         case 4:
             GrantSpecial(row, *archive);
@@ -172,6 +177,34 @@ void AndroidPaySDk::GrantItemPack(const ProductRowData& row, MArchiveModule& arc
                                         {EItem::TICKET, row.ticketNum},
                                         {EItem::ENERGY, row.energy},
                                         {EItem::HALCY_SEED, row.seedNum}});
+}
+
+void AndroidPaySDk::GrantSalePack(const ProductRowData& row, MArchiveModule& archive) {
+    const auto sales = V::SheetData<SaleSheetData>();
+    std::shared_ptr<SaleRowData> sale;
+    for (const auto& candidate : sales ? sales->rows() : SaleSheetData::RowList{}) {
+        if (candidate && candidate->productID == row.key) {
+            sale = candidate;
+            break;
+        }
+    }
+    if (!sale) {
+        V::LogWarning("AndroidPaySDk: no Sale row names product " + std::to_string(row.key));
+        return;
+    }
+    ItemList items;
+    for (const std::vector<int32_t>* entry : sale->items()) {
+        if (entry->size() != 2) continue;
+        archive.ModifyItemNum((*entry)[0], (*entry)[1], false);
+        items.emplace_back(static_cast<EItem>((*entry)[0]), (*entry)[1]);
+    }
+    if (FestivalIsOpen()) archive.ModifyItemNum(EItem::FESTIVAL_ITEM, row.festivalItem, false);
+    MSaleModule::RemoveRunning(archive, sale->key, false);
+    ShowPurchasePopup(
+        [] {
+            if (const auto ui = V::UIModule()) ui->ClosePanel<MSalePanel>();
+        },
+        std::move(items));
 }
 
 void AndroidPaySDk::GrantSpecial(const ProductRowData& row, MArchiveModule& archive) {

@@ -68,6 +68,8 @@ class AndroidPaySDk {
 
     static void GrantItemPack(const ProductRowData& row, MArchiveModule& archive);
     static void GrantSpecial(const ProductRowData& row, MArchiveModule& archive);
+    // The items of the first Sale row naming the product; its running count-down ends.
+    static void GrantSalePack(const ProductRowData& row, MArchiveModule& archive);
 
     bool _sdkjo = false;
     std::vector<std::shared_ptr<ProductRowData>> _data;

@@ -14,12 +14,15 @@ void AddHome(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> HomeNames();
 void AddAds(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> AdsNames();
+void AddSale(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> SaleNames();
 
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
         {"common", AddCommon, CommonNames},    {"cards", AddCards, CardNames},
         {"setting", AddSetting, SettingNames}, {"shop", AddShop, ShopNames},
         {"home", AddHome, HomeNames},          {"ads", AddAds, AdsNames},
+        {"sale", AddSale, SaleNames},
     };
     return sheets;
 }

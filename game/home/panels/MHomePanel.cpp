@@ -35,6 +35,7 @@
 #include "game/monetisation/panels/MBanAdPanel.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/monetisation/panels/MPiggyBankPanel.h"
+#include "game/monetisation/panels/MPiggyItem.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/panels/MSpecialSalePanel.h"
 #include "game/rewards/MLevelRewardModule.h"
@@ -47,6 +48,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MNotificationModule.h"
 #include "game/shell/MTools.h"
+#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/MSettingPanel.h"
@@ -214,6 +216,7 @@ void MHomePanel::DoDestroy() {
         ui->onPanelStateChange -=
             engine::Event<VPanel*, EPanelState>::Handler::Bind(this, &MHomePanel::OnPanelStateChange);
     }
+    ShowPiggyItem(false);
     KillSlides(_inTweens);
     KillSlides(_outTweens);
     if (_rebuildLater) _rebuildLater->Kill();
@@ -259,6 +262,8 @@ void MHomePanel::Open(bool direct, const VArgs& args) {
         this, &MHomePanel::OnCurrentCountDownSaleListChange);
 
     SetFacebookIconActive();
+    const auto piggy = V::Module<MPiggyModule>();
+    ShowPiggyItem(piggy && piggy->PiggyIsOpen());
 
     // Shown here when open; the update keeps them in step (the seven-day group is not polled).
     const auto showWhen = [](engine::Component* widget, bool open) {
@@ -345,7 +350,25 @@ void MHomePanel::Opened() {
     _fundList.clear();
 }
 
+std::vector<std::string> MHomePanel::PreLoadComponents(const VArgs& args) {
+    std::vector<std::string> list = MPanel::PreLoadComponents(args);
+    list.push_back(MUIModule::GetUIAssetShortPath(MPiggyItem::kTemplateName, EUIAsset::Component));
+    return list;
+}
+
+void MHomePanel::ShowPiggyItem(bool shown) {
+    if (_piggyItem) {
+        RemoveFromDirveList({_piggyItem}, false, true);
+        if (!_piggyItem->isDestroyed()) _piggyItem->DoDestroy();
+        _piggyItem = nullptr;
+    }
+    if (!shown || !_view || !_view->left_layout_rect) return;
+    _piggyItem = std::make_shared<MPiggyItem>(_view->left_layout_rect->sceneObject(), engine::Vector2(0, 0));
+    AddToDirveList(_piggyItem);
+}
+
 void MHomePanel::Close(bool direct, bool releaseAtlasWhenClosed) {
+    ShowPiggyItem(false);
     _waitList.clear();
     _fundList.clear();
     if (const auto crops = V::Module<MCropModule>())

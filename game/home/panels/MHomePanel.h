@@ -67,6 +67,7 @@ class MHomePanel : public MPanel {
     void DoStart() override;
     void DoUpdate() override;
     void DoDestroy() override;
+    std::vector<std::string> PreLoadComponents(const VArgs& args) override;
     void Open(bool direct = false, const VArgs& args = {}) override;
     void Opened() override;
     void Close(bool direct = false, bool releaseAtlasWhenClosed = false) override;
@@ -165,6 +166,9 @@ class MHomePanel : public MPanel {
     std::vector<engine::TweenPtr> _inTweens;
     std::vector<engine::TweenPtr> _outTweens;
     std::vector<int32_t> _waitList;
+    // The piggy bank's icon while the bank is unlocked.
+    std::shared_ptr<VLogic> _piggyItem;
+    void ShowPiggyItem(bool shown);
     std::vector<int32_t> _fundList;
     engine::TweenPtr _rebuildLater;
     // The screen the queue's started head opened, compared only; cleared by each opening.

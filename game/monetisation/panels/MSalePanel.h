@@ -1,14 +1,63 @@
-// A timed sale.
+// The sale panel: one offer the game or the player opened (its count-down starts), or the list of
+// every running offer, each drawn by an offer page.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/Handle.h"
+#include "engine/time/Time.h"
+#include "game/monetisation/MSaleModule.h"
+#include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
 
 namespace Lurix {
 
+class SalePanelView;
+class SaleRowData;
+class MArchiveModule;
+class MSalePageItem;
+
 class MSalePanel : public MPanel {
     ENGINE_TYPE(MSalePanel, MPanel)
 
+    static constexpr int32_t kTitleText = 101219;
+    static constexpr float kPageGap = 30;
+
     MSalePanel() : MPanel("sale_panel") {}
+
+    void DoStart() override;
+    std::vector<std::string> PreLoadComponents(const VArgs& args) override;
+    // [row, type]: the single offer; three arguments: the running offers.
+    void Open(bool direct = false, const VArgs& args = {}) override;
+    void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
+    void DoDestroy() override;
+
+    void OnClickClose();
+    void OnGoldChange(EItem key, int32_t old, int32_t now);
+    void OnPurchaseResult(const std::string& result, int32_t key);
+
+    const std::shared_ptr<SaleRowData>& currentSaleData() const { return _current_sale_data; }
+    void setCurrentSaleData(std::shared_ptr<SaleRowData> row) { _current_sale_data = std::move(row); }
+    const std::vector<std::shared_ptr<MSalePageItem>>& pages() const { return _sale_item_list; }
+    bool isListView() const { return _isList; }
+    SalePanelView* view() const;
+
+  private:
+    void ClearPages();
+    void LayOutList();
+
+    engine::Handle<SalePanelView> _view;
+    std::shared_ptr<SaleRowData> _current_sale_data;
+    std::shared_ptr<MArchiveModule> _archiveModule;
+    ESalePanelOpenType _open_type = ESalePanelOpenType::AutoPopUp;
+    int32_t _item_number = 0;
+    engine::DateTime _closeTime;
+    std::vector<std::shared_ptr<MSalePageItem>> _sale_item_list;
+    bool _subscribed = false;
+    bool _isList = false;
 };
 
 }  // namespace Lurix

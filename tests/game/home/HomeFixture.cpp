@@ -20,6 +20,12 @@ void HomeTest::BootHome(int32_t nextLevel) {
 }
 
 void HomeTest::LoadTable(const std::string& className, const engine::Json& rows) {
+    // A table the package already holds takes the test's rows: readers find the first one loaded.
+    const engine::TypeInfo* type = engine::TypeInfo::Find(className);
+    if (const auto loaded = type ? V::Pool<VSheetDataPool>()->GetSheet(*type, {}) : nullptr) {
+        loaded->ReadRows(rows);
+        return;
+    }
     const engine::Json table = {{"type", className}, {"name", ""}, {"rows", rows}};
     ASSERT_NE(V::Pool<VSheetDataPool>()->LoadFromJson(table), nullptr) << className;
 }

@@ -7,12 +7,15 @@
 
 #include "framework/core/V.h"
 #include "framework/core/VLaunchManager.h"
+#include "framework/data/VSheetDataPool.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/MIntestitialAdModule.h"
 #include "game/monetisation/tables/ProductSheetData.h"
+#include "game/monetisation/tables/SaleSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
+#include "tests/support/ScopedHandler.h"
 
 namespace Lurix {
 namespace {
@@ -122,6 +125,33 @@ TEST_F(AndroidPaySDkTest, UnknownTypesAndMissingRowsGrantNothing) {
     archive().setPiggyCoinAmount(321);
     AndroidPaySDk::Grant(Row(90001, 3));
     EXPECT_EQ(archive().WaitToObtainPiggyCoin(), 321);
+}
+
+TEST_F(AndroidPaySDkTest, ASalePackGrantsItsWholeEntriesAndEndsItsCountDown) {
+    V::Pool<VSheetDataPool>()
+        ->GetSheet(SaleSheetData::StaticType(), {})
+        ->ReadRows({{{"key", 5}, {"productID", 777}, {"item1", {10001, 1000}}, {"item2", {10003}}},
+                    {{"key", 6}, {"productID", 777}, {"item1", {10003, 9}}}});
+    SaleCountDownStructList running;
+    for (const int32_t key : {6, 5, 5}) running.list.push_back({engine::Json{{"key", key}}, key, 0});
+    archive().setCurrentCountDownSaleList(running);
+    int32_t raised = 0;
+    testing_support::ScopedHandler<const SaleCountDownStructList&> counting(
+        archive().OnCurrentCountDownSaleListChange, [&raised](const SaleCountDownStructList&) { ++raised; });
+    const int32_t coins = archive().GetItemNum(EItem::GOLD);
+    const int32_t wild = archive().GetItemNum(EItem::WILD_POKER);
+    const size_t queued = popup()->msgQueue().size();
+    AndroidPaySDk::Grant(Row(777, 2));
+    EXPECT_EQ(archive().GetItemNum(EItem::GOLD), coins + 1000);
+    EXPECT_EQ(archive().GetItemNum(EItem::WILD_POKER), wild);
+    EXPECT_EQ(QueuedItems(), (std::vector<std::pair<EItem, int32_t>>{{EItem::GOLD, 1000}}));
+    ASSERT_EQ(archive().CurrentCountDownSaleList().list.size(), 2u);
+    EXPECT_EQ(archive().CurrentCountDownSaleList().list[1].closeTimeTicks, 5);
+    EXPECT_EQ(raised, 0);
+    // A product no Sale row names grants nothing and shows no box.
+    AndroidPaySDk::Grant(Row(778, 2));
+    EXPECT_EQ(archive().GetItemNum(EItem::GOLD), coins + 1000);
+    EXPECT_EQ(popup()->msgQueue().size(), queued + 1);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// What the sale and piggy screens share: showing widgets, labels, their sprites, the click, the
+// failed-purchase box and the time labels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/object/Handle.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Lurix {
+
+class VPanel;
+
+class SaleUi {
+  public:
+    static constexpr int32_t kClickSound = 10004;
+    static constexpr int32_t kFailTitleText = 100904;
+    static constexpr int32_t kFailMsgText = 100905;
+    static constexpr int32_t kFailButtonText = 100906;
+
+    template <class T>
+    static void Show(const engine::Handle<T>& widget, bool shown) {
+        if (widget && widget->sceneObject()) widget->sceneObject()->SetActive(shown);
+    }
+    static void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
+        if (label) label->setText(text);
+    }
+    // The asset path of the sale sheet, which every sale and piggy template draws from.
+    static std::string SaleAtlasPath(const std::string& sheet = "sale");
+    // A sprite of the panel's atlas, else of the sale sheet when it is loaded, on the image; a
+    // missing one leaves the image as it is.
+    static bool SetSprite(const VPanel* panel, engine::Image* image, const std::string& name,
+                          bool nativeSize);
+    static void PlayClick();
+    // The failure box of a purchase that did not succeed, and its report to the statistics.
+    static void ShowPurchaseFailure(int32_t productKey);
+    // "<font=\"english\" material=\"english-white\">$ " + price + "</font>".
+    static std::string PriceText(float price);
+    // HH:MM:SS of whole seconds (at least 0), hours not capped.
+    static std::string ClockText(int64_t seconds);
+    // Two digits at least.
+    static std::string Two(int64_t value);
+    // The price as its shortest decimal form (4.99, 10).
+    static std::string Decimal(float price);
+    // Adds 1 to the archive's purchase-button counter.
+    static void CountPurchaseClick();
+};
+
+}  // namespace Lurix

@@ -1,0 +1,183 @@
+// The sale, special-offer and piggy panels: count-downs started once and within the limit, the
+// layouts of packs, the list of running offers, the special offer's expiry, buying through the
+// store, and the piggy payout that outlives its panel exactly once.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/time/Time.h"
+#include "framework/core/V.h"
+#include "framework/data/VSheetDataPool.h"
+#include "game/monetisation/MPiggyModule.h"
+#include "game/monetisation/MSaleModule.h"
+#include "game/monetisation/panels/MPiggyAwardPanel.h"
+#include "game/monetisation/panels/MPiggyBankPanel.h"
+#include "game/monetisation/panels/MSalePageItem.h"
+#include "game/monetisation/panels/MSalePanel.h"
+#include "game/monetisation/panels/MSpecialSalePanel.h"
+#include "game/monetisation/panels/SalePageItemView.h"
+#include "game/monetisation/panels/SpecialSalePanelView.h"
+#include "game/monetisation/tables/SaleSheetData.h"
+#include "game/shell/MArchiveModule.h"
+#include "tests/game/monetisation/MonetisationFixture.h"
+
+namespace Lurix {
+namespace {
+
+class SalePanelsTest : public MonetisationTest {
+  protected:
+    void TearDown() override {
+        engine::Clock::SetOffset(0);
+        MonetisationTest::TearDown();
+    }
+    static MArchiveModule& a() { return *V::ArchiveModule<MArchiveModule>(); }
+    static std::shared_ptr<SaleRowData> Sale(int32_t key) {
+        return V::SheetData<SaleSheetData>()->GetRowData(key);
+    }
+    template <class T>
+    bool OpenWith(VArgs args) {
+        ui()->OpenPanel<T>(false, nullptr, std::move(args));
+        return RunUntilReal([] { return ui()->GetPanel<T>() && ui()->GetPanel<T>()->isOpened(); }, 5);
+    }
+    bool CloseSale() {
+        ui()->ClosePanel<MSalePanel>();
+        return RunUntilClosed(MSalePanel::StaticType());
+    }
+    static size_t Running() { return a().CurrentCountDownSaleList().list.size(); }
+};
+
+TEST_F(SalePanelsTest, ASingleOfferStartsItsCountDownOnceAndWithinTheLimit) {
+    a().setCurrentCountDownSaleList({});
+    const auto row = Sale(2001);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(OpenWith<MSalePanel>({row, ESalePanelOpenType::AutoPopUp}));
+    ASSERT_EQ(Running(), 1u);
+    const auto& entry = a().CurrentCountDownSaleList().list[0];
+    EXPECT_EQ(entry.closeTimeTicks - entry.beginTimeTicks, 180 * engine::DateTime::TicksPerMinute);
+    // Opened by the game: counted for today.
+    EXPECT_EQ(a().SaleShowedToday, std::vector<int32_t>{2001});
+    ASSERT_TRUE(CloseSale());
+    // Already running: no second entry.
+    ASSERT_TRUE(OpenWith<MSalePanel>({row, ESalePanelOpenType::ActiveClick}));
+    EXPECT_EQ(Running(), 1u);
+    ASSERT_TRUE(CloseSale());
+    // At the limit of running offers: none is added, though the page still counts down.
+    SaleCountDownStructList full;
+    for (int32_t key = 1; key <= MSaleModule::ConfigParam(MSaleModule::kRunningLimitConfig); ++key)
+        full.list.push_back({engine::Json{{"key", key}}, 1, 0});
+    a().setCurrentCountDownSaleList(full);
+    ASSERT_TRUE(OpenWith<MSalePanel>({Sale(4001), ESalePanelOpenType::AutoPopUp}));
+    EXPECT_EQ(Running(), full.list.size());
+    const auto panel = ui()->GetPanel<MSalePanel>();
+    ASSERT_EQ(panel->pages().size(), 1u);
+    EXPECT_TRUE(panel->pages()[0]->view()->time_progress_slider->sceneObject()->activeSelf());
+}
+
+TEST_F(SalePanelsTest, PagesChooseTheirLayoutByTheNumberOfItems) {
+    EXPECT_EQ(MSalePageItem::LayoutName(1), "no_frame_1_rect");
+    EXPECT_EQ(MSalePageItem::LayoutName(3), "frame_2_rect");
+    EXPECT_EQ(MSalePageItem::LayoutName(6), "frame_5_rect");
+    EXPECT_EQ(MSalePageItem::LayoutName(7), "");
+    SaleRowData row;
+    row.item1 = {10003, 2};
+    row.item2 = {10005};
+    row.item3 = {10005, 1};
+    row.item4 = {10001, 5000};
+    auto slots = MSalePageItem::Slots(row, false);
+    ASSERT_EQ(slots.size(), 3u);
+    // Coins third are still on top.
+    EXPECT_EQ(MSalePageItem::TopOfThree(slots), 2u);
+    // The Festival adds its item after the last.
+    slots = MSalePageItem::Slots(row, true);
+    ASSERT_EQ(slots.size(), 4u);
+    EXPECT_TRUE(slots[3].empty());
+
+    // A page drawn for a five-item pack, then reused for a two-item one, shows only the new layout.
+    a().setCurrentCountDownSaleList({});
+    ASSERT_TRUE(OpenWith<MSalePanel>({Sale(3003), ESalePanelOpenType::ActiveClick}));
+    SalePageItemView* view = ui()->GetPanel<MSalePanel>()->pages()[0]->view();
+    EXPECT_TRUE(view->frame_4_rect->sceneObject()->activeSelf());
+    EXPECT_EQ(view->pre_price_text->text(), "$10.00");
+    ASSERT_TRUE(CloseSale());
+    ASSERT_TRUE(OpenWith<MSalePanel>({Sale(2002), ESalePanelOpenType::ActiveClick}));
+    view = ui()->GetPanel<MSalePanel>()->pages()[0]->view();
+    EXPECT_TRUE(view->no_frame_2_rect->sceneObject()->activeSelf());
+    EXPECT_FALSE(view->frame_4_rect->sceneObject()->activeSelf());
+}
+
+TEST_F(SalePanelsTest, TheListShowsEveryRunningOfferAndAnExpiredOneLeaves) {
+    a().setCurrentCountDownSaleList({});
+    ASSERT_TRUE(OpenWith<MSalePanel>({std::shared_ptr<SaleRowData>(), ESalePanelOpenType::AutoPopUp, true}));
+    EXPECT_TRUE(ui()->GetPanel<MSalePanel>()->pages().empty());
+    ASSERT_TRUE(CloseSale());
+    const int64_t now = a().currentLocalDT().ticks();
+    SaleCountDownStructList running;
+    running.list.push_back({engine::ToJson(*Sale(2001)), now + engine::DateTime::TicksPerMinute, now});
+    running.list.push_back({engine::ToJson(*Sale(1001)), now + engine::DateTime::TicksPerHour, now});
+    a().setCurrentCountDownSaleList(running);
+    ASSERT_TRUE(OpenWith<MSalePanel>({std::shared_ptr<SaleRowData>(), ESalePanelOpenType::AutoPopUp, true}));
+    EXPECT_EQ(ui()->GetPanel<MSalePanel>()->pages().size(), 2u);
+    engine::Clock::SetOffset(2 * engine::DateTime::TicksPerMinute);
+    RunFrames(31);
+    ASSERT_EQ(Running(), 1u);
+    EXPECT_EQ(MSaleModule::KeyOf(a().CurrentCountDownSaleList().list[0]), 1001);
+}
+
+TEST_F(SalePanelsTest, BuyingAnOfferGrantsItAndRemovesItsEntry) {
+    a().setCurrentCountDownSaleList({});
+    const auto row = Sale(2002);
+    ASSERT_TRUE(OpenWith<MSalePanel>({row, ESalePanelOpenType::AutoPopUp}));
+    ASSERT_EQ(Running(), 1u);
+    const int32_t wild = a().GetItemNum(EItem::WILD_POKER);
+    ui()->GetPanel<MSalePanel>()->pages()[0]->OnClickBuy();
+    ASSERT_EQ(CallsStartingWith("activity.buyItem").size(), 1u);
+    device->Send(engine::DeviceMessageKind::PurchaseResult, SignedSuccess("zuvu.sale.30202", "order-s1"));
+    RunFrames(2);
+    EXPECT_EQ(a().GetItemNum(EItem::WILD_POKER), wild + 2);
+    EXPECT_EQ(Running(), 0u);
+}
+
+TEST_F(SalePanelsTest, ASpecialOfferPastItsTimeClearsItselfAndCloses) {
+    const auto row = Sale(5001);
+    const int64_t past = a().currentLocalDT().ticks() - engine::DateTime::TicksPerSecond;
+    a().setCurrentCountDownSpecialSale({engine::ToJson(*row), past, past});
+    ASSERT_TRUE(OpenWith<MSpecialSalePanel>({ESalePanelOpenType::ActiveClick, engine::ToJson(*row), past}));
+    EXPECT_TRUE(RunUntilClosed(MSpecialSalePanel::StaticType()));
+    EXPECT_TRUE(a().CurrentCountDownSpecialSale().data.empty());
+    // Started by the panel, the offer runs its whole minutes.
+    ASSERT_TRUE(OpenWith<MSpecialSalePanel>({ESpecialSalePanelOpenType::AutoPopup, row}));
+    const auto stored = a().CurrentCountDownSpecialSale();
+    EXPECT_EQ(stored.closeTimeTicks - stored.beginTimeTicks, 1440 * engine::DateTime::TicksPerMinute);
+    EXPECT_EQ(ui()->GetPanel<MSpecialSalePanel>()->view()->time_text->text(), "24h00m");
+    EXPECT_EQ(MSpecialSalePanel::HoursMinutes(59), "00h00m");
+}
+
+TEST_F(SalePanelsTest, TheAwardPaysOnceFourAndAHalfSecondsAfterOpeningEvenWhenClosed) {
+    a().setPiggyCurrentStage(1);
+    a().setPiggyCoinAmount(4000);
+    a().setWaitToObtainPiggyCoin(4000);
+    const int32_t coins = Coins();
+    ASSERT_TRUE(OpenWith<MPiggyAwardPanel>({}));
+    PressBack();
+    ASSERT_TRUE(RunUntilClosed(MPiggyAwardPanel::StaticType()));
+    EXPECT_EQ(Coins(), coins);
+    // Opened again while the first payout waits: still one payout.
+    ASSERT_TRUE(OpenWith<MPiggyAwardPanel>({}));
+    ASSERT_TRUE(RunUntilReal([&] { return Coins() != coins; }, 6));
+    RunUntilReal([] { return false; }, 1);
+    EXPECT_EQ(Coins(), coins + 4000);
+    EXPECT_EQ(a().PiggyCurrentStage(), 2);
+    EXPECT_EQ(a().WaitToObtainPiggyCoin(), 0);
+    EXPECT_FALSE(MPiggyAwardPanel::payoutPending());
+}
+
+TEST(PiggyLabels, PeriodAndIconTexts) {
+    EXPECT_EQ(MPiggyBankPanel::PeriodText(2 * 86400 + 3 * 3600), "02d03h00m");
+    EXPECT_EQ(MPiggyBankPanel::PeriodText(59), "00h00m59s");
+    EXPECT_EQ(MPiggyBankPanel::PigSprite(4, 2), "img_pig_emerald_3_0");
+    EXPECT_EQ(MPiggyBankPanel::PigSprite(6, 0), "");
+}
+
+}  // namespace
+}  // namespace Lurix
