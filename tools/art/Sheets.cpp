@@ -12,12 +12,14 @@ void AddShop(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> ShopNames();
 void AddHome(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> HomeNames();
+void AddFarm(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> FarmNames();
 
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
         {"common", AddCommon, CommonNames},    {"cards", AddCards, CardNames},
         {"setting", AddSetting, SettingNames}, {"shop", AddShop, ShopNames},
-        {"home", AddHome, HomeNames},
+        {"home", AddHome, HomeNames},          {"farm", AddFarm, FarmNames},
     };
     return sheets;
 }
