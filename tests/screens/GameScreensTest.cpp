@@ -324,8 +324,14 @@ TEST_F(GameScreensTest, TheHomeScreenOverTheFarm) {
 }
 
 TEST_F(GameScreensTest, TheTaskPanelWithItsCountersAndTheFirstTasksRow) {
-    BootGame();
-    ASSERT_TRUE(RunUntilReal([] { return !MHomePanel::IsCachePanelListHasData(); }, 10));
+    StartEntry(2);
+    const auto first = V::Panel<MFirstLoadingPanel>();
+    engine::SceneObject* play = first->sceneobject()->FindChild("button_play");
+    ASSERT_TRUE(
+        RunUntilReal([&] { return play->activeInHierarchy() && V::Panel<MHomePanel>()->isOpened(); }, 20));
+    RunFrames(30);
+    Tap(play);
+    ASSERT_TRUE(RunUntilReal([&] { return !first->isOpened(); }, 10));
     ui()->OpenPanel<MTaskPanel>();
     const auto tasks = V::Panel<MTaskPanel>();
     ASSERT_TRUE(RunUntilReal([&] { return tasks->isOpened(); }, 10));

@@ -55,7 +55,7 @@ constexpr int32_t kShortageTrigger = 3;
 bool MSpeedUpPanel::OpenFor(const MBuildingDynamicData::Ptr& record) {
     const auto ui = V::UIModule();
     if (!ui || !record || DrivingTask(record->key()) == 0) {
-        V::LogError("Speed-up refused: no doing task builds " + std::to_string(record ? record->key() : 0));
+        V::LogWarning("Speed-up refused: no doing task builds " + std::to_string(record ? record->key() : 0));
         return false;
     }
     return ui->OpenPanel<MSpeedUpPanel>(false, nullptr, VArgs{record});
@@ -125,8 +125,8 @@ void MSpeedUpPanel::Open(bool direct, const VArgs& args) {
     _videoData = FarmVideoOffer::Row(kVideoKey);
     // Without a doing task there is nothing to shorten: the panel goes again at once.
     if (!_buildData || DrivingTask(_buildData->key()) == 0) {
-        V::LogError("Speed-up refused: no doing task builds " +
-                    std::to_string(_buildData ? _buildData->key() : 0));
+        V::LogWarning("Speed-up refused: no doing task builds " +
+                      std::to_string(_buildData ? _buildData->key() : 0));
         _buildData = nullptr;
         if (const auto ui = V::UIModule()) ui->ClosePanel(this, true);
         return;

@@ -69,6 +69,7 @@ TaskItem::TaskItem(engine::SceneObject* parent, std::shared_ptr<TaskRowData> row
     if (const auto buildings = V::Module<MBuildingModule>(); buildings && _current_data->buildingID != 0)
         _buildingData = buildings->GetBuildingData(_current_data->buildingID);
     LoadRow();
+    if (_view) MDialogTools::SetLabel(_view->msg_text, _current_data->des);
     if (_view && _isAdditionTask && _linkTaskNum != 1 && _view->progress_parent_rect) {
         for (int32_t i = 0; i < _linkTaskNum; ++i) {
             auto mark = std::make_shared<TaskProgressItem>(_view->progress_parent_rect->sceneObject());

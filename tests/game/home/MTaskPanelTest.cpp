@@ -73,6 +73,7 @@ TEST_F(MTaskPanelTest, OpensInPlaceOfTheHomePanelWithTheCountersAndAWaitingRowAt
     EXPECT_EQ(row->progressItems().size(), 3u);
     EXPECT_TRUE(Shown(row->itemView()->start_button));
     EXPECT_EQ(row->itemView()->start_cost_text->text(), TaskTimeText::English("1"));
+    EXPECT_EQ(row->itemView()->msg_text->text(), "Build the farmhouse");
     EXPECT_TRUE(RunUntil([this] { return panel()->hasSentConstantEvent(); }, 5));
     EXPECT_EQ(panel()->videoItem(), nullptr);
     EXPECT_FALSE(v->sidequests_text->sceneObject()->activeSelf());
