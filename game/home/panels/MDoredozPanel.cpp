@@ -31,6 +31,7 @@ namespace {
 constexpr int32_t kStepFrames = 30;
 constexpr float kFlyMin = 0.4f;
 constexpr float kFlyMax = 1.0f;
+constexpr float kCollectBesideDouble = -180;
 const char* const kResourceEvent = "doredoz_time";
 
 // "icon-<scene>-<crop>": false for any other name.
@@ -148,6 +149,11 @@ void MDoredozPanel::OnGatherAble(bool ripe) {
         MDialogTools::Show(_view->countdown_rect, false);
         const bool video = FarmVideoOffer::Available(_videoData.get());
         MDialogTools::Show(_view->double_rect, video);
+        // Alone, the collect button stands in the middle.
+        if (_view->collect_rect) {
+            const auto at = _view->collect_rect->anchoredPosition();
+            _view->collect_rect->setAnchoredPosition({video ? kCollectBesideDouble : 0, at.y});
+        }
         if (video) {
             if (const auto statistics = V::Module<MStatisticsModule>())
                 statistics->SendAdEvent("video", kVideoKey, "show");

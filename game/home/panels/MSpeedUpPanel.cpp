@@ -161,6 +161,12 @@ void MSpeedUpPanel::CheckIncentiveVideo() {
     const bool shown = _buildData && FarmVideoOffer::Available(_videoData.get()) &&
                        RemainingSeconds(*_buildData) > kVideoMinSeconds;
     MDialogTools::Show(_view->incentive_video_rect, shown);
+    // Alone, the paid offer stands in the middle of the row.
+    if (_view->confirm_rect && _view->buttons_rect) {
+        const float half = _view->buttons_rect->sizeDelta().x / 2;
+        const auto at = _view->confirm_rect->anchoredPosition();
+        _view->confirm_rect->setAnchoredPosition({shown ? -half / 2 : -half, at.y});
+    }
 }
 
 void MSpeedUpPanel::OnClickCloseButton() {
