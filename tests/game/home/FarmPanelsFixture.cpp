@@ -40,6 +40,10 @@ bool FarmPanelsTest::FinishTask(int32_t key) {
     return RunUntilReal([key] { return tasks()->IsTaskFinish(key); }, 10);
 }
 
+bool FarmPanelsTest::StartSecondFarmhouseStep() {
+    return StartTask(100101) && FinishTask(100101) && StartTask(100102) && tasks()->IsTaskDoing(100102);
+}
+
 int32_t FarmPanelsTest::Coins() {
     return archive()->GetItemNum(EItem::GOLD);
 }

@@ -36,6 +36,8 @@ class FarmPanelsTest : public HomeTest {
     bool StartTask(int32_t key);
     // Completes a started task and runs until it is finished.
     bool FinishTask(int32_t key);
+    // The farmhouse's first step done and its second (120 s) started.
+    bool StartSecondFarmhouseStep();
     static std::shared_ptr<MTaskModule> tasks() { return V::Module<MTaskModule>(); }
     static MBuildingDynamicData::Ptr building(int32_t key) {
         return V::Module<MBuildingModule>()->GetBuildingData(key);

@@ -23,10 +23,7 @@ class MSpeedUpPanelTest : public FarmPanelsTest {
     // The farmhouse's second step runs its 120 s construction.
     void BootWithConstruction() {
         BootFarm();
-        ASSERT_TRUE(StartTask(100101));
-        ASSERT_TRUE(FinishTask(100101));
-        ASSERT_TRUE(StartTask(100102));
-        ASSERT_TRUE(tasks()->IsTaskDoing(100102));
+        ASSERT_TRUE(StartSecondFarmhouseStep());
         auto row = std::make_shared<IncentiveVideoRow>();
         row->key = MSpeedUpPanel::kVideoKey;
         row->group = {4};

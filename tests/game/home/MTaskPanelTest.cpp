@@ -100,9 +100,7 @@ TEST_F(MTaskPanelTest, StartClosesThePanelAndStartsTheTaskOrAsksForStars) {
 
 TEST_F(MTaskPanelTest, ATimedRowCountsDownOffersTheSpeedUpAndTurnsCompletable) {
     BootFarm();
-    ASSERT_TRUE(StartTask(100101));
-    ASSERT_TRUE(FinishTask(100101));
-    ASSERT_TRUE(StartTask(100102));
+    ASSERT_TRUE(StartSecondFarmhouseStep());
     AdvanceSeconds(21);
     ASSERT_TRUE(OpenPanel());
     TaskItem* row = Row(100102);
@@ -136,9 +134,7 @@ TEST_F(MTaskPanelTest, ATimedRowCountsDownOffersTheSpeedUpAndTurnsCompletable) {
 
 TEST_F(MTaskPanelTest, AFinishedStepCompletesInPlaceAndTheLastStepSlidesOutAndFreesTheNextChain) {
     BootFarm();
-    ASSERT_TRUE(StartTask(100101));
-    ASSERT_TRUE(FinishTask(100101));
-    ASSERT_TRUE(StartTask(100102));
+    ASSERT_TRUE(StartSecondFarmhouseStep());
     AdvanceSeconds(200);
     ASSERT_TRUE(FinishTask(100102));
     // Step 2 finished while the panel was closed; step 3 lists no pre-task, so only it shows.
@@ -169,9 +165,7 @@ TEST_F(MTaskPanelTest, AFinishedStepCompletesInPlaceAndTheLastStepSlidesOutAndFr
 
 TEST_F(MTaskPanelTest, AStepListedAsTheNextStepsPreTaskCompletesAndTurnsIntoItInPlace) {
     BootFarm();
-    ASSERT_TRUE(StartTask(100101));
-    ASSERT_TRUE(FinishTask(100101));
-    ASSERT_TRUE(StartTask(100102));
+    ASSERT_TRUE(StartSecondFarmhouseStep());
     AdvanceSeconds(200);
     ASSERT_TRUE(FinishTask(100102));
     ASSERT_TRUE(StartTask(100201));
