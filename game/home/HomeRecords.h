@@ -174,6 +174,8 @@ struct TodoTaskInfo {
 
     int32_t taskID = 0;
     TaskEvent taskEvent = TaskEvent::Start;
+    // A paid speed-up's price, charged when the other scene's building takes it.
+    int32_t speedUpCost = 0;
 };
 
 }  // namespace Lurix

@@ -12,6 +12,7 @@
 #include "game/home/MTaskModule.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MSceneTipsPanel.h"
+#include "game/home/panels/MSpeedUpPanel.h"
 #include "game/home/tables/AreaSheetData.h"
 #include "game/home/tables/BuildingSheetData.h"
 #include "game/home/tables/TaskSheetData.h"
@@ -76,7 +77,8 @@ void MHomeScene::ReplayTodoTask() {
             const auto row = V::SheetData<TaskSheetData>()->GetRowData(todo.taskID);
             const auto buildings = V::Module<MBuildingModule>();
             const auto building = row && buildings ? buildings->GetBuildingData(row->buildingID) : nullptr;
-            if (building && building->SpeedUp()) FocusOnBuilding(row->buildingID, false);
+            if (building && MSpeedUpPanel::PaidSpeedUp(*building, todo.speedUpCost))
+                FocusOnBuilding(row->buildingID, false);
             break;
         }
     }

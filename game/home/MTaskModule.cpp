@@ -264,21 +264,26 @@ void MTaskModule::RunOnBuilding(int32_t taskKey, TaskEvent event) {
         if (!module || module->isDestroyed()) return;
         if (const auto archive = module->_archive.lock())
             archive->setTodoTask(std::make_shared<TodoTaskInfo>(taskKey, event));
-        if (const auto ui = V::UIModule())
-            ui->OpenPanel<MSceneTitlePanel>(true, nullptr, VArgs{sceneKey, kTitleOverOtherLoading});
-        engine::Tweens::DelayedCall(
-            kSwitchDelaySeconds,
-            [self, sceneKey] {
-                const auto again = std::dynamic_pointer_cast<MTaskModule>(self.lock());
-                if (again && !again->isDestroyed()) again->SwitchScene(sceneKey);
-            },
-            true);
+        module->LeaveForScene(sceneKey);
     };
     if (focus) {
         focus->OnComplete(leave);
     } else {
         leave();
     }
+}
+
+void MTaskModule::LeaveForScene(int32_t sceneKey) {
+    if (const auto ui = V::UIModule())
+        ui->OpenPanel<MSceneTitlePanel>(true, nullptr, VArgs{sceneKey, kTitleOverOtherLoading});
+    const auto self = std::weak_ptr<VLogic>(shared_from_this());
+    engine::Tweens::DelayedCall(
+        kSwitchDelaySeconds,
+        [self, sceneKey] {
+            const auto again = std::dynamic_pointer_cast<MTaskModule>(self.lock());
+            if (again && !again->isDestroyed()) again->SwitchScene(sceneKey);
+        },
+        true);
 }
 
 void MTaskModule::SwitchScene(int32_t sceneKey) {

@@ -54,6 +54,10 @@ class MTaskModule : public VModule {
     std::vector<int32_t> doingTaskKeys() const { return _doingTaskKeyList; }
     std::vector<Record> finishTaskDYData() const { return _finishedTaskDYData; }
 
+    // The banner over the loading screen, then (0.5 s later) the switch to that farm scene; the
+    // new scene replays the archive's to-do record.
+    void LeaveForScene(int32_t sceneKey);
+
     // The object in a farm scene the camera leaves from for another scene: this prefix and the
     // other scene's key.
     static constexpr const char* kMapChangePoint = "MapChangePoint";

@@ -55,7 +55,7 @@ class MIncentiveVideoModule : public VModule {
     // The segment's table, loaded on first use once the segment is known and kept; null before.
     const std::shared_ptr<Incentive_videoSheetData>& usingSheetData();
     // The placement's row of the table in use; null when there is none.
-    std::shared_ptr<Incentive_videoRowData> GetRow(int32_t key);
+    virtual std::shared_ptr<Incentive_videoRowData> GetRow(int32_t key);
 
     // The highest group id of the table in use (0 without one); kept once it is not 0. The field
     // is what GetTotalGroupNum found last.

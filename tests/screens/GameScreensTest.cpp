@@ -17,6 +17,7 @@
 #include "framework/core/V.h"
 #include "framework/core/VConfig.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/home/panels/MTaskPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/views/MPokerCardView.h"
@@ -320,6 +321,37 @@ TEST_F(GameScreensTest, TheHomeScreenOverTheFarm) {
     const Box task = BoxOf(panel->FindChild("bottom_layout/menu"));
     EXPECT_GT(Count(task, [](const engine::Pixel& p) { return p.b > 150 && p.b > p.r + 60; }),
               task.area() / 8);
+}
+
+TEST_F(GameScreensTest, TheTaskPanelWithItsCountersAndTheFirstTasksRow) {
+    StartEntry(2);
+    const auto first = V::Panel<MFirstLoadingPanel>();
+    engine::SceneObject* play = first->sceneobject()->FindChild("button_play");
+    ASSERT_TRUE(
+        RunUntilReal([&] { return play->activeInHierarchy() && V::Panel<MHomePanel>()->isOpened(); }, 20));
+    RunFrames(30);
+    Tap(play);
+    ASSERT_TRUE(RunUntilReal([&] { return !first->isOpened(); }, 10));
+    ui()->OpenPanel<MTaskPanel>();
+    const auto tasks = V::Panel<MTaskPanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return tasks->isOpened(); }, 10));
+    RunFrames(40);
+    Draw("task_panel");
+    EXPECT_GT(Colours(), 8u);
+    engine::SceneObject* panel = tasks->sceneobject();
+    EXPECT_GT(Count(BoxOf(panel->FindChild("frame/title_text")), DarkInk), 50);
+    // The first chain's row: its cream card, the green start button with its white label, and
+    // the description in ink.
+    engine::SceneObject* row = panel->FindChild("frame/content_rect/task_item_parent_rect/1001");
+    ASSERT_NE(row, nullptr);
+    const Box card = BoxOf(row->FindChild("bg_image"));
+    EXPECT_GT(Count(card, Paper), card.area() / 16);
+    const Box start = BoxOf(row->FindChild("bg_image/start_button"));
+    EXPECT_GT(Count(start, Green), start.area() / 8);
+    EXPECT_GT(Count(start, White), 20) << "the button's label";
+    EXPECT_GT(Count(BoxOf(row->FindChild("bg_image/content_rect/msg_text")), DarkInk), 30);
+    for (const char* counter : {"frame/star_bg_rect", "frame/coin_bg_rect"})
+        EXPECT_GT(Count(BoxOf(panel->FindChild(counter)), DarkInk), 10) << counter;
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ void AddAds(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> AdsNames();
 void AddSale(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> SaleNames();
+void AddFarm(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> FarmNames();
 
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
@@ -23,6 +25,7 @@ const std::vector<SheetMaker>& Sheets() {
         {"setting", AddSetting, SettingNames}, {"shop", AddShop, ShopNames},
         {"home", AddHome, HomeNames},          {"ads", AddAds, AdsNames},
         {"sale", AddSale, SaleNames},
+        {"farm", AddFarm, FarmNames},
     };
     return sheets;
 }

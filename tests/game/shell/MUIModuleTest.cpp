@@ -250,7 +250,8 @@ TEST_F(MPanelBackKeyTest, TheBackKeyClosesThePanelOnTop) {
     ASSERT_TRUE(OpenAndWait(MTaskPanel::StaticType()));
     PressBack();
     EXPECT_TRUE(RunUntilClosed(MTaskPanel::StaticType()));
-    EXPECT_TRUE(ui()->GetPanel<MHomePanel>()->isOpened());
+    // The task panel stood in for the home panel, which opens again.
+    EXPECT_TRUE(RunUntil([] { return ui()->GetPanel<MHomePanel>()->isOpened(); }));
 }
 
 TEST_F(MPanelBackKeyTest, TheMonthlyPanelTakesTheBackKeyFromEveryPanel) {

@@ -1,0 +1,26 @@
+// The farm panels' rewarded videos.
+#include "game/home/panels/FarmVideoOffer.h"
+
+#include "framework/core/V.h"
+
+namespace Lurix {
+
+std::shared_ptr<const Incentive_videoRowData> FarmVideoOffer::Row(int32_t key) {
+    const auto videos = V::Module<MIncentiveVideoModule>();
+    return videos ? videos->GetRow(key) : nullptr;
+}
+
+bool FarmVideoOffer::Available(const Incentive_videoRowData* row) {
+    const auto videos = V::Module<MIncentiveVideoModule>();
+    return row != nullptr && videos && videos->CheckIncentiveVideoIsTriggle(*row);
+}
+
+std::vector<int32_t> FarmVideoOffer::Groups(const Incentive_videoRowData& row) {
+    return MIncentiveVideoModule::GroupPair(row);
+}
+
+void FarmVideoOffer::Play(const Incentive_videoRowData& row, std::function<void()> reward) {
+    if (const auto videos = V::Module<MIncentiveVideoModule>()) videos->PlayVideo(row.key, std::move(reward));
+}
+
+}  // namespace Lurix
