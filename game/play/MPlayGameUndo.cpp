@@ -48,6 +48,8 @@ bool MPlayGame::UnDo() {
     } else if (auto desk = std::dynamic_pointer_cast<MUIDeskPoker>(card)) {
         UndoDeskMove(desk);
     }
+    StepBackIncrease(card);
+    CheckWaterState();
     onUndo.Invoke(card.get());
     if (_undoBtnOpen && _operatePokerHistroyStack.empty()) onUndoAbleChange.Invoke(false);
     if (_fault_count > 0) {
