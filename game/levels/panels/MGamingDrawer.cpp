@@ -16,6 +16,7 @@
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/monetisation/tables/SaleSheetData.h"
+#include "game/play/MPlayGame.h"
 #include "game/play/MUIPoker.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/tables/ItemSheetData.h"
@@ -273,6 +274,13 @@ void MGamingPanel::RemoveItemOrSalesFromDrawer(const std::vector<engine::Handle<
                                                MUIDeskPoker* origin) {
     if (!origin || images.empty() || !_drawer) return;
     _drawer->Remove(images, CardPoint(*this, *origin, true));
+}
+
+void MGamingPanel::DrawerForPlay(const std::shared_ptr<MPlayGame>& game) {
+    BindDrawer();
+    if (_drawerPlay.lock() == game) return;
+    _drawer->Clear();
+    _drawerPlay = game;
 }
 
 MGamingDrawer& MGamingPanel::drawer() {

@@ -136,7 +136,10 @@ class MGamingPanel : public MPanel {
     // The play whose events are subscribed.
     std::weak_ptr<MPlayGame> _subscribed;
     std::shared_ptr<MGamingDrawer> _drawer;
+    std::weak_ptr<MPlayGame> _drawerPlay;
     void BindDrawer();
+    // A new play starts with an empty drawer, also when the last one ended without ClearDrawer.
+    void DrawerForPlay(const std::shared_ptr<MPlayGame>& game);
 };
 
 }  // namespace Lurix
