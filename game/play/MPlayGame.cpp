@@ -533,6 +533,7 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
         MakeDeskCard(row, value);
     }
     _initDeskPokerCount = GetDeskPokerCount();
+    CountCovers();
 }
 
 void MPlayGame::OnLayoutSheetDataLoadComplete(const std::string& path,

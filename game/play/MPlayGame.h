@@ -336,6 +336,10 @@ class MPlayGame : public VLogic {
     // The top collected card back to the hand.
     void CollectToHand();
     void RemoveFromDesk(MUIDeskPoker& card);
+    // Each desk card's count of the cards lying on it that are on the desk, counted once a board
+    // is built and moved by delta for the cards a card lies on as it leaves or comes back.
+    void CountCovers();
+    void AdjustCovers(const MUIDeskPoker& card, int32_t delta);
     void DealBack(MUIDeskPoker& card);
     void OpenUncovered();
     void PushHistory(const std::shared_ptr<MUIPoker>& card);

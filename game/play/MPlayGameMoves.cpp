@@ -149,7 +149,27 @@ void MPlayGame::CollectToHand() {
     card->ToHand(card->pokerValue(), _handPokerLocalPos);
 }
 
+void MPlayGame::CountCovers() {
+    for (const auto& card : _deskPokersList) {
+        const auto& covers = card->layoutRowData()->prePokerIDS;
+        card->_coverCount = static_cast<int32_t>(
+            std::count_if(covers.begin(), covers.end(), [this](int32_t id) { return IsOnDesk(id); }));
+    }
+}
+
+void MPlayGame::AdjustCovers(const MUIDeskPoker& card, int32_t delta) {
+    // A card filed under the same id as a later one never counted as on the desk.
+    const auto* filed = FindDeskPoker(card.pokerID());
+    if (!filed || filed->get() != &card) return;
+    for (const auto& [id, under] : std::ranges::equal_range(_pokerID2NextPokerIDListDict, card.pokerID(), {},
+                                                            &CoverPairs::value_type::first)) {
+        const auto* found = FindDeskPoker(under);
+        if (found && (*found)->_coverCount >= 0) (*found)->_coverCount += delta;
+    }
+}
+
 void MPlayGame::RemoveFromDesk(MUIDeskPoker& card) {
+    if (card._onDesk) AdjustCovers(card, -1);
     card._onDesk = false;
     std::erase_if(_deskPokersList, [&](const auto& desk) { return desk.get() == &card; });
 }

@@ -44,7 +44,7 @@ void MPlayGame::SunPokerImpactOthers(MUIDeskPoker* sun, bool lock) {
     for (const int32_t id : sun->layoutRowData()->typeParams) {
         // Never laid, already played or of another board: skipped.
         const auto* found = FindDeskPoker(id);
-        if (!found || found->get() == sun) continue;
+        if (!found || !(*found)->onDesk() || found->get() == sun) continue;
         auto& card = **found;
         auto& suns = card._sunIds;
         if (lock) {

@@ -135,6 +135,7 @@ std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game,
 }
 
 bool MUIDeskPoker::lockedByPrePoker() const {
+    if (_coverCount >= 0) return _coverCount > 0;
     const auto logic = _game.lock();
     if (!logic) return false;
     const auto* game = static_cast<const MPlayGame*>(logic.get());

@@ -147,6 +147,9 @@ class MUIDeskPoker : public MUIPoker {
     bool _disCardAble = false;
     bool _grassHit = false;
     bool _onDesk = true;
+    // Cards lying on it still on the desk, kept by the play as cards leave and come back; -1
+    // until the play has counted them, and then the cover test searches instead.
+    int32_t _coverCount = -1;
     std::vector<int32_t> _sunIds;
     bool _waitUnlock = true;
     bool _lockedByWater = true;
