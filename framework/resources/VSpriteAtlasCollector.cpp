@@ -84,6 +84,8 @@ std::vector<std::string> Names(const engine::Json& properties, const char* key) 
             c.spriteRendererSpriteNames = Names(p, "spriteRendererSpriteNames");
             c.images = Widgets<engine::Image>(p, "images", root);
             c.imageSpriteNames = Names(p, "imageSpriteNames");
+            c.particleRenderers = Widgets<engine::ParticleSystemRenderer>(p, "particleRenderers", root);
+            c.particleRendererSpriteNames = Names(p, "particleRendererSpriteNames");
             c.buttons = Widgets<engine::Button>(p, "buttons", root);
             c.buttonSpriteNames = Names(p, "buttonSpriteNames");
             c.toggles = Widgets<engine::Toggle>(p, "toggles", root);
@@ -106,6 +108,11 @@ void VSpriteAtlasCollector::RecoverSprites(engine::SpriteAtlas* atlas) {
             images[i]->setSprite(std::move(sprite));
         }
     }
+    for (size_t i = 0; i < particleRenderers.size(); ++i) {
+        if (auto sprite = SpriteOf(atlas, NameAt(particleRendererSpriteNames, i));
+            sprite && particleRenderers[i])
+            particleRenderers[i]->setSprite(std::move(sprite));
+    }
     RebindStates(buttons, buttonSpriteNames, atlas);
     RebindStates(toggles, toggleSpriteNames, atlas);
 }
@@ -119,6 +126,8 @@ void VSpriteAtlasCollector::CloneInto(engine::Component& copy, const engine::Clo
     c.spriteRendererSpriteNames = spriteRendererSpriteNames;
     Remap(c.images, images, map);
     c.imageSpriteNames = imageSpriteNames;
+    Remap(c.particleRenderers, particleRenderers, map);
+    c.particleRendererSpriteNames = particleRendererSpriteNames;
     Remap(c.buttons, buttons, map);
     c.buttonSpriteNames = buttonSpriteNames;
     Remap(c.toggles, toggles, map);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/Objects.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/ui/UI.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ class VSpriteAtlasCollector : public engine::Component {
     std::vector<std::string> spriteRendererSpriteNames;
     std::vector<engine::Handle<engine::Image>> images;
     std::vector<std::string> imageSpriteNames;
+    // Particle renderers draw each particle with their sprite (plain squares without one).
+    std::vector<engine::Handle<engine::ParticleSystemRenderer>> particleRenderers;
+    std::vector<std::string> particleRendererSpriteNames;
     // Three names per button and toggle: highlighted, pressed, disabled.
     std::vector<engine::Handle<engine::Button>> buttons;
     std::vector<std::string> buttonSpriteNames;

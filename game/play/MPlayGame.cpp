@@ -331,6 +331,7 @@ void MPlayGame::ClearLevelData() {
 
 void MPlayGame::ClearOperateHistroy() {
     _operatePokerHistroyStack.clear();
+    _operate2IncreaseDict.clear();
     onUndoAbleChange.Invoke(false);
 }
 
@@ -475,6 +476,7 @@ std::shared_ptr<MUIDeskPoker> MPlayGame::MakeDeskCard(const std::shared_ptr<Layo
                                                       int32_t value) {
     auto card = MUIDeskPoker::CreactDeskPoker(*this, row, value);
     if (!card) return nullptr;
+    CountSpecialKind(card->pokerType());
     Wire(card);
     card->DoDeal(_deskPokerDefLocalPos, 0, 0, 0);
     _deskPokersList.push_back(card);
@@ -531,6 +533,7 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
         MakeDeskCard(row, value);
     }
     _initDeskPokerCount = GetDeskPokerCount();
+    CountCovers();
 }
 
 void MPlayGame::OnLayoutSheetDataLoadComplete(const std::string& path,
@@ -656,6 +659,9 @@ void MPlayGame::OnPokerDealComplete_Step2() {
         if (sunTargets.count(card->pokerID()) != 0) continue;
         longest = std::max(longest, card->DoOpen(value, 0.02f * static_cast<float>(i)));
         if (card->pokerValue() != 0) PoolOnFaceUp(card->pokerValue());
+    }
+    for (auto* card : front) {
+        if (card->pokerType() == EPokerType::Sun && card->isFront()) SunPokerImpactOthers(card, true);
     }
     SchedulePhaseStep(longest, &MPlayGame::OnDeskOpenCompleteStep_3);
 }

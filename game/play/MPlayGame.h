@@ -188,6 +188,23 @@ class MPlayGame : public VLogic {
     engine::Vector3 comboAwardLocalPos;
     float comboAwardScale = 0.8f;
 
+    // --- special cards ---
+    // A reward card's reward, granted when it is played and taken back by its undo; paid only
+    // after a won level.
+    void GetSpecialPokerReward(MUIDeskPoker* deskPoker);
+    void RemoveSpecialPokerReward(MUIDeskPoker* deskPoker);
+    // The stock cards of a GetPokers card: inserted and flown in from the card, or taken back.
+    void AddGetPokerRepertoryPoker(MUIDeskPoker* origin);
+    void RemoveGetPokerRepertoryPoker(MUIDeskPoker* origin);
+    const std::map<int32_t, int32_t>& getItemDict() const { return _getItemDict; }
+    int32_t piggyGold() const { return _piggyGold; }
+    int32_t salesKey() const { return _salesKey; }
+    // The stock cards each played GetPokers card added (empty for a count of 0).
+    const std::map<const MUIDeskPoker*, std::vector<std::shared_ptr<MUIRepertoryPoker>>>& getPokerDict()
+        const {
+        return _getPokerDict;
+    }
+
     // --- undo ---
     bool undoAble() const { return !_operatePokerHistroyStack.empty(); }
     bool UnDo();
@@ -319,6 +336,10 @@ class MPlayGame : public VLogic {
     // The top collected card back to the hand.
     void CollectToHand();
     void RemoveFromDesk(MUIDeskPoker& card);
+    // Each desk card's count of the cards lying on it that are on the desk, counted once a board
+    // is built and moved by delta for the cards a card lies on as it leaves or comes back.
+    void CountCovers();
+    void AdjustCovers(const MUIDeskPoker& card, int32_t delta);
     void DealBack(MUIDeskPoker& card);
     void OpenUncovered();
     void PushHistory(const std::shared_ptr<MUIPoker>& card);
@@ -330,6 +351,24 @@ class MPlayGame : public VLogic {
     // Takes back up to n award cards of a kind from the end of the stock; how many were taken.
     int32_t TakeBackAwardCards(int32_t n, bool wild);
     void PlayHints();
+    // Special cards: a desk card dealt (a key locks its layout's locksets again), a key played
+    // (every lockset opens up), the water locks re-checked, the per-level counts of the kinds.
+    void OnSpecialDeal(MUIDeskPoker& card);
+    void UnlockLocksets();
+    void CheckWaterState();
+    void CountSpecialKind(EPokerType type);
+    // Increase cards that a move may raise: face up on the desk, other than the card played.
+    std::vector<std::shared_ptr<MUIDeskPoker>> IncreaseClimbers(const MUIDeskPoker* played) const;
+    // Raises each climber times ranks for the move, remembered for its undo, which lowers them.
+    void ClimbIncrease(const std::shared_ptr<MUIPoker>& move,
+                       const std::vector<std::shared_ptr<MUIDeskPoker>>& climbers, int32_t times);
+    void StepBackIncrease(const std::shared_ptr<MUIPoker>& move);
+    // One rank up (step 1, king to ace) or down (step -1, ace to king) at the animation's change
+    // point; dropped when the card has left the desk or turned face down meanwhile.
+    void ChangeIncrease(const std::shared_ptr<MUIDeskPoker>& card, int32_t step);
+    // Takes cards out of the stock: they slide to a place and are destroyed; the rest close ranks.
+    void RemoveStockCards(const std::vector<std::shared_ptr<MUIRepertoryPoker>>& removeList,
+                          const engine::Vector3& to, float scale);
     bool ComboOpen() const;
     bool FuncOpen(int32_t func) const;
     static void PlaySound(int32_t id, float delay = 0);
@@ -405,6 +444,17 @@ class MPlayGame : public VLogic {
     bool _guide_five_poker = false;
     bool _guide_undo = false;
     bool _guide_wild = false;
+    std::map<int32_t, int32_t> _getItemDict;
+    int32_t _piggyGold = 0;
+    int32_t _salesKey = 0;
+    std::map<const MUIDeskPoker*, std::vector<std::shared_ptr<MUIRepertoryPoker>>> _getPokerDict;
+    // The event items a reward card added to the level's event counter, taken back by its undo.
+    std::map<const MUIDeskPoker*, int32_t> _eventItemDict;
+    // The increase cards each move raised, by the card the move played.
+    std::map<std::shared_ptr<MUIPoker>, std::vector<std::pair<std::shared_ptr<MUIDeskPoker>, int32_t>>>
+        _operate2IncreaseDict;
+    bool _hasWaterLocks = false;
+    bool _hasLocksets = false;
 
   private:
     static inline std::shared_ptr<MPlayGame> _instance;

@@ -102,6 +102,11 @@ std::vector<std::shared_ptr<MUIRepertoryPoker>> MPlayGame::AddComboAwardRepertor
 
 void MPlayGame::RemoveComboAwardRepertoryPoker(
     const std::vector<std::shared_ptr<MUIRepertoryPoker>>& removeList) {
+    RemoveStockCards(removeList, comboAwardLocalPos, comboAwardScale);
+}
+
+void MPlayGame::RemoveStockCards(const std::vector<std::shared_ptr<MUIRepertoryPoker>>& removeList,
+                                 const engine::Vector3& to, float scale) {
     for (size_t i = 0; i < _repertoryPokerList.size();) {
         const auto card = _repertoryPokerList[i];
         card->KillTweens(true);
@@ -119,8 +124,8 @@ void MPlayGame::RemoveComboAwardRepertoryPoker(
         RemoveFromDirveList({card}, false, false);
         card->setOwner(nullptr);
         const float k = static_cast<float>(it - removeList.begin());
-        card->MoveTo(comboAwardLocalPos, 0.6f, 0.2f * k);
-        card->ScaleTo(comboAwardScale, 0.6f, 0.3f * k);
+        card->MoveTo(to, 0.6f, 0.2f * k);
+        card->ScaleTo(scale, 0.6f, 0.3f * k);
         engine::Tweens::DelayedCall(0.6f + 0.3f * k, [card] {
             if (!card->isDestroyed()) card->DoDestroy();
         });

@@ -149,7 +149,27 @@ void MPlayGame::CollectToHand() {
     card->ToHand(card->pokerValue(), _handPokerLocalPos);
 }
 
+void MPlayGame::CountCovers() {
+    for (const auto& card : _deskPokersList) {
+        const auto& covers = card->layoutRowData()->prePokerIDS;
+        card->_coverCount = static_cast<int32_t>(
+            std::count_if(covers.begin(), covers.end(), [this](int32_t id) { return IsOnDesk(id); }));
+    }
+}
+
+void MPlayGame::AdjustCovers(const MUIDeskPoker& card, int32_t delta) {
+    // A card filed under the same id as a later one never counted as on the desk.
+    const auto* filed = FindDeskPoker(card.pokerID());
+    if (!filed || filed->get() != &card) return;
+    for (const auto& [id, under] : std::ranges::equal_range(_pokerID2NextPokerIDListDict, card.pokerID(), {},
+                                                            &CoverPairs::value_type::first)) {
+        const auto* found = FindDeskPoker(under);
+        if (found && (*found)->_coverCount >= 0) (*found)->_coverCount += delta;
+    }
+}
+
 void MPlayGame::RemoveFromDesk(MUIDeskPoker& card) {
+    if (card._onDesk) AdjustCovers(card, -1);
     card._onDesk = false;
     std::erase_if(_deskPokersList, [&](const auto& desk) { return desk.get() == &card; });
 }
@@ -174,16 +194,6 @@ void MPlayGame::HintReset() {
         _do_guide = false;
     }
     _guide_pre_operate_time = engine::Time::time();
-}
-
-void MPlayGame::SunPokerImpactOthers(MUIDeskPoker* sun, bool lock) {
-    if (!sun) return;
-    for (const int32_t id : sun->layoutRowData()->typeParams) {
-        const auto* card = FindDeskPoker(id);
-        if (!card) continue;
-        auto& locks = (*card)->_sunLocks;
-        locks = lock ? locks + 1 : std::max(0, locks - 1);
-    }
 }
 
 void MPlayGame::OpenUncovered() {
@@ -246,6 +256,8 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         return;
     }
     const auto card = target.SharedAs<MUIDeskPoker>();
+    const auto climbers = IncreaseClimbers(&target);
+    int32_t climbs = 0;
     const auto remembered = _currentComboRowData;
     const int32_t stepsBefore = mPlayStatisticsLevelInfo.combo;
     target.DoDespel();
@@ -261,9 +273,11 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         RankRun().push_back(target.pokerValue() % 100);
         onHandPockerChange.Invoke(_handPoker.get(), old.get());
         left = true;
+        climbs = 1;
     } else if (target.disCardAble()) {
         RemoveFromDesk(target);
         left = true;
+        climbs = 1;
     } else if (target.pokerType() == EPokerType::Grass) {
         const auto old = _handPoker;
         if (old) old->ToDiscard(NextDiscardOrder());
@@ -274,7 +288,14 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         }
         RankRun().push_back(target.pokerValue() % 100);
         onHandPockerChange.Invoke(_handPoker.get(), old.get());
+        // Increase cards climb for the eaten desk card and for the hand it was replaced by.
+        if (dynamic_cast<MUIDeskPoker*>(old.get())) ++climbs;
+        if (dynamic_cast<MUIDeskPoker*>(_handPoker.get()) ||
+            (_handPoker && old && _handPoker->pokerType() != EPokerType::Wild))
+            ++climbs;
     }
+    ClimbIncrease(card, climbers, climbs);
+    CheckWaterState();
     if (left) {
         if (target.pokerType() == EPokerType::Sun) SunPokerImpactOthers(&target, false);
         OpenUncovered();
@@ -312,10 +333,12 @@ void MPlayGame::OperateRepertoryPoker(MUIRepertoryPoker& target) {
         onFault.Invoke(_fault_count);
     }
     const auto old = _handPoker;
+    const auto climbers = IncreaseClimbers(nullptr);
     HandToCollect();
     OpenRepertoryPoker();
     if (const auto levels = _levelModule.lock()) levels->count_poker_list.emplace_back();
     onHandPockerChange.Invoke(_handPoker.get(), old.get());
+    if (_handPoker && old && _handPoker->pokerType() != EPokerType::Wild) ClimbIncrease(card, climbers, 1);
     if (_handPoker) {
         ++_currentRound;
         CheckPokerValueUseLoop();
@@ -354,6 +377,7 @@ bool MPlayGame::ReplaceHandByWild(bool doTry) {
 // --- card handlers ---
 
 void MPlayGame::OnPokerDeal(MUIPoker* poker) {
+    if (auto* desk = dynamic_cast<MUIDeskPoker*>(poker)) OnSpecialDeal(*desk);
     onPokerDeal.Invoke(poker);
 }
 
@@ -375,6 +399,7 @@ void MPlayGame::OnPokerDisCard(MUIPoker* poker) {
     _discardPokerList.push_back(poker->SharedAs<MUIPoker>());
     if (_discardPokerList.size() > 1) _discardPokerList[_discardPokerList.size() - 2]->SetLayer(kHiddenLayer);
     PoolOnCollected(poker->pokerValue());
+    if (poker->pokerType() == EPokerType::Key && dynamic_cast<MUIDeskPoker*>(poker)) UnlockLocksets();
     onPokerDisCard.Invoke(poker);
 }
 

@@ -23,6 +23,7 @@ constexpr float kDealBack = 0.3f;
 
 void MPlayGame::DealBack(MUIDeskPoker& card) {
     const auto& row = *card.layoutRowData();
+    if (!card._onDesk) AdjustCovers(card, 1);
     card._onDesk = true;
     card.DoDeal(engine::Vector3(row.x(), row.y(), row.z()), row.euler, 0, kDealBack);
     _deskPokersList.push_back(card.SharedAs<MUIDeskPoker>());
@@ -48,6 +49,8 @@ bool MPlayGame::UnDo() {
     } else if (auto desk = std::dynamic_pointer_cast<MUIDeskPoker>(card)) {
         UndoDeskMove(desk);
     }
+    StepBackIncrease(card);
+    CheckWaterState();
     onUndo.Invoke(card.get());
     if (_undoBtnOpen && _operatePokerHistroyStack.empty()) onUndoAbleChange.Invoke(false);
     if (_fault_count > 0) {

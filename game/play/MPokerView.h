@@ -7,14 +7,38 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 
 namespace Lurix {
 
 class MUIPoker;
+
+// What a special card's own animation is asked to show.
+enum class EKindCue : int32_t {
+    GrassGrow,
+    GrassQuit,
+    Lock,
+    Unchain,
+    KeyHide,
+    KeyShow,
+    WaterShow,
+    WaterExplode,
+    SunFront,
+    SunBack,
+    IncreaseOpen,
+    IncreaseClose,
+    // A sun or increase card's animation hidden when it is played, shown again by its undo.
+    KindHide,
+    KindShow,
+    // A reward card rising and fading out when played, fading in again on undo.
+    RewardOut,
+    RewardIn,
+};
 
 class MPokerView {
   public:
@@ -38,6 +62,15 @@ class MPokerView {
     static constexpr float kBalanceRise = 0.2f;
     // Raised when the player taps the card.
     engine::Event<MUIPoker*> onPokerClick;
+
+    // A special card's animation; nothing headless.
+    virtual void PlayCue(EKindCue cue) { (void)cue; }
+    // An increase card's number change: atChange runs at the animation's change point, when the
+    // number is masked (headless: after the mask's fade-in).
+    virtual void ChangeNumber(std::function<void()> atChange) {
+        engine::Tweens::DelayedCall(kChangePoint, std::move(atChange));
+    }
+    static constexpr float kChangePoint = 0.2f;
 
     virtual void Deal(const engine::Vector3& localPos, float eulerZ, float delay, float duration) = 0;
     // Seconds until the card shows its face: the flip after delay.

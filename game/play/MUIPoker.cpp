@@ -31,7 +31,7 @@ void MUIPoker::DoDeal(const engine::Vector3& localPos, float eulerZ, float delay
     _dealDelay = delay;
     _view->Deal(localPos, eulerZ, delay, duration);
     onPokerDeal.Invoke(this);
-    if (_owner) _owner->onPokerDeal.Invoke(this);
+    if (_owner) _owner->OnPokerDeal(this);
 }
 
 float MUIPoker::ToHand(int32_t value, const engine::Vector3& localPos) {
@@ -60,6 +60,8 @@ void MUIPoker::ToDiscard(int32_t sortingOrder) {
 void MUIPoker::ToBack() {
     _isFront = false;
     _view->ToBack();
+    if (_pokerType == EPokerType::Sun) _view->PlayCue(EKindCue::SunBack);
+    if (_pokerType == EPokerType::Increase) _view->PlayCue(EKindCue::IncreaseClose);
     onPokerClose.Invoke(this);
     if (_owner) _owner->OnPokerClose(this);
 }
@@ -133,6 +135,7 @@ std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game,
 }
 
 bool MUIDeskPoker::lockedByPrePoker() const {
+    if (_coverCount >= 0) return _coverCount > 0;
     const auto logic = _game.lock();
     if (!logic) return false;
     const auto* game = static_cast<const MPlayGame*>(logic.get());
@@ -145,14 +148,18 @@ bool MUIDeskPoker::dispelAble() const {
 }
 
 bool MUIDeskPoker::frontAble() const {
+    if (waitUnlock()) return false;
     return !sunLocked() && (_row->isFront || !lockedByPrePoker());
 }
 
 void MUIDeskPoker::DoDespel() {
+    const auto logic = _game.lock();
+    auto* game = static_cast<MPlayGame*>(logic.get());
     switch (_pokerType) {
         case EPokerType::Grass:
             if (!_grassHit) {
                 _grassHit = true;
+                _view->PlayCue(EKindCue::GrassQuit);
             } else {
                 _handAble = true;
             }
@@ -161,15 +168,28 @@ void MUIDeskPoker::DoDespel() {
         case EPokerType::GetItems:
         case EPokerType::GetPokers:
         case EPokerType::GetSales:
-        case EPokerType::GetPiggyCoin: {
+        case EPokerType::GetPiggyCoin:
             _disCardAble = true;
-            const auto logic = _game.lock();
-            const auto* game = static_cast<const MPlayGame*>(logic.get());
+            if (_pokerType == EPokerType::Key) {
+                setSortingOrder(MDefine::topPokerOrder);
+                _view->PlayCue(EKindCue::KeyHide);
+            } else {
+                _view->PlayCue(EKindCue::RewardOut);
+                if (game) game->GetSpecialPokerReward(this);
+            }
             ToDiscard(game ? game->NextDiscardOrder() : MDefine::CollectPokerOrderStart);
             break;
-        }
         case EPokerType::Wild:
             V::LogError("桌面出现万能牌???");
+            break;
+        case EPokerType::Water:
+            _handAble = true;
+            _view->PlayCue(EKindCue::WaterExplode);
+            break;
+        case EPokerType::Sun:
+        case EPokerType::Increase:
+            _handAble = true;
+            _view->PlayCue(EKindCue::KindHide);
             break;
         default:
             _handAble = true;
@@ -185,10 +205,34 @@ void MUIDeskPoker::UnDespel() {
                 _handAble = false;
             } else {
                 _grassHit = false;
+                _view->PlayCue(EKindCue::GrassGrow);
             }
             break;
         case EPokerType::Wild:
             V::LogError("桌面出现万能牌？？？");
+            break;
+        case EPokerType::GetItems:
+        case EPokerType::GetPokers:
+        case EPokerType::GetSales:
+        case EPokerType::GetPiggyCoin: {
+            _disCardAble = false;
+            _view->PlayCue(EKindCue::RewardIn);
+            const auto logic = _game.lock();
+            if (auto* game = static_cast<MPlayGame*>(logic.get())) game->RemoveSpecialPokerReward(this);
+            break;
+        }
+        case EPokerType::Key:
+            _disCardAble = false;
+            _view->PlayCue(EKindCue::KeyShow);
+            break;
+        case EPokerType::Water:
+            _handAble = false;
+            _view->PlayCue(EKindCue::WaterShow);
+            break;
+        case EPokerType::Sun:
+        case EPokerType::Increase:
+            _handAble = false;
+            _view->PlayCue(EKindCue::KindShow);
             break;
         default:
             _handAble = false;
@@ -201,6 +245,22 @@ float MUIDeskPoker::DoOpen(int32_t value, float delay) {
     if (!_isFront) {
         if (value != 0) _pokerValue = value;
         _isFront = true;
+        switch (_pokerType) {
+            case EPokerType::Grass:
+                if (!_grassHit) _view->PlayCue(EKindCue::GrassGrow);
+                break;
+            case EPokerType::Water:
+                _view->PlayCue(EKindCue::WaterShow);
+                break;
+            case EPokerType::Sun:
+                _view->PlayCue(EKindCue::SunFront);
+                break;
+            case EPokerType::Increase:
+                _view->PlayCue(EKindCue::IncreaseOpen);
+                break;
+            default:
+                break;
+        }
         onDeskPokerOpen.Invoke(this);
     }
     return _view->Open(_pokerValue, delay);

@@ -6,12 +6,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/Handle.h"
 #include "framework/core/VLogic.h"
 #include "game/play/MPokerView.h"
 #include "game/play/tables/LayoutSheetData.h"
+
+namespace engine {
+class Image;
+}
 
 namespace Lurix {
 
@@ -115,7 +121,15 @@ class MUIDeskPoker : public MUIPoker {
     // A grass card that has eaten a hand card and waits for its second play.
     bool grassHit() const { return _grassHit; }
     bool onDesk() const { return _onDesk; }
-    bool sunLocked() const { return _sunLocks > 0; }
+    // The suns whose locks keep it face down, by id, each once.
+    bool sunLocked() const { return !_sunIds.empty(); }
+    const std::vector<int32_t>& sunIds() const { return _sunIds; }
+    // A lockset waiting for a key.
+    bool waitUnlock() const { return _pokerType == EPokerType::Lockset && _waitUnlock; }
+    // A card locked by water while a water card lying on it is on the desk.
+    bool lockedByWater() const { return _pokerType == EPokerType::LockedByWater && _lockedByWater; }
+    // The drawer icons a reward card's collection made, handed back on its undo.
+    std::vector<engine::Handle<engine::Image>>& drawerIcons() { return _getItemSalesList; }
     // Plays the card by its kind; UnDespel takes that back.
     void DoDespel();
     void UnDespel();
@@ -133,7 +147,13 @@ class MUIDeskPoker : public MUIPoker {
     bool _disCardAble = false;
     bool _grassHit = false;
     bool _onDesk = true;
-    int32_t _sunLocks = 0;
+    // Cards lying on it still on the desk, kept by the play as cards leave and come back; -1
+    // until the play has counted them, and then the cover test searches instead.
+    int32_t _coverCount = -1;
+    std::vector<int32_t> _sunIds;
+    bool _waitUnlock = true;
+    bool _lockedByWater = true;
+    std::vector<engine::Handle<engine::Image>> _getItemSalesList;
     // The play, held as its logic base so that no cast is needed to keep it.
     std::weak_ptr<VLogic> _game;
 };

@@ -46,6 +46,11 @@ void AddCardOverlays(AtlasSheet& sheet, const Fonts& fonts) {
     dot.Circle(16, 16, 15, WithAlpha(kWhite, 120));
     dot.Circle(16, 16, 9, kWhite);
     sheet.Add("particle_dot", dot);
+    // A four-pointed glint for sparks and trails.
+    Painter spark(32, 32);
+    spark.Polygon({{16, 0}, {19, 13}, {32, 16}, {19, 19}, {16, 32}, {13, 19}, {0, 16}, {13, 13}}, kWhite);
+    spark.Circle(16, 16, 5, kWhite);
+    sheet.Add("particle_spark", spark);
 
     // A sprite of the bottom bar and the buttons of the in-play screen.
     Painter bar(64, 64);
@@ -59,8 +64,8 @@ void AddCardOverlays(AtlasSheet& sheet, const Fonts& fonts) {
 }
 
 std::set<std::string> CardOverlayNames() {
-    return {"poker_shadow", "poker_hint",   "poker_sun_lock", "combo_light",
-            "combo_dark",   "particle_dot", "bar_bg",         "img_5_pokers"};
+    return {"poker_shadow", "poker_hint", "poker_sun_lock", "combo_light",   "combo_dark",
+            "particle_dot", "bar_bg",     "img_5_pokers",   "particle_spark"};
 }
 
 }  // namespace zuvu_art

@@ -192,6 +192,7 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
         if (AddThreeVideoReady()) AppearButton(view->add_three_area, true);
     }
     Subscribe(true);
+    DrawerForPlay(game);
     if (const auto design = V::Module<MGuideDesignEventModule>()) {
         const int32_t level = NextLevel();
         if (level == 1) design->NewDesign(2);

@@ -19,10 +19,12 @@
 namespace Lurix {
 
 class ComboItem;
+class MGamingDrawer;
 class ComboRowData;
 class MArchiveModule;
 class MPlayGame;
 class MPlayView;
+class MUIDeskPoker;
 class MUIPoker;
 enum class EPlayPhase : int32_t;
 
@@ -69,6 +71,17 @@ class MGamingPanel : public MPanel {
     void OnClickUpPerformance(engine::SceneObject* obj);
     void showLossPanel();
     void showChangeLayoutPanel();
+
+    // --- the drawer of picked-up items and sales (MGamingDrawer.cpp) ---
+    // A GetItems or GetSales card collected: its icons fly into the drawer; the new icons, or
+    // none for another kind, a count of 0 or an unknown sale.
+    std::vector<engine::Handle<engine::Image>> GetItemOrSalesToDrawer(MUIDeskPoker* origin);
+    // Its collection undone: those icons fly back to the card's place and fade out.
+    void RemoveItemOrSalesFromDrawer(const std::vector<engine::Handle<engine::Image>>& images,
+                                     MUIDeskPoker* origin);
+    // The level ended: the drawer closes and empties.
+    void ClearDrawer();
+    MGamingDrawer& drawer();
 
     // --- state other screens read and write ---
     void setSaved_combo_data(std::shared_ptr<ComboRowData> row) { _saved_combo_data = std::move(row); }
@@ -124,6 +137,11 @@ class MGamingPanel : public MPanel {
     bool _firstOpen = true;
     // The play whose events are subscribed.
     std::weak_ptr<MPlayGame> _subscribed;
+    std::shared_ptr<MGamingDrawer> _drawer;
+    std::weak_ptr<MPlayGame> _drawerPlay;
+    void BindDrawer();
+    // A new play starts with an empty drawer, also when the last one ended without ClearDrawer.
+    void DrawerForPlay(const std::shared_ptr<MPlayGame>& game);
 };
 
 }  // namespace Lurix

@@ -15,6 +15,7 @@
 #include "framework/ui/VPanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/play/MUIPoker.h"
+#include "game/play/effects/EffectFlyPoker.h"
 #include "game/play/views/MPokerDefView.h"
 #include "game/play/views/MPokerShadow.h"
 #include "game/shell/MArchiveModule.h"
@@ -445,6 +446,96 @@ void MPokerCardView::DoDestroy() {
     _tweenList.clear();
     _card = nullptr;
     MPoolUIComponent::DoDestroy();
+}
+
+void MPokerCardView::MoveTo(const engine::Vector3& localPos, float duration, float delay) {
+    engine::Transform* t = transform();
+    if (t == nullptr) return;
+    const engine::Vector3 to(localPos.x, localPos.y, 0);
+    if (duration <= 0 && delay <= 0) {
+        t->setLocalPosition(to);
+        return;
+    }
+    auto move = engine::Tweens::LocalMove(t, to, duration);
+    move->SetDelay(delay).SetEase(engine::Ease::InOutSine);
+    Keep(move);
+}
+
+void MPokerCardView::ScaleTo(float scale, float duration, float delay) {
+    engine::Transform* t = transform();
+    if (t == nullptr) return;
+    if (duration <= 0 && delay <= 0) {
+        t->setLocalScale(Uniform(scale));
+        return;
+    }
+    auto grow = engine::Tweens::Scale(t, Uniform(scale), duration);
+    grow->SetDelay(delay);
+    Keep(grow);
+}
+
+engine::Vector3 MPokerCardView::CurvePoint(const std::array<engine::Vector3, 3>& points, float t) {
+    // A quadratic curve bent so that it passes through the middle point halfway.
+    const engine::Vector3 control = points[1] * 2.0f - (points[0] + points[2]) * 0.5f;
+    const float u = 1 - t;
+    return points[0] * (u * u) + control * (2 * u * t) + points[2] * (t * t);
+}
+
+void MPokerCardView::FlyCurve(const std::array<engine::Vector3, 3>& points, float delay, float duration) {
+    engine::Transform* t = transform();
+    if (t == nullptr) return;
+    if (_flyEffect && !_flyEffect->isDestroyed()) _flyEffect->DoDestroy();
+    if (delay > 0 && sceneobject() != nullptr) sceneobject()->SetActive(false);
+    _flyEffect = std::make_shared<EffectFlyPoker>(*this, _playPanel, delay);
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    auto flight = engine::Tweens::Virtual(0, 1, duration, [this, weak, points](float at) {
+        if (weak.expired() || isDestroyed() || transform() == nullptr) return;
+        const engine::Vector3 p = CurvePoint(points, at);
+        transform()->setLocalPosition(engine::Vector3(p.x, p.y, 0));
+    });
+    // Shown when it sets off, also when the glow's template is missing.
+    flight->SetDelay(delay).SetEase(engine::Ease::InOutQuad).OnStart([this, weak] {
+        if (!weak.expired() && !isDestroyed() && sceneobject() != nullptr) sceneobject()->SetActive(true);
+    });
+    flight->OnComplete([this, weak] {
+        if (weak.expired() || isDestroyed()) return;
+        if (sceneobject() != nullptr) sceneobject()->SetActive(true);
+        if (_flyEffect && !_flyEffect->isDestroyed()) _flyEffect->DoDestroy();
+        _flyEffect.reset();
+    });
+    Keep(flight);
+}
+
+void MPokerCardView::KillTweens(bool complete) {
+    auto running = std::move(_tweenList);
+    _tweenList.clear();
+    for (const auto& tween : running) {
+        if (tween && tween->isActive()) tween->Kill(complete);
+    }
+}
+
+void MPokerCardView::PlayCue(EKindCue cue) {
+    engine::Transform* t = transform();
+    if (t == nullptr || !_opacityGroup) return;
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    switch (cue) {
+        case EKindCue::RewardOut: {
+            if (_rewardFade) _rewardFade->Kill();
+            engine::Tweens::LocalMoveY(t, t->localPosition().y + kRewardRise, kRewardFade);
+            _rewardFade = engine::UiTweens::Fade(_opacityGroup.get(), 0, kRewardFade);
+            _rewardFade->OnComplete([this, weak] {
+                if (!weak.expired() && !isDestroyed() && sceneobject() != nullptr)
+                    sceneobject()->SetActive(false);
+            });
+            break;
+        }
+        case EKindCue::RewardIn:
+            if (_rewardFade) _rewardFade->Kill();
+            if (sceneobject() != nullptr) sceneobject()->SetActive(true);
+            _rewardFade = engine::UiTweens::Fade(_opacityGroup.get(), 1, kRewardFade);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace Lurix

@@ -5,6 +5,7 @@
 // moves. The window form of the card picture the rules move.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@
 
 namespace Lurix {
 
+class EffectFlyPoker;
 class MPokerShadow;
 class VPanel;
 
@@ -56,6 +58,17 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     void SetHighLight(bool on) override;
     float DoBalance(int32_t showGold) override;
     void SetSunLocked(bool locked) override;
+    void MoveTo(const engine::Vector3& localPos, float duration, float delay) override;
+    void ScaleTo(float scale, float duration, float delay) override;
+    // Hidden until delay has passed, the card flies with its glow along the curve through the
+    // three points, then gives the glow back.
+    void FlyCurve(const std::array<engine::Vector3, 3>& points, float delay, float duration) override;
+    void KillTweens(bool complete) override;
+    void PlayCue(EKindCue cue) override;
+    static constexpr float kRewardRise = 200;
+    static constexpr float kRewardFade = 0.5f;
+    // The point at t of the curve from a through b to c.
+    static engine::Vector3 CurvePoint(const std::array<engine::Vector3, 3>& points, float t);
     // The bonus label's rich text for a stock card's showGold (a wild card shows half, doubled).
     static std::string BonusText(int32_t showGold, bool wild);
     void Release() override;
@@ -118,6 +131,8 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     bool _crtState = false;
     bool _isFront = false;
     engine::SequencePtr _scaleSequence;
+    std::shared_ptr<EffectFlyPoker> _flyEffect;
+    engine::TweenPtr _rewardFade;
 };
 
 }  // namespace Lurix

@@ -30,6 +30,7 @@ void LevelsTest::SetUp() {
     TestOpenModule::open.clear();
     TestFestivalModule::reward = TestMonthlyModule::reward = 0;
     TestFestivalModule::checks = TestMonthlyModule::checks = 0;
+    TestFestivalModule::open = false;
     TestZuvuNoteModule::open = false;
     TestZuvuNoteModule::fed.clear();
     EntryTest::SetUp();

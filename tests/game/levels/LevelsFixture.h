@@ -45,6 +45,8 @@ class TestFestivalModule : public MFestivalModule {
     ENGINE_TYPE(TestFestivalModule, MFestivalModule)
     static inline int32_t reward = 0;
     static inline int32_t checks = 0;
+    static inline bool open = false;
+    bool festivalIsOpen() override { return open; }
     int32_t GetFestivalChaperReward(int32_t) override { return reward; }
     void CheckTaskComplete() override { ++checks; }
 };

@@ -4,6 +4,7 @@
 // view back restores the template's orders and returns both copies to the pool.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "engine/anim/Tweens.h"
@@ -90,6 +91,29 @@ TEST_F(MPokerCardViewTest, EveryMoveTakesItsDurationAndEndsAtItsTarget) {
     Settle(*slide, 0.5);
     EXPECT_NEAR(Position(*slide).x, 50, 0.01);
     EXPECT_TRUE(slide->showsFace());
+}
+
+TEST_F(MPokerCardViewTest, SlidesGrowthAndTheCurveFlightEndAtTheirTargets) {
+    auto [card, view] = Card(EPokerType::Normal, 0);
+    view->MoveTo({40, 60, 0}, 0.4f, 0.1f);
+    view->ScaleTo(0.7f, 0.2f, 0);
+    RunSeconds(0.55);
+    EXPECT_NEAR(Position(*view).x, 40, 0.01);
+    EXPECT_NEAR(view->transform()->localScale().x, 0.7f, 1e-4);
+    view->MoveTo({-40, 0, 0}, 1, 0);
+    view->KillTweens(true);
+    EXPECT_NEAR(Position(*view).x, -40, 0.01) << "completed at once";
+
+    const std::array<engine::Vector3, 3> points{engine::Vector3(-40, 0, 0), engine::Vector3(0, 300, 0),
+                                                engine::Vector3(200, -500, 0)};
+    EXPECT_EQ(MPokerCardView::CurvePoint(points, 0.5f), points[1]) << "through the middle point halfway";
+    view->FlyCurve(points, 0.2f, 0.9f);
+    EXPECT_FALSE(view->sceneobject()->activeSelf()) << "hidden until its delay has passed";
+    RunSeconds(0.3);
+    EXPECT_TRUE(view->sceneobject()->activeSelf());
+    RunSeconds(0.9);
+    EXPECT_NEAR(Position(*view).x, 200, 0.01);
+    EXPECT_NEAR(Position(*view).y, -500, 0.01);
 }
 
 TEST_F(MPokerCardViewTest, KeyAndRewardCardsStartFaceUpAndAKeyNeverTurnsDown) {

@@ -1,0 +1,302 @@
+// The play object: the special cards. Suns lock their targets face down, a key opens every
+// lockset, water keeps the cards under it locked, increase cards climb with the moves, and reward
+// cards pay items, stock cards, a sale or piggy coins after a won level; undo takes each back.
+#include <algorithm>
+
+#include "framework/core/V.h"
+#include "framework/ui/VUIModule.h"
+#include "game/events/MFestivalModule.h"
+#include "game/events/MMonthlyModule.h"
+#include "game/levels/MLevelModule.h"
+#include "game/levels/panels/MGamingPanel.h"
+#include "game/play/MPlayGame.h"
+
+namespace Lurix {
+
+namespace {
+
+constexpr int32_t kWildItem = 10003;
+constexpr int32_t kEventItem = 10010;
+constexpr int32_t kWaterStateSound = 10009;
+constexpr float kGetPokerSeconds = 0.6f;
+
+int32_t Param(const LayoutRowData& row, size_t i) {
+    return i < row.typeParams.size() ? row.typeParams[i] : 0;
+}
+
+engine::Vector3 LayoutPosition(const MUIDeskPoker& card) {
+    const auto& row = *card.layoutRowData();
+    return {row.x(), row.y(), row.z()};
+}
+
+std::shared_ptr<MGamingPanel> GamingPanel() {
+    const auto ui = V::UIModule();
+    return ui ? ui->GetPanel<MGamingPanel>() : nullptr;
+}
+
+}  // namespace
+
+// --- suns ---
+
+void MPlayGame::SunPokerImpactOthers(MUIDeskPoker* sun, bool lock) {
+    if (!sun || sun->pokerType() != EPokerType::Sun) return;
+    const int32_t sunID = sun->pokerID();
+    for (const int32_t id : sun->layoutRowData()->typeParams) {
+        // Never laid, already played or of another board: skipped.
+        const auto* found = FindDeskPoker(id);
+        if (!found || !(*found)->onDesk() || found->get() == sun) continue;
+        auto& card = **found;
+        auto& suns = card._sunIds;
+        if (lock) {
+            if (std::find(suns.begin(), suns.end(), sunID) == suns.end()) suns.push_back(sunID);
+            // It keeps its value; the value leaves the showing list as it turns.
+            if (card.isFront()) card.ToBack();
+            card.view()->SetSunLocked(true);
+            continue;
+        }
+        std::erase(suns, sunID);
+        card.view()->SetSunLocked(!suns.empty());
+        if (!suns.empty()) continue;
+        if (card.isFront()) {
+            if (card.pokerValue() != 0 &&
+                std::find(_showingPokerValueList.begin(), _showingPokerValueList.end(), card.pokerValue()) ==
+                    _showingPokerValueList.end())
+                _showingPokerValueList.push_back(card.pokerValue());
+        } else if (card.pokerValue() != 0 && card.frontAble()) {
+            // Opens again with the value it had; a card that never had one waits to be uncovered.
+            card.DoOpen(card.pokerValue(), 0);
+            OnDeskPokerOpen(&card);
+        }
+    }
+}
+
+// --- locksets, keys and water ---
+
+void MPlayGame::CountSpecialKind(EPokerType type) {
+    const auto levels = _levelModule.lock();
+    if (!levels) return;
+    switch (type) {
+        case EPokerType::Grass:
+            ++levels->grassPokerNum;
+            break;
+        case EPokerType::Key:
+            ++levels->hammerPokerNum;
+            break;
+        case EPokerType::Water:
+            ++levels->waterPokerNum;
+            break;
+        case EPokerType::Sun:
+            ++levels->sunPokerNum;
+            break;
+        case EPokerType::Lockset:
+            _hasLocksets = true;
+            break;
+        case EPokerType::LockedByWater:
+            _hasWaterLocks = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void MPlayGame::OnSpecialDeal(MUIDeskPoker& card) {
+    if (card.pokerType() == EPokerType::Lockset && card.waitUnlock()) card.view()->PlayCue(EKindCue::Lock);
+    if (card.pokerType() == EPokerType::Key && _hasLocksets) {
+        // A key back on the desk locks its layout's locksets again; one already face up stays so.
+        for (const auto& other : _deskPokersList) {
+            if (other->pokerType() != EPokerType::Lockset || other->layoutRowData()->layoutID != _curLayoutId)
+                continue;
+            other->_waitUnlock = true;
+            other->view()->PlayCue(EKindCue::Lock);
+        }
+    }
+    CheckWaterState();
+}
+
+void MPlayGame::UnlockLocksets() {
+    if (!_hasLocksets) return;
+    for (const auto& card : _deskPokersList) {
+        if (!card->waitUnlock()) continue;
+        card->_waitUnlock = false;
+        card->view()->PlayCue(EKindCue::Unchain);
+    }
+}
+
+void MPlayGame::CheckWaterState() {
+    if (!_hasWaterLocks) return;
+    bool changed = false;
+    for (const auto& card : _deskPokersList) {
+        if (card->pokerType() != EPokerType::LockedByWater || !card->onDesk()) continue;
+        const auto& covers = card->layoutRowData()->prePokerIDS;
+        const bool locked = std::any_of(covers.begin(), covers.end(), [this](int32_t id) {
+            const auto* cover = FindDeskPoker(id);
+            return cover && (*cover)->onDesk() && (*cover)->pokerType() == EPokerType::Water;
+        });
+        changed |= locked != card->_lockedByWater;
+        card->_lockedByWater = locked;
+        card->view()->PlayCue(locked ? EKindCue::Lock : EKindCue::Unchain);
+    }
+    if (changed) PlaySound(kWaterStateSound);
+}
+
+// --- increase cards ---
+
+std::vector<std::shared_ptr<MUIDeskPoker>> MPlayGame::IncreaseClimbers(const MUIDeskPoker* played) const {
+    std::vector<std::shared_ptr<MUIDeskPoker>> out;
+    for (const auto& card : _deskPokersList) {
+        if (card->pokerType() == EPokerType::Increase && card.get() != played && card->isFront() &&
+            card->onDesk() && card->pokerValue() != 0)
+            out.push_back(card);
+    }
+    return out;
+}
+
+void MPlayGame::ClimbIncrease(const std::shared_ptr<MUIPoker>& move,
+                              const std::vector<std::shared_ptr<MUIDeskPoker>>& climbers, int32_t times) {
+    if (climbers.empty() || times <= 0) return;
+    auto& record = _operate2IncreaseDict[move];
+    for (const auto& card : climbers) {
+        record.emplace_back(card, times);
+        for (int32_t t = 0; t < times; ++t) ChangeIncrease(card, 1);
+    }
+}
+
+void MPlayGame::StepBackIncrease(const std::shared_ptr<MUIPoker>& move) {
+    const auto it = _operate2IncreaseDict.find(move);
+    if (it == _operate2IncreaseDict.end()) return;
+    const auto record = std::move(it->second);
+    _operate2IncreaseDict.erase(it);
+    for (const auto& [card, times] : record) {
+        for (int32_t t = 0; t < times; ++t) ChangeIncrease(card, -1);
+    }
+}
+
+void MPlayGame::ChangeIncrease(const std::shared_ptr<MUIDeskPoker>& card, int32_t step) {
+    std::weak_ptr<MPlayGame> weak = SharedAs<MPlayGame>();
+    std::weak_ptr<MUIDeskPoker> weakCard = card;
+    card->view()->ChangeNumber([weak, weakCard, step] {
+        const auto self = weak.lock();
+        const auto c = weakCard.lock();
+        if (!self || self->isDestroyed() || !c || !c->onDesk() || !c->isFront() || c->pokerValue() == 0)
+            return;
+        const int32_t old = c->pokerValue();
+        const int32_t rank = old % 100;
+        int32_t value = old + step;
+        if (step > 0 && rank == 13) value = old - 12;
+        if (step < 0 && rank == 1) value = old + 12;
+        c->setPokerValue(value);
+        self->OnPokerValueChange(c.get(), old);
+    });
+}
+
+// --- reward cards ---
+
+void MPlayGame::GetSpecialPokerReward(MUIDeskPoker* deskPoker) {
+    if (!deskPoker) return;
+    const auto& row = *deskPoker->layoutRowData();
+    switch (deskPoker->pokerType()) {
+        case EPokerType::GetItems: {
+            const int32_t key = Param(row, 0);
+            const int32_t count = Param(row, 1);
+            _getItemDict[key] += count;
+            // The event's currency counts at once for the event's missions; its undo takes it back.
+            const auto festival = V::Module<MFestivalModule>();
+            const auto monthly = V::Module<MMonthlyModule>();
+            const bool eventOpen =
+                (monthly && monthly->monthlyIsOpen()) || (festival && festival->festivalIsOpen());
+            if (key == kEventItem && eventOpen && count != 0) {
+                if (const auto levels = _levelModule.lock()) levels->festivalGetItemNum += count;
+                _eventItemDict[deskPoker] += count;
+            }
+            break;
+        }
+        case EPokerType::GetPiggyCoin:
+            _piggyGold += Param(row, 0);
+            break;
+        case EPokerType::GetSales:
+            _salesKey = Param(row, 0);
+            break;
+        case EPokerType::GetPokers:
+            AddGetPokerRepertoryPoker(deskPoker);
+            break;
+        default:
+            return;
+    }
+    if (deskPoker->pokerType() == EPokerType::GetItems || deskPoker->pokerType() == EPokerType::GetSales) {
+        if (const auto panel = GamingPanel())
+            deskPoker->drawerIcons() = panel->GetItemOrSalesToDrawer(deskPoker);
+    }
+}
+
+void MPlayGame::RemoveSpecialPokerReward(MUIDeskPoker* deskPoker) {
+    if (!deskPoker) return;
+    const auto& row = *deskPoker->layoutRowData();
+    switch (deskPoker->pokerType()) {
+        case EPokerType::GetItems: {
+            const auto it = _getItemDict.find(Param(row, 0));
+            if (it != _getItemDict.end()) it->second -= Param(row, 1);
+            const auto counted = _eventItemDict.find(deskPoker);
+            if (counted != _eventItemDict.end()) {
+                if (const auto levels = _levelModule.lock()) levels->festivalGetItemNum -= counted->second;
+                _eventItemDict.erase(counted);
+            }
+            break;
+        }
+        case EPokerType::GetPiggyCoin:
+            _piggyGold -= Param(row, 0);
+            break;
+        case EPokerType::GetSales:
+            _salesKey = 0;
+            break;
+        case EPokerType::GetPokers:
+            RemoveGetPokerRepertoryPoker(deskPoker);
+            break;
+        default:
+            return;
+    }
+    if (deskPoker->pokerType() == EPokerType::GetItems || deskPoker->pokerType() == EPokerType::GetSales) {
+        auto icons = std::move(deskPoker->drawerIcons());
+        deskPoker->drawerIcons().clear();
+        if (const auto panel = GamingPanel()) panel->RemoveItemOrSalesFromDrawer(icons, deskPoker);
+    }
+}
+
+void MPlayGame::AddGetPokerRepertoryPoker(MUIDeskPoker* origin) {
+    if (!origin) return;
+    const auto& row = *origin->layoutRowData();
+    const int32_t count = std::max(0, Param(row, 1));
+    if (const auto levels = _levelModule.lock()) levels->specialAddPokerNum += count;
+    auto added = AddRepertoryPoker(count, Param(row, 0) == kWildItem);
+    const auto n = static_cast<int32_t>(_repertoryPokerList.size());
+    const engine::Vector3 from = origin->targetLocalPos();
+    for (int32_t i = 0; i < n; ++i) {
+        auto& card = *_repertoryPokerList[static_cast<size_t>(i)];
+        card.setSortingOrder(FanSlotOrder(i, n));
+        card.KillTweens(true);
+        const auto slot = FanSlotPosition(_repertoryPokerStartLocalPos, _repertoryPokerEndLocalPos, i);
+        const auto at =
+            std::find_if(added.begin(), added.end(), [&](const auto& c) { return c.get() == &card; });
+        if (at == added.end()) {
+            card.MoveTo(slot, kGetPokerSeconds, 0);
+            continue;
+        }
+        const float k = static_cast<float>(at - added.begin());
+        card.DoDeal(from, origin->targetEuler(), 0, 0);
+        card.MoveTo(slot, kGetPokerSeconds, 0.2f * k);
+    }
+    _getPokerDict[origin] = std::move(added);
+}
+
+void MPlayGame::RemoveGetPokerRepertoryPoker(MUIDeskPoker* origin) {
+    const auto it = _getPokerDict.find(origin);
+    if (it == _getPokerDict.end()) return;
+    const auto cards = std::move(it->second);
+    _getPokerDict.erase(it);
+    // Values the cards took back from the deck return to it.
+    for (const auto& card : cards) {
+        if (card->pokerValue() != 0) _waittingPokerValueList.push_back(card->pokerValue());
+    }
+    RemoveStockCards(cards, LayoutPosition(*origin), 1);
+}
+
+}  // namespace Lurix
