@@ -9,6 +9,7 @@
 #include "game/home/panels/MTaskPanel.h"
 #include "game/home/panels/SpeedUpView.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
+#include "game/monetisation/panels/MSalePanel.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MScene.h"
@@ -130,11 +131,20 @@ TEST_F(MSpeedUpPanelTest, PaysWithExactlyThePriceAndChargesOnlyWhatTheBuildingTa
     EXPECT_EQ(Coins(), 500);
 }
 
-TEST_F(MSpeedUpPanelTest, TooFewCoinsOpensTheShopAndChargesNothing) {
+TEST_F(MSpeedUpPanelTest, TooFewCoinsOffersTheSaleThenTheShopAndChargesNothing) {
     BootWithConstruction();
     archive()->ModifyItemNum(EItem::GOLD, 10, true);
     const int32_t passive = archive()->EntryShopPassive();
     ASSERT_TRUE(OpenFor(20001));
+    // The shortage sale comes first; once it has shown today the shop stands in.
+    panel()->OnClickConfirmButton();
+    EXPECT_TRUE(ui()->IsPanelWillOpened<MSalePanel>());
+    EXPECT_FALSE(ui()->IsPanelWillOpened<MShopPanel>());
+    EXPECT_EQ(archive()->EntryShopPassive(), passive);
+    ui()->ClosePanel<MSalePanel>(true);
+    RunFrames(2);
+    // Without a sale to offer, the shop.
+    LoadTable("Lurix.SaleSheetData", engine::Json::array());
     panel()->OnClickConfirmButton();
     EXPECT_TRUE(ui()->IsPanelWillOpened<MShopPanel>());
     EXPECT_EQ(archive()->EntryShopPassive(), passive + 1);
