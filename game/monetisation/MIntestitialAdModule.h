@@ -34,6 +34,8 @@ class MIntestitialAdModule : public VModule {
     bool _isAdOpen = false;
     // Seconds spent on the home screen since the last interstitial.
     int32_t _homeHoldOnSecond = 0;
+    // The home-screen wait counts towards an interstitial.
+    bool isHomeHoldOnOpen = false;
     // The interstitial of that placement is due; the ads feature fills it.
     virtual bool CheckIntestitialIsTriggle(EIntestitial type) {
         (void)type;
