@@ -12,12 +12,14 @@ void AddShop(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> ShopNames();
 void AddHome(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> HomeNames();
+void AddLevelEntry(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> LevelEntryNames();
 
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
         {"common", AddCommon, CommonNames},    {"cards", AddCards, CardNames},
         {"setting", AddSetting, SettingNames}, {"shop", AddShop, ShopNames},
-        {"home", AddHome, HomeNames},
+        {"home", AddHome, HomeNames},          {"level_entry", AddLevelEntry, LevelEntryNames},
     };
     return sheets;
 }

@@ -66,7 +66,8 @@ void MGameBgPanel::Open(bool direct, const VArgs& args) {
 void MGameBgPanel::showBackgroud() {
     if (!_view) return;
     const auto activity = V::Module<MActivityModule>();
-    LevelPanelTools::Show(_view->snow_effect, activity && activity->activityType == static_cast<int32_t>(EActivityType::Christmas));
+    LevelPanelTools::Show(_view->snow_effect, activity && activity->activityType ==
+                                                              static_cast<int32_t>(EActivityType::Christmas));
     LevelPanelTools::Show(_view->background, _sceneData != nullptr);
 }
 
