@@ -49,17 +49,19 @@ def board(rng, rows, width, peaks):
     per = max(rows, width // peaks)
     gap = 1 if peaks > 1 else 0
     total = per * peaks + gap * (peaks - 1)
-    start_x = -(total - 1) * X_STEP / 2
+    # A wide board closes up so that it stays on a portrait screen.
+    step = min(X_STEP, 880.0 / max(1, total - 1))
+    start_x = -(total - 1) * step / 2
     for p in range(peaks):
         below = []
-        base = start_x + p * (per + gap) * X_STEP
+        base = start_x + p * (per + gap) * step
         for r in range(rows):
             n = per - r
             if n <= 0:
                 break
             row = []
             for c in range(n):
-                x = base + (c + r / 2) * X_STEP
+                x = base + (c + r / 2) * step
                 y = FRONT_Y + r * Y_STEP
                 card = {"id": next_id, "row": r, "x": x, "y": y, "on": []}
                 next_id += 1
@@ -70,6 +72,18 @@ def board(rng, rows, width, peaks):
             if r == 0:
                 front.extend(row)
             below = row
+    return cards
+
+
+def sized_board(rng, rows, width, peaks):
+    """A board of 20 to 40 cards: fewer stacks when too big, a wider front when too small."""
+    cards = board(rng, rows, width, peaks)
+    while len(cards) > 40 and peaks > 1:
+        peaks -= 1
+        cards = board(rng, rows, width, peaks)
+    while len(cards) < 20:
+        width += peaks
+        cards = board(rng, rows, width, peaks)
     return cards
 
 
@@ -195,7 +209,7 @@ def level_rows(stock):
         cards_total = 0
         for b in range(boards):
             name = f"level_{level}" if boards == 1 else f"level_{level}_{b + 1}"
-            cards = board(rng, *shape(level, boards, b))
+            cards = sized_board(rng, *shape(level, boards, b))
             place_specials(rng, cards, level)
             write_layout(name, 1000 + level * 10 + b, cards)
             names.append(name)
@@ -208,7 +222,7 @@ def level_rows(stock):
                      1, price, f"entrance_{1 + level % 3}", 150 + (level - 20) * 5, 0, 0, 0])
     for n in range(2, 6):
         rng = random.Random(990000 + n)
-        cards = board(rng, 5, 8, 1 + n % 2)
+        cards = sized_board(rng, 5, 8, 1 + n % 2)
         place_specials(rng, cards, 40 + n * 10)
         name = f"expert_{n}"
         write_layout(name, 9900 + n, cards)

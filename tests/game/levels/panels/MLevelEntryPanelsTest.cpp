@@ -7,11 +7,14 @@
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/tables/SceneSheetData.h"
 #include "game/levels/MLevelModule.h"
+#include "game/levels/panels/MChangeLayoutPanel.h"
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/levels/panels/MGameExitPanel.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/monetisation/panels/MShopPanel.h"
+#include "game/play/MPlayGame.h"
+#include "game/play/MPlayPolicy.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 #include "game/shell/MTools.h"
@@ -146,6 +149,41 @@ TEST_F(MLevelEntryPanelsTest, QuittingALevelCostsItsPenaltiesAndTheBackKeyNeverQ
     EXPECT_EQ(archive->toolBasketLevel(), 1);
     EXPECT_EQ(archive->toolBasketOriginalLevel(), 1);
     EXPECT_TRUE(ui()->IsPanelWillOpened<MLoadingPanel>()) << "the way home";
+}
+
+// A two-board level entered from the dialog: the first cleared desk shows the banner, and the
+// second board is dealt only once the banner has closed.
+TEST_F(MLevelEntryPanelsTest, TheSecondBoardIsDealtAfterTheBannerBetweenTheBoards) {
+    int32_t level = 21;
+    while (MTools::GetLevelRowByIndex(level)->layout.size() < 2) ++level;
+    // Stock enough for the greedy player to clear the first desk.
+    MTools::GetLevelRowByIndex(level)->operateAbleNums = 90;
+    const auto entry = OpenEntry(level, 0, 100000);
+    ASSERT_NE(entry, nullptr);
+    entry->OnClickNextButton();
+    ASSERT_TRUE(RunUntilReal(
+        [] {
+            const auto game = MPlayGame::current();
+            return game && game->playPhase() == EPlayPhase::Gaming;
+        },
+        30));
+    const auto game = MPlayGame::current();
+    const auto banner = V::Panel<MChangeLayoutPanel>();
+    std::vector<std::string> seen;
+    game->onBoardCleared += [&](int32_t) { seen.push_back("cleared"); };
+    bool bannerShown = false;
+    MPlayPolicy policy(EPlayPolicy::Greedy, 1);
+    policy.PlayOut(*game, [&] {
+        RunFrames(1);
+        bannerShown = bannerShown || banner->isOpened();
+        if (seen.size() == 1 && game->GetDeskPokerCount() > 0)
+            seen.push_back(bannerShown && banner->isClosed() ? "dealt after the banner" : "dealt early");
+    });
+    EXPECT_TRUE(bannerShown);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "cleared");
+    EXPECT_EQ(seen[1], "dealt after the banner");
+    EXPECT_EQ(game->levelLayoutIndex(), 2);
 }
 
 }  // namespace
