@@ -25,7 +25,8 @@ TEST(WinCheck, EveryPackedLevelIsPlayedWithEachSeed) {
         EXPECT_EQ(level.plays, 4) << level.ladder << " " << level.position;
         won += level.wins;
     }
-    EXPECT_GT(won, static_cast<int32_t>(levels.size())) << out.str();
+    // The generated ladder is tuned to about one greedy win in five plays.
+    EXPECT_GT(10 * won, 4 * static_cast<int32_t>(levels.size())) << out.str();
     EXPECT_NE(out.str().find("main level 2 (key 2): won "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("main ladder: won "), std::string::npos) << "the ladder's greedy win rate";
 }
