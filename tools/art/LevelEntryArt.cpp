@@ -8,12 +8,6 @@
 namespace zuvu_art {
 
 void AddLevelEntry(AtlasSheet& sheet, const Fonts& fonts) {
-    Painter ticket(96, 64);
-    ticket.RoundedRect(0, 4, 96, 56, 10, kGoldDark);
-    ticket.RoundedRect(3, 7, 90, 50, 8, kGold);
-    ticket.Text(fonts.label, "T", 48, 32, kWhite);
-    sheet.Add("icon_ticket", ticket);
-
     Painter key(64, 96);
     key.Ring(32, 24, 18, 8, kGold);
     key.RoundedRect(28, 40, 8, 50, 3, kGold);
@@ -37,16 +31,18 @@ void AddLevelEntry(AtlasSheet& sheet, const Fonts& fonts) {
         sheet.Add("entrance_" + std::to_string(i + 1), picture);
     }
 
-    Painter great(480, 140);
-    great.RoundedRect(0, 0, 480, 140, 30, kGoldDark);
-    great.RoundedRect(6, 6, 468, 128, 26, kGold);
-    great.Text(fonts.rank, "GREAT!", 240, 70, kWhite);
-    sheet.Add("banner_great", great);
-    Painter done(480, 140);
-    done.RoundedRect(0, 0, 480, 140, 30, kGreenDark);
-    done.RoundedRect(6, 6, 468, 128, 26, kGreen);
-    done.Text(fonts.rank, "WELL DONE", 240, 70, kWhite);
-    sheet.Add("banner_well_done", done);
+    // A framed plate with a word on it: the ticket and the two banners.
+    const auto plate = [&](const char* name, int w, int h, float radius, Rgba dark, Rgba main, TTF_Font* font,
+                           const char* word) {
+        Painter p(w, h);
+        p.RoundedRect(0, 0, static_cast<float>(w), static_cast<float>(h), radius, dark);
+        p.RoundedRect(4, 4, static_cast<float>(w - 8), static_cast<float>(h - 8), radius - 3, main);
+        p.Text(font, word, static_cast<float>(w) / 2, static_cast<float>(h) / 2, kWhite);
+        sheet.Add(name, p);
+    };
+    plate("icon_ticket", 96, 64, 10, kGoldDark, kGold, fonts.label, "T");
+    plate("banner_great", 480, 140, 30, kGoldDark, kGold, fonts.rank, "GREAT!");
+    plate("banner_well_done", 480, 140, 30, kGreenDark, kGreen, fonts.rank, "WELL DONE");
 
     Painter egg(64, 80);
     egg.Circle(32, 48, 28, kCream);
