@@ -156,8 +156,14 @@ TEST_F(MLevelEntryPanelsTest, QuittingALevelCostsItsPenaltiesAndTheBackKeyNeverQ
 TEST_F(MLevelEntryPanelsTest, TheSecondBoardIsDealtAfterTheBannerBetweenTheBoards) {
     int32_t level = 21;
     while (MTools::GetLevelRowByIndex(level)->layout.size() < 2) ++level;
-    // Stock enough for the greedy player to clear the first desk.
-    MTools::GetLevelRowByIndex(level)->operateAbleNums = 90;
+    // Stock enough for the greedy player to clear the first desk (the shared row is put back).
+    const auto row = MTools::GetLevelRowByIndex(level);
+    struct Restore {
+        std::shared_ptr<LevelRowData> row;
+        int32_t stock;
+        ~Restore() { row->operateAbleNums = stock; }
+    } restore{row, row->operateAbleNums};
+    row->operateAbleNums = 90;
     const auto entry = OpenEntry(level, 0, 100000);
     ASSERT_NE(entry, nullptr);
     entry->OnClickNextButton();
