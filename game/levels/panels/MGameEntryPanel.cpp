@@ -355,6 +355,15 @@ void MGameEntryPanel::EntryGame() {
     }
     if (const auto note = V::Module<MZuvuNoteModule>())
         note->AddZuvuNoteActiveData(EZuvuNoteTaskDataType::EntryLevelNum, 1);
+    if (const auto archive = Archive()) {
+        // Entry EntryLevelNum of the day's pass counters.
+        ZuvuNoteDailyStruct daily = archive->currentZuvuNoteDailyTaskStruct();
+        const auto slot = static_cast<size_t>(EZuvuNoteTaskDataType::EntryLevelNum);
+        if (slot < daily._task_data_list.size()) {
+            ++daily._task_data_list[slot];
+            archive->setCurrentZuvuNoteDailyTaskStruct(daily);
+        }
+    }
     if (const auto levels = V::Module<MLevelModule>()) levels->isGoToGame = true;
     if (!ui) return;
     ui->OpenPanel<MGameBgPanel>();

@@ -65,6 +65,7 @@ TEST_F(MLevelEntryPanelsTest, ThePlayButtonTakesATicketTheCoinsOrOffersTheShop) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int32_t shopVisits = archive->EntryShopPassive();
+        const int32_t entries = archive->currentZuvuNoteDailyTaskStruct()._task_data_list[1];
         const auto entry = OpenEntry(c.level, c.tickets, c.coins);
         ASSERT_NE(entry, nullptr);
         auto* view = entry->entryView();
@@ -84,6 +85,8 @@ TEST_F(MLevelEntryPanelsTest, ThePlayButtonTakesATicketTheCoinsOrOffersTheShop) 
         EXPECT_EQ(ui()->IsPanelWillOpened<MGameBgPanel>(), c.enters);
         EXPECT_EQ(ui()->IsPanelWillOpened<MShopPanel>(), !c.enters);
         EXPECT_EQ(archive->EntryShopPassive(), shopVisits + (c.enters ? 0 : 1));
+        EXPECT_EQ(archive->currentZuvuNoteDailyTaskStruct()._task_data_list[1], entries + (c.enters ? 1 : 0))
+            << "the day's entries";
         // Back to the home screen for the next case, without starting the level.
         V::Module<MLevelModule>()->isGoToGame = false;
         ui()->ClosePanel({&MGameEntryPanel::StaticType(), &MGameBgPanel::StaticType(),
