@@ -20,6 +20,9 @@ class MActivityModule : public VModule {
 
     // The result of the last event-ladder level, set by the balance.
     EActivityOpenState activityLevelOpenState = EActivityOpenState::Common;
+    // The current event type (EActivityType) and the Scene row of its ladder's background.
+    int32_t activityType = 0;
+    int32_t activitySceneId = 0;
     // The event ladder's position before the last settled level.
     int32_t originalLevel = 0;
     // The event ladder back to the first level of its group of five.

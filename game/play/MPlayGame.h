@@ -248,6 +248,9 @@ class MPlayGame : public VLogic {
     void OnDeskOpenCompleteStep_3();
     // The desk is cleared and the level has boards left: the next board's table is requested.
     void LoadNextLayout();
+    // Called from an onBoardCleared handler: the screen between the boards asks for the next
+    // board itself once it has closed (headless, the next board follows at once).
+    void DeferNextLayout() { _nextLayoutDeferred = true; }
     void OnNextLayoutSheetDataLoadComplete(const std::string& path,
                                            const std::shared_ptr<LayoutSheetData>& table);
     void NextLayoutStart();
@@ -408,6 +411,7 @@ class MPlayGame : public VLogic {
     engine::Vector3 _repertoryPokerStartLocalPos;
     engine::Vector3 _repertoryPokerEndLocalPos;
     int32_t _levelLayoutIndex = 0;
+    bool _nextLayoutDeferred = false;
     int32_t _curLayoutId = 0;
     std::weak_ptr<MToolBasketModule> _toolBasketModule;
     std::weak_ptr<MOpenModule> _openModule;

@@ -42,9 +42,10 @@ void MPlayGame::CheckGameOver() {
     const auto row = levelRowData();
     ++_levelLayoutIndex;
     if (row && _levelLayoutIndex < static_cast<int32_t>(row->layout.size())) {
-        // The layout-change screen hooks this; the next board is requested at once.
+        // The layout-change screen may take the next board over; else it is requested at once.
+        _nextLayoutDeferred = false;
         onBoardCleared.Invoke(_levelLayoutIndex);
-        LoadNextLayout();
+        if (!_nextLayoutDeferred) LoadNextLayout();
     } else {
         SuccessFlow();
     }

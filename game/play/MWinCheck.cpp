@@ -36,6 +36,8 @@ bool MWinCheck::PlayAllLevels(const std::string& streamingAssets, int32_t seeds,
         for (const auto& [ladder, name] : ladders) {
             if (!ok) break;
             const auto rows = V::SheetData<LevelSheetData>(MDealEntry::LadderTable(ladder))->rows();
+            int32_t ladderWins = 0;
+            int32_t ladderPlays = 0;
             for (size_t position = 1; ok && position <= rows.size(); ++position) {
                 MLevelWins level{name, static_cast<int32_t>(position), rows[position - 1]->key, 0, 0};
                 for (int32_t seed = 1; ok && seed <= seeds; ++seed) {
@@ -51,7 +53,14 @@ bool MWinCheck::PlayAllLevels(const std::string& streamingAssets, int32_t seeds,
                     *out << level.ladder << " level " << level.position << " (key " << level.key << "): won "
                          << level.wins << " of " << level.plays << "\n";
                 }
+                ladderWins += level.wins;
+                ladderPlays += level.plays;
                 levels.push_back(level);
+            }
+            // How hard the ladder is for the greedy player, all its levels together.
+            if (out && ok && ladderPlays > 0) {
+                *out << name << " ladder: won " << ladderWins << " of " << ladderPlays << " plays ("
+                     << (100 * ladderWins + ladderPlays / 2) / ladderPlays << "%) with greedy\n";
             }
         }
         MPlayGame::ResetHooks();

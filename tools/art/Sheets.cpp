@@ -18,6 +18,8 @@ void AddSale(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> SaleNames();
 void AddFarm(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> FarmNames();
+void AddLevelEntry(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> LevelEntryNames();
 
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
@@ -26,6 +28,7 @@ const std::vector<SheetMaker>& Sheets() {
         {"home", AddHome, HomeNames},          {"ads", AddAds, AdsNames},
         {"sale", AddSale, SaleNames},
         {"farm", AddFarm, FarmNames},
+        {"level_entry", AddLevelEntry, LevelEntryNames},
     };
     return sheets;
 }

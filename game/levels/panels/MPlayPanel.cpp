@@ -4,7 +4,9 @@
 #include "engine/math/Vector2.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "framework/ui/VUIModule.h"
 #include "game/levels/MLevelModule.h"
+#include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayView.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
@@ -64,7 +66,19 @@ void MPlayPanel::StartPlay() {
                           Place(_view->repertory_start_anchor, {-280, -330}),
                           Place(_view->repertory_end_anchor, {-70, -330}));
     // No tool-basket award is handed out at the start, so the play takes taps at once.
-    if (const auto game = MPlayGame::current()) game->setIsToolBasketSendReward(true);
+    if (const auto game = MPlayGame::current()) {
+        game->setIsToolBasketSendReward(true);
+        game->onBoardCleared += engine::Delegate<void(int32_t)>::Bind(this, &MPlayPanel::OnBoardCleared);
+    }
+}
+
+void MPlayPanel::OnBoardCleared(int32_t) {
+    const auto game = MPlayGame::current();
+    const auto ui = V::UIModule();
+    const auto gaming = ui ? ui->GetPanel<MGamingPanel>() : nullptr;
+    if (!game || !gaming) return;
+    game->DeferNextLayout();
+    gaming->showChangeLayoutPanel();
 }
 
 std::shared_ptr<MPokerCardView> MPlayPanel::NewCardView() {

@@ -33,6 +33,10 @@ class MPlayPanel : public MPanel {
     // Builds a window card view under the card parent; the play's view factory while open.
     std::shared_ptr<MPokerCardView> NewCardView();
 
+    // A cleared board with boards left: the in-play screen shows the screen between the boards,
+    // which deals the next board when it has closed.
+    void OnBoardCleared(int32_t board);
+
   private:
     void StartPlay();
     engine::Handle<MPlayView> _view;

@@ -31,9 +31,11 @@ TEST_F(AuthoredLevelsTest, EveryLevelDealsToPlay) {
         {ELevel::MonthlyLevels, MDefine::MONTHLY_LEVELS}};
     const auto main = V::SheetData<LevelSheetData>(MDefine::ALL_LEVELS);
     ASSERT_GE(main->rowCount(), 20u);
-    int dealt = 0;
+    size_t dealt = 0;
+    size_t levels = 0;
     for (const auto& [ladder, table] : ladders) {
         const auto rows = V::SheetData<LevelSheetData>(table)->rows();
+        levels += rows.size();
         for (size_t position = 1; position <= rows.size(); ++position) {
             const auto& row = rows[position - 1];
             const auto layout = V::SheetData<LayoutSheetData>(row->layout.front());
@@ -63,7 +65,7 @@ TEST_F(AuthoredLevelsTest, EveryLevelDealsToPlay) {
             }
         }
     }
-    EXPECT_EQ(dealt, 3 * 24);
+    EXPECT_EQ(dealt, 3 * levels);
     MPlayGame::DestroyGame();
 }
 

@@ -18,14 +18,17 @@ TEST(WinCheck, EveryPackedLevelIsPlayedWithEachSeed) {
     ASSERT_TRUE(
         MWinCheck::PlayAllLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", 4, levels, error, &out))
         << error;
-    EXPECT_EQ(levels.size(), 24u);
+    // The twenty hand-made main levels and the generated ones up to 100, five expert, three event.
+    EXPECT_EQ(levels.size(), 108u);
     int32_t won = 0;
     for (const auto& level : levels) {
         EXPECT_EQ(level.plays, 4) << level.ladder << " " << level.position;
         won += level.wins;
     }
-    EXPECT_GT(won, 24) << out.str();
+    // The generated ladder is tuned to about one greedy win in five plays.
+    EXPECT_GT(10 * won, 4 * static_cast<int32_t>(levels.size())) << out.str();
     EXPECT_NE(out.str().find("main level 2 (key 2): won "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("main ladder: won "), std::string::npos) << "the ladder's greedy win rate";
 }
 
 TEST(WinCheck, ALevelNoSeedWinsIsNamed) {

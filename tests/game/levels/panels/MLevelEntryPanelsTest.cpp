@@ -1,0 +1,199 @@
+// The screens around a level on a booted game: the entry dialog's payments and fallbacks, the
+// refused entry video, the leave dialog's penalties and the level background's choice of scene.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "framework/core/V.h"
+#include "game/home/panels/MHomePanel.h"
+#include "game/home/tables/SceneSheetData.h"
+#include "game/levels/MLevelModule.h"
+#include "game/levels/panels/MChangeLayoutPanel.h"
+#include "game/levels/panels/MGameBgPanel.h"
+#include "game/levels/panels/MGameEntryPanel.h"
+#include "game/levels/panels/MGameExitPanel.h"
+#include "game/levels/tables/LevelSheetData.h"
+#include "game/monetisation/panels/MShopPanel.h"
+#include "game/play/MPlayGame.h"
+#include "game/play/MPlayPolicy.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MDefine.h"
+#include "game/shell/MTools.h"
+#include "game/shell/panels/MLoadingPanel.h"
+#include "tests/game/shell/GameFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace Lurix {
+namespace {
+
+class MLevelEntryPanelsTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        BootGame();
+        ASSERT_TRUE(RunUntilHome());
+        archive = V::ArchiveModule<MArchiveModule>();
+        ASSERT_NE(archive, nullptr);
+    }
+    // The entry dialog of a main level, opened with these tickets and coins.
+    std::shared_ptr<MGameEntryPanel> OpenEntry(int32_t level, int32_t tickets, int32_t coins) {
+        archive->setNextLevel(level);
+        archive->ModifyItemNum(EItem::TICKET, tickets - archive->GetItemNum(EItem::TICKET), false);
+        archive->ModifyItemNum(EItem::GOLD, coins - archive->GetItemNum(EItem::GOLD), false);
+        if (!OpenAndWait(MGameEntryPanel::StaticType())) return nullptr;
+        return V::Panel<MGameEntryPanel>();
+    }
+    int32_t Price(int32_t level) { return MTools::GetLevelRowByIndex(level)->entranceTicket; }
+    std::shared_ptr<MArchiveModule> archive;
+};
+
+TEST_F(MLevelEntryPanelsTest, ThePlayButtonTakesATicketTheCoinsOrOffersTheShop) {
+    ASSERT_EQ(Price(1), 0);
+    ASSERT_GT(Price(3), 0);
+    struct Case {
+        const char* name;
+        int32_t level, tickets, coins;
+        int32_t ticketsAfter, coinsAfter;
+        bool enters;
+    };
+    const int32_t price = Price(3);
+    const Case cases[] = {
+        {"a free level takes nothing, tickets or not", 1, 2, 50, 2, 50, true},
+        {"a ticket pays before coins", 3, 2, 1000, 1, 1000, true},
+        {"without a ticket the coins pay", 3, 0, price + 5, 0, 5, true},
+        {"one coin short: nothing is taken, the shop opens", 3, 0, price - 1, 0, price - 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t shopVisits = archive->EntryShopPassive();
+        const int32_t entries = archive->currentZuvuNoteDailyTaskStruct()._task_data_list[1];
+        const auto entry = OpenEntry(c.level, c.tickets, c.coins);
+        ASSERT_NE(entry, nullptr);
+        auto* view = entry->entryView();
+        ASSERT_NE(view, nullptr);
+        const bool byTicket = c.ticketsAfter < c.tickets;
+        EXPECT_EQ(view->red_line->sceneObject()->activeSelf(), byTicket);
+        EXPECT_EQ(view->v_ticket_text->text(), std::to_string(c.tickets));
+        entry->OnClickNextButton();
+        if (byTicket) {
+            EXPECT_TRUE(entry->paying()) << "both buttons wait for the ticket's flight";
+            entry->OnClickNextButton();
+            RunUntil([&] { return !entry->paying(); }, 300);
+        }
+        EXPECT_EQ(archive->GetItemNum(EItem::TICKET), c.ticketsAfter);
+        EXPECT_EQ(archive->GetItemNum(EItem::GOLD), c.coinsAfter);
+        EXPECT_EQ(V::Module<MLevelModule>()->isGoToGame, c.enters);
+        EXPECT_EQ(ui()->IsPanelWillOpened<MGameBgPanel>(), c.enters);
+        EXPECT_EQ(ui()->IsPanelWillOpened<MShopPanel>(), !c.enters);
+        EXPECT_EQ(archive->EntryShopPassive(), shopVisits + (c.enters ? 0 : 1));
+        EXPECT_EQ(archive->currentZuvuNoteDailyTaskStruct()._task_data_list[1], entries + (c.enters ? 1 : 0))
+            << "the day's entries";
+        // Back to the home screen for the next case, without starting the level.
+        V::Module<MLevelModule>()->isGoToGame = false;
+        ui()->ClosePanel({&MGameEntryPanel::StaticType(), &MGameBgPanel::StaticType(),
+                          &MLoadingPanel::StaticType(), &MShopPanel::StaticType()});
+        RunFrames(5);
+    }
+}
+
+TEST_F(MLevelEntryPanelsTest, AnEntryVideoThatPaysAnythingButTicketsGrantsNothing) {
+    const auto entry = OpenEntry(3, 0, 0);
+    ASSERT_NE(entry, nullptr);
+    testing_support::LogCapture log;
+    entry->OnEntryVideoReward({static_cast<int32_t>(EItem::GOLD), 100});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "incentive_video数据表可能有问题"));
+    EXPECT_EQ(archive->GetItemNum(EItem::GOLD), 0);
+    EXPECT_FALSE(entry->paying()) << "the buttons stay usable";
+
+    entry->OnEntryVideoReward({static_cast<int32_t>(EItem::TICKET), 2});
+    EXPECT_EQ(archive->GetItemNum(EItem::TICKET), 2);
+    RunUntil([&] { return !entry->paying(); }, 300);
+    EXPECT_EQ(archive->GetItemNum(EItem::TICKET), 1) << "one of the two pays the entry";
+    EXPECT_TRUE(V::Module<MLevelModule>()->isGoToGame);
+}
+
+TEST_F(MLevelEntryPanelsTest, TheBackgroundFallsBackToThePreviousLevelAndStaysEmptyWithoutEither) {
+    const auto bg = V::Panel<MGameBgPanel>();
+    ASSERT_NE(bg, nullptr);
+    const auto levels = V::Module<MLevelModule>();
+    const int32_t last =
+        static_cast<int32_t>(V::SheetData<LevelSheetData>(MDefine::ALL_LEVELS)->rows().size());
+    levels->e_level = ELevel::AllLevels;
+
+    archive->setNextLevel(last + 1);
+    levels->setCorrespondLevel(last + 1);
+    bg->GetSceneData();
+    ASSERT_NE(bg->sceneData(), nullptr) << "past the ladder's end the last level's scene";
+    EXPECT_EQ(bg->sceneData()->key, MTools::GetLevelRowByIndex(last)->sceneID);
+
+    testing_support::LogCapture log;
+    levels->setCorrespondLevel(last + 5);
+    bg->GetSceneData();
+    EXPECT_EQ(bg->sceneData(), nullptr);
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
+}
+
+TEST_F(MLevelEntryPanelsTest, QuittingALevelCostsItsPenaltiesAndTheBackKeyNeverQuits) {
+    archive->setConstantFail(2);
+    archive->setLastSalePassedLevelNum(4);
+    archive->setToolBasketLevel(3);
+    archive->setToolBasketOriginalLevel(3);
+    ASSERT_TRUE(OpenAndWait(MGameExitPanel::StaticType()));
+    const auto exit = V::Panel<MGameExitPanel>();
+    exit->OnKeydownBackspace();
+    RunFrames(30);
+    EXPECT_TRUE(exit->isClosed());
+    EXPECT_EQ(archive->ConstantFail(), 2);
+
+    ASSERT_TRUE(OpenAndWait(MGameExitPanel::StaticType()));
+    V::Module<MLevelModule>()->isGoToGame = false;
+    exit->OnClickQuitButton();
+    EXPECT_EQ(archive->ConstantFail(), 3);
+    EXPECT_EQ(archive->LastSalePassedLevelNum(), 5);
+    EXPECT_EQ(archive->toolBasketLevel(), 1);
+    EXPECT_EQ(archive->toolBasketOriginalLevel(), 1);
+    EXPECT_TRUE(ui()->IsPanelWillOpened<MLoadingPanel>()) << "the way home";
+}
+
+// A two-board level entered from the dialog: the first cleared desk shows the banner, and the
+// second board is dealt only once the banner has closed.
+TEST_F(MLevelEntryPanelsTest, TheSecondBoardIsDealtAfterTheBannerBetweenTheBoards) {
+    int32_t level = 21;
+    while (MTools::GetLevelRowByIndex(level)->layout.size() < 2) ++level;
+    // Stock enough for the greedy player to clear the first desk (the shared row is put back).
+    const auto row = MTools::GetLevelRowByIndex(level);
+    struct Restore {
+        std::shared_ptr<LevelRowData> row;
+        int32_t stock;
+        ~Restore() { row->operateAbleNums = stock; }
+    } restore{row, row->operateAbleNums};
+    row->operateAbleNums = 90;
+    const auto entry = OpenEntry(level, 0, 100000);
+    ASSERT_NE(entry, nullptr);
+    entry->OnClickNextButton();
+    ASSERT_TRUE(RunUntilReal(
+        [] {
+            const auto game = MPlayGame::current();
+            return game && game->playPhase() == EPlayPhase::Gaming;
+        },
+        30));
+    const auto game = MPlayGame::current();
+    const auto banner = V::Panel<MChangeLayoutPanel>();
+    std::vector<std::string> seen;
+    game->onBoardCleared += [&](int32_t) { seen.push_back("cleared"); };
+    bool bannerShown = false;
+    MPlayPolicy policy(EPlayPolicy::Greedy, 1);
+    policy.PlayOut(*game, [&] {
+        RunFrames(1);
+        bannerShown = bannerShown || banner->isOpened();
+        if (seen.size() == 1 && game->GetDeskPokerCount() > 0)
+            seen.push_back(bannerShown && banner->isClosed() ? "dealt after the banner" : "dealt early");
+    });
+    EXPECT_TRUE(bannerShown);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "cleared");
+    EXPECT_EQ(seen[1], "dealt after the banner");
+    EXPECT_EQ(game->levelLayoutIndex(), 2);
+}
+
+}  // namespace
+}  // namespace Lurix
