@@ -22,6 +22,7 @@
 #include "game/home/panels/MProductUnlockedPanel.h"
 #include "game/home/panels/MTaskPanel.h"
 #include "game/levels/panels/MPausePanel.h"
+#include "game/monetisation/MIntestitialAdModule.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MUIModule.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
@@ -150,7 +151,11 @@ TEST_F(MUIModuleTest, EveryGamePanelOpensFromItsTemplateAndCloses) {
         ++opened;
     }
     EXPECT_EQ(opened, 57) << "every game panel but the three loading panels";
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0) << "no template or asset is missing";
+    // The desktop has no remote configuration: the first loading panel's close reports the
+    // interstitial rules' fallback, which may land inside this loop.
+    std::vector<std::string> errors = log.Messages(engine::LogLevel::Error);
+    std::erase(errors, std::string(MIntestitialAdModule::kRemoteFailed));
+    EXPECT_TRUE(errors.empty()) << "no template or asset is missing: " << testing::PrintToString(errors);
 }
 
 TEST_F(MUIModuleTest, ShortPathsAreLowerCaseUnderTheUIFolder) {
