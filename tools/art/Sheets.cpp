@@ -12,12 +12,19 @@ void AddShop(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> ShopNames();
 void AddHome(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> HomeNames();
+void AddFarmArea1(AtlasSheet& sheet, const Fonts& fonts);
+void AddFarmArea2(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> FarmNames();
 
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
-        {"common", AddCommon, CommonNames},    {"cards", AddCards, CardNames},
-        {"setting", AddSetting, SettingNames}, {"shop", AddShop, ShopNames},
+        {"common", AddCommon, CommonNames},
+        {"cards", AddCards, CardNames},
+        {"setting", AddSetting, SettingNames},
+        {"shop", AddShop, ShopNames},
         {"home", AddHome, HomeNames},
+        {"farm_area_1", AddFarmArea1, FarmNames, kSceneAtlasFolder},
+        {"farm_area_2", AddFarmArea2, FarmNames, kSceneAtlasFolder},
     };
     return sheets;
 }
