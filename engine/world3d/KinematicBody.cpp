@@ -13,16 +13,25 @@ ENGINE_TYPE_DEFINE(KinematicBody, "Engine.KinematicBody")
 
 namespace {
 
-// Strictly overlapping: a body resting on a face is outside.
-bool Overlaps(const Vector3& lo, const Vector3& hi, const Bounds& box) {
-    constexpr float kSkin = 1e-4f;
-    const Vector3 blo = box.min(), bhi = box.max();
-    return lo.x < bhi.x - kSkin && hi.x > blo.x + kSkin && lo.y < bhi.y - kSkin && hi.y > blo.y + kSkin &&
-           lo.z < bhi.z - kSkin && hi.z > blo.z + kSkin;
+constexpr float kSkin = 1e-4f;
+
+float Axis(const Vector3& v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 }
 
-float& Axis(Vector3& v, int axis) {
-    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+void SetAxis(Vector3& v, int axis, float value) {
+    (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value;
+}
+
+// The body's box and the static box overlap on the two axes other than this one.
+bool OverlapsAcross(const Vector3& at, const Vector3& half, const Bounds& box, int axis) {
+    const Vector3 lo = box.min(), hi = box.max();
+    for (int other = 0; other < 3; ++other) {
+        if (other == axis) continue;
+        const float c = Axis(at, other), h = Axis(half, other);
+        if (c + h <= Axis(lo, other) + kSkin || c - h >= Axis(hi, other) - kSkin) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -33,22 +42,22 @@ Vector3 KinematicBody::Move(const Vector3& delta) {
     Vector3 at = start;
     const Vector3 half = size * 0.5f;
     for (const int axis : {0, 2, 1}) {
-        Vector3 step = delta;
-        const float want = Axis(step, axis);
+        const float want = Axis(delta, axis);
         if (want == 0) continue;
-        Vector3 next = at;
-        Axis(next, axis) += want;
+        const float from = Axis(at, axis), h = Axis(half, axis);
+        float to = from + want;
+        // Swept along the axis, so a long step cannot pass through a thin box.
         for (const StaticBox* box : StaticBox::EnabledBoxes()) {
             if (!box->sceneObject()->activeInHierarchy()) continue;
             const Bounds b = box->worldBounds();
-            if (!Overlaps(next - half, next + half, b)) continue;
-            // Already inside (placed there): let it leave, never push it deeper.
-            if (Overlaps(at - half, at + half, b)) continue;
-            Vector3 lo = b.min(), hi = b.max();
-            Vector3 h = half;
-            Axis(next, axis) = want > 0 ? Axis(lo, axis) - Axis(h, axis) : Axis(hi, axis) + Axis(h, axis);
+            if (!OverlapsAcross(at, half, b, axis)) continue;
+            const float lo = Axis(b.min(), axis), hi = Axis(b.max(), axis);
+            // Already inside (placed there): let it leave, never hold it.
+            if (from + h > lo + kSkin && from - h < hi - kSkin) continue;
+            if (want > 0 && from + h <= lo + kSkin && to + h > lo) to = std::min(to, lo - h);
+            if (want < 0 && from - h >= hi - kSkin && to - h < hi) to = std::max(to, hi + h);
         }
-        at = next;
+        SetAxis(at, axis, to);
     }
     t->setPosition(at);
     return at - start;
