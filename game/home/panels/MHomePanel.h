@@ -18,6 +18,8 @@
 
 namespace Lurix {
 
+class MGatherCoinComponent;
+
 struct SaleCountDownStructList;
 
 class MHomePanel : public MPanel {
@@ -166,6 +168,8 @@ class MHomePanel : public MPanel {
     std::vector<engine::TweenPtr> _outTweens;
     std::vector<int32_t> _waitList;
     std::vector<int32_t> _fundList;
+    // The harvest coins still flying, destroyed when the panel closes.
+    std::vector<std::shared_ptr<MGatherCoinComponent>> _gatherEffects;
     engine::TweenPtr _rebuildLater;
     // The screen the queue's started head opened, compared only; cleared by each opening.
     const VPanel* _startedScreen = nullptr;

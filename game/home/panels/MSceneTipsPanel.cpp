@@ -6,6 +6,7 @@
 #include "game/home/MHomeScene.h"
 #include "game/home/MTaskModule.h"
 #include "game/home/panels/MBuildingTipsComponent.h"
+#include "game/home/panels/MGatherCoinComponent.h"
 #include "game/home/panels/MSceneChangeItem.h"
 #include "game/shell/MUIModule.h"
 
@@ -15,7 +16,9 @@ ENGINE_TYPE_DEFINE(MSceneTipsPanel, "Lurix.MSceneTipsPanel")
 
 std::vector<std::string> MSceneTipsPanel::PreLoadComponents(const VArgs& args) {
     std::vector<std::string> list = MPanel::PreLoadComponents(args);
-    for (const char* name : {MBuildingTipsComponent::kTemplateName, MSceneChangeItem::kTemplateName}) {
+    // The harvest coins fly over the home panel from the farm this panel lies over.
+    for (const char* name : {MBuildingTipsComponent::kTemplateName, MSceneChangeItem::kTemplateName,
+                             MGatherCoinComponent::kTemplateName}) {
         list.push_back(MUIModule::GetUIAssetShortPath(name, EUIAsset::Component));
     }
     return list;

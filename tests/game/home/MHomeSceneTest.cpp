@@ -9,15 +9,19 @@
 #include "game/home/MArea.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MBuildingModule.h"
+#include "game/home/MCropModule.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/MTaskModule.h"
 #include "game/home/panels/MBuildingTipsComponent.h"
+#include "game/home/panels/MGatherCoinComponent.h"
+#include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MSceneTipsPanel.h"
 #include "game/home/panels/SceneTipComponentView.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MScene.h"
 #include "game/shell/MTools.h"
+#include "game/shell/MUIModule.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {
@@ -94,6 +98,32 @@ TEST_F(MHomeSceneTest, ATemplateDeliveredAfterItsBuildingWentIsGivenBackUntouche
     farmhouse->AttachInstance(late);
     EXPECT_EQ(pool->usingCount(path), using_ - 2);  // its own and the late one, both back
     EXPECT_EQ(late->transform()->parent(), pool->instanceRoot()->transform());
+}
+
+TEST_F(MHomeSceneTest, HarvestCoinsFlyOnePerFrameIntoTheCounter) {
+    MHomeScene* scene = Farm();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    const auto crops = V::Module<MCropModule>();
+    archive->cropData.opened = true;
+    crops->UnchainCrop(30001);
+    crops->UnchainCrop(30002);
+    ASSERT_NE(scene->GetCrop(30001), nullptr);
+    ASSERT_NE(scene->GetCrop(30002), nullptr);
+    const auto home = V::UIModule()->GetPanel<MHomePanel>();
+    ASSERT_TRUE(RunUntil([&] { return home->isOpened(); }, 600));
+    const auto pool = V::Pool<VComponentPool>();
+    const std::string coin =
+        MUIModule::GetUIAssetShortPath(MGatherCoinComponent::kTemplateName, EUIAsset::Component);
+    const int32_t before = pool->usingCount(coin);
+
+    crops->onGatherAble(false);  // a harvest
+    RunFrames(1);
+    EXPECT_EQ(pool->usingCount(coin), before + 1);
+    RunFrames(1);
+    EXPECT_EQ(pool->usingCount(coin), before + 2);
+    // 0.3 s at the crop and 1.3 s of flight, then back to the pool.
+    RunFrames(60 * 2);
+    EXPECT_EQ(pool->usingCount(coin), before);
 }
 
 TEST_F(MHomeSceneTest, TheTipShowsThePriceTheSpeedUpCharges) {
