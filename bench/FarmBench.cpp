@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/BenchBoot.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Camera.h"
@@ -30,13 +31,7 @@ namespace {
 
 using Lurix::V;
 
-bool RunUntil(engine::World& world, const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        if (done()) return true;
-        world.RunFrame(1.0 / 60);
-    }
-    return done();
-}
+using bench_support::RunUntil;
 
 // Every building and crop of farm scene 10001 unlocked, the buildings at their last level.
 void BuildEverything() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "bench/BenchBoot.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/world/World.h"
@@ -18,13 +19,7 @@
 
 namespace {
 
-bool RunUntil(engine::World& world, const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        if (done()) return true;
-        world.RunFrame(1.0 / 60);
-    }
-    return done();
-}
+using bench_support::RunUntil;
 
 void BM_HomeScreenFrame(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "zuvu_home_bench";

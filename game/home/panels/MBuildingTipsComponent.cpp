@@ -6,7 +6,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/object/RectTransform.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Screen.h"
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
@@ -270,14 +269,11 @@ void MBuildingTipsComponent::DoLateUpdate() {
     engine::Camera* eye = scene->camera();
     engine::RectTransform* rect = recttransform();
     if (eye == nullptr || rect == nullptr || building->sceneobject() == nullptr) return;
-    const engine::Vector3 world =
-        building->sceneobject()->transform()->position() + engine::Vector3(0, kHeight, 0);
-    const engine::Vector3 v = eye->WorldToViewportPoint(world);
     const auto ui = V::UIModule();
-    const auto panel = ui ? ui->GetPanel<MSceneTipsPanel>() : nullptr;
-    const float unit = panel && panel->uiScale() > 0 ? panel->uiScale() : 1.0f;
-    rect->setAnchoredPosition(engine::Vector2(v.x * static_cast<float>(engine::Screen::width()) / unit,
-                                              v.y * static_cast<float>(engine::Screen::height()) / unit));
+    if (const auto panel = ui ? ui->GetPanel<MSceneTipsPanel>() : nullptr) {
+        panel->PlaceOver(rect, *eye,
+                         building->sceneobject()->transform()->position() + engine::Vector3(0, kHeight, 0));
+    }
 }
 
 void MBuildingTipsComponent::DoDestroy() {

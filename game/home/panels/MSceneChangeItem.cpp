@@ -7,7 +7,6 @@
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/core/V.h"
 #include "framework/resources/VSpriteAtlasPool.h"
@@ -85,12 +84,9 @@ void MSceneChangeItem::DoLateUpdate() {
     engine::SceneObject* target = _targetObj.get();
     engine::RectTransform* rect = recttransform();
     if (!scene || target == nullptr || rect == nullptr || scene->camera() == nullptr) return;
-    const engine::Vector3 v = scene->camera()->WorldToViewportPoint(target->transform()->position());
     const auto ui = V::UIModule();
-    const auto panel = ui ? ui->GetPanel<MSceneTipsPanel>() : nullptr;
-    const float unit = panel && panel->uiScale() > 0 ? panel->uiScale() : 1.0f;
-    rect->setAnchoredPosition(engine::Vector2(v.x * static_cast<float>(engine::Screen::width()) / unit,
-                                              v.y * static_cast<float>(engine::Screen::height()) / unit));
+    if (const auto panel = ui ? ui->GetPanel<MSceneTipsPanel>() : nullptr)
+        panel->PlaceOver(rect, *scene->camera(), target->transform()->position());
 }
 
 }  // namespace Lurix

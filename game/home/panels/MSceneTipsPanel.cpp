@@ -1,6 +1,7 @@
 // The farm's overlay.
 #include "game/home/panels/MSceneTipsPanel.h"
 
+#include "engine/ui/Screen.h"
 #include "framework/core/V.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MHomeScene.h"
@@ -113,6 +114,15 @@ void MSceneTipsPanel::RemoveBuildingTips(MBuilding* building) {
     const auto tip = it->second;
     _build2TipsComponentDict.erase(it);
     if (!RemoveFromDirveList({tip})) tip->DoDestroy();
+}
+
+void MSceneTipsPanel::PlaceOver(engine::RectTransform* marker, const engine::Camera& camera,
+                                const engine::Vector3& world) const {
+    if (marker == nullptr) return;
+    const engine::Vector3 v = camera.WorldToViewportPoint(world);
+    const float unit = uiScale() > 0 ? uiScale() : 1.0f;
+    marker->setAnchoredPosition(engine::Vector2(v.x * static_cast<float>(engine::Screen::width()) / unit,
+                                                v.y * static_cast<float>(engine::Screen::height()) / unit));
 }
 
 std::shared_ptr<MBuildingTipsComponent> MSceneTipsPanel::GetBuildingTips(MBuilding* building) const {

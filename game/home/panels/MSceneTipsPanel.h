@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "engine/object/RectTransform.h"
+#include "engine/ui/Camera.h"
 #include "game/shell/MPanel.h"
 
 namespace Lurix {
@@ -39,6 +41,9 @@ class MSceneTipsPanel : public MPanel {
     void RemoveSceneTips(int32_t key);
     std::shared_ptr<MSceneChangeItem> GetSceneTips(int32_t key) const;
     void InitSceneChangeItem();
+    // Puts a marker of this panel over a world point as the camera sees it.
+    void PlaceOver(engine::RectTransform* marker, const engine::Camera& camera,
+                   const engine::Vector3& world) const;
 
   private:
     void OnTaskFinish(std::shared_ptr<MTaskDynamicData> data);
