@@ -51,13 +51,7 @@ void BuildEverything() {
 }
 
 void BM_FarmFrame(benchmark::State& state) {
-    const auto data = std::filesystem::temp_directory_path() / "zuvu_farm_bench";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    engine::Application::setStreamingAssetsPath(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets");
-    engine::Application::setPersistentDataPath(data.string());
-    engine::KeyValueStore::UseMemory();
-    Lurix::MHomePanel::ClearCachePanels();
+    const auto data = bench_support::PrepareGameData("zuvu_farm_bench");
     {
         engine::World world;
         Lurix::StartGame();
@@ -100,9 +94,7 @@ void BM_FarmFrame(benchmark::State& state) {
         }
         state.counters["sprites"] = static_cast<double>(quads.size());
     }
-    engine::KeyValueStore::Close();
-    Lurix::MHomePanel::ClearCachePanels();
-    std::filesystem::remove_all(data);
+    bench_support::ReleaseGameData(data);
 }
 BENCHMARK(BM_FarmFrame)->Unit(benchmark::kMicrosecond);
 
