@@ -104,7 +104,8 @@ Painter Building(const BuildingLook& look, int level) {
         p.RoundedRect(172, 176, 24, 34, 4, kWood);
         return p;
     }
-    const float top = 150.0f - 34.0f * static_cast<float>(level);
+    // The highest roof still ends inside the picture.
+    const float top = 150.0f - 26.0f * static_cast<float>(level);
     const float left = 48 - 6.0f * level, width = 160 + 12.0f * level;
     p.RoundedRect(left, top, width, 236 - top, 6, Darker(wall, 0.85f));
     p.RoundedRect(left + 6, top + 4, width - 12, 228 - top, 4, wall);
@@ -121,8 +122,8 @@ Painter Building(const BuildingLook& look, int level) {
     }
     if (level >= 2) p.RoundedRect(left + width - 56, top - 50, 18, 40, 3, Darker(kStone, 0.7f));
     if (level >= 3) {
-        p.RoundedRect(126, top - 110, 4, 44, 2, kInk);
-        p.Polygon({{130, top - 110}, {160, top - 100}, {130, top - 90}}, kGold);
+        p.RoundedRect(left + 24, top - 40, 4, 40, 2, kInk);
+        p.Polygon({{left + 28, top - 40}, {left + 56, top - 31}, {left + 28, top - 22}}, kGold);
     }
     return p;
 }
