@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "bench/BenchBoot.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/world/World.h"
@@ -18,22 +19,10 @@
 
 namespace {
 
-bool RunUntil(engine::World& world, const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        if (done()) return true;
-        world.RunFrame(1.0 / 60);
-    }
-    return done();
-}
+using bench_support::RunUntil;
 
 void BM_HomeScreenFrame(benchmark::State& state) {
-    const auto data = std::filesystem::temp_directory_path() / "zuvu_home_bench";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    engine::Application::setStreamingAssetsPath(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets");
-    engine::Application::setPersistentDataPath(data.string());
-    engine::KeyValueStore::UseMemory();
-    Lurix::MHomePanel::ClearCachePanels();
+    const auto data = bench_support::PrepareGameData("zuvu_home_bench");
     {
         engine::World world;
         Lurix::StartGame();
@@ -64,9 +53,7 @@ void BM_HomeScreenFrame(benchmark::State& state) {
             world, [] { return false; }, 120);
         for (auto _ : state) world.RunFrame(1.0 / 60);
     }
-    engine::KeyValueStore::Close();
-    Lurix::MHomePanel::ClearCachePanels();
-    std::filesystem::remove_all(data);
+    bench_support::ReleaseGameData(data);
 }
 BENCHMARK(BM_HomeScreenFrame)->Unit(benchmark::kMicrosecond);
 

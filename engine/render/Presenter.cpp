@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/object/RectTransform.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -61,6 +63,8 @@ Rect SpriteUv(const UiSprite* sprite, SDL_Texture* texture) {
 
 struct Presenter::Item {
     int32_t pass = 0;
+    // A sprite of the 3D pass (an index into quads_), drawn in place of a graphic.
+    int32_t quad = -1;
     int32_t order = 0;
     int32_t sequence = 0;
     UiGraphic* graphic = nullptr;
@@ -288,8 +292,20 @@ void Presenter::Record() {
         roots.push_back(
             Root{c, c->renderMode() == CanvasRenderMode::WorldSpace ? c->worldCamera() : c->renderCamera()});
     }
+    quads_.clear();
     for (size_t ci = 0; ci < cameras.size(); ++ci) {
         Camera* camera = cameras[ci];
+        // The camera's sprites first, in depth order, under its canvases.
+        CollectWorldSprites(*camera, cameraQuads_);
+        for (size_t q = 0; q < cameraQuads_.size(); ++q) {
+            Item item;
+            item.pass = static_cast<int32_t>(ci);
+            item.order = std::numeric_limits<int32_t>::min() + static_cast<int32_t>(q);
+            item.quad = static_cast<int32_t>(quads_.size());
+            item.perspective = camera;
+            quads_.push_back(cameraQuads_[q]);
+            items.push_back(item);
+        }
         for (const Root& root : roots) {
             if (root.camera == camera && camera->DrawsLayer(root.canvas->sceneObject()->layer())) {
                 Collect(root.canvas, camera, static_cast<int32_t>(ci), items);
@@ -339,6 +355,10 @@ void Presenter::Record() {
 void Presenter::Draw(const Item& item) {
     ++stats_.graphics;
     recorded_.SetClip(item.clip);
+    if (item.quad >= 0) {
+        DrawWorldQuad(quads_[static_cast<size_t>(item.quad)], *item.perspective);
+        return;
+    }
     if (const auto* image = As<Image>(item.graphic)) {
         DrawImage(item, *image);
     } else if (const auto* raw = As<RawImage>(item.graphic)) {
@@ -348,6 +368,66 @@ void Presenter::Draw(const Item& item) {
     } else if (const auto* particles = As<ParticleSystemRenderer>(item.graphic)) {
         DrawParticles(item, *particles);
     }
+}
+
+void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera) {
+    const SpriteRenderer& renderer = *quad.renderer;
+    const UiSprite* sprite = renderer.sprite().get();
+    SDL_Texture* texture = sprite != nullptr ? textures_.Get(sprite->textureName) : nullptr;
+    Rect uv = SpriteUv(sprite, texture);
+    float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMax(), v1 = uv.yMin();
+    if (renderer.flipX()) std::swap(u0, u1);
+    if (renderer.flipY()) std::swap(v0, v1);
+    const SDL_Color color = ToSdl(renderer.color());
+    // Textured triangles map their picture linearly on the screen: a quad that covers much of it
+    // is split into cells, each projected, so the ground follows the perspective; cells wholly
+    // off the screen are left out, which also keeps the renderer away from far-off coordinates.
+    float extent = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 d = quad.corners[i] - quad.corners[(i + 1) % 4];
+        extent = std::max(extent, std::max(std::fabs(d.x), std::fabs(d.y)));
+    }
+    const int cells = std::clamp(static_cast<int>(extent / 160.0f) + 1, 1, 24);
+    const float width = camera.pixelWidth(), height = camera.pixelHeight();
+    const int side = cells + 1;
+    vertices_.clear();
+    indices_.clear();
+    std::vector<uint8_t>& ok = cellOk_;
+    ok.assign(static_cast<size_t>(side * side), 0);
+    for (int j = 0; j <= cells; ++j) {
+        const float fy = static_cast<float>(j) / static_cast<float>(cells);
+        for (int i = 0; i <= cells; ++i) {
+            const float fx = static_cast<float>(i) / static_cast<float>(cells);
+            const Vector3 bottom = quad.world[0] + (quad.world[1] - quad.world[0]) * fx;
+            const Vector3 top = quad.world[3] + (quad.world[2] - quad.world[3]) * fx;
+            const Vector3 v = camera.WorldToViewportPoint(bottom + (top - bottom) * fy);
+            const Vector2 t = viewport_.ScreenToTarget(Vector2(v.x * width, v.y * height));
+            ok[static_cast<size_t>(j * side + i)] = v.z >= camera.nearClipPlane() ? 1 : 0;
+            vertices_.push_back(SDL_Vertex{SDL_FPoint{t.x, t.y}, color,
+                                           SDL_FPoint{u0 + (u1 - u0) * fx, v0 + (v1 - v0) * fy}});
+        }
+    }
+    const float left = viewport_.x, right = viewport_.x + viewport_.width;
+    const float topEdge = viewport_.y, bottomEdge = viewport_.y + viewport_.height;
+    for (int j = 0; j < cells; ++j) {
+        for (int i = 0; i < cells; ++i) {
+            const int a = j * side + i, b = a + 1, c = a + side + 1, d = a + side;
+            float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+            bool front = true;
+            for (const int k : {a, b, c, d}) {
+                const SDL_FPoint& p = vertices_[static_cast<size_t>(k)].position;
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
+                y1 = std::max(y1, p.y);
+                front = front && ok[static_cast<size_t>(k)] != 0;
+            }
+            if (!front || x1 < left || x0 > right || y1 < topEdge || y0 > bottomEdge) continue;
+            indices_.insert(indices_.end(), {a, b, c, a, c, d});
+        }
+    }
+    if (indices_.empty()) return;
+    recorded_.Triangles(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                        static_cast<int>(indices_.size()));
+    stats_.triangles += static_cast<int32_t>(indices_.size() / 3);
 }
 
 void Presenter::DrawParticles(const Item& item, const ParticleSystemRenderer& renderer) {

@@ -20,6 +20,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/render/Viewport.h"
+#include "engine/world3d/WorldSprites.h"
 
 namespace engine {
 
@@ -99,6 +100,7 @@ class Presenter {
     void DrawRawImage(const Item& item, const RawImage& image);
     void DrawText(const Item& item, const Text& text);
     void DrawParticles(const Item& item, const ParticleSystemRenderer& renderer);
+    void DrawWorldQuad(const WorldQuad& quad, const Camera& camera);
     void DrawQuad(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture, SDL_Color color);
     void DrawFan(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture, SDL_Color color,
                  Vector2 centre, float startDegrees, float sweepDegrees);
@@ -132,6 +134,9 @@ class Presenter {
     uint64_t textGeneration_ = 0;
     // The frame's graphics, kept between frames for their memory.
     std::vector<Item> items_;
+    std::vector<WorldQuad> quads_;
+    std::vector<WorldQuad> cameraQuads_;
+    std::vector<uint8_t> cellOk_;
     DrawList recorded_;
     DrawList shown_;
     bool stale_ = true;

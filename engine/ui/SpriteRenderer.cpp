@@ -1,9 +1,31 @@
 // Sprite renderer registration and copying.
 #include "engine/ui/SpriteRenderer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 ENGINE_TYPE_DEFINE(SpriteRenderer, "Engine.SpriteRenderer")
+
+namespace {
+std::vector<SpriteRenderer*>& RendererList() {
+    static std::vector<SpriteRenderer*> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<SpriteRenderer*>& SpriteRenderer::EnabledRenderers() {
+    return RendererList();
+}
+
+void SpriteRenderer::Enabled() {
+    RendererList().push_back(this);
+}
+
+void SpriteRenderer::Disabled() {
+    auto& list = RendererList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
 
 void SpriteRenderer::CloneInto(Component& copy, const CloneMap& map) const {
     Component::CloneInto(copy, map);

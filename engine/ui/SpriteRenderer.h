@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/assets/UiSprite.h"
 #include "engine/math/Color.h"
@@ -29,7 +30,12 @@ class SpriteRenderer : public Component {
     bool flipY() const { return flipY_; }
     void setFlipY(bool on) { flipY_ = on; }
 
+    // Enabled renderers, in the order they were enabled: the 3D pass draws them through cameras.
+    static const std::vector<SpriteRenderer*>& EnabledRenderers();
+
   protected:
+    void Enabled() override;
+    void Disabled() override;
     void CloneInto(Component& copy, const CloneMap& map) const override;
 
   private:

@@ -1,29 +1,188 @@
 // A farm building in the loaded farm scene.
 #include "game/home/MBuilding.h"
 
+#include "engine/anim/Tweens.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
+#include "framework/resources/VPools.h"
+#include "framework/resources/VSpriteAtlasCollector.h"
 #include "game/home/MBuildingModule.h"
+#include "game/home/MHomeScene.h"
 
 namespace Lurix {
 
-MBuildingDynamicData::Ptr MBuilding::data() const {
+ENGINE_TYPE_DEFINE(MBuilding, "Lurix.MBuilding")
+
+namespace {
+constexpr int32_t kSoundWithEcho = 10045;
+constexpr int32_t kEchoSound = 10046;
+constexpr float kEchoDelay = 1.5f;
+}  // namespace
+
+MBuilding::MBuilding(std::shared_ptr<BuildingRowData> row, engine::SceneObject* model)
+    : VSyncSceneObject(model), _rowData(std::move(row)) {}
+
+std::string MBuilding::PrefabPath(const BuildingRowData& row) {
+    return "zuvu_common/assets/vbundles/" + row.prefab + ".prefab";
+}
+
+void MBuilding::Constructed() {
+    VSyncSceneObject::Constructed();
+    if (MHomeScene* scene = MScene::Current<MHomeScene>()) _homeScene = scene->SharedAs<MHomeScene>();
     const auto buildings = V::Module<MBuildingModule>();
-    return buildings ? buildings->GetBuildingData(_buildingKey) : nullptr;
+    _dyData = buildings && _rowData ? buildings->GetBuildingData(_rowData->key) : nullptr;
+    if (!_dyData) {
+        if (buildings) {
+            buildings->onBuildingUnchain +=
+                engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(this, &MBuilding::OnBuildingUnchain);
+            _listensUnchain = true;
+        }
+        return;
+    }
+    const auto pool = V::templatePool();
+    const std::string path = _rowData ? PrefabPath(*_rowData) : std::string();
+    engine::SceneObject* instance = pool && pool->IsAssetExists(path) ? pool->GetInstance(path) : nullptr;
+    // The loader makes one ahead; without it the template comes when it has loaded.
+    if (instance != nullptr) {
+        AttachInstance(instance);
+    } else {
+        RequestInstance();
+    }
+}
+
+void MBuilding::OnBuildingUnchain(MBuildingDynamicData::Ptr record) {
+    if (!record || !_rowData || record->key() != _rowData->key) return;
+    _dyData = record;
+    if (const auto buildings = V::Module<MBuildingModule>()) {
+        buildings->onBuildingUnchain -=
+            engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(this, &MBuilding::OnBuildingUnchain);
+    }
+    _listensUnchain = false;
+    RequestInstance();
+}
+
+void MBuilding::RequestInstance() {
+    const auto pool = V::templatePool();
+    if (!pool) return;
+    const std::weak_ptr<MBuilding> self = SharedAs<MBuilding>();
+    pool->GetInstance(PrefabPath(*_rowData),
+                      [self, pool](const std::string&, engine::SceneObject* instance, const VArgs&) {
+                          if (const auto building = self.lock()) {
+                              building->AttachInstance(instance);
+                          } else if (instance != nullptr) {
+                              pool->RetrieveInstance(instance, false);
+                          }
+                      });
+}
+
+void MBuilding::AttachInstance(engine::SceneObject* instance) {
+    if (instance == nullptr) return;
+    if (isDestroyed() || _prefabInstance) {
+        // Not wanted any more: back to the pool as it came.
+        if (const auto pool = V::templatePool()) pool->RetrieveInstance(instance, false);
+        return;
+    }
+    engine::SceneObject* model = sceneobject();
+    if (model == nullptr) return;
+    for (int32_t i = 0; i < model->childCount(); ++i) model->GetChild(i)->SetActive(false);
+    _prefabInstance = instance;
+    engine::Transform* t = instance->transform();
+    t->SetParent(model->transform(), false);
+    t->setLocalPosition(engine::Vector3::zero());
+    t->setLocalRotation(engine::Quaternion::identity());
+    t->setLocalScale(engine::Vector3::one());
+    instance->SetActive(true);
+    _ctrl = instance->GetComponent<MEvolutionCtrl>();
+    if (MEvolutionCtrl* ctrl = _ctrl.get()) {
+        ctrl->onEvolutionChange +=
+            engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionChange);
+        ctrl->onEvolutionSpeedUpAble +=
+            engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionSpeedUpAble);
+    }
+    for (VSpriteAtlasCollector* collector : instance->GetComponentsInChildren<VSpriteAtlasCollector>()) {
+        if (!collector->enabled()) continue;
+        _collector = collector;
+        if (const auto scene = _homeScene.lock()) collector->RecoverSprites(scene->cropAtlas());
+        break;
+    }
+    RefreshTimeline();
+}
+
+void MBuilding::RefreshTimeline() {
+    MEvolutionCtrl* ctrl = _ctrl.get();
+    if (!_dyData || ctrl == nullptr) return;
+    if (!_dyData->inBuild()) {
+        ctrl->Ready(_dyData->level());
+        return;
+    }
+    const float pass =
+        static_cast<float>(_dyData->passTime()) / static_cast<float>(engine::DateTime::TicksPerSecond);
+    float wait = _dyData->speedUp() ? 0 : _dyData->costSeconds();
+    if (!_dyData->speedUp() && wait == 0) wait = -1;
+    ctrl->Evolution(_dyData->level(), pass, wait);
 }
 
 void MBuilding::Build() {
-    if (const auto record = data()) record->Build();
+    if (!_dyData || !_rowData) return;
+    const int32_t level = _dyData->level();
+    if (level >= 0 && level < static_cast<int32_t>(_rowData->soundList.size())) {
+        const int32_t sound = _rowData->soundList[static_cast<size_t>(level)];
+        if (const auto audio = V::AudioModule()) audio->Play(sound);
+        if (sound == kSoundWithEcho) {
+            engine::Tweens::DelayedCall(
+                kEchoDelay,
+                [] {
+                    if (const auto audio = V::AudioModule()) audio->Play(kEchoSound);
+                },
+                true);
+        }
+    }
+    _dyData->Build();
+    RefreshTimeline();
+}
+
+void MBuilding::SpeedUp() {
+    if (MEvolutionCtrl* ctrl = _ctrl.get()) ctrl->SpeedUp();
 }
 
 void MBuilding::ManualFinish() {
-    const auto record = data();
-    if (!record || !record->IsFinishable()) return;
-    // The record plays the finish itself for a construction without a timer.
-    if (record->costSeconds() != 0) {
-        if (const auto audio = V::AudioModule()) audio->Play(MBuildingDynamicData::kFinishSound);
+    MEvolutionCtrl* ctrl = _ctrl.get();
+    if (ctrl == nullptr) return;
+    if (const auto audio = V::AudioModule()) audio->Play(MBuildingDynamicData::kFinishSound);
+    ctrl->ManualFinish();
+}
+
+void MBuilding::OnEvolutionChange(MEvolutionCtrl* ctrl) {
+    if (ctrl->flow() == EEvolutionFlow::Finish && _dyData) _dyData->Finish();
+    onBuildingStateChange(this, ctrl->flow());
+}
+
+void MBuilding::OnEvolutionSpeedUpAble(MEvolutionCtrl*) {
+    onBuildingSpeedUpAble(this);
+}
+
+void MBuilding::DoDestroy() {
+    if (_listensUnchain) {
+        if (const auto buildings = V::Module<MBuildingModule>()) {
+            buildings->onBuildingUnchain -=
+                engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(this, &MBuilding::OnBuildingUnchain);
+        }
+        _listensUnchain = false;
     }
-    record->Finish();
+    if (MEvolutionCtrl* ctrl = _ctrl.get()) {
+        ctrl->onEvolutionChange -=
+            engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionChange);
+        ctrl->onEvolutionSpeedUpAble -=
+            engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionSpeedUpAble);
+    }
+    _ctrl = nullptr;
+    if (engine::SceneObject* instance = _prefabInstance.get()) {
+        if (const auto pool = V::templatePool()) pool->RetrieveInstance(instance, false);
+    }
+    _prefabInstance = nullptr;
+    VSyncSceneObject::DoDestroy();
 }
 
 }  // namespace Lurix

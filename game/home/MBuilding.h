@@ -1,30 +1,72 @@
-// A farm building in the loaded farm scene, as the task chain drives it: starts the next
-// level's construction and finishes one whose time is up. Its timeline on screen comes with
-// the farm scene.
+// A farm building in the loaded farm scene, bound to its model object there: a locked building
+// shows the scene's model; an unlocked one puts its template (from the template pool) under the
+// model and drives the template's construction timeline from the saved record.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "engine/core/Event.h"
+#include "engine/object/Handle.h"
+#include "framework/resources/VSyncSceneObject.h"
 #include "game/home/HomeRecords.h"
+#include "game/home/MEvolutionCtrl.h"
+#include "game/home/tables/BuildingSheetData.h"
 
 namespace Lurix {
 
-class MBuilding {
-  public:
-    explicit MBuilding(int32_t buildingKey) : _buildingKey(buildingKey) {}
-    virtual ~MBuilding() = default;
+class MHomeScene;
+class VSpriteAtlasCollector;
 
-    int32_t buildingKey() const { return _buildingKey; }
-    // The saved record; null while the building has none.
-    MBuildingDynamicData::Ptr data() const;
+class MBuilding : public VSyncSceneObject {
+    ENGINE_TYPE(MBuilding, VSyncSceneObject)
 
-    // Starts the construction of the next level.
+    MBuilding(std::shared_ptr<BuildingRowData> row, engine::SceneObject* model);
+
+    const std::shared_ptr<BuildingRowData>& rowData() const { return _rowData; }
+    int32_t buildingKey() const { return _rowData ? _rowData->key : 0; }
+    // The saved record; null while the building is locked.
+    MBuildingDynamicData::Ptr data() const { return _dyData; }
+    engine::SceneObject* prefabInstance() const { return _prefabInstance.get(); }
+    MEvolutionCtrl* ctrl() const { return _ctrl.get(); }
+
+    // The template pool's short path of a Building row's template.
+    static std::string PrefabPath(const BuildingRowData& row);
+
+    // Plays the level's construction sound, starts the record's construction (stars taken), and
+    // shows it on the timeline.
     virtual void Build();
-    // Finishes a construction that may be finished now.
+    virtual void SpeedUp();
+    // Asks the timeline to play on to the finish, which finishes the record.
     virtual void ManualFinish();
 
+    engine::Event<MBuilding*, EEvolutionFlow> onBuildingStateChange;
+    engine::Event<MBuilding*> onBuildingSpeedUpAble;
+
+    // Puts a template instance under the model (or gives it back when it is not wanted any more).
+    void AttachInstance(engine::SceneObject* instance);
+
+    void DoDestroy() override;
+
+  protected:
+    void Constructed() override;
+
   private:
-    int32_t _buildingKey = 0;
+    void RefreshTimeline();
+    // Asks the pool for the template's instance, handed over once loaded.
+    void RequestInstance();
+    void OnBuildingUnchain(MBuildingDynamicData::Ptr record);
+    void OnEvolutionChange(MEvolutionCtrl* ctrl);
+    void OnEvolutionSpeedUpAble(MEvolutionCtrl* ctrl);
+
+    std::shared_ptr<BuildingRowData> _rowData;
+    MBuildingDynamicData::Ptr _dyData;
+    engine::Handle<engine::SceneObject> _prefabInstance;
+    engine::Handle<MEvolutionCtrl> _ctrl;
+    engine::Handle<VSpriteAtlasCollector> _collector;
+    std::weak_ptr<MHomeScene> _homeScene;
+    bool _listensUnchain = false;
 };
 
 }  // namespace Lurix

@@ -16,12 +16,18 @@
 #include "engine/ui/UI.h"
 #include "framework/core/V.h"
 #include "framework/core/VConfig.h"
+#include "game/home/MBuilding.h"
+#include "game/home/MBuildingModule.h"
+#include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MTaskPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/views/MPokerCardView.h"
+#include "game/shell/EItem.h"
+#include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
+#include "game/shell/MScene.h"
 #include "game/shell/panels/LanguageItem.h"
 #include "game/shell/panels/LanguageItemView.h"
 #include "game/shell/panels/LanguageView.h"
@@ -352,6 +358,60 @@ TEST_F(GameScreensTest, TheTaskPanelWithItsCountersAndTheFirstTasksRow) {
     EXPECT_GT(Count(BoxOf(row->FindChild("bg_image/content_rect/msg_text")), DarkInk), 30);
     for (const char* counter : {"frame/star_bg_rect", "frame/coin_bg_rect"})
         EXPECT_GT(Count(BoxOf(panel->FindChild(counter)), DarkInk), 10) << counter;
+}
+
+// The farm at the start and after two buildings rose: the grass and the pond, and the buildings'
+// pictures where their foundation and their sign stood.
+TEST_F(GameScreensTest, TheFarmAtTheStartAndAfterTwoBuildings) {
+    StartEntry(2);
+    const auto first = V::Panel<MFirstLoadingPanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return first->isOpened(); }, 20));
+    engine::SceneObject* button = first->sceneobject()->FindChild("button_play");
+    ASSERT_TRUE(
+        RunUntilReal([&] { return button->activeInHierarchy() && V::Panel<MHomePanel>()->isOpened(); }, 20));
+    Tap(button);
+    ASSERT_TRUE(RunUntilReal([&] { return first->isClosed(); }, 10));
+    MHomeScene* farm = MScene::Current<MHomeScene>();
+    ASSERT_NE(farm, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return farm->GetBuilding(20001) && farm->GetBuilding(20001)->ctrl(); }, 300));
+    RunFrames(240);
+    Draw("farm_start");
+    EXPECT_GT(Colours(), 12u) << "a blank or flat picture";
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    // Where a building stands: a box of 2 world units about its foot, a little above it.
+    auto around = [&](int32_t key) {
+        const engine::Vector3 foot = farm->GetBuilding(key)->sceneobject()->transform()->position();
+        const engine::Vector3 a = farm->camera()->WorldToScreenPoint(foot + engine::Vector3(-1, 0, 0));
+        const engine::Vector3 b = farm->camera()->WorldToScreenPoint(foot + engine::Vector3(1, 2, 0));
+        return Box{std::max(0, static_cast<int>(a.x)), std::max(0, h - static_cast<int>(b.y)),
+                   std::min(w, static_cast<int>(b.x)), std::min(h, h - static_cast<int>(a.y))};
+    };
+    const auto wall = [](const engine::Pixel& p) { return p.r > 200 && p.g > 190 && p.b > 160 && p.b < 215; };
+    const auto roof = [](const engine::Pixel& p) { return p.r > 150 && p.g < 110 && p.b < 100; };
+    // The pond's water between the farmhouse and the fields, the grass all round.
+    EXPECT_GT(Count(Box{0, 0, w, h}, Blue), w * h / 4 / 40);
+    EXPECT_GT(Count(Box{0, 0, w, h}, Green), w * h / 4 / 4);
+    const int wallBefore = Count(around(20001), wall), roofBefore = Count(around(20002), roof);
+
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    const auto buildings = V::Module<MBuildingModule>();
+    archive->ModifyItemNum(EItem::STAR, 20, false);
+    buildings->UnchainBuilding(20002);
+    buildings->GetBuildingData(20002)->RequestBuild(0, 0, 1);
+    ASSERT_TRUE(RunUntil([&] { return farm->GetBuilding(20002)->ctrl() != nullptr; }, 300));
+    farm->GetBuilding(20001)->Build();
+    farm->GetBuilding(20002)->Build();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return buildings->GetBuildingData(20001)->level() == 1 &&
+                   buildings->GetBuildingData(20002)->level() == 1;
+        },
+        600));
+    RunFrames(120);
+    Draw("farm_two_buildings");
+    // The farmhouse's cream walls and the barn's red where the foundation and the sign were.
+    EXPECT_GT(Count(around(20001), wall), wallBefore + 100);
+    EXPECT_GT(Count(around(20002), roof), roofBefore + 100);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace zuvu_art {
 
 inline constexpr float kRadius = 16;
 inline constexpr const char* kAtlasFolder = "zuvu_ui/assets/vbundles/spriteatlas";
+// The farm scenes' sheets sit beside their scenes.
+inline constexpr const char* kSceneAtlasFolder = "zuvu_common/assets/vbundles/spriteatlas";
 inline constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // The palette.
@@ -64,6 +66,8 @@ struct SheetMaker {
     void (*add)(AtlasSheet& sheet, const Fonts& fonts);
     // The frame names the game asks for from this sheet; --check fails when one is missing.
     std::set<std::string> (*expected)();
+    // Where the sheet goes below the output root.
+    const char* folder = kAtlasFolder;
 };
 
 // Every sheet the tool draws, in drawing order.

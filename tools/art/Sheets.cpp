@@ -20,17 +20,28 @@ void AddFarm(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> FarmNames();
 void AddLevelEntry(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> LevelEntryNames();
+void AddFarmArea1(AtlasSheet& sheet, const Fonts& fonts);
+void AddFarmArea2(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> FarmSceneNames();
 
+// One sheet a line, so that a new sheet is a line of its own.
+// clang-format off
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
-        {"common", AddCommon, CommonNames},    {"cards", AddCards, CardNames},
-        {"setting", AddSetting, SettingNames}, {"shop", AddShop, ShopNames},
-        {"home", AddHome, HomeNames},          {"ads", AddAds, AdsNames},
+        {"common", AddCommon, CommonNames},
+        {"cards", AddCards, CardNames},
+        {"setting", AddSetting, SettingNames},
+        {"shop", AddShop, ShopNames},
+        {"home", AddHome, HomeNames},
+        {"ads", AddAds, AdsNames},
         {"sale", AddSale, SaleNames},
         {"farm", AddFarm, FarmNames},
         {"level_entry", AddLevelEntry, LevelEntryNames},
+        {"farm_area_1", AddFarmArea1, FarmSceneNames, kSceneAtlasFolder},
+        {"farm_area_2", AddFarmArea2, FarmSceneNames, kSceneAtlasFolder},
     };
     return sheets;
 }
+// clang-format on
 
 }  // namespace zuvu_art

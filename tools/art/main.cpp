@@ -1,6 +1,7 @@
 // zuvu_art: draws the game's sprite sheets (panel frames, buttons, icons, the card faces and
 // backs, the progress bar, the loading windmill) into a content root for the packer:
-// <output>/zuvu_ui/assets/vbundles/spriteatlas/<sheet>.spriteatlas and <sheet>_sheet.png.
+// <output>/zuvu_ui/assets/vbundles/spriteatlas/<sheet>.spriteatlas and <sheet>_sheet.png (the farm
+// scenes' sheets under zuvu_common, beside their scenes).
 // One palette and one corner radius throughout. --check reads an output back and verifies it.
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -24,7 +25,8 @@ using zuvu_art::Fonts;
 // Every frame inside its sheet, none overlapping, none blank; the names the game asks for there.
 int Check(const std::string& root) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(root) / zuvu_art::kAtlasFolder;
+    std::set<std::string> folders;
+    for (const zuvu_art::SheetMaker& maker : zuvu_art::Sheets()) folders.insert(maker.folder);
     std::set<std::string> seen;
     int faults = 0;
     auto fault = [&](const std::string& what) {
@@ -32,45 +34,51 @@ int Check(const std::string& root) {
         ++faults;
     };
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (entry.path().extension() != ".spriteatlas") continue;
-        std::ifstream in(entry.path());
-        const nlohmann::json atlas = nlohmann::json::parse(in, nullptr, false);
-        if (atlas.is_discarded() || !atlas.contains("texture") || !atlas.contains("sprites")) {
-            fault(entry.path().string() + ": not a frame list");
-            continue;
-        }
-        const std::string png = (folder / (atlas["texture"].get<std::string>() + ".png")).string();
-        SDL_Surface* loaded = IMG_Load(png.c_str());
-        SDL_Surface* s =
-            loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (loaded != nullptr) SDL_FreeSurface(loaded);
-        if (s == nullptr) {
-            fault(png + ": cannot be read");
-            continue;
-        }
-        std::vector<SDL_Rect> rects;
-        for (const auto& frame : atlas["sprites"]) {
-            const std::string name = frame.value("name", "");
-            const SDL_Rect r{frame.value("x", 0), frame.value("y", 0), frame.value("w", 0),
-                             frame.value("h", 0)};
-            if (!seen.insert(name).second) fault(name + ": named twice");
-            if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > s->w || r.y + r.h > s->h) {
-                fault(name + ": outside its sheet");
+    for (const std::string& sub : folders) {
+        const fs::path folder = fs::path(root) / sub;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            if (entry.path().extension() != ".spriteatlas") continue;
+            std::ifstream in(entry.path());
+            const nlohmann::json atlas = nlohmann::json::parse(in, nullptr, false);
+            if (atlas.is_discarded() || !atlas.contains("texture") || !atlas.contains("sprites")) {
+                fault(entry.path().string() + ": not a frame list");
                 continue;
             }
-            for (const SDL_Rect& other : rects) {
-                if (SDL_HasIntersection(&r, &other)) fault(name + ": overlaps another frame");
+            const std::string png = (folder / (atlas["texture"].get<std::string>() + ".png")).string();
+            SDL_Surface* loaded = IMG_Load(png.c_str());
+            SDL_Surface* s =
+                loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            if (loaded != nullptr) SDL_FreeSurface(loaded);
+            if (s == nullptr) {
+                fault(png + ": cannot be read");
+                continue;
             }
-            rects.push_back(r);
-            int opaque = 0;
-            for (int y = r.y; y < r.y + r.h; ++y) {
-                const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-                for (int x = r.x; x < r.x + r.w; ++x) opaque += row[x * 4 + 3] > 128 ? 1 : 0;
+            std::vector<SDL_Rect> rects;
+            // Names are unique within a sheet; sheets of different scenes share theirs.
+            std::set<std::string> inSheet;
+            for (const auto& frame : atlas["sprites"]) {
+                const std::string name = frame.value("name", "");
+                seen.insert(name);
+                const SDL_Rect r{frame.value("x", 0), frame.value("y", 0), frame.value("w", 0),
+                                 frame.value("h", 0)};
+                if (!inSheet.insert(name).second) fault(name + ": named twice");
+                if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > s->w || r.y + r.h > s->h) {
+                    fault(name + ": outside its sheet");
+                    continue;
+                }
+                for (const SDL_Rect& other : rects) {
+                    if (SDL_HasIntersection(&r, &other)) fault(name + ": overlaps another frame");
+                }
+                rects.push_back(r);
+                int opaque = 0;
+                for (int y = r.y; y < r.y + r.h; ++y) {
+                    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+                    for (int x = r.x; x < r.x + r.w; ++x) opaque += row[x * 4 + 3] > 128 ? 1 : 0;
+                }
+                if (opaque == 0) fault(name + ": blank");
             }
-            if (opaque == 0) fault(name + ": blank");
+            SDL_FreeSurface(s);
         }
-        SDL_FreeSurface(s);
     }
     for (const zuvu_art::SheetMaker& maker : zuvu_art::Sheets()) {
         for (const std::string& name : maker.expected()) {
@@ -100,11 +108,11 @@ int main(int argc, char** argv) {
     }
     Fonts fonts{TTF_OpenFont(zuvu_art::kFontPath, 40), TTF_OpenFont(zuvu_art::kFontPath, 32),
                 TTF_OpenFont(zuvu_art::kFontPath, 96), TTF_OpenFont(zuvu_art::kFontPath, 48)};
-    const std::string folder = std::string(argv[1]) + "/" + zuvu_art::kAtlasFolder;
-    std::filesystem::create_directories(folder);
     int code = 0;
     size_t sprites = 0;
     for (const zuvu_art::SheetMaker& maker : zuvu_art::Sheets()) {
+        const std::string folder = std::string(argv[1]) + "/" + maker.folder;
+        std::filesystem::create_directories(folder);
         AtlasSheet sheet(maker.name);
         maker.add(sheet, fonts);
         sprites += sheet.size();

@@ -7,6 +7,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/time/Time.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
@@ -19,11 +20,13 @@
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/farmnote/panels/MZuvuNotePanel.h"
 #include "game/guide/MGuideDesignEventModule.h"
+#include "game/home/MCrop.h"
 #include "game/home/MCropModule.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/MTaskModule.h"
 #include "game/home/panels/HomeView.h"
 #include "game/home/panels/MDoredozPanel.h"
+#include "game/home/panels/MGatherCoinComponent.h"
 #include "game/home/panels/MTaskPanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/MSegmengtModule.h"
@@ -371,6 +374,10 @@ void MHomePanel::Close(bool direct, bool releaseAtlasWhenClosed) {
     ShowPiggyItem(false);
     _waitList.clear();
     _fundList.clear();
+    for (const auto& effect : _gatherEffects) {
+        if (!effect->isDestroyed()) effect->DoDestroy();
+    }
+    _gatherEffects.clear();
     if (const auto crops = V::Module<MCropModule>())
         crops->onGatherAble -= engine::Event<bool>::Handler::Bind(this, &MHomePanel::OnGatherAble);
     if (const auto archive = Archive()) {
@@ -668,8 +675,20 @@ void MHomePanel::OnCreateGatherEffect(bool gather) {
 void MHomePanel::AddGatherEffect(int32_t cropKey) {
     // The coin flight needs the crop's object on the farm; a crop not on this farm is dropped.
     MHomeScene* farm = MScene::Current<MHomeScene>();
-    if (farm == nullptr) return;
-    (void)cropKey;
+    if (farm == nullptr || !_view || !_view->coin_image || sceneobject() == nullptr) return;
+    const auto crop = farm->GetCrop(cropKey);
+    engine::Camera* eye = farm->camera();
+    if (!crop || crop->sceneobject() == nullptr || eye == nullptr) return;
+    const engine::Vector3 start = eye->WorldToScreenPoint(crop->sceneobject()->transform()->position());
+    engine::RectTransform* coin = _view->coin_image->sceneObject()->rectTransform();
+    engine::Vector3 target = coin->position();
+    target.y -= coin->rect().height / 2 / 100;
+    const engine::Vector2 end = engine::RectUtility::WorldToScreen(camera(), target);
+    std::erase_if(_gatherEffects, [](const auto& effect) { return effect->isDestroyed(); });
+    auto effect =
+        std::make_shared<MGatherCoinComponent>(start, engine::Vector3(end.x, end.y, 0), sceneobject());
+    effect->Launch();
+    _gatherEffects.push_back(std::move(effect));
 }
 
 // --- the update ---

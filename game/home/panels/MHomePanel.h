@@ -18,6 +18,8 @@
 
 namespace Lurix {
 
+class MGatherCoinComponent;
+
 struct SaleCountDownStructList;
 
 class MHomePanel : public MPanel {
@@ -170,6 +172,8 @@ class MHomePanel : public MPanel {
     std::shared_ptr<VLogic> _piggyItem;
     void ShowPiggyItem(bool shown);
     std::vector<int32_t> _fundList;
+    // The harvest coins still flying, destroyed when the panel closes.
+    std::vector<std::shared_ptr<MGatherCoinComponent>> _gatherEffects;
     engine::TweenPtr _rebuildLater;
     // The screen the queue's started head opened, compared only; cleared by each opening.
     const VPanel* _startedScreen = nullptr;

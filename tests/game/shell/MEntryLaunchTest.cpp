@@ -217,9 +217,10 @@ TEST_F(MEntryLaunchTest, ThePendingTutorialOpensFirstAndTheSceneFollows) {
     TutorialGuide::pending = true;
     engine::KeyValueStore::SetString(VArchiveModule::kArchiveKey, R"({"_nextLevel": 3})");
     BootSteps();
-    // No first-level design event past level 1; the fetch ran before the switch waited for the panel.
+    // No first-level design event past level 1, only the farm's own for level 3; the fetch ran before
+    // the switch waited for the panel.
     EXPECT_EQ(steps, (std::vector<std::string>{"device onLoadAds", "social init", "fetch before the switch",
-                                               "device init"}));
+                                               "device init", "design 38"}));
     EXPECT_TRUE(ui()->GetPanel<MGuidePanel>()->isOpened());
 }
 
@@ -259,17 +260,24 @@ TEST_F(MEntryLaunchTest, TheCameraClosesInOverThreeSeconds) {
     BootSteps();
     engine::Camera* camera = homeScene()->camera();
     ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->sceneObject()->name(), "Main Camera");
+    EXPECT_EQ(camera->sceneObject()->name(), "Camera");
     // Found again while the level screens have it switched off.
     camera->setEnabled(false);
     EXPECT_EQ(homeScene()->camera(), camera);
     camera->setEnabled(true);
 
+    // The follow rig's lens closes in once the farm is set up; the camera eases after it and
+    // settles on it.
+    ASSERT_TRUE(RunUntil([&] { return homeScene()->followCamera() != nullptr; }, 300));
+    engine::FollowCamera* rig = homeScene()->followCamera();
     homeScene()->DoFocus();
-    EXPECT_FLOAT_EQ(camera->fieldOfView(), 30);
+    EXPECT_FLOAT_EQ(rig->fieldOfView, 30);
     RunFrames(90);  // half way, and half the way in
-    EXPECT_NEAR(camera->fieldOfView(), 27.5f, 0.1f);
+    EXPECT_NEAR(rig->fieldOfView, 27.5f, 0.1f);
+    EXPECT_GT(camera->fieldOfView(), rig->fieldOfView);
     RunFrames(95);
+    EXPECT_FLOAT_EQ(rig->fieldOfView, 25);
+    RunFrames(60);
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 25);
 }
 

@@ -1,0 +1,15 @@
+// Marks a sprite that always faces the camera that draws it: its picture stands in the camera's
+// plane on the object's position (the middle of its bottom edge), scaled by the object's scale,
+// whatever the object's rotation.
+#pragma once
+
+#include "engine/object/Component.h"
+
+namespace engine {
+
+class Billboard : public Component {
+    ENGINE_TYPE(Billboard, Component)
+    Billboard() = default;
+};
+
+}  // namespace engine

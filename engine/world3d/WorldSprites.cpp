@@ -1,0 +1,82 @@
+// The 3D pass: sprites projected through a camera, sorted by depth.
+#include "engine/world3d/WorldSprites.h"
+
+#include <algorithm>
+
+#include "engine/math/Quaternion.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/world3d/Billboard.h"
+
+namespace engine {
+
+void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out) {
+    out.clear();
+    if (camera.orthographic()) return;
+    const Transform* eye = camera.transform();
+    const Quaternion toView = Quaternion::Inverse(eye->rotation());
+    const Vector3 eyePosition = eye->position();
+    const Vector3 right = eye->rotation() * Vector3::right();
+    const Vector3 up = eye->rotation() * Vector3::up();
+    const float width = camera.pixelWidth(), height = camera.pixelHeight();
+    struct Keyed {
+        WorldQuad quad;
+        int32_t order;
+        size_t sequence;
+    };
+    static thread_local std::vector<Keyed> keyed;
+    keyed.clear();
+    const auto& renderers = SpriteRenderer::EnabledRenderers();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const SpriteRenderer* r = renderers[i];
+        const UiSprite* sprite = r->sprite().get();
+        if (sprite == nullptr || r->color().a <= 0) continue;
+        const SceneObject* object = r->sceneObject();
+        if (!object->activeInHierarchy() || !camera.DrawsLayer(object->layer())) continue;
+        const Transform* t = object->transform();
+        const float unit = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100;
+        const Vector2 size(sprite->rect.width / unit, sprite->rect.height / unit);
+        const Billboard* billboard = object->GetComponent<Billboard>();
+        // Flat sprites about their centre; billboards stand on their bottom edge's middle.
+        const Vector2 lo(-0.5f * size.x, billboard != nullptr ? 0.0f : -0.5f * size.y);
+        const Vector2 local[4] = {lo, Vector2(lo.x + size.x, lo.y), lo + size, Vector2(lo.x, lo.y + size.y)};
+        Vector3 world[4];
+        if (billboard != nullptr) {
+            const Vector3 origin = t->position();
+            const Vector3 scale = t->lossyScale();
+            for (int c = 0; c < 4; ++c)
+                world[c] = origin + right * (local[c].x * scale.x) + up * (local[c].y * scale.y);
+        } else {
+            const Matrix4x4 m = t->localToWorldMatrix();
+            for (int c = 0; c < 4; ++c) world[c] = m.MultiplyPoint3x4(Vector3(local[c], 0));
+        }
+        WorldQuad quad;
+        quad.renderer = r;
+        bool visible = true;
+        Vector3 centre;
+        for (int c = 0; c < 4 && visible; ++c) {
+            centre += world[c] * 0.25f;
+            const Vector3 view = toView * (world[c] - eyePosition);
+            if (view.z < camera.nearClipPlane() || view.z > camera.farClipPlane()) visible = false;
+        }
+        if (!visible) continue;
+        for (int c = 0; c < 4; ++c) {
+            quad.world[c] = world[c];
+            const Vector3 v = camera.WorldToViewportPoint(world[c]);
+            quad.corners[c] = Vector2(v.x * width, v.y * height);
+        }
+        quad.depth = (toView * (centre - eyePosition)).z;
+        keyed.push_back(Keyed{quad, r->sortingOrder(), i});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.quad.depth != b.quad.depth) return a.quad.depth > b.quad.depth;
+        return a.sequence < b.sequence;
+    });
+    out.reserve(keyed.size());
+    for (const Keyed& k : keyed) out.push_back(k.quad);
+}
+
+}  // namespace engine
