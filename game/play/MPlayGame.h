@@ -124,6 +124,8 @@ class MPlayGame : public VLogic {
     int32_t curLayoutId() const { return _curLayoutId; }
     int32_t currentDiffultyPoint() const { return _currentDiffultyPoint; }
     const MPlayStatisticsLevelInfo& statistics() const { return mPlayStatisticsLevelInfo; }
+    // The in-play screen counts play time and the +5 uses into it.
+    MPlayStatisticsLevelInfo& statistics() { return mPlayStatisticsLevelInfo; }
     const std::vector<std::shared_ptr<MUIDeskPoker>>& deskPokers() const { return _deskPokersList; }
     const std::vector<std::shared_ptr<MUIRepertoryPoker>>& repertoryPokers() const {
         return _repertoryPokerList;
@@ -209,6 +211,11 @@ class MPlayGame : public VLogic {
     int32_t GetPokerShowBalance(const MUIRepertoryPoker& poker) const;
     int32_t GetPokerTotalShowBalance() const;
     int32_t totalBalanceGold() const { return _totalBalanceGold; }
+    // What the reward cards of this play picked up, in the order first picked (item, count), the
+    // piggy coins and the sale won; the play panel grants them when the level is won.
+    std::vector<std::pair<int32_t, int32_t>> getItemDict;
+    int32_t piggyGold = 0;
+    int32_t salesKey = 0;
     // The coins of a won level for a stock count, a radix and a random r in [0, 1].
     static int32_t WinGold(int32_t stockCount, int32_t balanceRadix, float r);
 

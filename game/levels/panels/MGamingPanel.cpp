@@ -131,6 +131,7 @@ void MGamingPanel::DoStart() {
     }
     if (view->end_game_text) view->end_game_text->setText(VTools::GetLanguageText(kEndGameText));
     if (view->add_three_text) view->add_three_text->setText(VTools::GetLanguageText(kAddThreeText));
+    BindBoosters();
 }
 
 void MGamingPanel::Open(bool direct, const VArgs& args) {
@@ -177,6 +178,7 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
         AppearButton(view->add_five_area, true);
     }
     Subscribe(true);
+    OpenBoosters();
     if (const auto design = V::Module<MGuideDesignEventModule>()) {
         const int32_t level = NextLevel();
         if (level == 1) design->NewDesign(2);
@@ -189,6 +191,7 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
 void MGamingPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     OutStageAnim(nullptr);
     Subscribe(false);
+    CloseBoosters();
     if (view && view->coin_flash_effect) view->coin_flash_effect->SetActive(false);
     for (const auto& lamp : _combo_item_list) {
         if (lamp && !lamp->isDestroyed()) lamp->DoDestroy();
@@ -458,6 +461,7 @@ void MGamingPanel::SetProgressText() {
 void MGamingPanel::DoUpdate() {
     MPanel::DoUpdate();
     if (!isOpened()) return;
+    CountPlayTime();
     if (_menu_is_open && engine::Input::pointerUpThisFrame() &&
         engine::UiEventSystem::Current().RaycastAll(engine::Input::pointerPosition()).empty()) {
         CheckMenuButtonClose();
@@ -535,6 +539,8 @@ void MGamingPanel::showLossPanel() {
     CheckMenuButtonClose();
     const auto ui = V::UIModule();
     if (!ui) return;
+    // The level is settled as lost before its result shows.
+    if (const auto game = MPlayGame::current()) game->Balance();
     ui->OpenPanel<MBalanceLossPanel>();
     ui->ClosePanel<MGamingPanel>();
 }

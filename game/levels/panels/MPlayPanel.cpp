@@ -63,8 +63,7 @@ void MPlayPanel::StartPlay() {
                           Place(_view->hand_anchor, {120, -330}),
                           Place(_view->repertory_start_anchor, {-280, -330}),
                           Place(_view->repertory_end_anchor, {-70, -330}));
-    // No tool-basket award is handed out at the start, so the play takes taps at once.
-    if (const auto game = MPlayGame::current()) game->setIsToolBasketSendReward(true);
+    WatchPlay(true);
 }
 
 std::shared_ptr<MPokerCardView> MPlayPanel::NewCardView() {
@@ -102,6 +101,8 @@ void MPlayPanel::DoLateUpdate() {
 }
 
 void MPlayPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
+    WatchPlay(false);
+    if (_view && _view->tool_basket_area) _view->tool_basket_area->sceneObject()->SetActive(false);
     MPlayGame::DestroyGame();
     MPlayGame::viewFactory = nullptr;
     _cardViews.clear();
