@@ -12,12 +12,14 @@ void AddShop(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> ShopNames();
 void AddHome(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> HomeNames();
+void AddBalance(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> BalanceNames();
 
 const std::vector<SheetMaker>& Sheets() {
     static const std::vector<SheetMaker> sheets{
         {"common", AddCommon, CommonNames},    {"cards", AddCards, CardNames},
         {"setting", AddSetting, SettingNames}, {"shop", AddShop, ShopNames},
-        {"home", AddHome, HomeNames},
+        {"home", AddHome, HomeNames},          {"balance", AddBalance, BalanceNames},
     };
     return sheets;
 }

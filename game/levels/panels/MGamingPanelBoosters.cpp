@@ -90,7 +90,7 @@ std::vector<int32_t> ItemPrices(EItem item) {
 }  // namespace
 
 int32_t MGamingPanel::Owned(EItem item) const {
-    const auto archive = _archiveModule.lock();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
     return archive ? archive->GetItemNum(item) : 0;
 }
 
@@ -155,7 +155,7 @@ void MGamingPanel::OpenBoosters() {
         SetBoosterLabel(booster);
     CountWildProgress(false);
     using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
-    if (const auto archive = _archiveModule.lock()) {
+    if (const auto archive = V::ArchiveModule<MArchiveModule>()) {
         archive->onItemChange -= Change::Bind(this, &MGamingPanel::OnBoosterItemChange);
         archive->onItemChange += Change::Bind(this, &MGamingPanel::OnBoosterItemChange);
     }
@@ -163,7 +163,7 @@ void MGamingPanel::OpenBoosters() {
 
 void MGamingPanel::CloseBoosters() {
     using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
-    if (const auto archive = _archiveModule.lock())
+    if (const auto archive = V::ArchiveModule<MArchiveModule>())
         archive->onItemChange -= Change::Bind(this, &MGamingPanel::OnBoosterItemChange);
     _isToolBasketEndGame = false;
 }
@@ -178,7 +178,7 @@ void MGamingPanel::ResetLevelState() {
 void MGamingPanel::NoteBooster(int32_t useType, int32_t buyType) {
     const auto note = V::Module<MZuvuNoteModule>();
     if (!note || !note->zuvuNoteIsOpen()) return;
-    const auto archive = _archiveModule.lock();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
     for (const int32_t type : {useType, buyType}) {
         note->AddZuvuNoteActiveData(static_cast<EZuvuNoteTaskDataType>(type), 1);
         if (!archive) continue;
@@ -199,7 +199,7 @@ void MGamingPanel::WildUsed() {
 void MGamingPanel::OnClickWildButton() {
     CheckMenuButtonClose();
     const auto game = MPlayGame::current();
-    const auto archive = _archiveModule.lock();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
     const auto ui = V::UIModule();
     if (!game || !archive || !ui || game->playPhase() != EPlayPhase::Gaming ||
         !game->isToolBasketSendReward())
@@ -242,7 +242,7 @@ void MGamingPanel::OnClickWildButton() {
 void MGamingPanel::OnClickBackStepButton() {
     CheckMenuButtonClose();
     const auto game = MPlayGame::current();
-    const auto archive = _archiveModule.lock();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!can_undo || !game || !archive) return;
     const auto levels = V::Module<MLevelModule>();
     // Charged only for an undo that happened: with nothing to take back the button does nothing.
@@ -293,7 +293,7 @@ void MGamingPanel::OnClickAddFiveButton() {
     CheckMenuButtonClose();
     Play(kButtonSound);
     const auto game = MPlayGame::current();
-    const auto archive = _archiveModule.lock();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!game || !archive) return;
     const auto levels = V::Module<MLevelModule>();
     const auto addFive = [&] {
@@ -368,7 +368,7 @@ void MGamingPanel::ShortageSteps(int32_t videoKey) {
                              "IncentiveAds", wild ? "BattleAdsReward_Wild" : "BattleAdsReward_Poker");
                     engine::Analytics::DesignEvent("Incentive_Ads_Watched:IA_Battle:" + name);
                     if (wild) {
-                        if (const auto archive = _archiveModule.lock())
+                        if (const auto archive = V::ArchiveModule<MArchiveModule>())
                             archive->setUseWildNum(archive->UseWildNum() + 1);
                         WildUsed();
                     } else {
@@ -380,7 +380,7 @@ void MGamingPanel::ShortageSteps(int32_t videoKey) {
         }
     }
     ui->OpenPanel<MShopPanel>(false, nullptr, VArgs{static_cast<VPanel*>(this)});
-    if (const auto archive = _archiveModule.lock())
+    if (const auto archive = V::ArchiveModule<MArchiveModule>())
         archive->setEntryShopPassive(archive->EntryShopPassive() + 1);
 }
 
@@ -473,7 +473,7 @@ void MGamingPanel::OnClickMoreCoinButton() {
     CheckMenuButtonClose();
     const auto ui = V::UIModule();
     if (ui) ui->OpenPanel<MShopPanel>(false, nullptr, VArgs{static_cast<VPanel*>(this)});
-    if (const auto archive = _archiveModule.lock())
+    if (const auto archive = V::ArchiveModule<MArchiveModule>())
         archive->setEntryShopInitiative(archive->EntryShopInitiative() + 1);
     engine::Analytics::DesignEvent("shop:shop_add_click");
 }
@@ -516,7 +516,7 @@ void MGamingPanel::OnClickEndGameButton() {
 
 void MGamingPanel::CountWildProgress(bool isPlus) {
     const auto lottery = V::Module<MLotteryModule>();
-    const auto archive = _archiveModule.lock();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!lottery || !archive || !lottery->LotteryIsOpen()) return;
     if (isPlus) archive->setLotteryUseWildNum(archive->lotteryUseWildNum() + 1);
     const int32_t max = MDefine::LOTTERY_WILD_PROGRESS_MAX_NUM;
