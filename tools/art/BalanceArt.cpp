@@ -92,11 +92,9 @@ void AddBalance(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("img_rainbow_pig_0", Pig({170, 140, 236}, kPurpleDark));
     sheet.Add("img_emerald_pig_0", Pig({88, 200, 140}, kGreenDark));
     sheet.Add("icon_wild", Badge(kPurple, kPurpleDark, fonts, "W"));
-    sheet.Add("icon_undo", Badge(kBlue, kBlueDark, fonts, "<"));
     sheet.Add("icon_add_five", Badge(kGreen, kGreenDark, fonts, "+5"));
     sheet.Add("icon_repertory", Badge(kGreen, kGreenDark, fonts, "+"));
     sheet.Add("icon_level_key", Badge(kGold, kGoldDark, fonts, "K"));
-    sheet.Add("icon_festival", Badge(kRed, kRedDark, fonts, "F"));
     sheet.Add("icon_seed", Badge(kWood, kInk, fonts, "S"));
     sheet.Add("basket_1", Basket(kGreen));
     sheet.Add("basket_2", Basket(kBlue));

@@ -63,13 +63,7 @@ void Interstitial(EIntestitial placement) {
 }  // namespace
 
 void MBalanceLossPanel::After(float seconds, std::function<void()> step) {
-    const std::weak_ptr<VLogic> self = weak_from_this();
-    engine::Tweens::DelayedCall(
-        seconds,
-        [self, step = std::move(step)] {
-            if (!self.expired()) step();
-        },
-        true);
+    MPaidContinue::After(weak_from_this(), seconds, std::move(step));
 }
 
 void MBalanceLossPanel::DoStart() {
@@ -119,11 +113,7 @@ void MBalanceLossPanel::Open(bool direct, const VArgs& args) {
                 VTools::GetLanguageText(ladder == ELevel::ExpertLevels ? 102602 : 100707));
         const auto [sprite, text] = MPaidContinue::Cost(tickets, MPaidContinue::Price(), true);
         Show(_view->ticket_strip, tickets > 0 && !IsEvent(ladder));
-        if (_view->cost_image) {
-            engine::Sprite* s = GetSprite(sprite);
-            _view->cost_image->setSprite(s ? s->uiSprite() : nullptr);
-        }
-        if (_view->cost_text) _view->cost_text->setText(text);
+        MPaidContinue::ShowCost(*this, _view->cost_image.get(), _view->cost_text.get(), {sprite, text});
     }
     Subscribe(true);
     OpenAnim();
@@ -233,11 +223,7 @@ void MBalanceLossPanel::OnTicketChange(EItem key, int32_t, int32_t num) {
     if (_view->ticket_text)
         engine::UiTweens::TextTo(_view->ticket_text.get(), std::to_string(num), 0.25f, true);
     Show(_view->ticket_strip, true);
-    if (_view->cost_image) {
-        engine::Sprite* s = GetSprite("img_ticket_1");
-        _view->cost_image->setSprite(s ? s->uiSprite() : nullptr);
-    }
-    if (_view->cost_text) _view->cost_text->setText("1");
+    MPaidContinue::ShowCost(*this, _view->cost_image.get(), _view->cost_text.get(), {"img_ticket_1", "1"});
 }
 
 void MBalanceLossPanel::OnClickToMapButton() {

@@ -97,13 +97,7 @@ std::vector<std::string> MBalanceWinPanel::PreLoadComponents(const VArgs& args) 
 }
 
 void MBalanceWinPanel::After(float seconds, std::function<void()> step) {
-    const std::weak_ptr<VLogic> self = weak_from_this();
-    engine::Tweens::DelayedCall(
-        seconds,
-        [self, step = std::move(step)] {
-            if (!self.expired()) step();
-        },
-        true);
+    MPaidContinue::After(weak_from_this(), seconds, std::move(step));
 }
 
 void MBalanceWinPanel::DoStart() {
@@ -217,12 +211,8 @@ bool MBalanceWinPanel::ChooseLayout() {
 
 void MBalanceWinPanel::SetCost() {
     if (!_view) return;
-    const auto [sprite, text] = MPaidContinue::Cost(Count(EItem::TICKET), MPaidContinue::Price(), false);
-    if (_view->cost_image) {
-        engine::Sprite* s = GetSprite(sprite);
-        _view->cost_image->setSprite(s ? s->uiSprite() : nullptr);
-    }
-    if (_view->cost_text) _view->cost_text->setText(text);
+    MPaidContinue::ShowCost(*this, _view->cost_image.get(), _view->cost_text.get(),
+                            MPaidContinue::Cost(Count(EItem::TICKET), MPaidContinue::Price(), false));
 }
 
 void MBalanceWinPanel::OpenAnim(bool isExpert) {
@@ -541,11 +531,7 @@ void MBalanceWinPanel::OnTicketChange(EItem key, int32_t, int32_t num) {
     if (_view->ticket_text)
         engine::UiTweens::TextTo(_view->ticket_text.get(), std::to_string(num), 0.25f, true);
     Show(_view->ticket_strip, true);
-    if (_view->cost_image) {
-        engine::Sprite* s = GetSprite("img_ticket_1");
-        _view->cost_image->setSprite(s ? s->uiSprite() : nullptr);
-    }
-    if (_view->cost_text) _view->cost_text->setText("1");
+    MPaidContinue::ShowCost(*this, _view->cost_image.get(), _view->cost_text.get(), {"img_ticket_1", "1"});
 }
 
 void MBalanceWinPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {

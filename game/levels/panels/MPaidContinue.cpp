@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/anim/Tweens.h"
+#include "engine/assets/AssetTypes.h"
 #include "engine/device/Analytics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
 #include "game/levels/MLevelModule.h"
@@ -68,6 +71,24 @@ int32_t MPaidContinue::Price() {
 std::pair<std::string, std::string> MPaidContinue::Cost(int32_t tickets, int32_t price, bool groupedPrice) {
     if (tickets > 0) return {"img_ticket_1", "1"};
     return {"img_coin", groupedPrice ? MTools::CoinTextConversion(price) : std::to_string(price)};
+}
+
+void MPaidContinue::ShowCost(const VPanel& panel, engine::Image* image, engine::Text* text,
+                             const std::pair<std::string, std::string>& cost) {
+    if (image != nullptr) {
+        engine::Sprite* sprite = panel.GetSprite(cost.first);
+        image->setSprite(sprite ? sprite->uiSprite() : nullptr);
+    }
+    if (text != nullptr) text->setText(cost.second);
+}
+
+void MPaidContinue::After(const std::weak_ptr<VLogic>& owner, float seconds, std::function<void()> step) {
+    engine::Tweens::DelayedCall(
+        seconds,
+        [owner, step = std::move(step)] {
+            if (!owner.expired()) step();
+        },
+        true);
 }
 
 EContinuePay MPaidContinue::Click(const Member& member) {

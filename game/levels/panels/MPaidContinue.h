@@ -5,12 +5,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/core/VArgs.h"
 
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
 namespace Lurix {
 
+class VLogic;
 class VPanel;
 
 enum class EContinuePay : int32_t { Ticket, Coins, Video, Shop };
@@ -41,6 +49,11 @@ class MPaidContinue {
     static std::pair<std::string, std::string> Cost(int32_t tickets, int32_t price, bool groupedPrice);
     // The entry price of the finished play's level.
     static int32_t Price();
+    // Writes a cost (sprite name, text) into the button's cost image and text.
+    static void ShowCost(const VPanel& panel, engine::Image* image, engine::Text* text,
+                         const std::pair<std::string, std::string>& cost);
+    // Runs step after seconds of unscaled time while owner lives: the result panels' timelines.
+    static void After(const std::weak_ptr<VLogic>& owner, float seconds, std::function<void()> step);
 };
 
 }  // namespace Lurix
