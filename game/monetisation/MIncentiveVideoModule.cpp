@@ -105,6 +105,11 @@ void MIncentiveVideoModule::CalculateIncentiveVideoAppear() {
     const int32_t level = _archiveModule->nextLevel();
     IncentiveVideoAppearList appears = _archiveModule->CurrentIncentiveVideoAppearList();
     for (const auto& row : table->rows()) {
+        // An entry that cannot be drawn as written is a content fault: said once per draw.
+        if (const BaseIntList* entry = EntryAt(row->appear, level);
+            entry && (At(*entry, 1) < 1 || At(*entry, 2) > std::max(At(*entry, 1) - 1, 1))) {
+            V::LogError("incentive_video数据表appear配置错误,key=" + std::to_string(row->key));
+        }
         auto plan = DrawAppearLevels(row->appear, level);
         if (!plan) continue;
         const auto saved = std::find_if(appears.list.begin(), appears.list.end(),

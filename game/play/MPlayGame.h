@@ -124,6 +124,8 @@ class MPlayGame : public VLogic {
     int32_t curLayoutId() const { return _curLayoutId; }
     int32_t currentDiffultyPoint() const { return _currentDiffultyPoint; }
     const MPlayStatisticsLevelInfo& statistics() const { return mPlayStatisticsLevelInfo; }
+    // The in-play screen counts play time and the +5 uses into it.
+    MPlayStatisticsLevelInfo& statistics() { return mPlayStatisticsLevelInfo; }
     const std::vector<std::shared_ptr<MUIDeskPoker>>& deskPokers() const { return _deskPokersList; }
     const std::vector<std::shared_ptr<MUIRepertoryPoker>>& repertoryPokers() const {
         return _repertoryPokerList;

@@ -1,13 +1,15 @@
-// Level rewards opened with keys.
-// The entry registers it in its place; its work comes with its feature.
+// Level rewards opened with keys: the group of levels the player is in and whether the current
+// level completes it. The entry registers it in its place; the boxes come with its feature.
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 #include "framework/core/VModule.h"
 
 namespace Lurix {
+
+class Level_reward_groupRowData;
 
 class MLevelRewardModule : public VModule {
     ENGINE_TYPE(MLevelRewardModule, VModule)
@@ -15,19 +17,14 @@ class MLevelRewardModule : public VModule {
     // Launch step: chooses the level-reward group; the level rewards fill it.
     virtual void initStatusList() {}
 
-    // The current level is at or past the last of the level-reward group; never before the
-    // level rewards come.
-    virtual bool IsGetRewardLevel() { return false; }
-
-    // The running level-reward group: its length in levels, the key of the level before its
-    // first, and the text key of its name.
-    struct RewardGroup {
-        int32_t levelNum = 0;
-        int32_t lastLevelKey = 0;
-        int32_t taskName = 0;
-    };
-    // None before the level rewards come: the entry dialog then hides its progress bar.
-    virtual std::optional<RewardGroup> CurrentGroup() { return std::nullopt; }
+    // The Level_reward_group row of the archive's current group; null when none.
+    std::shared_ptr<Level_reward_groupRowData> CurrentGroup() const;
+    // The main ladder's level of that key is at or past the last of the current group.
+    bool CompletesGroup(int32_t levelKey) const;
+    // The current level is at or past the last of the level-reward group.
+    virtual bool IsGetRewardLevel();
+    // The next group, back to the first after the last row.
+    void PlusLevelRewardGroup();
 };
 
 }  // namespace Lurix

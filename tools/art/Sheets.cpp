@@ -23,6 +23,8 @@ std::set<std::string> LevelEntryNames();
 void AddFarmArea1(AtlasSheet& sheet, const Fonts& fonts);
 void AddFarmArea2(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> FarmSceneNames();
+void AddBalance(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> BalanceNames();
 
 // One sheet a line, so that a new sheet is a line of its own.
 // clang-format off
@@ -39,6 +41,7 @@ const std::vector<SheetMaker>& Sheets() {
         {"level_entry", AddLevelEntry, LevelEntryNames},
         {"farm_area_1", AddFarmArea1, FarmSceneNames, kSceneAtlasFolder},
         {"farm_area_2", AddFarmArea2, FarmSceneNames, kSceneAtlasFolder},
+        {"balance", AddBalance, BalanceNames},
     };
     return sheets;
 }

@@ -11,7 +11,6 @@ namespace Lurix {
 
 class FarmVideoOffer {
   public:
-
     // The placement of the player's table; null without the module or the row.
     static std::shared_ptr<const Incentive_videoRowData> Row(int32_t key);
     // The placement may show now.

@@ -32,6 +32,7 @@ void GamingView::BindFields() {
     Bind("wild_area", wild_area);
     Bind("wild_button", wild_button);
     Bind("wild_price_text", wild_price_text);
+    Bind("wild_progress_image", wild_progress_image);
     Bind("end_game_area", end_game_area);
     Bind("end_game_button", end_game_button);
     Bind("end_game_text", end_game_text);

@@ -40,6 +40,8 @@ class GamingView : public VView {
     engine::Handle<engine::RectTransform> wild_area;
     engine::Handle<engine::Button> wild_button;
     engine::Handle<engine::Text> wild_price_text;
+    // The lottery bar under the wild button.
+    engine::Handle<engine::Image> wild_progress_image;
     engine::Handle<engine::RectTransform> end_game_area;
     engine::Handle<engine::Button> end_game_button;
     engine::Handle<engine::Text> end_game_text;

@@ -1,6 +1,14 @@
-// The level-lost screen.
+// The level-lost screen of the main, expert, Festival and Monthly ladders: the coins the play
+// collected (a loss grants nothing), the failure counts, the tool basket back to its first step,
+// the save, the sale and interstitial checks, and the ways on: the paid retry or back to the map.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
+#include "engine/object/Handle.h"
+#include "game/levels/panels/BalanceLossView.h"
+#include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
 
 namespace Lurix {
@@ -9,6 +17,28 @@ class MBalanceLossPanel : public MPanel {
     ENGINE_TYPE(MBalanceLossPanel, MPanel)
 
     MBalanceLossPanel() : MPanel("balance_loss_panel") {}
+
+    void DoStart() override;
+    void Open(bool direct = false, const VArgs& args = {}) override;
+    void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
+    void Closed() override;
+    void OnKeydownBackspace() override {}
+
+    void OnClickToMapButton();
+    void OnClickRetryButton();
+    void OnTicketChange(EItem key, int32_t pre, int32_t num);
+    void OnGoldChange(EItem key, int32_t old, int32_t current);
+    // The sale and interstitial checks of a finished level.
+    void SaleAndInterstitial();
+
+    BalanceLossView* lossView() const { return _view.get(); }
+
+  private:
+    void OpenAnim();
+    void Subscribe(bool on);
+    void After(float seconds, std::function<void()> step);
+
+    engine::Handle<BalanceLossView> _view;
 };
 
 }  // namespace Lurix

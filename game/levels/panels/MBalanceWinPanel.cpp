@@ -1,8 +1,555 @@
 // The level-won screen.
 #include "game/levels/panels/MBalanceWinPanel.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/Random.h"
+#include "engine/device/Analytics.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/core/V.h"
+#include "framework/core/VTools.h"
+#include "framework/data/VSheetDataPool.h"
+#include "framework/resources/VAudioModule.h"
+#include "framework/ui/VUIModule.h"
+#include "game/events/MMonthlyModule.h"
+#include "game/guide/MGuideDesignEventModule.h"
+#include "game/levels/MLevelModule.h"
+#include "game/levels/panels/MGamingPanel.h"
+#include "game/levels/panels/MPaidContinue.h"
+#include "game/levels/tables/LevelSheetData.h"
+#include "game/monetisation/MIncentiveVideoModule.h"
+#include "game/monetisation/MIntestitialAdModule.h"
+#include "game/monetisation/MPiggyModule.h"
+#include "game/monetisation/MSaleModule.h"
+#include "game/monetisation/panels/MLoadAdPanel.h"
+#include "game/monetisation/tables/Incentive_videoSheetData.h"
+#include "game/monetisation/tables/Piggy_bankSheetData.h"
+#include "game/play/MPlayGame.h"
+#include "game/rewards/MLevelRewardModule.h"
+#include "game/rewards/MToolBasketModule.h"
+#include "game/rewards/tables/Tool_basketSheetData.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MRateModule.h"
+#include "game/shell/MTools.h"
+#include "game/shell/panels/MLoadingPanel.h"
+#include "game/shell/tables/ItemSheetData.h"
+
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MBalanceWinPanel, "Lurix.MBalanceWinPanel")
+
+namespace {
+
+constexpr int32_t kOpenSound = 10024;
+constexpr int32_t kButtonSound = 10004;
+constexpr int32_t kCoinSound = 10005;
+constexpr int32_t kStarSound = 10040;
+constexpr float kButtonSeconds = 0.5f;
+constexpr float kCoinEffectSeconds = 2;
+constexpr int32_t kFlashFrames = 70;
+const engine::Vector2 kCoinTextSize{240, 66.5f};
+
+void Play(int32_t sound) {
+    if (const auto audio = V::AudioModule()) audio->Play(sound);
+}
+
+std::shared_ptr<MArchiveModule> Archive() {
+    return V::ArchiveModule<MArchiveModule>();
+}
+
+int32_t Count(EItem item) {
+    const auto archive = Archive();
+    return archive ? archive->GetItemNum(item) : 0;
+}
+
+ELevel Ladder() {
+    const auto levels = V::Module<MLevelModule>();
+    return levels ? levels->e_level : ELevel::AllLevels;
+}
+
+void Show(const engine::Handle<engine::RectTransform>& rect, bool on) {
+    if (rect) rect->sceneObject()->SetActive(on);
+}
+
+void SetAlpha(engine::UiGraphic* graphic, float alpha) {
+    if (graphic == nullptr) return;
+    graphic->setColor(engine::Color(1, 1, 1, alpha));
+}
+
+std::string Golden(int32_t coins) {
+    return "<font=\"english\" material=\"english-golden\"> " + MTools::CoinTextConversion(coins) + " </font>";
+}
+
+}  // namespace
+
+std::pair<int32_t, int32_t> MBalanceWinPanel::ScoreSplit(int32_t comboCoins, int32_t total, float r) {
+    int32_t combo = comboCoins;
+    if (combo >= total) combo = static_cast<int32_t>(static_cast<float>(total) * r);
+    return {combo, total - combo};
+}
+
+std::vector<std::string> MBalanceWinPanel::PreLoadComponents(const VArgs& args) {
+    return MPanel::PreLoadComponents(args);
+}
+
+void MBalanceWinPanel::After(float seconds, std::function<void()> step) {
+    MPaidContinue::After(weak_from_this(), seconds, std::move(step));
+}
+
+void MBalanceWinPanel::DoStart() {
+    MPanel::DoStart();
+    BalanceWinView* built = GetView<BalanceWinView>();
+    if (built == nullptr || built == _view.get()) return;
+    _view = built;
+    using Click = engine::Delegate<void()>;
+    if (_view->surface_button)
+        _view->surface_button->onClick += Click::Bind(this, &MBalanceWinPanel::OnClickSurfaceButton);
+    if (_view->to_map_button)
+        _view->to_map_button->onClick += Click::Bind(this, &MBalanceWinPanel::OnClickToMapButton);
+    if (_view->next_level_button)
+        _view->next_level_button->onClick += Click::Bind(this, &MBalanceWinPanel::OnClickNextLevelButton);
+    if (_view->get_button) _view->get_button->onClick += Click::Bind(this, &MBalanceWinPanel::OnClickGetCoin);
+    if (_view->double_button)
+        _view->double_button->onClick += Click::Bind(this, &MBalanceWinPanel::OnClickDoubleCoin);
+    const auto set = [](const engine::Handle<engine::Text>& text, int32_t key) {
+        if (text) text->setText(VTools::GetLanguageText(key));
+    };
+    set(_view->level_clear_text, 100703);
+    set(_view->title_text, 100703);
+    set(_view->continue_text, 100705);
+    set(_view->piggy_title_text, 101911);
+    set(_view->piggy_full_text, 100709);
+    set(_view->to_map_text, 100706);
+    set(_view->next_level_text, 102602);
+    set(_view->combo_title_text, 100710);
+    set(_view->base_title_text, 100711);
+    set(_view->earned_title_text, 100712);
+    set(_view->get_text, 100713);
+    set(_view->double_text, 100714);
+    if (_view->piggy_plus_text)
+        _view->piggy_plus_text->setText("<font=\"english\" material=\"english-new\">+</font>");
+}
+
+void MBalanceWinPanel::Open(bool direct, const VArgs& args) {
+    MPanel::Open(direct, args);
+    if (!_view) DoStart();
+    mPlayGame = MPlayGame::current();
+    _coinsTaken = false;
+    const auto archive = Archive();
+    if (_view && _view->bg_image) MTools::NotFrameAppearBG(_view->bg_image.get());
+    if (const auto videos = V::Module<MIncentiveVideoModule>()) videos->CalculateIncentiveVideoAppear();
+    if (archive) {
+        auto& perGroup = archive->CompleteCurrentLevelUseVideoEachGroup();
+        std::fill(perGroup.begin(), perGroup.end(), 0);
+        archive->setCompleteCurrentLevelUseVideoEachGroup(perGroup);
+        using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
+        archive->onItemChange -= Change::Bind(this, &MBalanceWinPanel::OnTicketChange);
+        archive->onItemChange += Change::Bind(this, &MBalanceWinPanel::OnTicketChange);
+    }
+    if (_view && _view->ticket_text) _view->ticket_text->setText(std::to_string(Count(EItem::TICKET)));
+    LevelRewardGroup();
+    const bool isExpert = ChooseLayout();
+    OpenAnim(isExpert);
+    if (const auto gaming = V::Panel<MGamingPanel>()) {
+        gaming->endGameHasOpenIncentiveVideo = false;
+        gaming->nohandAddThreePokerIncentiveVideoHasOpen = false;
+        gaming->endGameAddThreePokerIncentiveVideoHasOpen = false;
+    }
+    Play(kOpenSound);
+    if (archive) {
+        archive->SendLevel3ToMainSceneGuideDesignEvent = archive->nextLevel() == 4;
+        const auto basket = V::Module<MToolBasketModule>();
+        const auto rows = V::Pool<VSheetDataPool>()
+                              ? V::Pool<VSheetDataPool>()->GetSheet<Tool_basketSheetData>({})
+                              : nullptr;
+        if (basket && basket->ToolBasketIsOpen()) {
+            const int32_t top = rows ? static_cast<int32_t>(rows->rows().size()) : 1;
+            archive->setToolBasketLevel(std::min(archive->toolBasketLevel() + 1, std::max(top, 1)));
+        }
+        archive->SaveAll();
+    }
+}
+
+void MBalanceWinPanel::LevelRewardGroup() {
+    _isLevelGetReward = false;
+    const auto rewards = V::Module<MLevelRewardModule>();
+    const auto row = mPlayGame ? mPlayGame->levelRowData() : nullptr;
+    const auto archive = Archive();
+    if (Ladder() == ELevel::ExpertLevels || !rewards || !row || !archive ||
+        !rewards->CompletesGroup(row->key))
+        return;
+    _isLevelGetReward = true;
+    archive->setIsGetLevelReward(true);
+    rewards->PlusLevelRewardGroup();
+}
+
+bool MBalanceWinPanel::ChooseLayout() {
+    const auto archive = Archive();
+    if (archive && archive->isLevelAllComplete()) {
+        _isLevelAllComplete = true;
+        Show(_view ? _view->ticket_strip : engine::Handle<engine::RectTransform>(), Count(EItem::TICKET) > 0);
+        if (_view && _view->ticket_strip)
+            _view->ticket_strip->setAnchoredPosition({_view->ticket_strip->anchoredPosition().x, 75});
+        SetCost();
+        return true;
+    }
+    _isLevelAllComplete = false;
+    if (_view) Show(_view->ticket_strip, false);
+    const auto row = mPlayGame ? mPlayGame->levelRowData() : nullptr;
+    const auto next = row ? MTools::GetLevelRowByIndex(row->index + 1) : nullptr;
+    if (!next && archive) {
+        // The last main level: the next play is on the expert ladder.
+        if (const auto levels = V::Module<MLevelModule>()) levels->e_level = ELevel::ExpertLevels;
+        archive->setIsLevelAllComplete(true);
+    }
+    return false;
+}
+
+void MBalanceWinPanel::SetCost() {
+    if (!_view) return;
+    MPaidContinue::ShowCost(*this, _view->cost_image.get(), _view->cost_text.get(),
+                            MPaidContinue::Cost(Count(EItem::TICKET), MPaidContinue::Price(), false));
+}
+
+void MBalanceWinPanel::OpenAnim(bool isExpert) {
+    if (!_view) return;
+    const int32_t coins = mPlayGame ? mPlayGame->totalBalanceGold() : 0;
+    if (_view->title) {
+        _view->title->setAnchoredPosition({0, 0});
+        Show(_view->title, false);
+    }
+    if (_view->level_clear_rect) {
+        Show(_view->level_clear_rect, isExpert);
+        _view->level_clear_rect->setAnchoredPosition({0, isExpert ? 120.0f : -100.0f});
+    }
+    if (_view->score_group) {
+        Show(_view->score_group, false);
+        _view->score_group->setAnchoredPosition({-75, isExpert ? 0.0f : -85.0f});
+    }
+    Show(_view->medal, !isExpert);
+    Show(_view->star_area, !isExpert);
+    if (_view->continue_text) _view->continue_text->sceneObject()->SetActive(!isExpert);
+    if (_view->surface_rect) Show(_view->surface_rect, false);
+    Show(_view->expert_area, isExpert);
+    Show(_view->to_map_rect, false);
+    Show(_view->next_level_rect, false);
+    Show(_view->coin_button_area, false);
+    Show(_view->get_rect, false);
+    Show(_view->double_rect, false);
+    SetAlpha(_view->level_clear_text.get(), 0);
+    SetAlpha(_view->coin_image.get(), 0);
+    SetAlpha(_view->earned_value_text.get(), 0);
+    SetAlpha(_view->continue_text.get(), 0);
+    if (_view->coin_text_area) _view->coin_text_area->setSizeDelta(kCoinTextSize);
+    if (_view->coin_text) _view->coin_text->setText(MTools::CoinTextConversion(Count(EItem::GOLD) - coins));
+    if (_view->star_text) _view->star_text->setText(std::to_string(Count(EItem::STAR) - 1));
+    if (_view->bg_image) {
+        _view->bg_image->setColor(engine::Color(_view->bg_image->color().r, _view->bg_image->color().g,
+                                                _view->bg_image->color().b, 0.2f));
+        engine::UiTweens::Fade(_view->bg_image.get(), 0.8f, 0.3f);
+    }
+    const float p = ShowPiggyAndGetItem();
+    const float d = isExpert ? 2.5f : 3.5f;
+    After(p + 0.3f, [this] {
+        if (!_view || !_view->title) return;
+        Show(_view->title, true);
+        After(2, [this] {
+            if (_view && _view->title) engine::Tweens::AnchorPosY(_view->title.get(), 350, 0.3f);
+        });
+    });
+    After(p + 2.5f, [this, isExpert] {
+        if (isExpert && _view && _view->level_clear_text)
+            engine::UiTweens::Fade(_view->level_clear_text.get(), 1, 0.25f);
+    });
+    After(p + d, [this] { ShowScore(); });
+    After(p + d + 1, [this] { ShowCoinButtons(); });
+    After(p + d + 3, [this] { WinCounters(); });
+}
+
+float MBalanceWinPanel::ShowPiggyAndGetItem() {
+    float wait = 0;
+    const auto piggy = V::Module<MPiggyModule>();
+    const auto row = piggy ? piggy->currentData() : nullptr;
+    if (_view && _view->piggy_image && row) {
+        static const char* kPigs[] = {"img_pink_pig_0", "img_gold_pig_0", "img_rainbow_pig_0",
+                                      "img_emerald_pig_0", "img_rainbow_pig_0"};
+        if (row->stage >= 1 && row->stage <= 5) {
+            engine::Sprite* s = GetSprite(kPigs[row->stage - 1]);
+            if (s) _view->piggy_image->setSprite(s->uiSprite());
+        }
+    }
+    const auto archive = Archive();
+    if (_view && piggy && piggy->PiggyIsOpen() && row && archive && row->amount.size() >= 2) {
+        Show(_view->piggy_area, true);
+        const bool full = archive->PiggyCoinAmount() == row->amount[1];
+        Show(_view->piggy_coin_line, !full);
+        if (_view->piggy_full_text) _view->piggy_full_text->sceneObject()->SetActive(full);
+        if (!full && _view->piggy_coin_text) {
+            const int32_t coins = mPlayGame ? mPlayGame->totalBalanceGold() : 0;
+            const int32_t piggyGold = mPlayGame ? mPlayGame->piggyGold() : 0;
+            std::string text =
+                "<font=\"english\" material=\"english-new\">" +
+                MTools::CoinTextConversion(static_cast<int32_t>(row->scale * static_cast<float>(coins)));
+            if (piggyGold != 0) text += " + " + MTools::CoinTextConversion(piggyGold);
+            _view->piggy_coin_text->setText(text + "</font>");
+        }
+        wait = full ? 1.5f : 3.0f;
+        After(wait, [this] {
+            if (_view && _view->piggy_area) engine::Tweens::Scale(_view->piggy_area.get(), 0, 0.25f);
+        });
+    } else if (_view) {
+        Show(_view->piggy_area, false);
+    }
+    // The picked-up items, already granted.
+    if (_view && _view->items_area && _view->item_cell && mPlayGame) {
+        const bool any = !mPlayGame->getItemDict().empty() || mPlayGame->salesKey() != 0;
+        Show(_view->items_area, any);
+        const auto monthly = V::Module<MMonthlyModule>();
+        const auto items = V::SheetData<ItemSheetData>();
+        auto cell = [&](int32_t id, int32_t num, bool isSales) {
+            engine::SceneObject* copy =
+                engine::Object::Instantiate(_view->item_cell.get(), _view->items_area->sceneObject());
+            copy->SetActive(true);
+            std::string sprite = "img_offer";
+            if (!isSales) {
+                const int32_t shown =
+                    id == static_cast<int32_t>(EItem::FESTIVAL_ITEM) && monthly && monthly->monthlyIsOpen()
+                        ? static_cast<int32_t>(EItem::HALCY_SEED)
+                        : id;
+                const auto itemRow = items ? items->GetRowData(shown, true) : nullptr;
+                sprite = itemRow ? itemRow->spriteName : std::string();
+            }
+            if (auto* image = copy->GetComponent<engine::Image>()) {
+                engine::Sprite* s = GetSprite(sprite);
+                image->setSprite(s ? s->uiSprite() : nullptr);
+            }
+            if (auto* count = copy->transform()->Find("count")) {
+                if (auto* text = count->sceneObject()->GetComponent<engine::Text>())
+                    text->setText(num >= 2 ? std::to_string(num) : "");
+            }
+            if (auto* rect = copy->GetComponent<engine::RectTransform>()) {
+                const float x = static_cast<float>(_getItemComponents.size()) * 130.0f;
+                rect->setAnchoredPosition({x, 0});
+            }
+            _getItemComponents.push_back(copy);
+        };
+        for (const auto& [id, num] : mPlayGame->getItemDict()) cell(id, num, false);
+        if (mPlayGame->salesKey() != 0) cell(mPlayGame->salesKey(), 1, true);
+        // Centre the row.
+        const float width = static_cast<float>(_getItemComponents.size()) * 130.0f - 130.0f;
+        for (auto* copy : _getItemComponents) {
+            if (auto* rect = copy->GetComponent<engine::RectTransform>())
+                rect->setAnchoredPosition({rect->anchoredPosition().x - width / 2, 0});
+        }
+    }
+    return wait;
+}
+
+void MBalanceWinPanel::ShowScore() {
+    if (!_view || !mPlayGame) return;
+    const int32_t total = mPlayGame->totalBalanceGold();
+    const auto [combo, base] =
+        ScoreSplit(mPlayGame->totalGameGetGold() + mPlayGame->GetPokerTotalShowBalance(), total,
+                   engine::Random::Range(0.4f, 0.6f));
+    if (_view->combo_value_text) _view->combo_value_text->setText(Golden(combo));
+    if (_view->base_value_text) _view->base_value_text->setText(Golden(base));
+    if (_view->earned_value_text) _view->earned_value_text->setText(Golden(total));
+    SetAlpha(_view->coin_image.get(), 1);
+    SetAlpha(_view->earned_value_text.get(), 1);
+    Show(_view->score_group, true);
+}
+
+void MBalanceWinPanel::ShowCoinButtons() {
+    if (!_view) return;
+    Show(_view->coin_button_area, true);
+    const auto videos = V::Module<MIncentiveVideoModule>();
+    const auto sheet = videos ? videos->usingSheetData() : nullptr;
+    const auto row = sheet ? sheet->GetRowData(kDoubleCoinVideo, true) : nullptr;
+    if (row && videos->CheckIncentiveVideoIsTriggle(*row) && _view->double_rect) {
+        Show(_view->double_rect, true);
+        MTools::ButtonAppear(_view->double_rect.get(), kButtonSeconds);
+    }
+    if (_view->get_rect) {
+        Show(_view->get_rect, true);
+        MTools::ButtonAppear(_view->get_rect.get(), kButtonSeconds);
+    }
+}
+
+void MBalanceWinPanel::OnClickGetCoin() {
+    if (_coinsTaken) return;
+    PlayCoinAnim();
+    After(2, [] {
+        const auto ads = V::Module<MIntestitialAdModule>();
+        const auto ui = V::UIModule();
+        if (!ads || !ui || !ads->CheckIntestitialIsTriggle(EIntestitial::LevelComplete)) return;
+        ui->OpenPanel<MLoadAdPanel>(
+            false, nullptr,
+            MLoadAdPanel::Args(ads->GetIntestitialKey(EIntestitial::LevelComplete), 0, nullptr, 0, 1));
+    });
+}
+
+void MBalanceWinPanel::OnClickDoubleCoin() {
+    if (_coinsTaken) return;
+    const auto videos = V::Module<MIncentiveVideoModule>();
+    const auto sheet = videos ? videos->usingSheetData() : nullptr;
+    const auto row = sheet ? sheet->GetRowData(kDoubleCoinVideo, true) : nullptr;
+    const auto ui = V::UIModule();
+    if (!row || !ui) return;
+    const std::weak_ptr<VLogic> self = weak_from_this();
+    MLoadAdPanel::OnReward reward = [this, self] {
+        if (!self.expired()) DoubleCoinReward();
+    };
+    ui->OpenPanel<MLoadAdPanel>(
+        false, nullptr,
+        MLoadAdPanel::Args(row->key, MTools::GetIncentiveVideoAppearOrValue(row->value), std::move(reward),
+                           row->group.empty() ? 0 : row->group[0], 0));
+}
+
+void MBalanceWinPanel::DoubleCoinReward() {
+    const auto archive = Archive();
+    if (!archive || !mPlayGame || _coinsTaken) return;
+    archive->ModifyItemNum(EItem::GOLD, mPlayGame->totalBalanceGold(), false);
+    // Saved before the coins fly: a game closed meanwhile keeps them.
+    archive->SaveAll();
+    PlayCoinAnim();
+}
+
+void MBalanceWinPanel::PlayCoinAnim() {
+    _coinsTaken = true;
+    if (!_view) return;
+    Show(_view->coin_button_area, false);
+    Play(kCoinSound);
+    const int32_t coins = Count(EItem::GOLD);
+    const int32_t total = mPlayGame ? mPlayGame->totalBalanceGold() : 0;
+    After(0.5f, [this, coins, total] {
+        if (!_view || !_view->coin_text) return;
+        if (_view->coin_text_area) _view->coin_text_area->setSizeDelta(kCoinTextSize);
+        MTools::CoinTextRollAnim(_view->coin_text.get(), coins - total, coins, 1.5f, 50);
+    });
+    After(kCoinEffectSeconds, [this] {
+        onCoinEffectOver.Invoke();
+        if (!_view) return;
+        if (_isLevelAllComplete) {
+            for (const auto& rect : {_view->to_map_rect, _view->next_level_rect}) {
+                Show(rect, true);
+                if (rect) MTools::ButtonAppear(rect.get(), 0.25f);
+            }
+            if (_view->ticket_strip) engine::Tweens::AnchorPosY(_view->ticket_strip.get(), -75, 0.25f);
+            SetCost();
+            return;
+        }
+        if (_view->surface_rect) Show(_view->surface_rect, true);
+        if (_view->surface_button) _view->surface_button->setInteractable(true);
+        if (_view->continue_text) {
+            engine::UiTweens::Fade(_view->continue_text.get(), 1, 0.25f);
+        }
+        _continueTextCouldFlash = true;
+    });
+}
+
+void MBalanceWinPanel::WinCounters() {
+    const auto archive = Archive();
+    if (!archive) return;
+    archive->setLastSalePassedLevelNum(archive->LastSalePassedLevelNum() + 1);
+    archive->setConstantFail(0);
+    engine::Analytics::ResourceEvent(engine::ResourceFlow::Source, "Gold",
+                                     static_cast<float>(mPlayGame ? mPlayGame->totalBalanceGold() : 0),
+                                     "LevelReward", "LevelWin");
+    if (const auto sales = V::Module<MSaleModule>()) {
+        sales->JudgeSaleOrNot(1, {archive->nextLevel() - 1}, 2);
+        if (const auto row = sales->JudgeOpenSalePanel())
+            sales->OpenSalePanel(row, ESalePanelOpenType::AutoPopUp);
+    }
+    const auto ads = V::Module<MIntestitialAdModule>();
+    if (ads && ads->IsAdOpened())
+        archive->setIntestitialGameCompletedNum(archive->intestitialGameCompletedNum() + 1);
+    if (const auto rate = V::Module<MRateModule>()) rate->WinPlus();
+    archive->SaveAll();
+}
+
+void MBalanceWinPanel::DoUpdate() {
+    MPanel::DoUpdate();
+    if (!_continueTextCouldFlash || !_view || !_view->continue_text) return;
+    if (engine::Time::frameCount() % kFlashFrames != 0) return;
+    const std::weak_ptr<VLogic> self = weak_from_this();
+    auto fade = engine::UiTweens::Fade(_view->continue_text.get(), b ? 1.0f : 0.0f, 1);
+    fade->OnComplete([this, self] {
+        if (!self.expired()) b = !b;
+    });
+}
+
+void MBalanceWinPanel::OnClickSurfaceButton() {
+    if (_isLevelAllComplete || !_view) return;
+    if (_view->surface_button) _view->surface_button->setInteractable(false);
+    Play(kButtonSound);
+    Show(_view->medal, false);
+    Play(kStarSound);
+    After(1, [this] {
+        if (_view && _view->star_text)
+            engine::UiTweens::TextTo(_view->star_text.get(), std::to_string(Count(EItem::STAR)), 0.25f, true);
+        After(0.5f, [this] {
+            const auto archive = Archive();
+            if (const auto design = V::Module<MGuideDesignEventModule>(); design && archive) {
+                const int32_t next = archive->nextLevel();
+                if (next == 2) design->NewDesign(19);
+                if (next == 3) design->NewDesign(37);
+                if (next == 4) design->NewDesign(65);
+            }
+            if (_isLevelGetReward && archive && Count(EItem::LEVEL_REWARD_KEY) <= 0)
+                archive->setIsGetLevelReward(false);
+            if (const auto ui = V::UIModule()) ui->OpenPanel<MLoadingPanel>();
+        });
+    });
+}
+
+void MBalanceWinPanel::OnClickToMapButton() {
+    Play(kButtonSound);
+    if (const auto ui = V::UIModule()) ui->OpenPanel<MLoadingPanel>();
+}
+
+void MBalanceWinPanel::OnClickNextLevelButton() {
+    MPaidContinue::Member member;
+    member.owner = this;
+    const std::weak_ptr<VLogic> self = weak_from_this();
+    member.setInteractable = [this, self](bool on) {
+        if (self.expired() || !_view) return;
+        if (_view->next_level_button) _view->next_level_button->setInteractable(on);
+        if (_view->to_map_button) _view->to_map_button->setInteractable(on);
+    };
+    member.showPress = [this, self] {
+        if (!self.expired() && _view && _view->press_effect) _view->press_effect->SetActive(true);
+    };
+    MPaidContinue::Click(member);
+}
+
+void MBalanceWinPanel::OnTicketChange(EItem key, int32_t, int32_t num) {
+    if (key != EItem::TICKET || !_view) return;
+    if (_view->ticket_text)
+        engine::UiTweens::TextTo(_view->ticket_text.get(), std::to_string(num), 0.25f, true);
+    Show(_view->ticket_strip, true);
+    MPaidContinue::ShowCost(*this, _view->cost_image.get(), _view->cost_text.get(), {"img_ticket_1", "1"});
+}
+
+void MBalanceWinPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
+    _continueTextCouldFlash = false;
+    if (const auto archive = Archive()) {
+        using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
+        archive->onItemChange -= Change::Bind(this, &MBalanceWinPanel::OnTicketChange);
+    }
+    MPanel::Close(direct, gcAssetsMemoryWhenClosed);
+}
+
+void MBalanceWinPanel::Closed() {
+    for (auto* copy : _getItemComponents) engine::Object::Destroy(copy);
+    _getItemComponents.clear();
+    if (_view && _view->surface_rect) Show(_view->surface_rect, false);
+    if (_view && _view->press_effect) _view->press_effect->SetActive(false);
+    if (_view && _view->piggy_area) _view->piggy_area->setLocalScale(engine::Vector3::one());
+    mPlayGame.reset();
+    MPanel::Closed();
+}
 
 }  // namespace Lurix

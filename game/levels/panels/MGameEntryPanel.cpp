@@ -25,6 +25,7 @@
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/rewards/MToolBasketModule.h"
 #include "game/rewards/panels/MSevenDayLoginPanel.h"
+#include "game/rewards/tables/Level_reward_groupSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 #include "game/shell/MStatisticsModule.h"
@@ -156,7 +157,7 @@ void MGameEntryPanel::Open(bool direct, const VArgs& args) {
     archive->onItemChange -= ItemChange::Bind(this, &MGameEntryPanel::OnTicketChange);
     archive->onItemChange += ItemChange::Bind(this, &MGameEntryPanel::OnTicketChange);
     const auto rewards = V::Module<MLevelRewardModule>();
-    _rewardData = rewards ? rewards->CurrentGroup() : std::nullopt;
+    _rewardData = rewards ? rewards->CurrentGroup() : nullptr;
     initMiddle();
     if (const auto videos = V::Module<MIncentiveVideoModule>()) videos->CheckIncentiveVideoCountDown();
     SetUI();
@@ -197,7 +198,7 @@ void MGameEntryPanel::SetUI() {
         caption = kExpertCaptionText;
     } else {
         // Without a level-reward group there is no progress to show.
-        LevelPanelTools::Show(_view->progress_slider, _rewardData.has_value());
+        LevelPanelTools::Show(_view->progress_slider, _rewardData != nullptr);
         LevelPanelTools::SetText(_view->title_text, VTools::GetLanguageText(kMainTitleText) + font +
                                                         std::to_string(_curLevel) + "</font>");
         caption = _rewardData ? _rewardData->taskName : 0;
@@ -308,8 +309,8 @@ void MGameEntryPanel::OnClickNextButton() {
         };
         ui->OpenPanel<MIncentiveVideoWindowPanel>(
             false, nullptr,
-            VArgs{kEntryVideo, offer->award, offer->information, offer->value, offer->path, onReward,
-                  onClick, offer->group});
+            VArgs{kEntryVideo, offer->award, offer->information, offer->value, offer->path, onReward, onClick,
+                  offer->group});
         engine::Analytics::DesignEvent("Incentive_Ads_Show:IA_Interface:EnterBattle_Ticket_1");
         return;
     }

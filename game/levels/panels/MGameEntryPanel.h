@@ -118,7 +118,7 @@ class MGameEntryPanel : public MPanel {
     engine::Handle<GameEntryPanelView> _view;
     int32_t _curLevel = 0;
     std::shared_ptr<LevelRowData> _curLevelData;
-    std::optional<MLevelRewardModule::RewardGroup> _rewardData;
+    std::shared_ptr<Level_reward_groupRowData> _rewardData;
     std::vector<engine::Handle<engine::RectTransform>> _progress_line;
     engine::Handle<engine::RectTransform> _activityItem;
     bool _paying = false;

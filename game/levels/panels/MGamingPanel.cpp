@@ -100,15 +100,6 @@ int32_t HandChangeDesign(int32_t nextLevel, int32_t k) {
 
 }  // namespace
 
-namespace {
-
-bool AddThreeVideoReady() {
-    const auto videos = V::Module<MIncentiveVideoModule>();
-    return videos && videos->CheckIncentiveVideoIsTriggle(MIncentiveVideoModule::kAddThree);
-}
-
-}  // namespace
-
 int32_t MGamingPanel::NextLevel() {
     const auto archive = V::ArchiveModule<MArchiveModule>();
     return archive ? archive->nextLevel() : MDefine::origin_next_level;
@@ -123,8 +114,6 @@ void MGamingPanel::DoStart() {
     using Click = engine::Delegate<void()>;
     if (view->menu_button) view->menu_button->onClick += Click::Bind(this, &MGamingPanel::OnClickMenuButton);
     if (view->exit_button) view->exit_button->onClick += Click::Bind(this, &MGamingPanel::OnClickExitButton);
-    if (view->add_three_button)
-        view->add_three_button->onClick += Click::Bind(this, &MGamingPanel::OnClickAddThreeButton);
     if (view->music_button)
         view->music_button->onClick += Click::Bind(this, &MGamingPanel::OnClickMusicButton);
     if (view->sound_button)
@@ -143,6 +132,7 @@ void MGamingPanel::DoStart() {
     }
     if (view->end_game_text) view->end_game_text->setText(VTools::GetLanguageText(kEndGameText));
     if (view->add_three_text) view->add_three_text->setText(VTools::GetLanguageText(kAddThreeText));
+    BindBoosters();
 }
 
 void MGamingPanel::Open(bool direct, const VArgs& args) {
@@ -189,10 +179,10 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
     if (game && game->currentRepertoryCount() == 0 && NextLevel() >= 3) {
         AppearButton(view->end_game_area, true);
         AppearButton(view->add_five_area, true);
-        if (AddThreeVideoReady()) AppearButton(view->add_three_area, true);
     }
     Subscribe(true);
     DrawerForPlay(game);
+    OpenBoosters();
     if (const auto design = V::Module<MGuideDesignEventModule>()) {
         const int32_t level = NextLevel();
         if (level == 1) design->NewDesign(2);
@@ -205,6 +195,7 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
 void MGamingPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     OutStageAnim(nullptr);
     Subscribe(false);
+    CloseBoosters();
     if (view && view->coin_flash_effect) view->coin_flash_effect->SetActive(false);
     for (const auto& lamp : _combo_item_list) {
         if (lamp && !lamp->isDestroyed()) lamp->DoDestroy();
@@ -404,7 +395,6 @@ void MGamingPanel::OnIdlePokerChange(int32_t num) {
     if (num <= 0) {
         if (!shown(view->end_game_area)) AppearButton(view->end_game_area, true);
         if (!shown(view->add_five_area)) AppearButton(view->add_five_area, true);
-        if (!shown(view->add_three_area) && AddThreeVideoReady()) AppearButton(view->add_three_area, true);
     } else {
         if (shown(view->add_five_area)) {
             AppearButton(view->add_five_area, false);
@@ -475,6 +465,7 @@ void MGamingPanel::SetProgressText() {
 void MGamingPanel::DoUpdate() {
     MPanel::DoUpdate();
     if (!isOpened()) return;
+    CountPlayTime();
     if (_menu_is_open && engine::Input::pointerUpThisFrame() &&
         engine::UiEventSystem::Current().RaycastAll(engine::Input::pointerPosition()).empty()) {
         CheckMenuButtonClose();
@@ -488,14 +479,6 @@ void MGamingPanel::SetToggle(bool music) {
     const std::string base = music ? "btn_music" : "btn_sound";
     SetSprite(image, this, on ? base : base + "_off");
     if (image != nullptr) image->setColor(on ? engine::Color::white() : engine::Color(0.55f, 0.55f, 0.55f));
-}
-
-void MGamingPanel::OnClickAddThreeButton() {
-    const auto videos = V::Module<MIncentiveVideoModule>();
-    if (!videos) return;
-    videos->PlayVideo(MIncentiveVideoModule::kAddThree, [] {
-        if (const auto game = MPlayGame::current()) game->AddRepertoryPokerFromDefPos(3, false);
-    });
 }
 
 void MGamingPanel::OnClickMenuButton() {
@@ -560,6 +543,8 @@ void MGamingPanel::showLossPanel() {
     CheckMenuButtonClose();
     const auto ui = V::UIModule();
     if (!ui) return;
+    // The level is settled as lost before its result shows.
+    if (const auto game = MPlayGame::current()) game->Balance();
     ui->OpenPanel<MBalanceLossPanel>();
     ui->ClosePanel<MGamingPanel>();
 }

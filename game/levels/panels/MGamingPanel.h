@@ -13,6 +13,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/object/Handle.h"
 #include "game/levels/panels/GamingView.h"
+#include "game/levels/panels/MBoosterPrice.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
 
@@ -64,8 +65,6 @@ class MGamingPanel : public MPanel {
     void OnClickMusicButton();
     void OnClickSoundButton();
     void OnClickExitButton();
-    // The add-three-cards video (placement 1010): plays the video, three stock cards when it paid.
-    void OnClickAddThreeButton();
     void CheckMenuButtonClose();
     void OnClickDownPerformance(engine::SceneObject* obj);
     void OnClickUpPerformance(engine::SceneObject* obj);
@@ -82,6 +81,26 @@ class MGamingPanel : public MPanel {
     // The level ended: the drawer closes and empties.
     void ClearDrawer();
     MGamingDrawer& drawer();
+
+    // --- boosters, prices and video offers ---
+    void OnClickWildButton();
+    void OnClickBackStepButton();
+    void OnClickAddFiveButton();
+    void OnClickAddThreeButton();
+    void OnClickMoreCoinButton();
+    void OnClickEndGameButton();
+    // The level-start video offer.
+    void CheckVideo();
+    // The lottery bar under the wild button; isPlus counts one more wild card.
+    void CountWildProgress(bool isPlus);
+    // The price of the next coin purchase of that booster in this level.
+    int32_t BoosterPrice(EBooster booster) const;
+    void SetBoosterLabel(EBooster booster);
+    // The label handler of the three booster items.
+    void OnBoosterItemChange(EItem key, int32_t pre, int32_t value);
+    // What one level keeps here: purchase counts and the saved combo row.
+    void ResetLevelState();
+    bool isToolBasketEndGame() const { return _isToolBasketEndGame; }
 
     // --- state other screens read and write ---
     void setSaved_combo_data(std::shared_ptr<ComboRowData> row) { _saved_combo_data = std::move(row); }
@@ -102,6 +121,25 @@ class MGamingPanel : public MPanel {
     bool can_undo = true;
 
   private:
+    void BindBoosters();
+    void OpenBoosters();
+    void CloseBoosters();
+    // Coins short: a sale offer, else (wild and +5 with the stock empty) a video, else the shop.
+    void ShortageSteps(int32_t videoKey);
+    // Opens the offer dialog of a placement; onWatched gets the award.
+    void OpenVideoOffer(int32_t key, const std::string& showEvent, const std::string& clickEvent,
+                        std::function<void(const std::vector<int32_t>& award)> onWatched);
+    // One wild card used: the lottery bar, the counters and the pass.
+    void WildUsed();
+    void NoteBooster(int32_t useType, int32_t buyType);
+    void CountPlayTime();
+    int32_t Owned(EItem item) const;
+    const std::vector<int32_t>& PriceList(EBooster booster) const;
+    std::vector<int32_t> _wild_pocker_price_list;
+    std::vector<int32_t> _back_step_price_list;
+    std::vector<int32_t> _add_five_price_list;
+    bool _isToolBasketEndGame = false;
+
     struct SlideStep {
         engine::Handle<engine::RectTransform> rect;
         float y;

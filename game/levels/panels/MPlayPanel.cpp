@@ -65,11 +65,10 @@ void MPlayPanel::StartPlay() {
                           Place(_view->hand_anchor, {120, -330}),
                           Place(_view->repertory_start_anchor, {-280, -330}),
                           Place(_view->repertory_end_anchor, {-70, -330}));
-    // No tool-basket award is handed out at the start, so the play takes taps at once.
-    if (const auto game = MPlayGame::current()) {
-        game->setIsToolBasketSendReward(true);
+    WatchPlay(true);
+    // A board of several cleared: the banner, then the next board.
+    if (const auto game = MPlayGame::current())
         game->onBoardCleared += engine::Delegate<void(int32_t)>::Bind(this, &MPlayPanel::OnBoardCleared);
-    }
 }
 
 void MPlayPanel::OnBoardCleared(int32_t) {
@@ -116,6 +115,8 @@ void MPlayPanel::DoLateUpdate() {
 }
 
 void MPlayPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
+    WatchPlay(false);
+    if (_view && _view->tool_basket_area) _view->tool_basket_area->sceneObject()->SetActive(false);
     MPlayGame::DestroyGame();
     MPlayGame::viewFactory = nullptr;
     _cardViews.clear();

@@ -1,6 +1,6 @@
 // The board of a level: it creates the play with the places of its view, gives the play window
-// card views under its card parent, drives those views each frame, and ends the play when it
-// closes. (The grants of a won level and the result panels come later.)
+// card views under its card parent, drives those views each frame, flies the tool-basket cards in
+// at the start, grants a won level and opens its result panel, and ends the play when it closes.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 
 namespace Lurix {
 
+class MPlayGame;
 class MPokerCardView;
 
 class MPlayPanel : public MPanel {
@@ -26,6 +27,14 @@ class MPlayPanel : public MPanel {
     void DoUpdate() override;
     void DoFixedUpdate() override;
     void DoLateUpdate() override;
+    void Closed() override;
+    // The back key during a level belongs to the in-play screen.
+    void OnKeydownBackspace() override {}
+
+    // The tool basket's cards fly into the stock; the play takes taps once they have landed.
+    void AddToolBasketAward();
+    // A won level: the grants in their order, then the ladder's result panel.
+    void OnGameWillOver(bool isWin);
 
     MPlayView* playView() const { return _view.get(); }
     // The card views alive now, oldest first.
@@ -39,8 +48,13 @@ class MPlayPanel : public MPanel {
 
   private:
     void StartPlay();
+    // Subscribes to the live play and starts the tool basket, or makes the play ready at once.
+    void WatchPlay(bool on);
+    void OpenResultPanel(int32_t festival, int32_t monthly);
     engine::Handle<MPlayView> _view;
     std::vector<std::weak_ptr<MPokerCardView>> _cardViews;
+    // The play whose end is watched.
+    std::weak_ptr<MPlayGame> _watched;
 };
 
 }  // namespace Lurix

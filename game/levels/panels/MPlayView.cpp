@@ -20,6 +20,10 @@ void MPlayView::BindFields() {
     Bind("combo_progress_grid", combo_progress_grid);
     Bind("current_award_image", current_award_image);
     Bind("next_award_image", next_award_image);
+    Bind("tool_basket_area", tool_basket_area);
+    Bind("tool_basket_canvas", tool_basket_canvas);
+    Bind("tool_basket_image", tool_basket_image);
+    Bind("combo_coin_effect", combo_coin_effect);
 }
 
 }  // namespace Lurix

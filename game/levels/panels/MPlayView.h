@@ -1,10 +1,13 @@
 // The widgets of the board: the card parent (the cards and their shadows live under it), the
 // places of the desk, the stock and the hand, and the top bar with the combo progress and the
-// current and next combo awards.
+// current and next combo awards, the tool basket that the start-of-level cards fly from (with a
+// canvas of its own to raise it over the cards) and the combo coin effect.
 #pragma once
 
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,6 +31,10 @@ class MPlayView : public VView {
     engine::Handle<engine::GridLayout> combo_progress_grid;
     engine::Handle<engine::Image> current_award_image;
     engine::Handle<engine::Image> next_award_image;
+    engine::Handle<engine::RectTransform> tool_basket_area;
+    engine::Handle<engine::Canvas> tool_basket_canvas;
+    engine::Handle<engine::Image> tool_basket_image;
+    engine::Handle<engine::SceneObject> combo_coin_effect;
 
   protected:
     void BindFields() override;

@@ -85,6 +85,10 @@ void MLoadAdPanel::DoStart() {
     }
 }
 
+VArgs MLoadAdPanel::Args(int32_t key, int32_t value, OnReward onReward, int32_t group, int32_t kind) {
+    return VArgs{key, value, std::move(onReward), group, kind};
+}
+
 void MLoadAdPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     ++_opening;

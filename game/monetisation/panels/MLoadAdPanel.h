@@ -44,6 +44,10 @@ class MLoadAdPanel : public MPanel {
 
     MLoadAdPanel() : MPanel("load_ad_panel") {}
 
+    using OnReward = std::function<void()>;
+    // The opening arguments in their order; kind 0 is a rewarded video, 1 an interstitial.
+    static VArgs Args(int32_t key, int32_t value, OnReward onReward, int32_t group, int32_t kind);
+
     void DoStart() override;
     void Open(bool direct = false, const VArgs& args = {}) override;
     void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;

@@ -19,6 +19,7 @@
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/shell/MArchiveModule.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Lurix {
 
@@ -204,10 +205,12 @@ TEST_F(MIncentiveVideoModuleTest, APlanIsDrawnAtAPeriodStartAndKeptBetween) {
     EXPECT_EQ(Plan(1002), std::vector<int32_t>{9}) << "a level that starts no period keeps the saved plan";
     EXPECT_TRUE(videos()->CheckIncentiveVideoIsTriggle(1002));
 
-    // [1, 4, 9] asks for nine levels of three offsets: capped at three, never looping.
+    // [1, 4, 9] asks for nine levels of three offsets: capped at three, never looping, and said.
     archive().setNextLevel(5);
+    testing_support::LogCapture log;
     videos()->CalculateIncentiveVideoAppear();
     EXPECT_EQ(Plan(1008), (std::vector<int32_t>{5, 6, 7}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "key=1008"), 1);
     EXPECT_EQ(MIncentiveVideoModule::DrawAppearLevels({}, 5), std::nullopt);
     EXPECT_EQ(MIncentiveVideoModule::DrawAppearLevels({BaseIntList{{1, 0, 1}}}, 5), std::nullopt)
         << "a period of 0 draws nothing";

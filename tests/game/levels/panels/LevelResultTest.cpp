@@ -1,0 +1,265 @@
+// A level from its start to its result: the tool-basket award's timeline, the boosters' charges
+// and shortage fallbacks, the grants of a won level in their order (saved before the result
+// animates), the win panel's way home, the loss panel's counts and the paid retry.
+#include <gtest/gtest.h>
+
+#include "engine/core/Fields.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/core/V.h"
+#include "framework/core/VEntry.h"
+#include "framework/ui/VUIModule.h"
+#include "game/home/panels/MHomePanel.h"
+#include "game/levels/MLevelModule.h"
+#include "game/levels/panels/MBalanceLossPanel.h"
+#include "game/levels/panels/MBalanceWinPanel.h"
+#include "game/levels/panels/MGamingPanel.h"
+#include "game/levels/panels/MLevelGrants.h"
+#include "game/levels/panels/MPaidContinue.h"
+#include "game/levels/panels/MPlayPanel.h"
+#include "game/levels/tables/LevelSheetData.h"
+#include "game/monetisation/MIncentiveVideoModule.h"
+#include "game/monetisation/panels/MIncentiveVideoWindowPanel.h"
+#include "game/monetisation/panels/MShopPanel.h"
+#include "game/play/MPlayGame.h"
+#include "game/play/MPlayPolicy.h"
+#include "game/rewards/MLotteryModule.h"
+#include "game/shell/MArchiveModule.h"
+#include "tests/game/shell/GameFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace Lurix {
+namespace {
+
+class OpenLotteryForWild : public MLotteryModule {
+    ENGINE_TYPE(OpenLotteryForWild, MLotteryModule)
+    bool LotteryIsOpen() override { return true; }
+};
+ENGINE_TYPE_DEFINE(OpenLotteryForWild, "Lurix.Test.OpenLotteryForWild")
+
+// Every placement may show, with its first award.
+class AnyVideo : public MIncentiveVideoModule {
+    ENGINE_TYPE(AnyVideo, MIncentiveVideoModule)
+    bool PopUpTypeVideo(int32_t key, std::vector<int32_t>& award, int32_t& value, int32_t& information,
+                        std::string& path, int32_t& group) override {
+        award = key == 1011 ? std::vector<int32_t>{10007, 3} : std::vector<int32_t>{10006, 3};
+        value = information = group = 0;
+        path.clear();
+        return true;
+    }
+};
+ENGINE_TYPE_DEFINE(AnyVideo, "Lurix.Test.AnyVideo")
+
+class LevelResultTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(StartFirstLevel());
+        game = MPlayGame::current();
+        gaming = V::Panel<MGamingPanel>();
+        ASSERT_TRUE(gaming && gaming->isOpened());
+    }
+    template <class T>
+    std::shared_ptr<T> Use() {
+        auto module = std::make_shared<T>();
+        VEntry::instance()->AddModule(module);
+        return module;
+    }
+    static std::shared_ptr<MArchiveModule> archive() { return V::ArchiveModule<MArchiveModule>(); }
+    // The coins in the stored archive, as a restarted game would read them.
+    static int32_t StoredCoins() {
+        const engine::Json stored = engine::Json::parse(
+            engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey), nullptr, false);
+        if (!stored.is_object() || !stored.contains("_itemDataList")) return -1;
+        for (const auto& item : stored["_itemDataList"]) {
+            if (item.value("_key", 0) == static_cast<int32_t>(EItem::GOLD)) return item.value("_num", 0);
+        }
+        return -1;
+    }
+    // isInit ignores a count of 0: the difference is added instead.
+    static void SetCount(EItem item, int32_t n) {
+        archive()->ModifyItemNum(item, n - archive()->GetItemNum(item), false);
+    }
+    // Draws the whole stock so that the end-game way is open.
+    void EmptyStock() {
+        for (int32_t i = 0; i < 200 && game->currentRepertoryCount() > 0; ++i) {
+            if (const auto next = game->GetNextHandPoker()) game->OperatePoker(next.get());
+            RunFrames(20);
+        }
+        ASSERT_EQ(game->currentRepertoryCount(), 0);
+    }
+    std::shared_ptr<MPlayGame> game;
+    std::shared_ptr<MGamingPanel> gaming;
+};
+
+TEST_F(LevelResultTest, AWonLevelGrantsInOrderSavesBeforeTheWinPanelAndGoesHome) {
+    // Stock enough for the greedy player to clear this deal.
+    game->AdAward(static_cast<int32_t>(EItem::REPERTORY_POKER), 10);
+    RunFrames(120);
+    const int32_t coins = archive()->GetItemNum(EItem::GOLD);
+    const int32_t stars = archive()->GetItemNum(EItem::STAR);
+    std::vector<EItem> order;
+    auto handler = [&order](EItem key, int32_t, int32_t) { order.push_back(key); };
+    archive()->onItemChange += handler;
+    MPlayPolicy policy(EPlayPolicy::Greedy, 7);
+    const MPlayOutcome outcome = policy.PlayOut(*game, [this] { RunFrames(1); });
+    archive()->onItemChange -= handler;
+    ASSERT_TRUE(outcome.won) << outcome.moves << " moves, " << outcome.deskLeft << " desk cards left";
+    const int32_t won = game->totalBalanceGold();
+    ASSERT_GT(won, 0);
+    EXPECT_EQ(order, (std::vector<EItem>{EItem::STAR, EItem::GOLD}));
+    EXPECT_EQ(archive()->GetItemNum(EItem::STAR), stars + 1);
+    EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), coins + won);
+    EXPECT_EQ(StoredCoins(), coins + won) << "saved before the win panel animates";
+    EXPECT_EQ(archive()->nextLevel(), 2);
+    ASSERT_TRUE(RunUntilReal([] { return V::Panel<MBalanceWinPanel>()->isOpened(); }, 5));
+    EXPECT_FALSE(gaming->isOpened());
+
+    const auto win = V::Panel<MBalanceWinPanel>();
+    RunUntilReal([&] { return win->winView()->get_rect->sceneObject()->activeSelf(); }, 10);
+    win->OnClickGetCoin();
+    EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), coins + won) << "the coins were granted once";
+    RunUntilReal([&] { return win->winView()->surface_rect->sceneObject()->activeSelf(); }, 5);
+    win->OnClickSurfaceButton();
+    EXPECT_TRUE(RunUntilHome());
+    EXPECT_TRUE(RunUntilReal([] { return V::Panel<MHomePanel>()->isOpened(); }, 10));
+    EXPECT_EQ(MPlayGame::current(), nullptr);
+}
+
+TEST_F(LevelResultTest, PickedUpItemsFollowTheCoinsAndAnUnknownOneIsLoggedAndSkipped) {
+    testing_support::LogCapture log;
+    MLevelLoot loot;
+    loot.ladder = ELevel::ExpertLevels;
+    loot.coins = 30;
+    loot.items = {{10005, 2}, {99999, 1}, {10007, 1}, {10008, 1}};
+    loot.salesKey = 4001;
+    std::vector<EItem> order;
+    auto handler = [&order](EItem key, int32_t, int32_t) { order.push_back(key); };
+    archive()->onItemChange += handler;
+    MLevelGrants::Grant(loot);
+    archive()->onItemChange -= handler;
+    EXPECT_EQ(order,
+              (std::vector<EItem>{EItem::GOLD, EItem::UNDO_PROP, EItem::TICKET, EItem::LEVEL_REWARD_KEY}))
+        << "no star on the expert ladder";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "key=99999"));
+    EXPECT_EQ(archive()->specialSaleKey(), 4001);
+}
+
+TEST_F(LevelResultTest, TheToolBasketAwardHoldsThePlayUntilItsCardsLandAndOnlyForThatPlay) {
+    archive()->setToolBasketLevel(2);  // wild card 1 and +5 1: only the wild card flies
+    const int32_t stock = game->currentRepertoryCount();
+    V::Panel<MPlayPanel>()->AddToolBasketAward();
+    game->setIsToolBasketSendReward(false);
+    RunFrames(60 * 3 + 45);  // past 3.6 s
+    EXPECT_EQ(game->currentRepertoryCount(), stock + 1);
+    EXPECT_FALSE(game->isToolBasketSendReward());
+    RunFrames(45);  // past 0.32 x 13 s
+    EXPECT_TRUE(game->isToolBasketSendReward());
+
+    // A basket step with no row: nothing to wait for.
+    archive()->setToolBasketLevel(99);
+    game->setIsToolBasketSendReward(false);
+    V::Panel<MPlayPanel>()->AddToolBasketAward();
+    EXPECT_TRUE(game->isToolBasketSendReward());
+
+    // Steps made for a play that is gone do nothing.
+    archive()->setToolBasketLevel(2);
+    V::Panel<MPlayPanel>()->AddToolBasketAward();
+    MPlayGame::DestroyGame();
+    RunFrames(60 * 5);
+    EXPECT_EQ(MPlayGame::current(), nullptr);
+}
+
+TEST_F(LevelResultTest, UndoIsChargedOnlyForAnUndoThatHappenedAndThenClimbsInPrice) {
+    SetCount(EItem::UNDO_PROP, 0);
+    SetCount(EItem::GOLD, 10000);
+    ASSERT_FALSE(game->undoAble());
+    gaming->OnClickBackStepButton();
+    EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), 10000) << "nothing to undo, nothing charged";
+    EXPECT_EQ(gaming->use_back_step_num, 0);
+
+    MPlayPolicy policy(EPlayPolicy::Greedy, 3);
+    game->OperatePoker(policy.Choose(*game));
+    RunFrames(30);
+    ASSERT_TRUE(game->undoAble());
+    const int32_t first = gaming->BoosterPrice(EBooster::Undo);
+    gaming->OnClickBackStepButton();
+    EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), 10000 - first);
+    EXPECT_EQ(gaming->use_back_step_num, 1);
+    EXPECT_GT(gaming->BoosterPrice(EBooster::Undo), first);
+}
+
+TEST_F(LevelResultTest, ShortOfCoinsTheWildCardGoesToTheShopAndTheFiveCardsToAVideoOnceTheStockIsEmpty) {
+    Use<AnyVideo>();
+    SetCount(EItem::WILD_POKER, 0);
+    SetCount(EItem::ADD_FIVE_POKER, 0);
+    SetCount(EItem::GOLD, 0);
+    gaming->use_wild_num = 2;  // the first prices of level 1 round down to nothing
+    gaming->use_add_five_num = 2;
+    ASSERT_GT(gaming->BoosterPrice(EBooster::Wild), 0);
+    gaming->OnClickWildButton();
+    EXPECT_TRUE(ui()->IsPanelWillOpened<MShopPanel>()) << "the stock still holds cards: no video";
+    EXPECT_FALSE(ui()->IsPanelWillOpened<MIncentiveVideoWindowPanel>());
+    EXPECT_EQ(archive()->EntryShopPassive(), 1);
+    ui()->ClosePanel<MShopPanel>(true);
+    ASSERT_TRUE(RunUntilReal([this] { return gaming->isOpened(); }, 5));
+
+    EmptyStock();
+    gaming->OnClickAddFiveButton();
+    EXPECT_TRUE(ui()->IsPanelWillOpened<MIncentiveVideoWindowPanel>());
+}
+
+TEST_F(LevelResultTest, EveryThirdWildCardWhileTheLotteryIsOpenGrantsASpin) {
+    Use<OpenLotteryForWild>();
+    SetCount(EItem::WILD_POKER, 5);
+    archive()->setLotteryUseWildNum(1);
+    const int32_t spins = archive()->GetItemNum(EItem::LOTTERY);
+    gaming->CountWildProgress(true);
+    EXPECT_EQ(archive()->GetItemNum(EItem::LOTTERY), spins);
+    gaming->CountWildProgress(true);
+    EXPECT_EQ(archive()->GetItemNum(EItem::LOTTERY), spins + 1);
+    EXPECT_EQ(archive()->lotteryUseWildNum(), 3);
+}
+
+TEST_F(LevelResultTest, ALostLevelCountsSavesAndRetriesByTicketThenByCoinsElseTheShop) {
+    archive()->setConstantFail(4);
+    archive()->setToolBasketLevel(3);
+    EmptyStock();
+    gaming->OnClickEndGameButton();
+    const auto loss = V::Panel<MBalanceLossPanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return loss->isOpened(); }, 5));
+    EXPECT_EQ(archive()->ConstantFail(), 5);
+    EXPECT_EQ(archive()->toolBasketLevel(), 1);
+    EXPECT_EQ(StoredCoins(), archive()->GetItemNum(EItem::GOLD));
+
+    SetCount(EItem::TICKET, 1);
+    const int32_t coins = archive()->GetItemNum(EItem::GOLD);
+    loss->OnClickRetryButton();
+    EXPECT_EQ(archive()->GetItemNum(EItem::TICKET), 0);
+    EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), coins) << "a ticket, never the coins";
+    ASSERT_TRUE(RunUntilReal(
+        [&] {
+            const auto now = MPlayGame::current();
+            return now && now != game && now->playPhase() == EPlayPhase::Gaming;
+        },
+        20));
+    EXPECT_EQ(MPlayGame::current()->levelRowData()->index, 1) << "the same level again";
+
+    // Lost again without a ticket: a free level starts for 0 coins; a priced one the player cannot
+    // pay on level 1 (no video there) sends to the shop.
+    game = MPlayGame::current();
+    EmptyStock();
+    V::Panel<MGamingPanel>()->OnClickEndGameButton();
+    ASSERT_TRUE(RunUntilReal([&] { return loss->isOpened(); }, 5));
+    SetCount(EItem::GOLD, 0);
+    const auto row = game->levelRowData();
+    const int32_t price = row->entranceTicket;
+    row->entranceTicket = 500;
+    EXPECT_EQ(MPaidContinue::Click({loss.get(), true, nullptr, nullptr}), EContinuePay::Shop);
+    EXPECT_TRUE(ui()->IsPanelWillOpened<MShopPanel>());
+    row->entranceTicket = 0;
+    EXPECT_EQ(MPaidContinue::Click({loss.get(), true, nullptr, nullptr}), EContinuePay::Coins);
+    row->entranceTicket = price;
+}
+
+}  // namespace
+}  // namespace Lurix

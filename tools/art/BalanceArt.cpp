@@ -1,0 +1,109 @@
+// The result sheet: the win and loss screens' ribbon, medal, cloth and card, the cost icons of the
+// paid continue, the piggy banks of each stage, the sale tag and the item icons of the picked-up
+// items, and the tool baskets the start-of-level cards fly from.
+#include <string>
+
+#include "tools/art/Art.h"
+
+namespace zuvu_art {
+namespace {
+
+Painter Ticket(const Fonts& fonts) {
+    Painter ticket(96, 96);
+    ticket.RoundedRect(6, 24, 84, 48, 8, kRedDark);
+    ticket.RoundedRect(10, 28, 76, 40, 6, kRed);
+    ticket.Text(fonts.label, "T", 48, 48, kWhite);
+    return ticket;
+}
+
+Painter Pig(Rgba body, Rgba dark) {
+    Painter pig(160, 128);
+    pig.Circle(80, 70, 50, dark);
+    pig.Circle(80, 68, 46, body);
+    pig.Polygon({{44, 30}, {58, 8}, {66, 32}}, dark);
+    pig.Polygon({{94, 32}, {102, 8}, {116, 30}}, dark);
+    pig.Circle(120, 74, 16, dark);
+    pig.Circle(120, 74, 12, body);
+    pig.Circle(116, 72, 3, dark);
+    pig.Circle(124, 72, 3, dark);
+    pig.Circle(92, 56, 5, kInk);
+    pig.RoundedRect(60, 30, 36, 8, 4, dark);
+    return pig;
+}
+
+Painter Badge(Rgba main, Rgba dark, const Fonts& fonts, const std::string& mark) {
+    Painter badge(96, 96);
+    badge.Circle(48, 48, 44, dark);
+    badge.Circle(48, 46, 40, main);
+    badge.Text(fonts.label, mark, 48, 46, kWhite);
+    return badge;
+}
+
+Painter Basket(Rgba band) {
+    Painter basket(160, 160);
+    basket.Ring(80, 70, 50, 10, kWood, 180, 180);
+    basket.RoundedRect(20, 70, 120, 76, 14, kWood);
+    basket.RoundedRect(26, 76, 108, 64, 10, kGold);
+    basket.RoundedRect(20, 96, 120, 14, 4, band);
+    return basket;
+}
+
+}  // namespace
+
+void AddBalance(AtlasSheet& sheet, const Fonts& fonts) {
+    Painter ribbon(256, 96);
+    ribbon.Polygon({{0, 20}, {40, 20}, {40, 90}, {20, 72}, {0, 90}}, kRedDark);
+    ribbon.Polygon({{216, 20}, {256, 20}, {256, 90}, {236, 72}, {216, 90}}, kRedDark);
+    ribbon.RoundedRect(24, 6, 208, 70, 12, kRed);
+    sheet.Add("balance_ribbon", ribbon, {60, 30, 60, 30});
+    Painter medal(192, 192);
+    medal.Circle(96, 96, 90, kGoldDark);
+    medal.Circle(96, 94, 80, kGold);
+    medal.Polygon(Star(96, 94, 60, 26), kCream);
+    sheet.Add("balance_medal", medal);
+    Painter cloth(256, 96);
+    cloth.RoundedRect(0, 0, 256, 96, 18, kBlueDark);
+    cloth.RoundedRect(6, 6, 244, 84, 14, kBlue);
+    sheet.Add("balance_cloth", cloth, {40, 40, 40, 40});
+    Painter card(160, 220);
+    card.RoundedRect(0, 0, 160, 220, 18, kInk);
+    card.RoundedRect(6, 6, 148, 208, 14, kPaper);
+    card.Text(fonts.label, "?", 80, 110, kRed);
+    sheet.Add("balance_card", card);
+    Painter panel(96, 96);
+    panel.FramedRect(0, 0, 96, 96, kRadius, 6, kWood, kCream);
+    sheet.Add("balance_frame", panel, {28, 28, 28, 28});
+    Painter strip(96, 64);
+    strip.FramedRect(0, 0, 96, 64, 30, 3, kInk, WithAlpha(kInk, 200));
+    sheet.Add("balance_strip", strip, {30, 30, 30, 30});
+
+    sheet.Add("img_coin", CoinIcon(fonts));
+    sheet.Add("icon_gold", CoinIcon(fonts));
+    sheet.Add("img_star", StarIcon());
+    sheet.Add("img_ticket_1", Ticket(fonts));
+    sheet.Add("icon_ticket", Ticket(fonts));
+    Painter offer(96, 96);
+    offer.Polygon({{8, 40}, {48, 8}, {88, 8}, {88, 48}, {48, 88}}, kRed);
+    offer.Circle(70, 26, 8, kWhite);
+    offer.Text(fonts.label, "%", 46, 54, kWhite);
+    sheet.Add("img_offer", offer);
+    sheet.Add("img_pink_pig_0", Pig({244, 166, 188}, {196, 108, 134}));
+    sheet.Add("img_gold_pig_0", Pig(kGold, kGoldDark));
+    sheet.Add("img_rainbow_pig_0", Pig({170, 140, 236}, kPurpleDark));
+    sheet.Add("img_emerald_pig_0", Pig({88, 200, 140}, kGreenDark));
+    sheet.Add("icon_wild", Badge(kPurple, kPurpleDark, fonts, "W"));
+    sheet.Add("icon_add_five", Badge(kGreen, kGreenDark, fonts, "+5"));
+    sheet.Add("icon_repertory", Badge(kGreen, kGreenDark, fonts, "+"));
+    sheet.Add("icon_level_key", Badge(kGold, kGoldDark, fonts, "K"));
+    sheet.Add("icon_seed", Badge(kWood, kInk, fonts, "S"));
+    sheet.Add("basket_1", Basket(kGreen));
+    sheet.Add("basket_2", Basket(kBlue));
+    sheet.Add("basket_3", Basket(kPurple));
+}
+
+std::set<std::string> BalanceNames() {
+    return {"balance_ribbon", "balance_medal",  "img_coin", "img_ticket_1",
+            "img_offer",      "img_pink_pig_0", "basket_1"};
+}
+
+}  // namespace zuvu_art
