@@ -47,6 +47,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MNotificationModule.h"
 #include "game/shell/MTools.h"
+#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/MSettingPanel.h"
@@ -221,6 +222,15 @@ void MHomePanel::DoDestroy() {
 }
 
 // --- opening and closing ---
+
+std::vector<std::string> MHomePanel::PreLoadComponents(const VArgs& args) {
+    std::vector<std::string> list = MPanel::PreLoadComponents(args);
+    for (const char* name : {"gather_coin_component", "scene_tips_component", "sale_item",
+                             "facebook_award_item", "piggy_item", "seven_login_icon_item"}) {
+        list.push_back(MUIModule::GetUIAssetShortPath(name, EUIAsset::Component));
+    }
+    return list;
+}
 
 void MHomePanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);

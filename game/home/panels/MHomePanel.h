@@ -67,6 +67,9 @@ class MHomePanel : public MPanel {
     void DoStart() override;
     void DoUpdate() override;
     void DoDestroy() override;
+    // The base list and the home screen's own components: harvest coins, scene tips and the
+    // feature icons.
+    std::vector<std::string> PreLoadComponents(const VArgs& args) override;
     void Open(bool direct = false, const VArgs& args = {}) override;
     void Opened() override;
     void Close(bool direct = false, bool releaseAtlasWhenClosed = false) override;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/V.h"
 #include "framework/core/VLaunchManager.h"
+#include "game/home/panels/HomeView.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/panels/BanAdView.h"
 #include "game/monetisation/panels/MBanAdPanel.h"
@@ -91,6 +92,14 @@ TEST_F(MBanAdPanelTest, ClosingAfterThePurchaseRestarts) {
     ASSERT_TRUE(archive().isBanAd());
     panel->OnClickCloseButton();
     ASSERT_TRUE(Restarted());
+}
+
+TEST_F(MBanAdPanelTest, APurchaseSuccessGivesTheHomeScreenBackWithoutItsShopButton) {
+    ASSERT_TRUE(panel->onPurchaseSuccess);
+    panel->onPurchaseSuccess();
+    ASSERT_TRUE(RunUntilReal([&] { return ui()->GetPanel<MHomePanel>()->isOpened(); }, 5));
+    EXPECT_FALSE(panel->isOpened());
+    EXPECT_FALSE(ui()->GetPanel<MHomePanel>()->homeView()->shop_button->sceneObject()->activeSelf());
 }
 
 }  // namespace
