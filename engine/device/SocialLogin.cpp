@@ -1,6 +1,8 @@
 // The current social-login service.
 #include "engine/device/SocialLogin.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/device/DesktopSocialLogin.h"
 
 namespace engine {
@@ -11,7 +13,49 @@ std::shared_ptr<SocialLogin>& Current() {
     return service;
 }
 
+// An answer carrying these entries, its raw text their JSON object.
+SocialLogin::Answer Succeeded(const std::map<std::string, std::string>& entries) {
+    SocialLogin::Answer answer;
+    answer.entries = entries;
+    answer.raw = nlohmann::json(entries).dump();
+    return answer;
+}
+
 }  // namespace
+
+std::string SocialLogin::Answer::Entry(const std::string& name) const {
+    const auto found = entries.find(name);
+    return found == entries.end() ? std::string() : found->second;
+}
+
+void SocialLogin::InitThen(std::function<void()> done) {
+    Init();
+    if (done) done();
+}
+
+void SocialLogin::LoginWithReadPermissions(const std::vector<std::string>& permissions, AnswerCallback done) {
+    (void)permissions;
+    Login([this, done = std::move(done)](bool ok) {
+        Answer answer;
+        if (ok) {
+            answer = Succeeded({{"user_id", accountId()}});
+        } else {
+            answer.cancelled = true;
+        }
+        if (done) done(answer);
+    });
+}
+
+void SocialLogin::GraphGet(const std::string& path, AnswerCallback done) {
+    (void)path;
+    Answer answer;
+    if (isLoggedIn()) {
+        answer = Succeeded({{"id", accountId()}, {"name", accountName()}});
+    } else {
+        answer.error = "no account is signed in";
+    }
+    if (done) done(answer);
+}
 
 SocialLogin& SocialLogin::current() {
     auto& service = Current();

@@ -154,23 +154,69 @@ std::string VArchiveModule::DownloadUrl(const std::string& platform, const std::
                                     engine::EscapePathSegment(ServerFileName(platform, id)));
 }
 
-bool VArchiveModule::IsArchiveOf(const std::string& json, const std::string& platform, const std::string& id,
-                                 std::string* why) {
+bool VArchiveModule::CheckArchiveOf(VArchiveModule& probe, const std::string& json,
+                                    const std::string* platform, const std::string* id, bool everyMember,
+                                    std::string* why) {
     const auto fail = [&](std::string reason) {
         if (why) *why = std::move(reason);
         return false;
     };
-    VArchiveModule probe;
+    std::vector<std::string> bad;
     try {
-        if (!ReadInto(probe, json, nullptr)) return fail("the archive is JSON null");
+        if (!ReadInto(probe, json, &bad)) return fail("the archive is JSON null");
     } catch (const std::exception& e) {
         return fail(engine::JsonErrorText(e));
     }
+    if (everyMember && !bad.empty()) return fail("the archive member " + bad.front() + " does not read");
+    if (platform == nullptr || id == nullptr) return true;
     const bool unbound = probe.bind_platform_name.empty() && probe.bind_platform_id.empty();
-    if (!unbound && (probe.bind_platform_name != platform || probe.bind_platform_id != id)) {
+    if (!unbound && (probe.bind_platform_name != *platform || probe.bind_platform_id != *id)) {
         return fail("the archive is bound to another account");
     }
     return true;
+}
+
+std::shared_ptr<VArchiveModule> VArchiveModule::NewOfOwnKind() const {
+    // A fresh archive of the same kind, never registered: only read into.
+    auto probe =
+        GetType().CanCreate() ? std::dynamic_pointer_cast<VArchiveModule>(GetType().Create()) : nullptr;
+    return probe ? probe : std::make_shared<VArchiveModule>();
+}
+
+bool VArchiveModule::IsArchiveOf(const std::string& json, const std::string& platform, const std::string& id,
+                                 std::string* why) {
+    VArchiveModule probe;
+    return CheckArchiveOf(probe, json, &platform, &id, false, why);
+}
+
+bool VArchiveModule::IsOwnKindOfArchiveOf(const std::string& json, const std::string& platform,
+                                          const std::string& id, std::string* why) const {
+    return CheckArchiveOf(*NewOfOwnKind(), json, &platform, &id, true, why);
+}
+
+bool VArchiveModule::ReadStoredAfterRestore(VArchiveModule& archive) {
+    const std::string backup = engine::KeyValueStore::GetString(kRestoreBackupKey);
+    if (backup.empty()) return ReadStored(archive);
+    const auto text = [](const std::string& key) {
+        const auto* value = engine::KeyValueStore::backend()->Find(key);
+        const auto* s = value ? std::get_if<std::string>(value) : nullptr;
+        return s ? *s : std::string();
+    };
+    const std::string kept = text(backup);
+    // Read on a probe first, so a restored text that fails leaves nothing on the archive.
+    const bool clean =
+        CheckArchiveOf(*archive.NewOfOwnKind(), text(kArchiveKey), nullptr, nullptr, true, nullptr);
+    engine::KeyValueStore::DeleteKey(kRestoreBackupKey);
+    if (clean) {
+        // Loaded once: the device's old archive is no longer needed.
+        engine::KeyValueStore::DeleteKey(backup);
+    } else if (!kept.empty()) {
+        V::LogError("恢复的存档无法读取,换回本机存档 " + backup);
+        engine::KeyValueStore::SetString(kArchiveKey, kept);
+        engine::KeyValueStore::DeleteKey(backup);
+    }
+    engine::KeyValueStore::Save();
+    return ReadStored(archive);
 }
 
 // --- module ---
@@ -323,7 +369,7 @@ void VArchiveModule::PumpDownload() {
             // failure, so the caller does not mistake a broken service for a fresh account.
             ok = request.responseCode() == 404;
             if (!ok) V::LogError("存档下载错误 error " + request.error());
-        } else if (std::string why; !IsArchiveOf(request.text(), platform, id, &why)) {
+        } else if (std::string why; !IsOwnKindOfArchiveOf(request.text(), platform, id, &why)) {
             V::LogError("云端存档不可用 error " + why);
         } else {
             ok = true;
@@ -382,13 +428,16 @@ void VArchiveModule::ApplyCloudArchive(const std::string& platform, const std::s
         bound["bind_platform_name"] = platform;
         bound["bind_platform_id"] = id;
         text = bound.dump();
-    } else if (std::string why; !IsArchiveOf(text, platform, id, &why)) {
+    } else if (std::string why; !IsOwnKindOfArchiveOf(text, platform, id, &why)) {
         V::LogError("云端存档不可用,不更换存档 error " + why);
         return;
     }
     // The device's own archive is kept aside first: a restore must never be the end of it.
     const std::string backup = BackupStoredArchive("before_cloud");
-    if (!backup.empty()) V::LogError("本机存档已备份到键 " + backup);
+    if (!backup.empty()) {
+        V::LogError("本机存档已备份到键 " + backup);
+        engine::KeyValueStore::SetString(kRestoreBackupKey, backup);
+    }
     engine::KeyValueStore::SetString(kArchiveKey, text);
     engine::KeyValueStore::Save();
     // This entry may run another frame before the restart: its transfers would save over the text.

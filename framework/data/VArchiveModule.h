@@ -62,7 +62,7 @@ class VArchiveModule : public VModule {
     template <class T = VArchiveModule>
     static std::shared_ptr<T> LoadStoredOrNew() {
         auto archive = std::make_shared<T>();
-        if (!ReadStored(*archive)) archive = std::make_shared<T>();
+        if (!ReadStoredAfterRestore(*archive)) archive = std::make_shared<T>();
         return archive;
     }
     // Copies the stored archive text to a new key (the archive key + "_" + tag + "_" + local time)
@@ -90,6 +90,13 @@ class VArchiveModule : public VModule {
     // Whether the text reads as an archive that is unbound or bound to this account; why not, if not.
     static bool IsArchiveOf(const std::string& json, const std::string& platform, const std::string& id,
                             std::string* why = nullptr);
+    // The same, read as an archive of this one's own kind (the game's player archive): every member
+    // must read.
+    bool IsOwnKindOfArchiveOf(const std::string& json, const std::string& platform, const std::string& id,
+                              std::string* why = nullptr) const;
+    // The key that names the device's archive backed up by the last cloud restore, kept until the
+    // restored archive has loaded once.
+    static constexpr const char* kRestoreBackupKey = "archive_restore_backup";
 
     void Initialize() override;
     // The child logics, then the upload pump, then the download pump.
@@ -160,6 +167,14 @@ class VArchiveModule : public VModule {
     static bool ReadInto(VArchiveModule& archive, const std::string& json, std::vector<std::string>* bad);
     // False when nothing usable is stored (a broken text is backed up and logged).
     static bool ReadStored(VArchiveModule& archive);
+    // After a cloud restore: once the restored archive has read, its backup goes; when it did not,
+    // the device's archive comes back from the backup.
+    static bool ReadStoredAfterRestore(VArchiveModule& archive);
+    // The probe's binding and members against the account; why not, if not.
+    // Platform and id null: any binding.
+    static bool CheckArchiveOf(VArchiveModule& probe, const std::string& json, const std::string* platform,
+                               const std::string* id, bool everyMember, std::string* why);
+    std::shared_ptr<VArchiveModule> NewOfOwnKind() const;
 
     void PumpUpload();
     void PumpDownload();

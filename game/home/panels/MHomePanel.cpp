@@ -228,6 +228,15 @@ void MHomePanel::DoDestroy() {
 
 // --- opening and closing ---
 
+std::vector<std::string> MHomePanel::PreLoadComponents(const VArgs& args) {
+    std::vector<std::string> list = MPanel::PreLoadComponents(args);
+    for (const char* name : {"gather_coin_component", "scene_tips_component", "sale_item",
+                             "facebook_award_item", "piggy_item", "seven_login_icon_item"}) {
+        list.push_back(MUIModule::GetUIAssetShortPath(name, EUIAsset::Component));
+    }
+    return list;
+}
+
 void MHomePanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     checkPanelOpen = true;
@@ -351,12 +360,6 @@ void MHomePanel::Opened() {
     // Moved, not copied: a harvest while open would otherwise replay these effects.
     _waitList.insert(_waitList.end(), _fundList.begin(), _fundList.end());
     _fundList.clear();
-}
-
-std::vector<std::string> MHomePanel::PreLoadComponents(const VArgs& args) {
-    std::vector<std::string> list = MPanel::PreLoadComponents(args);
-    list.push_back(MUIModule::GetUIAssetShortPath(MPiggyItem::kTemplateName, EUIAsset::Component));
-    return list;
 }
 
 void MHomePanel::ShowPiggyItem(bool shown) {

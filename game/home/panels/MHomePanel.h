@@ -18,8 +18,6 @@
 
 namespace Lurix {
 
-class MGatherCoinComponent;
-
 struct SaleCountDownStructList;
 
 class MHomePanel : public MPanel {
@@ -69,6 +67,8 @@ class MHomePanel : public MPanel {
     void DoStart() override;
     void DoUpdate() override;
     void DoDestroy() override;
+    // The base list and the home screen's own components: harvest coins, scene tips and the
+    // feature icons.
     std::vector<std::string> PreLoadComponents(const VArgs& args) override;
     void Open(bool direct = false, const VArgs& args = {}) override;
     void Opened() override;
@@ -168,12 +168,7 @@ class MHomePanel : public MPanel {
     std::vector<engine::TweenPtr> _inTweens;
     std::vector<engine::TweenPtr> _outTweens;
     std::vector<int32_t> _waitList;
-    // The piggy bank's icon while the bank is unlocked.
-    std::shared_ptr<VLogic> _piggyItem;
-    void ShowPiggyItem(bool shown);
     std::vector<int32_t> _fundList;
-    // The harvest coins still flying, destroyed when the panel closes.
-    std::vector<std::shared_ptr<MGatherCoinComponent>> _gatherEffects;
     engine::TweenPtr _rebuildLater;
     // The screen the queue's started head opened, compared only; cleared by each opening.
     const VPanel* _startedScreen = nullptr;

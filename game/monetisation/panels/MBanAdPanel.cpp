@@ -55,8 +55,9 @@ void MBanAdPanel::Open(bool direct, const VArgs& args) {
     if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
     InitLayer();
     if (!_subscribed) {
-        HalcySingleton<HalcyAndroidSDK>::Instance().CallBack +=
-            Result::Bind(this, &MBanAdPanel::OnPurchaseResult);
+        // Held weakly: the result event lives for the process, longer than any entry's panel.
+        HalcySingleton<HalcyAndroidSDK>::Instance().CallBack += Result::Bind(
+            std::static_pointer_cast<MBanAdPanel>(shared_from_this()), &MBanAdPanel::OnPurchaseResult);
         _subscribed = true;
     }
 }
@@ -100,10 +101,23 @@ void MBanAdPanel::OnPurchaseResult(const std::string& result, int32_t key) {
 }
 
 void MBanAdPanel::PurchaseSuccess() {
-    if (const auto ui = V::UIModule()) {
-        ui->ClosePanel<MBanAdPanel>();
-        ui->OpenPanel<MHomePanel>();
-    }
+    const auto ui = V::UIModule();
+    if (!ui) return;
+    ui->ClosePanel<MBanAdPanel>();
+    ui->OpenPanel<MHomePanel>();
+    if (const auto home = ui->GetPanel<MHomePanel>()) home->ChangeShopIconToNormal();
+}
+
+void MBanAdPanel::StopListening() {
+    if (!_subscribed) return;
+    HalcySingleton<HalcyAndroidSDK>::Instance().CallBack -=
+        Result::Bind(this, &MBanAdPanel::OnPurchaseResult);
+    _subscribed = false;
+}
+
+void MBanAdPanel::DoDestroy() {
+    StopListening();
+    MPanel::DoDestroy();
 }
 
 void MBanAdPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
@@ -114,11 +128,7 @@ void MBanAdPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
         if (const auto ui = V::UIModule())
             ui->OpenPanel<MHomePanel>(false, [](VPanel*) { MHomePanel::checkPanelOpen = true; });
     }
-    if (_subscribed) {
-        HalcySingleton<HalcyAndroidSDK>::Instance().CallBack -=
-            Result::Bind(this, &MBanAdPanel::OnPurchaseResult);
-        _subscribed = false;
-    }
+    StopListening();
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 

@@ -30,12 +30,15 @@ class MBanAdPanel : public MPanel {
     void DoStart() override;
     void Open(bool direct = false, const VArgs& args = {}) override;
     void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
+    // A panel that goes with its entry (a restart) while open stops listening too.
+    void DoDestroy() override;
 
     void InitLayer();
     void OnClickCloseButton();
     void OnClickBuyButton();
     void OnPurchaseResult(const std::string& result, int32_t key);
-    // Closes, opens the home panel; only reachable through onPurchaseSuccess, which nothing runs.
+    // Closes, opens the home panel without its no-ads button; only reachable through
+    // onPurchaseSuccess, which nothing runs.
     void PurchaseSuccess();
 
     std::function<void()> onPurchaseSuccess;
@@ -46,6 +49,7 @@ class MBanAdPanel : public MPanel {
 
   private:
     void RestartIfBought();
+    void StopListening();
 
     engine::Handle<BanAdView> _view;
     std::shared_ptr<MArchiveModule> _archiveModule;

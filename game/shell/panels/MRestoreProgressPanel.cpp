@@ -85,13 +85,7 @@ std::string MRestoreProgressPanel::AccountId() const {
 }
 
 void MRestoreProgressPanel::SendBindEvent() {
-    const auto archive = _archiveModule.lock();
-    if (!archive) return;
-    const std::string& token = MTools::adjustTokens().bindAccount;
-    auto& sent = archive->_everSendAdjustToken;
-    if (std::find(sent.begin(), sent.end(), token) != sent.end()) return;
-    MTools::SendAdjustEvent(token);
-    sent.push_back(token);
+    if (const auto archive = _archiveModule.lock()) MFBModule::SendBindEvent(*archive);
 }
 
 void MRestoreProgressPanel::OnClickCloseButton() {

@@ -38,6 +38,22 @@ void Rebuild(const engine::Handle<engine::Text>& label) {
     if (label) engine::LayoutGroup::RebuildNow(label->sceneObject()->rectTransform());
 }
 
+// The rows laid out over a hidden row's place move down below it when it shows.
+void MakeRoomForRow(engine::SceneObject* group) {
+    engine::SceneObject* row = group != nullptr ? group->parent() : nullptr;
+    engine::SceneObject* content = row != nullptr ? row->parent() : nullptr;
+    if (content == nullptr || row->rectTransform() == nullptr) return;
+    const engine::RectTransform& placed = *row->rectTransform();
+    const float top = placed.anchoredPosition().y + placed.sizeDelta().y / 2;
+    const float shift = placed.sizeDelta().y + 10;
+    for (int32_t i = 0; i < content->childCount(); ++i) {
+        engine::SceneObject* other = content->GetChild(i);
+        engine::RectTransform* r = other != nullptr && other != row ? other->rectTransform() : nullptr;
+        if (r == nullptr || r->anchoredPosition().y > top || r->anchoredPosition().y > 0) continue;
+        r->setAnchoredPosition({r->anchoredPosition().x, r->anchoredPosition().y - shift});
+    }
+}
+
 }  // namespace
 
 void MSettingPanel::DoStart() {
@@ -49,8 +65,16 @@ void MSettingPanel::DoStart() {
     _fbModule = V::Module<MFBModule>();
     SettingView& v = *view;
 
-    // The account row: the connect button's group's parent.
-    if (v.connect_button) {
+    // The account row (the connect button's group's parent) shows only where a sign-in is offered.
+    if (v.connect_button && MFBModule::ConnectOffered()) {
+        MDialogTools::OnClick(v.connect_button, this, &MSettingPanel::OnClickConnectButton);
+        MakeRoomForRow(v.connect_button->sceneObject()->parent());
+        if (const auto fb = _fbModule.lock()) {
+            fb->onFacebookConnectedSuccess +=
+                engine::Delegate<void()>::Bind(std::static_pointer_cast<MSettingPanel>(shared_from_this()),
+                                               &MSettingPanel::OnFacebookConnectedSuccess);
+        }
+    } else if (v.connect_button) {
         engine::SceneObject* group = v.connect_button->sceneObject()->parent();
         if (group != nullptr && group->parent() != nullptr) group->parent()->SetActive(false);
     }

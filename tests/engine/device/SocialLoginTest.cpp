@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device/Device.h"
+#include "engine/device/ScriptedSocialLogin.h"
 #include "engine/platform/Platform.h"
 #include "tests/support/TempFolder.h"
 
@@ -94,6 +95,48 @@ TEST_F(SocialLoginTest, TheCurrentServiceIsTheDesktopOneUntilReplaced) {
     SocialLogin::SetCurrent(nullptr);
     EXPECT_NE(&SocialLogin::current(), given.get());
     EXPECT_FALSE(SocialLogin::current().isLoggedIn());
+}
+
+TEST_F(SocialLoginTest, LoginAndAccountAnswersCarryTheEntriesOrSayWhyNot) {
+    DesktopSocialLogin login(DesktopSocialLogin::Account{"7", "Seven", "t7"}, true);
+    std::vector<SocialLogin::Answer> answers;
+    const auto keep = [&](const SocialLogin::Answer& answer) { answers.push_back(answer); };
+    login.GraphGet("me?fields=id,name", keep);
+    login.LoginWithReadPermissions({"public_profile"}, keep);
+    login.InitThen([&] { login.LoginWithReadPermissions({"public_profile"}, keep); });
+    login.GraphGet("me?fields=id,name", keep);
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_FALSE(answers[0].error.empty()) << "no account signed in";
+    EXPECT_TRUE(answers[1].cancelled) << "a refused login, before Init";
+    EXPECT_FALSE(answers[1].succeeded());
+    EXPECT_TRUE(answers[2].succeeded());
+    EXPECT_EQ(answers[2].Entry("user_id"), "7");
+    EXPECT_EQ(nlohmann::json::parse(answers[2].raw)["user_id"], "7");
+    EXPECT_EQ(answers[3].Entry("name"), "Seven");
+    EXPECT_EQ(answers[3].Entry("picture"), "");
+}
+
+TEST_F(SocialLoginTest, TheScriptedStandInAnswersItsScriptInOrder) {
+    ScriptedSocialLogin login({"9", "Nine", "t9"});
+    std::vector<std::string> got;
+    const auto keep = [&](const SocialLogin::Answer& a) {
+        got.push_back(a.succeeded() ? "ok:" + a.Entry("user_id") : a.cancelled ? "cancelled" : "error");
+    };
+    login.Script({ScriptedSocialLogin::Reply::Cancelled, ScriptedSocialLogin::Reply::Error,
+                  ScriptedSocialLogin::Reply::Silence});
+    for (int i = 0; i < 4; ++i) login.LoginWithReadPermissions({"email"}, keep);
+    EXPECT_EQ(got, (std::vector<std::string>{"cancelled", "error", "ok:9"})) << "the silent one waits";
+    EXPECT_EQ(login.silentCount(), 1u);
+    login.Release(ScriptedSocialLogin::Reply::Silence);
+    EXPECT_EQ(login.silentCount(), 1u);
+    login.Release(ScriptedSocialLogin::Reply::Error);
+    EXPECT_EQ(got.back(), "error");
+    EXPECT_EQ(login.silentCount(), 0u);
+    EXPECT_EQ(login.accessToken(), "t9");
+    login.Logout();
+    EXPECT_EQ(login.accessToken(), "");
+    EXPECT_EQ(ScriptedSocialLogin::ParseReply("silence"), ScriptedSocialLogin::Reply::Silence);
+    EXPECT_EQ(ScriptedSocialLogin::ParseReply("maybe"), std::nullopt);
 }
 
 }  // namespace

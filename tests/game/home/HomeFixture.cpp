@@ -20,14 +20,13 @@ void HomeTest::BootHome(int32_t nextLevel) {
 }
 
 void HomeTest::LoadTable(const std::string& className, const engine::Json& rows) {
-    // A table the package already holds takes the test's rows: readers find the first one loaded.
+    // In place of the package's table of that class, which the boot loaded and readers find first.
+    const auto pool = V::Pool<VSheetDataPool>();
     const engine::TypeInfo* type = engine::TypeInfo::Find(className);
-    if (const auto loaded = type ? V::Pool<VSheetDataPool>()->GetSheet(*type, {}) : nullptr) {
-        loaded->ReadRows(rows);
-        return;
-    }
+    ASSERT_NE(type, nullptr) << className;
+    while (const auto loaded = pool->GetSheet(*type, "")) pool->UnLoadAsset(loaded);
     const engine::Json table = {{"type", className}, {"name", ""}, {"rows", rows}};
-    ASSERT_NE(V::Pool<VSheetDataPool>()->LoadFromJson(table), nullptr) << className;
+    ASSERT_NE(pool->LoadFromJson(table), nullptr) << className;
 }
 
 std::vector<int32_t> HomeTest::QueuedIndices() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Tweens.h"
+#include "framework/resources/VPools.h"
 #include "framework/ui/VViewMarker.h"
 #include "game/home/MCropModule.h"
 #include "game/home/panels/HomeView.h"
@@ -12,6 +13,7 @@
 #include "game/monetisation/MIntestitialAdModule.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/rewards/MLotteryModule.h"
+#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MOtherLoadingPanel.h"
 #include "game/shell/panels/MSettingPanel.h"
@@ -57,6 +59,16 @@ TEST_F(MHomePanelTest, ShowsTheArchivesCountersAndLevel) {
     // A default player sees no no-ads button and no feature icons of closed features.
     EXPECT_FALSE(v->shop_layout_rect->sceneObject()->activeSelf());
     EXPECT_FALSE(v->lottery_icon_rect->sceneObject()->activeSelf());
+}
+
+TEST_F(MHomePanelTest, OpeningLoadsItsSixComponents) {
+    BootHome();
+    const auto components = V::Pool<VComponentPool>();
+    for (const char* name : {"gather_coin_component", "scene_tips_component", "sale_item",
+                             "facebook_award_item", "piggy_item", "seven_login_icon_item"}) {
+        const std::string path = MUIModule::GetUIAssetShortPath(name, EUIAsset::Component);
+        EXPECT_TRUE(components->IsAssetExists(path)) << path;
+    }
 }
 
 TEST_F(MHomePanelTest, GuardedClicksWaitForNothingAndQueuedClicksWaitTheirTurn) {

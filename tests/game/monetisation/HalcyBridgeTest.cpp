@@ -9,6 +9,7 @@
 #include "engine/device/DeviceBridge.h"
 #include "framework/core/V.h"
 #include "game/monetisation/AndroidPaySDk.h"
+#include "game/monetisation/ExitListener.h"
 #include "game/monetisation/HalcyAdCallBack.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySDKUtil.h"
@@ -198,6 +199,14 @@ TEST_F(HalcyBridgeTest, ListenerAnswersAndTaskRewards) {
     RunFrames(2);
     EXPECT_EQ(rewards, std::vector<std::string>{"coins=30"});
     // Only "onExit" asks the device to exit.
+    EXPECT_EQ(CallsStartingWith("exit"), std::vector<std::string>{"exit[]"});
+
+    // The device interface's listener answers the same way.
+    device->calls.clear();
+    ExitListener listener;
+    listener.onNo();
+    listener.onExit();
+    RunFrames(2);
     EXPECT_EQ(CallsStartingWith("exit"), std::vector<std::string>{"exit[]"});
 }
 

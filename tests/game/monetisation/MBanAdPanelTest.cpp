@@ -8,7 +8,10 @@
 #include "engine/ui/Text.h"
 #include "framework/core/V.h"
 #include "framework/core/VLaunchManager.h"
+#include "game/home/panels/HomeView.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/monetisation/HalcyAndroidSDK.h"
+#include "game/monetisation/HalcySingleton.h"
 #include "game/monetisation/panels/BanAdView.h"
 #include "game/monetisation/panels/MBanAdPanel.h"
 #include "game/monetisation/panels/MShopPanel.h"
@@ -36,6 +39,7 @@ class MBanAdPanelTest : public MonetisationTest {
         MonetisationTest::SetUp();
         ASSERT_TRUE(OpenAndWait(MHomePanel::StaticType()));
         panel = ui()->GetPanel<MBanAdPanel>();
+        listenersBefore = HalcySingleton<HalcyAndroidSDK>::Instance().CallBack.count();
         ASSERT_TRUE(OpenAndWait(MBanAdPanel::StaticType()));
         first = VEntry::instance();
     }
@@ -46,6 +50,7 @@ class MBanAdPanelTest : public MonetisationTest {
 
     std::shared_ptr<MBanAdPanel> panel;
     VEntry* first = nullptr;
+    size_t listenersBefore = 0;
 };
 
 TEST_F(MBanAdPanelTest, ACancelledPurchaseLeavesThePanelAsItWas) {
@@ -82,6 +87,9 @@ TEST_F(MBanAdPanelTest, ABoughtRemovalRestartsAndIsNeverBoughtAgain) {
     ASSERT_TRUE(Restarted());
     ASSERT_TRUE(RunUntilHome());
     EXPECT_TRUE(V::ArchiveModule<MArchiveModule>()->isBanAd());
+    // The panel went with the old entry while open: the process-wide result event no longer
+    // calls it, so a later result cannot reach a destroyed panel.
+    EXPECT_EQ(HalcySingleton<HalcyAndroidSDK>::Instance().CallBack.count(), listenersBefore);
 }
 
 TEST_F(MBanAdPanelTest, ClosingAfterThePurchaseRestarts) {
@@ -91,6 +99,14 @@ TEST_F(MBanAdPanelTest, ClosingAfterThePurchaseRestarts) {
     ASSERT_TRUE(archive().isBanAd());
     panel->OnClickCloseButton();
     ASSERT_TRUE(Restarted());
+}
+
+TEST_F(MBanAdPanelTest, APurchaseSuccessGivesTheHomeScreenBackWithoutItsShopButton) {
+    ASSERT_TRUE(panel->onPurchaseSuccess);
+    panel->onPurchaseSuccess();
+    ASSERT_TRUE(RunUntilReal([&] { return ui()->GetPanel<MHomePanel>()->isOpened(); }, 5));
+    EXPECT_FALSE(panel->isOpened());
+    EXPECT_FALSE(ui()->GetPanel<MHomePanel>()->homeView()->shop_button->sceneObject()->activeSelf());
 }
 
 }  // namespace

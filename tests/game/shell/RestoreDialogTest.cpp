@@ -11,6 +11,7 @@
 #include "framework/core/V.h"
 #include "framework/core/VLaunchManager.h"
 #include "framework/data/VArchiveModule.h"
+#include "game/monetisation/MFBModule.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
@@ -35,6 +36,9 @@ class RestoreDialogTest : public LaunchedGameTest {
         service.AddAccount("Facebook", "1001", "token-1001");
         social.login().SignIn("1001", "token-1001", "Ana");
         Launch();
+        // The dialog acts for the account the social-login module signed in.
+        V::Module<MFBModule>()->Login(nullptr, false);
+        RunFrames(1);
         // After the boot, which reads the service's address from the package's config.ini.
         VArchiveModule::settings().cloud_url = service.rootUrl();
         MArchiveModule& device = archive();
@@ -88,14 +92,15 @@ TEST_F(RestoreDialogTest, LoadBacksUpReplacesAndRestartsOnTheCloudSave) {
     const VEntry* old = VEntry::instance();
     view.load_button->Press();
     EXPECT_EQ(engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey), kCloud);
+    // The device's game is kept aside under a backup key until the cloud save has loaded once.
+    const std::string backup = std::string(VArchiveModule::kArchiveKey) + "_before_cloud_2026-03-02-090000";
+    EXPECT_EQ(engine::KeyValueStore::GetString(backup), device);
     RunUntilRestarted(old);
     EXPECT_EQ(archive().nextLevel(), 87);
     EXPECT_EQ(archive().GetItemNum(EItem::GOLD), 12500);
     EXPECT_EQ(archive().bind_platform_id, "1001");
     EXPECT_EQ(BindEvents(), 1);
-    // The device's game was kept aside under a backup key.
-    const std::string backup = std::string(VArchiveModule::kArchiveKey) + "_before_cloud_2026-03-02-090000";
-    EXPECT_EQ(engine::KeyValueStore::GetString(backup), device);
+    EXPECT_FALSE(engine::KeyValueStore::HasKey(backup));
 }
 
 TEST_F(RestoreDialogTest, KeepUploadsTheDeviceGameAndBindsIt) {

@@ -1,0 +1,36 @@
+// The home screen's social-login award icon.
+#include "game/monetisation/panels/FacebookAwardItem.h"
+
+#include "engine/object/SceneObject.h"
+#include "framework/core/V.h"
+#include "framework/ui/VEventTriggerListener.h"
+#include "framework/ui/VUIModule.h"
+#include "game/home/panels/MHomePanel.h"
+#include "game/monetisation/panels/FacebookAwardItemView.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(FacebookAwardItem, "Lurix.FacebookAwardItem")
+
+FacebookAwardItem::FacebookAwardItem(engine::SceneObject* parent, float x, float y)
+    : MPoolUIComponent(kTemplateName, parent) {
+    if (engine::SceneObject* root = sceneobject()) root->setName(kTemplateName);
+    if (engine::RectTransform* r = recttransform()) r->setAnchoredPosition({x, y});
+    _view = GetView<FacebookAwardItemView>();
+    if (_view == nullptr || !_view->icon_button) return;
+    _view->icon_button->onClick += [] {
+        const auto ui = V::UIModule();
+        if (const auto home = ui ? ui->GetPanel<MHomePanel>() : nullptr) home->CheckHomeIntestitialAd();
+    };
+    engine::Handle<engine::RectTransform> icon = _view->icon_rect;
+    VEventTriggerListener* relay = VEventTriggerListener::Get(_view->icon_button->sceneObject());
+    if (relay == nullptr) return;
+    relay->onDown += [icon](engine::SceneObject*) {
+        if (icon) icon->setLocalScale(engine::Vector3::one() * 0.85f);
+    };
+    relay->onUp += [icon](engine::SceneObject*) {
+        if (icon) icon->setLocalScale(engine::Vector3::one());
+    };
+}
+
+}  // namespace Lurix

@@ -1,0 +1,24 @@
+// The home screen's social-login award icon: a click asks the home screen for its interstitial
+// check; pressed it shrinks. Nothing makes one yet.
+#pragma once
+
+#include "game/shell/MPoolUIComponent.h"
+
+namespace Lurix {
+
+class FacebookAwardItemView;
+
+class FacebookAwardItem : public MPoolUIComponent {
+    ENGINE_TYPE(FacebookAwardItem, MPoolUIComponent)
+
+    static constexpr const char* kTemplateName = "facebook_award_item";
+
+    FacebookAwardItem(engine::SceneObject* parent, float x, float y);
+
+    FacebookAwardItemView* itemView() const { return _view; }
+
+  private:
+    FacebookAwardItemView* _view = nullptr;
+};
+
+}  // namespace Lurix

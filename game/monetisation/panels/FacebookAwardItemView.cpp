@@ -1,0 +1,14 @@
+// The widgets of the home screen's social-login award icon.
+#include "game/monetisation/panels/FacebookAwardItemView.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(FacebookAwardItemView, "Lurix.FacebookAwardItemView")
+
+void FacebookAwardItemView::BindFields() {
+    VView::BindFields();
+    Bind("icon_button", icon_button);
+    Bind("icon_rect", icon_rect);
+}
+
+}  // namespace Lurix
