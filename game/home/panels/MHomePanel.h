@@ -18,6 +18,8 @@
 
 namespace Lurix {
 
+class MGatherCoinComponent;
+
 struct SaleCountDownStructList;
 
 class MHomePanel : public MPanel {
@@ -168,7 +170,12 @@ class MHomePanel : public MPanel {
     std::vector<engine::TweenPtr> _inTweens;
     std::vector<engine::TweenPtr> _outTweens;
     std::vector<int32_t> _waitList;
+    // The piggy bank's icon while the bank is unlocked.
+    std::shared_ptr<VLogic> _piggyItem;
+    void ShowPiggyItem(bool shown);
     std::vector<int32_t> _fundList;
+    // The harvest coins still flying, destroyed when the panel closes.
+    std::vector<std::shared_ptr<MGatherCoinComponent>> _gatherEffects;
     engine::TweenPtr _rebuildLater;
     // The screen the queue's started head opened, compared only; cleared by each opening.
     const VPanel* _startedScreen = nullptr;

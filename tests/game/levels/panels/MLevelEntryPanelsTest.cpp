@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/V.h"
+#include "framework/data/VSheetDataPool.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/tables/SceneSheetData.h"
 #include "game/levels/MLevelModule.h"
@@ -13,6 +14,7 @@
 #include "game/levels/panels/MGameExitPanel.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/monetisation/panels/MShopPanel.h"
+#include "game/monetisation/tables/SaleSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayPolicy.h"
 #include "game/shell/MArchiveModule.h"
@@ -47,6 +49,12 @@ class MLevelEntryPanelsTest : public GameTest {
 };
 
 TEST_F(MLevelEntryPanelsTest, ThePlayButtonTakesATicketTheCoinsOrOffersTheShop) {
+    // No shortage sale to offer, so a player short of coins reaches the shop.
+    const auto pool = V::Pool<VSheetDataPool>();
+    while (const auto sale = pool->GetSheet(SaleSheetData::StaticType(), "")) pool->UnLoadAsset(sale);
+    ASSERT_NE(
+        pool->LoadFromJson({{"type", "Lurix.SaleSheetData"}, {"name", ""}, {"rows", engine::Json::array()}}),
+        nullptr);
     ASSERT_EQ(Price(1), 0);
     ASSERT_GT(Price(3), 0);
     struct Case {
