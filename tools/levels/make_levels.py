@@ -49,8 +49,9 @@ def board(rng, rows, width, peaks):
     per = max(rows, width // peaks)
     gap = 1 if peaks > 1 else 0
     total = per * peaks + gap * (peaks - 1)
-    # A wide board closes up so that it stays on a portrait screen.
-    step = min(X_STEP, 880.0 / max(1, total - 1))
+    # A wide board closes up so that it stays on a portrait screen: no wider than the widest
+    # hand-made board (seven steps).
+    step = min(X_STEP, 604.8 / max(1, total - 1))
     start_x = -(total - 1) * step / 2
     for p in range(peaks):
         below = []
