@@ -15,10 +15,6 @@ bool FarmVideoOffer::Available(const Incentive_videoRowData* row) {
     return row != nullptr && videos && videos->CheckIncentiveVideoIsTriggle(*row);
 }
 
-std::vector<int32_t> FarmVideoOffer::Groups(const Incentive_videoRowData& row) {
-    return MIncentiveVideoModule::GroupPair(row);
-}
-
 void FarmVideoOffer::Play(const Incentive_videoRowData& row, std::function<void()> reward) {
     if (const auto videos = V::Module<MIncentiveVideoModule>()) videos->PlayVideo(row.key, std::move(reward));
 }

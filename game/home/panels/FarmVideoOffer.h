@@ -15,8 +15,6 @@ class FarmVideoOffer {
     static std::shared_ptr<const Incentive_videoRowData> Row(int32_t key);
     // The placement may show now.
     static bool Available(const Incentive_videoRowData* row);
-    // The remote configuration's groups under the row's key ("5~6"), else the row's own.
-    static std::vector<int32_t> Groups(const Incentive_videoRowData& row);
     // Opens the ad panel; the reward runs only when the video was watched to its reward.
     static void Play(const Incentive_videoRowData& row, std::function<void()> reward);
 };

@@ -394,18 +394,12 @@ void MBalanceWinPanel::OnClickGetCoin() {
 void MBalanceWinPanel::OnClickDoubleCoin() {
     if (_coinsTaken) return;
     const auto videos = V::Module<MIncentiveVideoModule>();
-    const auto sheet = videos ? videos->usingSheetData() : nullptr;
-    const auto row = sheet ? sheet->GetRowData(kDoubleCoinVideo, true) : nullptr;
-    const auto ui = V::UIModule();
-    if (!row || !ui) return;
+    if (!videos) return;
     const std::weak_ptr<VLogic> self = weak_from_this();
-    MLoadAdPanel::OnReward reward = [this, self] {
+    // The module opens the ad panel with the row's value and its (possibly remote) group.
+    videos->PlayVideo(kDoubleCoinVideo, [this, self] {
         if (!self.expired()) DoubleCoinReward();
-    };
-    ui->OpenPanel<MLoadAdPanel>(
-        false, nullptr,
-        MLoadAdPanel::Args(row->key, MTools::GetIncentiveVideoAppearOrValue(row->value), std::move(reward),
-                           row->group.empty() ? 0 : row->group[0], 0));
+    });
 }
 
 void MBalanceWinPanel::DoubleCoinReward() {

@@ -6,7 +6,6 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/device/Analytics.h"
-#include "engine/device/RemoteConfig.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
@@ -23,7 +22,6 @@
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/monetisation/MSaleModule.h"
 #include "game/monetisation/panels/MIncentiveVideoWindowPanel.h"
-#include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/tables/Incentive_videoSheetData.h"
 #include "game/play/MPlayGame.h"
@@ -435,23 +433,11 @@ void MGamingPanel::CheckVideo() {
 void MGamingPanel::OnClickAddThreeButton() {
     engine::Analytics::DesignEvent("Incentive_Ads_Clicked:IA_Battle:Add_Poker_3");
     const auto videos = V::Module<MIncentiveVideoModule>();
-    const auto sheet = videos ? videos->usingSheetData() : nullptr;
-    const auto row = sheet ? sheet->GetRowData(kAddThreeVideo, true) : nullptr;
-    const auto ui = V::UIModule();
-    if (!row || !ui) return;
-    std::vector<int32_t> group = row->group;
-    if (!row->remote_config.empty()) {
-        engine::RemoteConfig::Activate();
-        const std::string remote = engine::RemoteConfig::GetString(row->remote_config);
-        if (!remote.empty()) {
-            const auto parsed = MTools::ConvertToIntList(remote, "~");
-            if (!parsed.empty()) group = parsed;
-        }
-    }
+    const auto row = videos ? videos->GetRow(kAddThreeVideo) : nullptr;
+    if (!row) return;
     const std::vector<int32_t> award = row->award.empty() ? std::vector<int32_t>{} : row->award[0].list;
     const std::weak_ptr<VLogic> self = weak_from_this();
-    const int32_t key = row->key;
-    MLoadAdPanel::OnReward reward = [this, self, award] {
+    videos->PlayVideo(kAddThreeVideo, [this, self, award] {
         if (self.expired()) return;
         if (award.size() < 2 || award[0] != static_cast<int32_t>(EItem::REPERTORY_POKER)) {
             V::LogError(kBadVideoRow);
@@ -461,10 +447,7 @@ void MGamingPanel::OnClickAddThreeButton() {
         if (const auto live = MPlayGame::current()) live->AdAward(award[0], award[1]);
         Resource(engine::ResourceFlow::Source, "Poker", award[1], "IncentiveAds", "BattleAdsReward_Poker");
         engine::Analytics::DesignEvent("Incentive_Ads_Watched:IA_Battle:Add_Poker_3");
-    };
-    ui->OpenPanel<MLoadAdPanel>(false, nullptr,
-                                MLoadAdPanel::Args(key, MTools::GetIncentiveVideoAppearOrValue(row->value),
-                                                   std::move(reward), group.empty() ? 0 : group[0], 0));
+    });
 }
 
 void MGamingPanel::OnClickMoreCoinButton() {
