@@ -8,6 +8,8 @@ namespace zuvu_art {
 
 void AddCardOverlays(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> CardOverlayNames();
+void AddCardKinds(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> CardKindNames();
 
 namespace {
 
@@ -142,10 +144,12 @@ void AddCards(AtlasSheet& sheet, const Fonts& fonts) {
     for (int i = 0; i < 5; ++i) sheet.Add(std::to_string(1000 + i), Back(backs[i][0], backs[i][1]));
     sheet.Add("2000", Wild(fonts));
     AddCardOverlays(sheet, fonts);
+    AddCardKinds(sheet, fonts);
 }
 
 std::set<std::string> CardNames() {
     std::set<std::string> names = CardOverlayNames();
+    names.merge(CardKindNames());
     for (int suit = 1; suit <= 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank) names.insert(std::to_string(kPokerStyle + suit * 100 + rank));
     }

@@ -116,10 +116,18 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
     tower.RoundedRect(48, 136, 32, 56, kRadius, kWood);
     tower.Circle(64, 70, 12, kCream);
     sheet.Add("windmill_tower", tower);
+    // The sparkle the flying reward star trails.
+    Painter glint(32, 32);
+    glint.Circle(16, 16, 12, WithAlpha(kGold, 90));
+    glint.Polygon({{16, 0}, {19, 13}, {32, 16}, {19, 19}, {16, 32}, {13, 19}, {0, 16}, {13, 13}},
+                  Rgba{255, 236, 160});
+    glint.Circle(16, 16, 5, kWhite);
+    sheet.Add("particle_star", glint);
 }
 
 std::set<std::string> CommonNames() {
-    return {"panel_frame", "button_green", "progress_bg", "progress_fill", "windmill_blades"};
+    return {"panel_frame",   "button_green",    "progress_bg",
+            "progress_fill", "windmill_blades", "particle_star"};
 }
 
 }  // namespace zuvu_art

@@ -24,6 +24,7 @@ float MPlayAbleCtrl::duration() {
 }
 
 void MPlayAbleCtrl::Play2Frame(int frameIndex, bool immediately, CallBack callBack) {
+    SetUp();
     engine::PlayableDirector* d = director();
     if (d == nullptr) return;
     // In single precision, as the frames are counted.
@@ -37,6 +38,10 @@ void MPlayAbleCtrl::Play2Frame(int frameIndex, bool immediately, CallBack callBa
         return;
     }
     _playSpeed = d->time() > target ? kBackwardSpeed : kForwardSpeed;
+}
+
+void MPlayAbleCtrl::SetShown(bool shown) {
+    if (sceneObject() != nullptr) sceneObject()->SetActive(shown);
 }
 
 void MPlayAbleCtrl::Started() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/PlayableDirector.h"
+#include "engine/assets/ComponentProperties.h"
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
 #include "engine/particles/ParticleSystem.h"
@@ -43,14 +44,30 @@ class MPlayAbleCtrl : public engine::Component {
     const std::vector<engine::ParticleSystem*>& particleSystems() const { return _particleSystemList; }
     const std::vector<float>& simulationTimes() const { return _simulationTimeList; }
 
+    // Registers the template property key (an int) as the field member of Ctrl: the frames a
+    // kind rests on are set on its template.
+    template <class Ctrl>
+    static bool RegisterFrameIndex(const char* key, int32_t Ctrl::*member) {
+        engine::ComponentProperties::Register(
+            Ctrl::StaticType(),
+            [key, member](engine::Component& c, const engine::Json& p, engine::SceneObject&) {
+                if (const auto it = p.find(key); it != p.end() && it->is_number_integer())
+                    static_cast<Ctrl&>(c).*member = it->template get<int32_t>();
+            });
+        return true;
+    }
+    // Shows or hides the stepper's own node (a kind's effect hidden while its card is played).
+    void SetShown(bool shown);
+
   protected:
     void Started() override;
     void Frame() override;
+    // Once, at the first request, step or wake, whichever comes first.
+    void SetUp();
     // Kind-specific set-up after the base's; nothing here.
     virtual void SetUpKind() {}
 
   private:
-    void SetUp();
     void Collect(engine::SceneObject* object, bool isRoot);
     void LoopParticleSystem(float deltaTime);
 

@@ -13,11 +13,21 @@
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VPanel.h"
+#include "framework/ui/VUIModule.h"
 #include "game/levels/MLevelModule.h"
+#include "game/levels/panels/MGamingPanel.h"
 #include "game/play/MUIPoker.h"
 #include "game/play/effects/EffectFlyPoker.h"
+#include "game/play/views/MGrassPlayAbleCtrl.h"
+#include "game/play/views/MIncreasePlayAbleCtrl.h"
+#include "game/play/views/MKeyPlayAbleCtrl.h"
+#include "game/play/views/MLockByWaterPlayAbleCtrl.h"
+#include "game/play/views/MLockSetPlayAbleCtrl.h"
 #include "game/play/views/MPokerDefView.h"
 #include "game/play/views/MPokerShadow.h"
+#include "game/play/views/MSpecialPokerView.h"
+#include "game/play/views/MSunPlayAbleCtrl.h"
+#include "game/play/views/MWaterPlayAbleCtrl.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 
@@ -40,9 +50,22 @@ engine::Vector3 Uniform(float s) {
 }
 
 // Kinds that start face up whatever they are dealt as: the key and the reward cards.
-bool AlwaysFront(EPokerType type) {
+bool IsReward(EPokerType type) {
     const auto t = static_cast<int32_t>(type);
-    return type == EPokerType::Key || (t >= 8 && t <= 11);
+    return t >= 8 && t <= 11;
+}
+
+bool AlwaysFront(EPokerType type) {
+    return type == EPokerType::Key || IsReward(type);
+}
+
+constexpr int32_t kWildItem = 10003;
+constexpr int32_t kEventItem = 10010;
+constexpr const char* kMonthlyEventIcon = "2300";
+
+void SetUndoAllowed(bool allowed) {
+    const auto ui = V::UIModule();
+    if (const auto panel = ui ? ui->GetPanel<MGamingPanel>() : nullptr) panel->can_undo = allowed;
 }
 
 }  // namespace
@@ -89,6 +112,131 @@ void MPokerCardView::Attach(MUIPoker* card) {
         _view->front2back_ctrl_mplayablectrl->Play2Frame(kFaceFrame, true, nullptr);
     }
     setValue(card->pokerValue());
+    AttachKind();
+}
+
+const char* MPokerCardView::KindTemplate(EPokerType type) {
+    switch (type) {
+        case EPokerType::Grass:
+            return MGrassPlayAbleCtrl::component_name;
+        case EPokerType::Lockset:
+            return MLockSetPlayAbleCtrl::component_name;
+        case EPokerType::Key:
+            return MKeyPlayAbleCtrl::component_name;
+        case EPokerType::Water:
+            return MWaterPlayAbleCtrl::component_name;
+        case EPokerType::LockedByWater:
+            return MLockByWaterPlayAbleCtrl::component_name;
+        case EPokerType::Sun:
+            return MSunPlayAbleCtrl::component_name;
+        case EPokerType::Increase:
+            return MIncreasePlayAbleCtrl::component_name;
+        default:
+            return IsReward(type) ? MSpecialPokerView::component_name : nullptr;
+    }
+}
+
+void MPokerCardView::AttachKind() {
+    ReleaseKind();
+    const char* name = KindTemplate(_pokerType);
+    if (name == nullptr || !_view || sceneobject() == nullptr) return;
+    // Grass lies on the face, a reward's picture on the card itself, the others turn with the flip.
+    engine::SceneObject* parent = sceneobject();
+    if (_pokerType == EPokerType::Grass && _view->front_image) {
+        parent = _view->front_image->sceneObject();
+    } else if (!IsReward(_pokerType) && _view->front2back_ctrl_mplayablectrl) {
+        parent = _view->front2back_ctrl_mplayablectrl->sceneObject();
+    }
+    _kind = std::make_shared<MPoolUIComponent>(name, parent);
+    engine::SceneObject* kind = _kind->sceneobject();
+    if (kind == nullptr) {
+        _kind.reset();
+        return;
+    }
+    kind->SetActive(true);
+    if (_playPanel != nullptr && !_panelAlive.expired()) _kind->RecoverSprites(_playPanel->spriteAtlas());
+    if (engine::RectTransform* rect = _kind->recttransform()) {
+        // Over the whole card, at its origin.
+        rect->setAnchorMin(engine::Vector2(0, 0));
+        rect->setAnchorMax(engine::Vector2(1, 1));
+        rect->setSizeDelta(engine::Vector2(0, 0));
+        rect->setAnchoredPosition(engine::Vector2(0, 0));
+        rect->setLocalRotation(engine::Quaternion::identity());
+        rect->setLocalScale(engine::Vector3::one());
+    }
+    if (IsReward(_pokerType)) {
+        // Its layout row is known once the card is built: the picture is filled at its deal.
+        if (_view->poker_button) _view->poker_button->transform()->SetAsLastSibling();
+        return;
+    }
+    _kindCtrl = kind->GetComponent<MPlayAbleCtrl>();
+    if (_kindCtrl) {
+        _kindCtrl->SetShown(true);
+        _kindCtrl->ReSet(true);
+    }
+    // A key is face up from the start: its key comes in at once.
+    if (auto* key = kindCtrl<MKeyPlayAbleCtrl>()) key->ToShowKey();
+    // Its particles follow the card's sort order.
+    RecordOrderinLayer();
+    const int32_t order = sortingOrder();
+    if (_topCanvas) _topCanvas->setSortingOrder(order + 1);
+    SetSortingOrder(order);
+}
+
+std::string MPokerCardView::RewardIconName(EPokerType type, const std::vector<int32_t>& params,
+                                           bool monthly) {
+    if (type == EPokerType::GetItems && !params.empty() && params[0] == kEventItem && monthly)
+        return kMonthlyEventIcon;
+    if (params.size() >= 3) return std::to_string(params[2]);
+    if (params.size() == 2) return std::to_string(params[1]);
+    return {};
+}
+
+std::string MPokerCardView::RewardCountText(EPokerType type, const std::vector<int32_t>& params) {
+    if (params.size() < 2) return {};
+    const int32_t count = params[1];
+    if (type == EPokerType::GetPokers) {
+        // One wild card shows no count.
+        if (params[0] == kWildItem && count < 2) return {};
+        return "+" + std::to_string(count);
+    }
+    if (type == EPokerType::GetItems) return "+" + std::to_string(count);
+    // Piggy coins are the first entry; a sale has no count.
+    if (type == EPokerType::GetPiggyCoin) return "+" + std::to_string(params[0]);
+    return {};
+}
+
+void MPokerCardView::FillReward() {
+    auto* reward = _kind ? _kind->GetView<MSpecialPokerView>() : nullptr;
+    const auto* desk = dynamic_cast<const MUIDeskPoker*>(_card);
+    if (reward == nullptr || desk == nullptr || !desk->layoutRowData()) return;
+    const auto& params = desk->layoutRowData()->typeParams;
+    const auto levels = V::Module<MLevelModule>();
+    const bool monthly = levels && levels->e_level == ELevel::MonthlyLevels;
+    _rewardFilled = true;
+    if (reward->front_image && _playPanel != nullptr && !_panelAlive.expired()) {
+        // With no picture named the card keeps the template's default one.
+        const std::string icon = RewardIconName(_pokerType, params, monthly);
+        if (engine::Sprite* sprite = icon.empty() ? nullptr : _playPanel->GetSprite(icon))
+            reward->front_image->setSprite(sprite->uiSprite());
+    }
+    if (reward->count_text) {
+        const std::string count = RewardCountText(_pokerType, params);
+        reward->count_text->setText(count);
+        reward->count_text->sceneObject()->SetActive(!count.empty());
+    }
+}
+
+void MPokerCardView::ReleaseKind() {
+    if (auto* key = kindCtrl<MKeyPlayAbleCtrl>(); key != nullptr && key->hiding()) {
+        // The flight will not land: undo must not stay refused.
+        SetUndoAllowed(true);
+    }
+    if (auto* increase = kindCtrl<MIncreasePlayAbleCtrl>()) increase->OnClose();
+    _kindCtrl = nullptr;
+    if (_kind && !_kind->isDestroyed()) _kind->DoDestroy();
+    _kind.reset();
+    _rewardFilled = false;
 }
 
 std::string MPokerCardView::FaceSpriteName(int32_t pokerStyle, int32_t value) {
@@ -237,6 +385,7 @@ engine::SequencePtr MPokerCardView::DoScaleAnimation(const engine::Vector3& endV
 void MPokerCardView::Deal(const engine::Vector3& localPos, float eulerZ, float delay, float duration) {
     engine::Transform* t = transform();
     if (t == nullptr) return;
+    if (_kind && IsReward(_pokerType) && !_rewardFilled) FillReward();
     engine::Tweens::Kill(t);
     const auto* desk = dynamic_cast<const MUIDeskPoker*>(_card);
     const int32_t deskOrder =
@@ -431,6 +580,8 @@ void MPokerCardView::Release() {
 void MPokerCardView::DoDestroy() {
     if (isDestroyed()) return;
     RecoverOrderinLayer();
+    // Back to its pool before the card, which may be destroyed with its children.
+    ReleaseKind();
     // The bonus display faded these; a pooled copy goes back whole.
     if (_view && _view->back_image) _view->back_image->setAlpha(1);
     if (_view && _view->bonus_text) _view->bonus_text->setAlpha(1);
@@ -518,6 +669,53 @@ void MPokerCardView::PlayCue(EKindCue cue) {
     if (t == nullptr || !_opacityGroup) return;
     std::weak_ptr<VLogic> weak = weak_from_this();
     switch (cue) {
+        case EKindCue::GrassGrow:
+        case EKindCue::GrassQuit:
+            if (auto* grass = kindCtrl<MGrassPlayAbleCtrl>())
+                cue == EKindCue::GrassGrow ? grass->ToGrow(nullptr) : grass->ToQuit(nullptr);
+            break;
+        case EKindCue::Lock:
+            if (auto* lockset = kindCtrl<MLockSetPlayAbleCtrl>()) lockset->ToLock();
+            if (auto* lock = kindCtrl<MLockByWaterPlayAbleCtrl>()) lock->ToLock(nullptr);
+            break;
+        case EKindCue::Unchain:
+            if (auto* lockset = kindCtrl<MLockSetPlayAbleCtrl>()) lockset->ToUnchain();
+            if (auto* lock = kindCtrl<MLockByWaterPlayAbleCtrl>()) lock->ToUnchain(nullptr);
+            break;
+        case EKindCue::KeyHide:
+            // Undo waits while the key flies off; without its timeline nothing flies, so nothing waits.
+            if (auto* key = kindCtrl<MKeyPlayAbleCtrl>(); key != nullptr && key->director() != nullptr) {
+                SetUndoAllowed(false);
+                key->ToHideKey(sceneobject());
+            }
+            break;
+        case EKindCue::KeyShow:
+            if (sceneobject() != nullptr) sceneobject()->SetActive(true);
+            if (auto* key = kindCtrl<MKeyPlayAbleCtrl>()) {
+                key->SetShown(true);
+                key->ToShowKey();
+            }
+            break;
+        case EKindCue::WaterShow:
+        case EKindCue::WaterExplode:
+            if (auto* water = kindCtrl<MWaterPlayAbleCtrl>())
+                cue == EKindCue::WaterShow ? water->ToWaterShow(nullptr) : water->ToWaterExplode(nullptr);
+            break;
+        case EKindCue::SunFront:
+        case EKindCue::SunBack:
+            if (auto* sun = kindCtrl<MSunPlayAbleCtrl>()) sun->ChangeState(cue == EKindCue::SunFront);
+            break;
+        case EKindCue::IncreaseOpen:
+            if (auto* increase = kindCtrl<MIncreasePlayAbleCtrl>())
+                increase->OnOpen(_card ? _card->pokerValue() : _value);
+            break;
+        case EKindCue::IncreaseClose:
+            if (auto* increase = kindCtrl<MIncreasePlayAbleCtrl>()) increase->OnClose();
+            break;
+        case EKindCue::KindHide:
+        case EKindCue::KindShow:
+            if (_kindCtrl) _kindCtrl->SetShown(cue == EKindCue::KindShow);
+            break;
         case EKindCue::RewardOut: {
             if (_rewardFade) _rewardFade->Kill();
             engine::Tweens::LocalMoveY(t, t->localPosition().y + kRewardRise, kRewardFade);
@@ -533,9 +731,25 @@ void MPokerCardView::PlayCue(EKindCue cue) {
             if (sceneobject() != nullptr) sceneobject()->SetActive(true);
             _rewardFade = engine::UiTweens::Fade(_opacityGroup.get(), 1, kRewardFade);
             break;
-        default:
-            break;
     }
+}
+
+void MPokerCardView::ChangeNumber(std::function<void()> atChange) {
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    auto change = [this, weak, atChange = std::move(atChange)] {
+        if (atChange) atChange();
+        if (!weak.expired() && !isDestroyed() && _card != nullptr) setValue(_card->pokerValue());
+    };
+    auto* increase = kindCtrl<MIncreasePlayAbleCtrl>();
+    if (increase == nullptr) {
+        MPokerView::ChangeNumber(std::move(change));
+        return;
+    }
+    engine::Handle<MIncreasePlayAbleCtrl> ctrl(increase);
+    increase->ToChangeNum([ctrl, change = std::move(change)] {
+        change();
+        if (ctrl) ctrl->ChangeOver(nullptr);
+    });
 }
 
 }  // namespace Lurix

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Sequence.h"
@@ -64,7 +66,10 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     // three points, then gives the glow back.
     void FlyCurve(const std::array<engine::Vector3, 3>& points, float delay, float duration) override;
     void KillTweens(bool complete) override;
+    // A special card's cue goes to its kind's effect (the stepper of its function object).
     void PlayCue(EKindCue cue) override;
+    // The number changes under the increase card's mask, and the face follows it.
+    void ChangeNumber(std::function<void()> atChange) override;
     static constexpr float kRewardRise = 200;
     static constexpr float kRewardFade = 0.5f;
     // The point at t of the curve from a through b to c.
@@ -89,6 +94,20 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     // The flip node's local y rotation.
     float flipAngle() const;
     float flipDuration() const;
+    // The special card's function object ("poker_grass" ... "poker_special"); null for a plain
+    // card or when its template is not loaded.
+    MPoolUIComponent* kindObject() const { return _kind.get(); }
+    // Its effect stepper of that class, or null.
+    template <class Ctrl>
+    Ctrl* kindCtrl() const {
+        return dynamic_cast<Ctrl*>(_kindCtrl.get());
+    }
+    // The template of a kind's function object; null for kinds without one.
+    static const char* KindTemplate(EPokerType type);
+    // A reward card's picture name and count label from its layout row's typeParams; monthly is
+    // the Monthly ladder (its event item shows "2300").
+    static std::string RewardIconName(EPokerType type, const std::vector<int32_t>& params, bool monthly);
+    static std::string RewardCountText(EPokerType type, const std::vector<int32_t>& params);
     // The last scale pulse; null once it completed.
     const engine::SequencePtr& scalePulse() const { return _scaleSequence; }
 
@@ -109,6 +128,9 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     static int32_t BackStyleForLadder();
 
   private:
+    void AttachKind();
+    void FillReward();
+    void ReleaseKind();
     void ApplySprites();
     void CheckShownSide();
     void Keep(const engine::TweenPtr& tween);
@@ -133,6 +155,9 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     engine::SequencePtr _scaleSequence;
     std::shared_ptr<EffectFlyPoker> _flyEffect;
     engine::TweenPtr _rewardFade;
+    std::shared_ptr<MPoolUIComponent> _kind;
+    engine::Handle<MPlayAbleCtrl> _kindCtrl;
+    bool _rewardFilled = false;
 };
 
 }  // namespace Lurix

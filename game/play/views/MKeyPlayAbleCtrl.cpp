@@ -1,0 +1,45 @@
+// Key effect steps.
+#include "game/play/views/MKeyPlayAbleCtrl.h"
+
+#include "framework/core/V.h"
+#include "framework/ui/VUIModule.h"
+#include "game/levels/panels/MGamingPanel.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(MKeyPlayAbleCtrl, "Lurix.MKeyPlayAbleCtrl")
+
+namespace {
+
+[[maybe_unused]] const bool kProperties = MPlayAbleCtrl::RegisterFrameIndex<MKeyPlayAbleCtrl>(
+    "_freezeFrameIndex", &MKeyPlayAbleCtrl::_freezeFrameIndex);
+
+}  // namespace
+
+void MKeyPlayAbleCtrl::ToShowKey() {
+    // Nothing waits for the key to show.
+    Play2Frame(_freezeFrameIndex, false, [] {});
+}
+
+void MKeyPlayAbleCtrl::ToHideKey(engine::SceneObject* keyCard) {
+    if (keyCard != nullptr) _keyCard = keyCard;
+    _hiding = true;
+    Play2Frame(kHideFrame, false, [this] { HideCallBack(); });
+}
+
+void MKeyPlayAbleCtrl::HideCallBack() {
+    _hiding = false;
+    // Back to rest as soon as an undo shows the key again.
+    ToShowKey();
+    SetShown(false);
+    if (_keyCard) _keyCard->SetActive(false);
+    const auto ui = V::UIModule();
+    if (const auto panel = ui ? ui->GetPanel<MGamingPanel>() : nullptr) panel->can_undo = true;
+}
+
+void MKeyPlayAbleCtrl::CloneInto(engine::Component& copy, const engine::CloneMap& map) const {
+    MPlayAbleCtrl::CloneInto(copy, map);
+    static_cast<MKeyPlayAbleCtrl&>(copy)._freezeFrameIndex = _freezeFrameIndex;
+}
+
+}  // namespace Lurix
