@@ -28,9 +28,9 @@ void MIncreasePlayAbleCtrl::FindWidgets() {
         if (out) return;
         if (engine::SceneObject* o = root->FindChild(name)) out = o->GetComponent<W>();
     };
-    find("red_effect", redEffect);
-    find("blue_effect", blueEffect);
-    find("mask", mask);
+    find("face/red_effect", redEffect);
+    find("face/blue_effect", blueEffect);
+    find("face/mask", mask);
 }
 
 void MIncreasePlayAbleCtrl::SetUpKind() {

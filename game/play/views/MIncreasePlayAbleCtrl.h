@@ -33,7 +33,7 @@ class MIncreasePlayAbleCtrl : public MPlayAbleCtrl {
     // Set by the template's "_freezeFrameIndex"; nothing reads it.
     int32_t _freezeFrameIndex = 0;
     engine::TweenPtr tween;
-    // The template's children "red_effect", "blue_effect" and "mask", found at set-up.
+    // The template's "face/red_effect", "face/blue_effect" and "face/mask", found at set-up.
     engine::Handle<engine::RawImage> redEffect;
     engine::Handle<engine::RawImage> blueEffect;
     engine::Handle<engine::Image> mask;
