@@ -2,7 +2,7 @@
 // stepper to the frame of its kind, the undo's cue runs it back at double speed; the key holds
 // undo while it flies off and lets go when it lands or when its card goes; the increase card
 // glows in its suit's colour and changes its number under its mask; a reward card shows its
-// picture and count.
+// picture and count. An effect goes back to its pool with its card.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -109,7 +109,14 @@ TEST_F(KindEffectsTest, EachKindsCueReachesItsFrameAndTheUndoCueRunsItBackAtDoub
         EXPECT_FLOAT_EQ(ctrl->playSpeed(), MPlayAbleCtrl::kBackwardSpeed);
         EXPECT_NEAR(FramesUntilStill(*ctrl), (c.endFrame - c.restFrame) / 2.0, 2);
         EXPECT_NEAR(ctrl->director()->time(), Seconds(c.restFrame), 1e-4);
+
+        // The effect goes back to its pool, also where the card's own copy is destroyed.
+        const std::string path =
+            MUIModule::GetUIAssetShortPath(MPokerCardView::KindTemplate(c.type), EUIAsset::Component);
+        const auto pool = V::Pool<VComponentPool>();
+        const int32_t idle = pool->idleCount(path);
         card->DoDestroy();
+        EXPECT_EQ(pool->idleCount(path), idle + 1);
     }
 }
 
