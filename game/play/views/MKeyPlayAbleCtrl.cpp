@@ -16,25 +16,46 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+void SetUndoAllowed(bool allowed) {
+    const auto ui = V::UIModule();
+    if (const auto panel = ui ? ui->GetPanel<MGamingPanel>() : nullptr) panel->can_undo = allowed;
+}
+
+}  // namespace
+
 void MKeyPlayAbleCtrl::ToShowKey() {
+    // A flight turned back before it landed lets undo go as well.
+    LetUndoGo();
     // Nothing waits for the key to show.
     Play2Frame(_freezeFrameIndex, false, [] {});
+}
+
+void MKeyPlayAbleCtrl::LetUndoGo() {
+    if (!_hiding) return;
+    _hiding = false;
+    SetUndoAllowed(true);
 }
 
 void MKeyPlayAbleCtrl::ToHideKey(engine::SceneObject* keyCard) {
     if (keyCard != nullptr) _keyCard = keyCard;
     _hiding = true;
+    SetUndoAllowed(false);
+    if (director() == nullptr) {
+        // Nothing to fly: it lands at once.
+        HideCallBack();
+        return;
+    }
     Play2Frame(kHideFrame, false, [this] { HideCallBack(); });
 }
 
 void MKeyPlayAbleCtrl::HideCallBack() {
-    _hiding = false;
+    LetUndoGo();
     // Back to rest as soon as an undo shows the key again.
     ToShowKey();
     SetShown(false);
     if (_keyCard) _keyCard->SetActive(false);
-    const auto ui = V::UIModule();
-    if (const auto panel = ui ? ui->GetPanel<MGamingPanel>() : nullptr) panel->can_undo = true;
 }
 
 void MKeyPlayAbleCtrl::CloneInto(engine::Component& copy, const engine::CloneMap& map) const {

@@ -18,8 +18,11 @@ class MKeyPlayAbleCtrl : public MPlayAbleCtrl {
     static constexpr int32_t kHideFrame = 71;
 
     void ToShowKey();
-    // keyCard (when given) is kept and hidden with the effect when the flight lands.
+    // keyCard (when given) is kept and hidden with the effect when the flight lands; the in-play
+    // screen refuses undo until then.
     void ToHideKey(engine::SceneObject* keyCard);
+    // Ends the hold of a flight that will not land (its card goes, or undo brings it back).
+    void LetUndoGo();
     // True from ToHideKey until its flight lands.
     bool hiding() const { return _hiding; }
 

@@ -13,9 +13,7 @@
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VPanel.h"
-#include "framework/ui/VUIModule.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/panels/MGamingPanel.h"
 #include "game/play/MUIPoker.h"
 #include "game/play/effects/EffectFlyPoker.h"
 #include "game/play/views/MGrassPlayAbleCtrl.h"
@@ -62,11 +60,6 @@ bool AlwaysFront(EPokerType type) {
 constexpr int32_t kWildItem = 10003;
 constexpr int32_t kEventItem = 10010;
 constexpr const char* kMonthlyEventIcon = "2300";
-
-void SetUndoAllowed(bool allowed) {
-    const auto ui = V::UIModule();
-    if (const auto panel = ui ? ui->GetPanel<MGamingPanel>() : nullptr) panel->can_undo = allowed;
-}
 
 }  // namespace
 
@@ -174,6 +167,9 @@ void MPokerCardView::AttachKind() {
         _kindCtrl->SetShown(true);
         _kindCtrl->ReSet(true);
     }
+    // A copy used before starts again as a new card's: the sun on its back, no glow.
+    if (auto* sun = kindCtrl<MSunPlayAbleCtrl>()) sun->ChangeState(false);
+    if (auto* increase = kindCtrl<MIncreasePlayAbleCtrl>()) increase->OnClose();
     // A key is face up from the start: its key comes in at once.
     if (auto* key = kindCtrl<MKeyPlayAbleCtrl>()) key->ToShowKey();
     // Its particles follow the card's sort order.
@@ -228,10 +224,8 @@ void MPokerCardView::FillReward() {
 }
 
 void MPokerCardView::ReleaseKind() {
-    if (auto* key = kindCtrl<MKeyPlayAbleCtrl>(); key != nullptr && key->hiding()) {
-        // The flight will not land: undo must not stay refused.
-        SetUndoAllowed(true);
-    }
+    // A flight that will not land must not leave undo refused.
+    if (auto* key = kindCtrl<MKeyPlayAbleCtrl>()) key->LetUndoGo();
     if (auto* increase = kindCtrl<MIncreasePlayAbleCtrl>()) increase->OnClose();
     _kindCtrl = nullptr;
     if (_kind && !_kind->isDestroyed()) _kind->DoDestroy();
@@ -683,11 +677,8 @@ void MPokerCardView::PlayCue(EKindCue cue) {
             if (auto* lock = kindCtrl<MLockByWaterPlayAbleCtrl>()) lock->ToUnchain(nullptr);
             break;
         case EKindCue::KeyHide:
-            // Undo waits while the key flies off; without its timeline nothing flies, so nothing waits.
-            if (auto* key = kindCtrl<MKeyPlayAbleCtrl>(); key != nullptr && key->director() != nullptr) {
-                SetUndoAllowed(false);
-                key->ToHideKey(sceneobject());
-            }
+            // Undo waits while the key flies off.
+            if (auto* key = kindCtrl<MKeyPlayAbleCtrl>()) key->ToHideKey(sceneobject());
             break;
         case EKindCue::KeyShow:
             if (sceneobject() != nullptr) sceneobject()->SetActive(true);

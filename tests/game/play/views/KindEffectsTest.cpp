@@ -147,6 +147,15 @@ TEST_F(KindEffectsTest, TheKeyHoldsUndoWhileItFliesAndLetsGoWhenItLandsOrItsCard
     FramesUntilStill(*key);
     EXPECT_NEAR(key->director()->time(), Seconds(20), 1e-4);
 
+    // Nor does a flight turned back before it lands.
+    view->PlayCue(EKindCue::KeyHide);
+    RunFrames(10);
+    EXPECT_FALSE(gaming->can_undo);
+    view->PlayCue(EKindCue::KeyShow);
+    EXPECT_TRUE(gaming->can_undo);
+    FramesUntilStill(*key);
+    EXPECT_TRUE(view->sceneobject()->activeSelf());
+
     // A card given back mid-flight does not leave undo refused.
     view->PlayCue(EKindCue::KeyHide);
     RunFrames(10);
