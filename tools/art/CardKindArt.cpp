@@ -2,7 +2,7 @@
 // key, the water and the lock it keeps, the sun's two sides, the increase card's glows and mask,
 // the reward card's face and the icons its rewards show (named by the icon numbers the layouts
 // give: coins "10001", items, stock cards "2001", a sale "2002", piggy coins "2003", the event
-// item "2300"); and the cells of the board's progress line.
+// item "2300").
 #include "tools/art/Art.h"
 #include "tools/art/SuitShapes.h"
 
@@ -179,17 +179,6 @@ void AddCardKinds(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("2002", SaleIcon(fonts));
     sheet.Add("2003", PiggyIcon(fonts));
     sheet.Add("2300", StarIcon());
-
-    Painter track(64, 16);
-    track.RoundedRect(0, 0, 64, 16, 8, Rgba{20, 52, 38, 220});
-    sheet.Add("progress_line_bg", track, {8, 8, 8, 8});
-    Painter fill(64, 16);
-    fill.RoundedRect(0, 0, 64, 16, 8, kGoldDark);
-    fill.RoundedRect(2, 2, 60, 10, 5, kGold);
-    sheet.Add("progress_line_fill", fill, {8, 8, 8, 8});
-    Painter mark(6, 24);
-    mark.RoundedRect(0, 0, 6, 24, 3, kCream);
-    sheet.Add("progress_line_mark", mark);
 }
 
 std::set<std::string> CardKindNames() {
@@ -213,10 +202,7 @@ std::set<std::string> CardKindNames() {
             "2001",
             "2002",
             "2003",
-            "2300",
-            "progress_line_bg",
-            "progress_line_fill",
-            "progress_line_mark"};
+            "2300"};
 }
 
 }  // namespace zuvu_art

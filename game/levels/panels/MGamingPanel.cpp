@@ -28,7 +28,6 @@
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/effects/ComboItem.h"
-#include "game/play/effects/MProgressLine.h"
 #include "game/play/tables/ComboSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
@@ -202,7 +201,6 @@ void MGamingPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
         if (lamp && !lamp->isDestroyed()) lamp->DoDestroy();
     }
     _combo_item_list.clear();
-    ClearProgressLines();
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 
@@ -458,28 +456,10 @@ void MGamingPanel::SetProgressText() {
     const auto row = game ? game->levelRowData() : nullptr;
     const bool monthly = Ladder() == ELevel::MonthlyLevels && row;
     view->progress_area->sceneObject()->SetActive(monthly);
-    if (!monthly) return;
-    if (view->progress_text)
-        view->progress_text->setText(VTools::GetLanguageText(kProgressText) +
-                                     std::to_string(game->levelLayoutIndex() + 1) + "/" +
-                                     std::to_string(row->layout.size()));
-    // One cell a board, those before the current one filled.
-    engine::SceneObject* cells = view->progress_area->sceneObject()->FindChild("progress_cells");
-    const auto boards = static_cast<int32_t>(row->layout.size());
-    if (cells == nullptr) return;
-    if (static_cast<int32_t>(_progress_line_list.size()) != boards) {
-        ClearProgressLines();
-        for (int32_t i = 0; i < boards; ++i)
-            _progress_line_list.push_back(std::make_shared<MProgressLine>(cells, i));
-    }
-    for (const auto& cell : _progress_line_list) cell->SetDone(cell->index() < game->levelLayoutIndex());
-}
-
-void MGamingPanel::ClearProgressLines() {
-    for (const auto& cell : _progress_line_list) {
-        if (cell && !cell->isDestroyed()) cell->DoDestroy();
-    }
-    _progress_line_list.clear();
+    if (!monthly || !view->progress_text) return;
+    view->progress_text->setText(VTools::GetLanguageText(kProgressText) +
+                                 std::to_string(game->levelLayoutIndex() + 1) + "/" +
+                                 std::to_string(row->layout.size()));
 }
 
 void MGamingPanel::DoUpdate() {

@@ -20,7 +20,6 @@
 namespace Lurix {
 
 class ComboItem;
-class MProgressLine;
 class MGamingDrawer;
 class ComboRowData;
 class MArchiveModule;
@@ -110,8 +109,6 @@ class MGamingPanel : public MPanel {
     bool isPlayingFullLineAnim() const { return _is_playing_full_line_anim; }
     int32_t handPokerChangeNum() const { return _handPokerChangeNum; }
     const std::vector<std::shared_ptr<ComboItem>>& comboItems() const { return _combo_item_list; }
-    // The board progress line's cells, one a board (Monthly levels only).
-    const std::vector<std::shared_ptr<MProgressLine>>& progressLines() const { return _progress_line_list; }
     GamingView* gamingView() const { return view.get(); }
 
     int32_t use_back_step_num = 0;
@@ -124,7 +121,6 @@ class MGamingPanel : public MPanel {
     bool can_undo = true;
 
   private:
-    void ClearProgressLines();
     void BindBoosters();
     void OpenBoosters();
     void CloseBoosters();
@@ -167,7 +163,6 @@ class MGamingPanel : public MPanel {
     engine::Handle<MPlayView> _playView;
     std::weak_ptr<MArchiveModule> _archiveModule;
     std::vector<std::shared_ptr<ComboItem>> _combo_item_list;
-    std::vector<std::shared_ptr<MProgressLine>> _progress_line_list;
     bool _menu_is_open = false;
     bool _is_playing_full_line_anim = false;
     std::shared_ptr<ComboRowData> _saved_combo_data;

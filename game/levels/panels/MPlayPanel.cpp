@@ -29,7 +29,7 @@ engine::Vector2 Place(const engine::Handle<engine::RectTransform>& anchor, engin
 
 std::vector<std::string> MPlayPanel::PreLoadComponents(const VArgs& args) {
     std::vector<std::string> list = MPanel::PreLoadComponents(args);
-    for (const char* name : {"poker_def", "poker_shadow", "effect_fly_poker", "combo_item", "progress_line"})
+    for (const char* name : {"poker_def", "poker_shadow", "effect_fly_poker", "combo_item"})
         list.push_back(MUIModule::GetUIAssetShortPath(name, EUIAsset::Component));
     return list;
 }
