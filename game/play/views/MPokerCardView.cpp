@@ -191,15 +191,11 @@ std::string MPokerCardView::RewardIconName(EPokerType type, const std::vector<in
 std::string MPokerCardView::RewardCountText(EPokerType type, const std::vector<int32_t>& params) {
     if (params.size() < 2) return {};
     const int32_t count = params[1];
-    if (type == EPokerType::GetPokers) {
-        // One wild card shows no count.
-        if (params[0] == kWildItem && count < 2) return {};
-        return "+" + std::to_string(count);
-    }
-    if (type == EPokerType::GetItems) return "+" + std::to_string(count);
-    // Piggy coins are the first entry; a sale has no count.
-    if (type == EPokerType::GetPiggyCoin) return "+" + std::to_string(params[0]);
-    return {};
+    // Only a card that adds stock cards shows its count, and one wild card shows none: the
+    // other rewards say what they give by their picture.
+    if (type != EPokerType::GetPokers) return {};
+    if (params[0] == kWildItem && count < 2) return {};
+    return "+" + std::to_string(count);
 }
 
 void MPokerCardView::FillReward() {

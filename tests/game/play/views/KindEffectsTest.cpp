@@ -226,15 +226,15 @@ TEST(RewardFaceTest, PictureAndCountFollowTheLayoutParameters) {
         const char* count;
     };
     const Case cases[] = {
-        {EPokerType::GetItems, {10001, 50, 10001}, false, "10001", "+50"},
-        {EPokerType::GetItems, {10010, 3, 2100}, true, "2300", "+3"},
-        {EPokerType::GetItems, {10010, 3, 2100}, false, "2100", "+3"},
+        {EPokerType::GetItems, {10001, 50, 10001}, false, "10001", ""},
+        {EPokerType::GetItems, {10010, 3, 2100}, true, "2300", ""},
+        {EPokerType::GetItems, {10010, 3, 2100}, false, "2100", ""},
         {EPokerType::GetPokers, {10006, 2, 2001}, false, "2001", "+2"},
         {EPokerType::GetPokers, {10003, 1, 2001}, false, "2001", ""},
         {EPokerType::GetPokers, {10003, 2, 2001}, false, "2001", "+2"},
         {EPokerType::GetSales, {7, 2002}, false, "2002", ""},
         {EPokerType::GetSales, {7, 0, 2002}, false, "2002", ""},
-        {EPokerType::GetPiggyCoin, {300, 2003}, false, "2003", "+300"},
+        {EPokerType::GetPiggyCoin, {300, 2003}, false, "2003", ""},
         {EPokerType::GetPiggyCoin, {300}, false, "", ""},
     };
     for (const Case& c : cases) {
