@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "game/monetisation/MPiggyModule.h"
@@ -17,6 +19,7 @@
 #include "game/monetisation/panels/MSalePanel.h"
 #include "game/monetisation/panels/MSpecialSalePanel.h"
 #include "game/monetisation/panels/SalePageItemView.h"
+#include "game/monetisation/panels/SalePanelView.h"
 #include "game/monetisation/panels/SpecialSalePanelView.h"
 #include "game/monetisation/tables/SaleSheetData.h"
 #include "game/shell/MArchiveModule.h"
@@ -124,6 +127,41 @@ TEST_F(SalePanelsTest, TheListShowsEveryRunningOfferAndAnExpiredOneLeaves) {
     EXPECT_EQ(MSaleModule::KeyOf(a().CurrentCountDownSaleList().list[0]), 1001);
 }
 
+TEST_F(SalePanelsTest, ALongListScrollsWithinItsEndsAndClipsItsEffects) {
+    const int64_t now = a().currentLocalDT().ticks();
+    SaleCountDownStructList running;
+    for (const int32_t key : {1001, 2001, 1009})
+        running.list.push_back({engine::ToJson(*Sale(key)), now + engine::DateTime::TicksPerHour, now});
+    a().setCurrentCountDownSaleList(running);
+    ASSERT_TRUE(OpenWith<MSalePanel>({std::shared_ptr<SaleRowData>(), ESalePanelOpenType::AutoPopUp, true}));
+    const auto panel = ui()->GetPanel<MSalePanel>();
+    engine::ScrollView* scroll = panel->scrollView();
+    ASSERT_NE(scroll, nullptr);
+    engine::RectTransform* content = panel->view()->content_rect.get();
+    const float room = scroll->viewport()->rect().height;
+    // Three pages do not fit: the content holds them all, full size, starting at the top.
+    EXPECT_GT(content->sizeDelta().y, room);
+    EXPECT_EQ(content->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    const float top = content->anchoredPosition().y;
+    scroll->ScrollBy({0, 400});
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, top + 400);
+    // Past the last page it stops at the end; it never moves sideways.
+    scroll->ScrollBy({300, 100000});
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, top + content->sizeDelta().y - room);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0.0f);
+    // Every effect under the list is clipped to the list's bounds.
+    const MPatricleMask* mask = panel->view()->scroll_rect_mpatriclemask.get();
+    const auto renderers = mask->sceneObject()->GetComponentsInChildren<engine::ParticleSystemRenderer>(true);
+    ASSERT_FALSE(renderers.empty());
+    for (const engine::ParticleSystemRenderer* renderer : renderers) {
+        EXPECT_TRUE(renderer->clipped());
+        EXPECT_FLOAT_EQ(renderer->clipRect().xMin(), mask->minX);
+        EXPECT_FLOAT_EQ(renderer->clipRect().yMax(), mask->maxY);
+    }
+    EXPECT_GT(mask->maxY - mask->minY, 0.0f);
+}
+
 TEST_F(SalePanelsTest, BuyingAnOfferGrantsItAndRemovesItsEntry) {
     a().setCurrentCountDownSaleList({});
     const auto row = Sale(2002);
@@ -142,7 +180,10 @@ TEST_F(SalePanelsTest, ASpecialOfferPastItsTimeClearsItselfAndCloses) {
     const auto row = Sale(5001);
     const int64_t past = a().currentLocalDT().ticks() - engine::DateTime::TicksPerSecond;
     a().setCurrentCountDownSpecialSale({engine::ToJson(*row), past, past});
-    ASSERT_TRUE(OpenWith<MSpecialSalePanel>({ESalePanelOpenType::ActiveClick, engine::ToJson(*row), past}));
+    // It may close itself before its opening has run through, by the frame count.
+    ui()->OpenPanel<MSpecialSalePanel>(false, nullptr,
+                                       {ESalePanelOpenType::ActiveClick, engine::ToJson(*row), past});
+    ASSERT_TRUE(RunUntilReal([] { return !ui()->GetPanel<MSpecialSalePanel>()->isClosed(); }, 5));
     EXPECT_TRUE(RunUntilClosed(MSpecialSalePanel::StaticType()));
     EXPECT_TRUE(a().CurrentCountDownSpecialSale().data.empty());
     // Started by the panel, the offer runs its whole minutes.
