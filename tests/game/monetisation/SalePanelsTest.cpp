@@ -3,13 +3,16 @@
 // store, and the piggy payout that outlives its panel exactly once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "engine/device/Analytics.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/core/V.h"
+#include "framework/core/VTools.h"
 #include "framework/data/VSheetDataPool.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/monetisation/MSaleModule.h"
@@ -23,7 +26,9 @@
 #include "game/monetisation/panels/SpecialSalePanelView.h"
 #include "game/monetisation/tables/SaleSheetData.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/panels/MNormalPopupPanel.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
+#include "tests/support/RecordingAnalytics.h"
 
 namespace Lurix {
 namespace {
@@ -192,6 +197,62 @@ TEST_F(SalePanelsTest, ASpecialOfferPastItsTimeClearsItselfAndCloses) {
     EXPECT_EQ(stored.closeTimeTicks - stored.beginTimeTicks, 1440 * engine::DateTime::TicksPerMinute);
     EXPECT_EQ(ui()->GetPanel<MSpecialSalePanel>()->view()->time_text->text(), "24h00m");
     EXPECT_EQ(MSpecialSalePanel::HoursMinutes(59), "00h00m");
+}
+
+TEST_F(SalePanelsTest, TheSpecialOfferIsDismissedOnlyByConfirmingAndTheBackKeyJustCloses) {
+    auto analytics = std::make_shared<testing_support::RecordingAnalytics>();
+    engine::Analytics::SetService(analytics);
+    const auto row = Sale(5001);
+    const int64_t close = a().currentLocalDT().ticks() + engine::DateTime::TicksPerHour;
+    a().setCurrentCountDownSpecialSale({engine::ToJson(*row), close, close - engine::DateTime::TicksPerHour});
+    const VArgs args{ESpecialSalePanelOpenType::ActiveClick, engine::ToJson(*row), close};
+    const auto dismissals = [&] {
+        return std::count_if(analytics->designs.begin(), analytics->designs.end(),
+                             [](const auto& e) { return e.first == "Sales:Pack_5001:Close_Click"; });
+    };
+    const auto popup = ui()->GetPanel<MNormalPopupPanel>();
+    const auto special = [] { return ui()->GetPanel<MSpecialSalePanel>(); };
+
+    // The back key closes the offer at once: no question, no dismissal.
+    ASSERT_TRUE(OpenWith<MSpecialSalePanel>(args));
+    PressBack();
+    ASSERT_TRUE(RunUntilClosed(MSpecialSalePanel::StaticType()));
+    EXPECT_FALSE(popup->isOpened() || ui()->IsPanelWillOpened<MNormalPopupPanel>());
+    EXPECT_EQ(dismissals(), 0);
+
+    // The close button asks; staying leaves the offer open, leaving records the dismissal.
+    ASSERT_TRUE(OpenWith<MSpecialSalePanel>(args));
+    special()->OnClickClose();
+    ASSERT_TRUE(RunUntilReal([&] { return popup->isOpened(); }, 5));
+    EXPECT_EQ(popup->currentParm().leftText, VTools::GetLanguageText(101207));
+    popup->OnClickRightButton();
+    ASSERT_TRUE(RunUntilClosed(MNormalPopupPanel::StaticType()));
+    RunFrames(5);
+    EXPECT_TRUE(special()->isOpened());
+    EXPECT_EQ(dismissals(), 0);
+    special()->OnClickClose();
+    ASSERT_TRUE(RunUntilReal([&] { return popup->isOpened(); }, 5));
+    popup->OnClickLeftButton();
+    ASSERT_TRUE(RunUntilClosed(MSpecialSalePanel::StaticType()));
+    EXPECT_EQ(dismissals(), 1);
+    // Closing does not end the offer.
+    EXPECT_EQ(a().CurrentCountDownSpecialSale().closeTimeTicks, close);
+    engine::Analytics::SetService(nullptr);
+}
+
+TEST_F(SalePanelsTest, AnOfferThatIsNotPaidOnlyCountsTheClick) {
+    auto analytics = std::make_shared<testing_support::RecordingAnalytics>();
+    engine::Analytics::SetService(analytics);
+    auto row = std::make_shared<SaleRowData>(*Sale(2002));
+    row->priceType = 2;
+    ASSERT_TRUE(OpenWith<MSalePanel>({row, ESalePanelOpenType::ActiveClick}));
+    const int32_t taps = a().ClickPurchaseButton();
+    ui()->GetPanel<MSalePanel>()->pages()[0]->OnClickBuy();
+    EXPECT_TRUE(CallsStartingWith("activity.buyItem").empty());
+    EXPECT_EQ(a().ClickPurchaseButton(), taps);
+    ASSERT_FALSE(analytics->designs.empty());
+    EXPECT_EQ(analytics->designs.back().first, "Sales:Pack_2002:Purchase_Click");
+    engine::Analytics::SetService(nullptr);
 }
 
 TEST_F(SalePanelsTest, TheAwardPaysOnceFourAndAHalfSecondsAfterOpeningEvenWhenClosed) {
