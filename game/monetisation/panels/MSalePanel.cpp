@@ -149,7 +149,8 @@ void MSalePanel::Open(bool direct, const VArgs& args) {
 }
 
 void MSalePanel::LayOutList() {
-    float top = 0;
+    // Room above the first page for its discount tag, which stands out over the page's edge.
+    float top = kListTop;
     for (const auto& page : _sale_item_list) {
         engine::RectTransform* rect = page->recttransform();
         if (!rect) continue;

@@ -29,6 +29,7 @@ class MSalePanel : public MPanel {
 
     static constexpr int32_t kTitleText = 101219;
     static constexpr float kPageGap = 30;
+    static constexpr float kListTop = 40;
 
     MSalePanel() : MPanel("sale_panel") {}
 
