@@ -25,15 +25,8 @@ class PiggyPanelsTest : public MonetisationTest {
   protected:
     void SetUp() override {
         MonetisationTest::SetUp();
-        a().setPiggyCurrentStage(1);
-        a().setPiggyCoinAmount(0);
-        a().setCurrentCoinClearTime(engine::DateTime(0));
+        EmptyPiggyBank();
     }
-    void TearDown() override {
-        engine::Clock::SetOffset(0);
-        MonetisationTest::TearDown();
-    }
-    static MArchiveModule& a() { return *V::ArchiveModule<MArchiveModule>(); }
     template <class T>
     bool Open() {
         ui()->OpenPanel<T>();

@@ -35,11 +35,6 @@ namespace {
 
 class SalePanelsTest : public MonetisationTest {
   protected:
-    void TearDown() override {
-        engine::Clock::SetOffset(0);
-        MonetisationTest::TearDown();
-    }
-    static MArchiveModule& a() { return *V::ArchiveModule<MArchiveModule>(); }
     static std::shared_ptr<SaleRowData> Sale(int32_t key) {
         return V::SheetData<SaleSheetData>()->GetRowData(key);
     }
