@@ -9,8 +9,6 @@
 
 #include "app/Script.h"
 #include "engine/device/ScriptedSocialLogin.h"
-#include "engine/object/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "framework/core/V.h"
 #include "framework/data/VArchiveModule.h"
 #include "framework/ui/VUIModule.h"
@@ -29,6 +27,9 @@ using engine::ScriptedSocialLogin;
 constexpr const char* kOpenSettings =
     "wait-panel Lurix.MSettingPanel opened\n"
     "wait 10\n";
+constexpr const char* kConnect =
+    "tap Lurix/setting_panel_canvas/setting_panel(Clone)/frame/dialog/content/social_row/connect_group/"
+    "connect_button\n";
 class SocialLoginScriptTest : public LaunchedGameTest {
   protected:
     void SetUp() override {
@@ -50,23 +51,13 @@ class SocialLoginScriptTest : public LaunchedGameTest {
     }
     static MArchiveModule& archive() { return *V::ArchiveModule<MArchiveModule>(); }
     // Plays the script on the game, over the settings dialog; its error, or empty when every step
-    // passed. A line "connect" presses the dialog's connect button (taps do not reach the widgets
-    // of this in-process game).
+    // passed.
     std::string Play(const std::string& text) {
         // The launch screen stands over everything until Play.
         ui()->ClosePanel<MFirstLoadingPanel>(true);
         EXPECT_TRUE(RunUntilClosed(MFirstLoadingPanel::StaticType()));
         ui()->OpenPanel<MSettingPanel>();
-        const size_t at = text.find("connect\n");
-        if (at == std::string::npos) return Run(text);
-        if (std::string error = Run(text.substr(0, at)); !error.empty()) return error;
-        engine::SceneObject* connect = engine::SceneObject::Find(
-            "Lurix/setting_panel_canvas/setting_panel(Clone)/frame/dialog/content/social_row/connect_group/"
-            "connect_button");
-        auto* button = connect != nullptr ? connect->GetComponent<engine::Button>() : nullptr;
-        if (button == nullptr) return "no connect button";
-        button->Press();
-        return Run(text.substr(at + 8));
+        return Run(text);
     }
     std::string Run(const std::string& text) {
         auto parsed = app::ParseScript(text);
@@ -88,7 +79,7 @@ class SocialLoginScriptTest : public LaunchedGameTest {
 
 TEST_F(SocialLoginScriptTest, ConnectsANewAccountAndBindsIt) {
     EXPECT_EQ(
-        Play(std::string(kOpenSettings) + "connect\n" +
+        Play(std::string(kOpenSettings) + kConnect +
              "wait-panel Lurix.MFacebookConnectedSuccessPanel opened\n"
              "expect-archive bind_platform_id = \"2001\"\n"
              "expect-archive _facebookUserName = Ana\n"
@@ -103,7 +94,7 @@ TEST_F(SocialLoginScriptTest, ConnectsANewAccountAndBindsIt) {
 TEST_F(SocialLoginScriptTest, OffersTheAccountsCloudSaveForRestore) {
     service.PutArchive("Zuvu", "Facebook", "2001", R"({"_nextLevel":44})");
     EXPECT_EQ(
-        Play(std::string(kOpenSettings) + "connect\n" +
+        Play(std::string(kOpenSettings) + kConnect +
              "wait-panel Lurix.MRestoreProgressPanel opened\n"
              "expect-text Lurix/restore_progress_panel_canvas/restore_progress_panel(Clone)/frame/cloud/"
              "level_row/level_text = 44\n"
@@ -119,7 +110,7 @@ TEST_F(SocialLoginScriptTest, RefusesToSwitchToASaveThatFailsValidation) {
     service.PutArchive("Zuvu", "Facebook", "3001",
                        R"({"bind_platform_name":"Facebook","bind_platform_id":"3001","_nextLevel":[1]})");
     EXPECT_EQ(
-        Play(std::string(kOpenSettings) + "connect\n" +
+        Play(std::string(kOpenSettings) + kConnect +
              "wait-panel Lurix.MFacebookConnectedLossPanel opened\n"
              "expect-archive bind_platform_id = \"2001\"\n"
              "tap Lurix/facebook_connected_loss_panel_canvas/facebook_connected_loss_panel(Clone)/frame/"
@@ -132,7 +123,7 @@ TEST_F(SocialLoginScriptTest, RefusesToSwitchToASaveThatFailsValidation) {
 
 TEST_F(SocialLoginScriptTest, TimesOutOnceAtTwentySeconds) {
     login->Script({ScriptedSocialLogin::Reply::Silence});
-    EXPECT_EQ(Play(std::string(kOpenSettings) + "connect\n" +
+    EXPECT_EQ(Play(std::string(kOpenSettings) + kConnect +
                    "wait 1190\n"
                    "expect-panel Lurix.MFacebookConnectedLossPanel closed\n"
                    "wait-panel Lurix.MFacebookConnectedLossPanel opened 90\n"

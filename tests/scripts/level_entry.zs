@@ -19,6 +19,8 @@ wait-panel Lurix.MGameEntryPanel closed 600
 expect-panel Lurix.MHomePanel closed
 wait-panel Lurix.MPlayPanel opened 900
 wait-panel Lurix.MGamingPanel opened 900
+# The farm's markers are not over the level.
+expect-panel Lurix.MSceneTipsPanel closed
 wait 30
 pause
 resume
@@ -46,4 +48,5 @@ wait 30
 tap Lurix/game_exit_panel_canvas/game_exit_panel(Clone)/frame/quit_button
 wait-panel Lurix.MHomePanel opened 900
 expect-panel Lurix.MPlayPanel closed
+wait-panel Lurix.MSceneTipsPanel opened 300
 expect-archive _constantFail = 1

@@ -129,6 +129,15 @@ void AddSale(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("btn_rainbow_pig_1", Pig(128, kRainbow, kRainbowDark, 0));
     sheet.Add("btn_rainbow_pig", Pig(128, kRainbow, kRainbowDark, 2));
     sheet.Add("btn_emerald_pig", Pig(128, kEmerald, kEmeraldDark, 2));
+    // The bank panel's bubble: a soap bubble with a rim, a shine and room for a coin.
+    Painter bubble(120, 120);
+    bubble.Circle(60, 60, 56, WithAlpha(kBlue, 120));
+    bubble.Circle(60, 60, 51, WithAlpha(kWhite, 70));
+    bubble.Ring(60, 60, 56, 3, WithAlpha(kWhite, 200));
+    bubble.Ring(60, 60, 42, 5, WithAlpha(kWhite, 170), 200, 60);
+    bubble.Circle(38, 34, 9, WithAlpha(kWhite, 220));
+    bubble.Circle(52, 24, 4, WithAlpha(kWhite, 200));
+    sheet.Add("piggy_bubble", bubble);
     Painter time(96, 40);
     time.FramedRect(0, 0, 96, 40, 16, 2, kInk, WithAlpha(kInk, 200));
     sheet.Add("piggy_time_bg", time, {18, 18, 18, 18});
@@ -138,7 +147,8 @@ std::set<std::string> SaleNames() {
     return {"sale_frame",     "bg_sale_beginner",    "bg_sale_special",  "sale_tag",
             "img_coin",       "sale_bar_bg",         "sale_bar_fill",    "sale_buy",
             "img_pig_1_0",    "img_pig_emerald_3_0", "bg_pig_rainbow_3", "img_coins_1",
-            "img_pink_pig_0", "img_emerald_pig_0",   "btn_pig",          "btn_emerald_pig"};
+            "img_pink_pig_0", "img_emerald_pig_0",   "btn_pig",          "btn_emerald_pig",
+            "piggy_bubble"};
 }
 
 }  // namespace zuvu_art

@@ -68,8 +68,10 @@ void MPiggyAwardPanel::Open(bool direct, const VArgs& args) {
         _subscribed = true;
     }
     SaleUi::SetSprite(this, _view->pig_icon_sprite.get(), PigSprite(_archive->PiggyCurrentStage()), false);
+    SaleUi::Show(_view->pig_animator, false);
     if (_view->pig_icon_sprite) _view->pig_icon_sprite->setColor({1, 1, 1, 1});
     SaleUi::Show(_view->effect_Piggy_bank_rect, true);
+    SaleUi::Restart(_view->pig_animator);
 }
 
 void MPiggyAwardPanel::Opened() {

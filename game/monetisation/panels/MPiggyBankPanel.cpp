@@ -55,6 +55,8 @@ void MPiggyBankPanel::Open(bool direct, const VArgs& args) {
     }
     if (!_view) return;
     SaleUi::Show(_view->effect_coin_rect, true);
+    SaleUi::Restart(_view->buble_animator);
+    SaleUi::Restart(_view->icon_pig_animator);
     SaleUi::Show(_view->effect_upgrade_rect, false);
 }
 
@@ -132,7 +134,10 @@ void MPiggyBankPanel::OnKeydownBackspace() {
 
 void MPiggyBankPanel::OnClickClose() {
     SaleUi::PlayClick();
-    if (_view) SaleUi::Show(_view->effect_upgrade_rect, false);
+    if (_view) {
+        SaleUi::Show(_view->effect_upgrade_rect, false);
+        SaleUi::Show(_view->icon_pig_animator, false);
+    }
     if (const auto ui = V::UIModule()) {
         ui->ClosePanel<MPiggyBankPanel>();
         ui->OpenPanel<MHomePanel>();

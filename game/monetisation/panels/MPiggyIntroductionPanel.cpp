@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/anim/Tweens.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
@@ -62,7 +63,12 @@ void MPiggyIntroductionPanel::OnTap() {
 }
 
 void MPiggyIntroductionPanel::Closed() {
-    if (_view && _view->to_continue_text) engine::UiTweens::Fade(_view->to_continue_text.get(), 1.0f, 0.1f);
+    if (_view && _view->to_continue_text) {
+        // A blink still under way would outlast this fade and leave the hint hidden at the next
+        // opening; cut short, it leaves the direction as it was.
+        engine::Tweens::Kill(_view->to_continue_text.get());
+        engine::UiTweens::Fade(_view->to_continue_text.get(), 1.0f, 0.1f);
+    }
     MPanel::Closed();
 }
 

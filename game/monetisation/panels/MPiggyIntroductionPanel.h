@@ -24,6 +24,8 @@ class MPiggyIntroductionPanel : public MPanel {
     void OnTap();
 
     PiggyIntroductionPanelView* view() const;
+    // True when the hint's next blink shows it.
+    bool fadesIn() const { return b; }
 
   private:
     engine::Handle<PiggyIntroductionPanelView> _view;

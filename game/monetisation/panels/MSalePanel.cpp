@@ -4,6 +4,7 @@
 #include <any>
 
 #include "engine/device/Analytics.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
 #include "framework/core/VTools.h"
@@ -50,6 +51,18 @@ void MSalePanel::DoStart() {
     _view = built;
     if (_view->close_button)
         _view->close_button->onClick += engine::Delegate<void()>::Bind(this, &MSalePanel::OnClickClose);
+    if (engine::ScrollView* scroll = scrollView()) {
+        // The pages stand one below the other: the list scrolls up and down only, within its ends.
+        scroll->setContent(_view->content_rect.get());
+        scroll->setHorizontal(false);
+        scroll->setVertical(true);
+        scroll->setMovementType(engine::ScrollMovement::Clamped);
+    }
+}
+
+engine::ScrollView* MSalePanel::scrollView() const {
+    MPatricleMask* mask = _view ? _view->scroll_rect_mpatriclemask.get() : nullptr;
+    return mask != nullptr ? mask->GetComponent<engine::ScrollView>() : nullptr;
 }
 
 void MSalePanel::Open(bool direct, const VArgs& args) {
@@ -136,7 +149,8 @@ void MSalePanel::Open(bool direct, const VArgs& args) {
 }
 
 void MSalePanel::LayOutList() {
-    float top = 0;
+    // Room above the first page for its discount tag, which stands out over the page's edge.
+    float top = kListTop;
     for (const auto& page : _sale_item_list) {
         engine::RectTransform* rect = page->recttransform();
         if (!rect) continue;
@@ -147,10 +161,17 @@ void MSalePanel::LayOutList() {
     }
     engine::RectTransform* content = _view ? _view->content_rect.get() : nullptr;
     if (!content) return;
-    // Without scrolling, a list taller than its room is shown smaller.
-    const float room = content->sizeDelta().y;
-    const float scale = top > room && top > 0 ? room / top : 1.0f;
-    content->setLocalScale({scale, scale, 1});
+    // The content is as tall as its pages, and never shorter than the room it scrolls in.
+    engine::ScrollView* scroll = scrollView();
+    const engine::RectTransform* viewport = scroll ? scroll->viewport() : nullptr;
+    const float room = viewport ? viewport->rect().height : content->sizeDelta().y;
+    content->setSizeDelta({content->sizeDelta().x, top - kPageGap > room ? top - kPageGap : room});
+    if (scroll) scroll->setVerticalNormalizedPosition(1);
+}
+
+void MSalePanel::Opened() {
+    MPanel::Opened();
+    if (_view && _view->scroll_rect_mpatriclemask) _view->scroll_rect_mpatriclemask->UpdateClipRect();
 }
 
 void MSalePanel::ClearPages() {

@@ -13,6 +13,10 @@
 #include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
 
+namespace engine {
+class ScrollView;
+}  // namespace engine
+
 namespace Lurix {
 
 class SalePanelView;
@@ -25,6 +29,7 @@ class MSalePanel : public MPanel {
 
     static constexpr int32_t kTitleText = 101219;
     static constexpr float kPageGap = 30;
+    static constexpr float kListTop = 40;
 
     MSalePanel() : MPanel("sale_panel") {}
 
@@ -32,6 +37,8 @@ class MSalePanel : public MPanel {
     std::vector<std::string> PreLoadComponents(const VArgs& args) override;
     // [row, type]: the single offer; three arguments: the running offers.
     void Open(bool direct = false, const VArgs& args = {}) override;
+    // The list's effects are clipped to its bounds once it stands in place.
+    void Opened() override;
     void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
     void DoDestroy() override;
 
@@ -44,6 +51,8 @@ class MSalePanel : public MPanel {
     const std::vector<std::shared_ptr<MSalePageItem>>& pages() const { return _sale_item_list; }
     bool isListView() const { return _isList; }
     SalePanelView* view() const;
+    // The list's scroll view, on the particle mask's object.
+    engine::ScrollView* scrollView() const;
 
   private:
     void ClearPages();

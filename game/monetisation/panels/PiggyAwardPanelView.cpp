@@ -13,6 +13,7 @@ void PiggyAwardPanelView::BindFields() {
     Bind("coin_bg_rect", coin_bg_rect);
     Bind("effect_Piggy_bank_rect", effect_Piggy_bank_rect);
     Bind("pig_icon_sprite", pig_icon_sprite);
+    Bind("pig_animator", pig_animator);
     Bind("bg_button", bg_button);
 }
 

@@ -1,6 +1,7 @@
 // The widgets of the piggy award: the player coins and the bought pig.
 #pragma once
 
+#include "engine/anim/Animator.h"
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@ class PiggyAwardPanelView : public VView {
     engine::Handle<engine::RectTransform> coin_bg_rect;
     engine::Handle<engine::RectTransform> effect_Piggy_bank_rect;
     engine::Handle<engine::Image> pig_icon_sprite;
+    engine::Handle<engine::Animator> pig_animator;
     engine::Handle<engine::Button> bg_button;
 
   protected:

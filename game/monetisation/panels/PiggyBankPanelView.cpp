@@ -16,6 +16,8 @@ void PiggyBankPanelView::BindFields() {
     Bind("icon_bg_image", icon_bg_image);
     Bind("effect_coin_rect", effect_coin_rect);
     Bind("icon_pig_sprite", icon_pig_sprite);
+    Bind("icon_pig_animator", icon_pig_animator);
+    Bind("buble_animator", buble_animator);
     Bind("effect_upgrade_rect", effect_upgrade_rect);
     Bind("effect_upgrade_2_rect", effect_upgrade_2_rect);
     Bind("current_coin_text", current_coin_text);

@@ -2,6 +2,7 @@
 // and buy.
 #pragma once
 
+#include "engine/anim/Animator.h"
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,8 @@ class PiggyBankPanelView : public VView {
     engine::Handle<engine::Image> icon_bg_image;
     engine::Handle<engine::RectTransform> effect_coin_rect;
     engine::Handle<engine::Image> icon_pig_sprite;
+    engine::Handle<engine::Animator> icon_pig_animator;
+    engine::Handle<engine::Animator> buble_animator;
     engine::Handle<engine::RectTransform> effect_upgrade_rect;
     engine::Handle<engine::RectTransform> effect_upgrade_2_rect;
     engine::Handle<engine::Text> current_coin_text;

@@ -13,6 +13,7 @@ void SalePanelView::BindFields() {
     Bind("coin_bg_rect", coin_bg_rect);
     Bind("title_text", title_text);
     Bind("close_button", close_button);
+    Bind("scroll_rect_mpatriclemask", scroll_rect_mpatriclemask);
     Bind("content_rect", content_rect);
     Bind("list_layout_rect", list_layout_rect);
     Bind("one_content_rect", one_content_rect);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/VView.h"
+#include "game/shell/MPatricleMask.h"
 
 namespace Lurix {
 
@@ -19,6 +20,8 @@ class SalePanelView : public VView {
     engine::Handle<engine::RectTransform> coin_bg_rect;
     engine::Handle<engine::Text> title_text;
     engine::Handle<engine::Button> close_button;
+    // The list's viewport: it clips the pages and their effects, and scrolls them by drag.
+    engine::Handle<MPatricleMask> scroll_rect_mpatriclemask;
     engine::Handle<engine::RectTransform> content_rect;
     engine::Handle<engine::RectTransform> list_layout_rect;
     engine::Handle<engine::RectTransform> one_content_rect;

@@ -15,11 +15,20 @@
 #include "framework/ui/VPanel.h"
 #include "framework/ui/VUIModule.h"
 #include "game/monetisation/AndroidPaySDk.h"
+#include "game/monetisation/panels/MAnimatorClips.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MUIModule.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 namespace Lurix {
+
+void SaleUi::Restart(const engine::Handle<engine::Animator>& animator) {
+    if (!animator || !animator->sceneObject()) return;
+    animator->sceneObject()->SetActive(false);
+    animator->sceneObject()->SetActive(true);
+    // The first pose shows at once, not a frame late.
+    if (auto* clips = animator->GetComponent<MAnimatorClips>()) clips->Apply();
+}
 
 std::string SaleUi::SaleAtlasPath(const std::string& sheet) {
     std::string path =

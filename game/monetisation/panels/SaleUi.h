@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/object/Handle.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,8 @@ class SaleUi {
     static void Show(const engine::Handle<T>& widget, bool shown) {
         if (widget && widget->sceneObject()) widget->sceneObject()->SetActive(shown);
     }
+    // Hides and shows the animator's object, so its states and their motion start again.
+    static void Restart(const engine::Handle<engine::Animator>& animator);
     static void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
         if (label) label->setText(text);
     }

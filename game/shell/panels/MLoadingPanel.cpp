@@ -27,6 +27,7 @@
 #include "game/guide/panels/MGuidePanel.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/home/panels/MSceneTipsPanel.h"
 #include "game/home/tables/SceneSheetData.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MBalanceLossPanel.h"
@@ -135,6 +136,8 @@ void MLoadingPanel::GoToGame() {
     if (const auto ui = V::UIModule()) {
         ui->ClosePanel<MFestivalPanel>();
         ui->ClosePanel<MMonthlyPanel>();
+        // The farm's markers follow its camera: they stay off the level's screens.
+        ui->ClosePanel<MSceneTipsPanel>(true);
     }
     LoadNextLayout();
     if (engine::Camera* camera = HomeCamera()) camera->setEnabled(false);
@@ -158,6 +161,8 @@ void MLoadingPanel::GoHome() {
         ui->ClosePanel<MMonthlyPanel>();
     }
     if (engine::Camera* camera = HomeCamera()) camera->setEnabled(true);
+    // Back over the farm, its markers with it (the panel keeps them while it is closed).
+    if (ui && MScene::Current<MHomeScene>() != nullptr) ui->OpenPanel<MSceneTipsPanel>(true);
     const auto levels = V::Module<MLevelModule>();
     if (levels && IsSideLadder(levels->e_level)) levels->JudgeLevelMode();
     if (_closeCall) _closeCall->Kill();

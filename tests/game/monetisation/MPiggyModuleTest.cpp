@@ -42,15 +42,8 @@ class MPiggyModuleTest : public MonetisationTest {
             ->GetSheet(Piggy_bankSheetData::StaticType(), {})
             ->ReadRows({Stage(1, 1000, 5000, 0.5f, 40001), Stage(2, 2000, 8000, 1, 40002),
                         Stage(4, 1, 2, 1, 40004)});
-        a().setPiggyCurrentStage(1);
-        a().setPiggyCoinAmount(0);
-        a().setCurrentCoinClearTime(engine::DateTime(0));
+        EmptyPiggyBank();
     }
-    void TearDown() override {
-        engine::Clock::SetOffset(0);
-        MonetisationTest::TearDown();
-    }
-    static MArchiveModule& a() { return *V::ArchiveModule<MArchiveModule>(); }
     static void Advance(int64_t seconds) {
         engine::Clock::SetOffset(engine::Clock::offset() + seconds * engine::DateTime::TicksPerSecond);
     }

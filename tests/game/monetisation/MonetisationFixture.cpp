@@ -2,6 +2,7 @@
 #include "tests/game/monetisation/MonetisationFixture.h"
 
 #include "engine/device/PurchaseSignature.h"
+#include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "game/monetisation/AndroidPaySDk.h"
@@ -43,7 +44,18 @@ void MonetisationTest::TearDown() {
     HalcyAdCallBack::ResetForTests();
     HalcySDKUtil::adsRequested = false;
     engine::PurchaseSignature::SetKey("");
+    engine::Clock::SetOffset(0);
     GameTest::TearDown();
+}
+
+MArchiveModule& MonetisationTest::a() {
+    return *V::ArchiveModule<MArchiveModule>();
+}
+
+void MonetisationTest::EmptyPiggyBank() {
+    a().setPiggyCurrentStage(1);
+    a().setPiggyCoinAmount(0);
+    a().setCurrentCoinClearTime(engine::DateTime(0));
 }
 
 std::string MonetisationTest::SignedSuccess(const std::string& productId, const std::string& orderId) {

@@ -10,6 +10,10 @@
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {
+class MArchiveModule;
+}  // namespace Lurix
+
+namespace Lurix {
 
 class TestDevice : public engine::DeviceSide {
   public:
@@ -35,6 +39,9 @@ class MonetisationTest : public GameTest {
     // A purchase result as the store signs it.
     static std::string SignedSuccess(const std::string& productId, const std::string& orderId);
     int32_t Coins() const;
+    static MArchiveModule& a();
+    // An empty bank at stage 1, no saving period running.
+    static void EmptyPiggyBank();
     // Files the table in place of the one of its class and name (a JSON table asset).
     static void ReplaceTable(const engine::TypeInfo& type, const engine::Json& table);
     // Calls of the device that start with the prefix.

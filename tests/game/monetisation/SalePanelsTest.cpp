@@ -3,11 +3,16 @@
 // store, and the piggy payout that outlives its panel exactly once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "engine/device/Analytics.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/core/V.h"
+#include "framework/core/VTools.h"
 #include "framework/data/VSheetDataPool.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/monetisation/MSaleModule.h"
@@ -17,21 +22,19 @@
 #include "game/monetisation/panels/MSalePanel.h"
 #include "game/monetisation/panels/MSpecialSalePanel.h"
 #include "game/monetisation/panels/SalePageItemView.h"
+#include "game/monetisation/panels/SalePanelView.h"
 #include "game/monetisation/panels/SpecialSalePanelView.h"
 #include "game/monetisation/tables/SaleSheetData.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/panels/MNormalPopupPanel.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
+#include "tests/support/RecordingAnalytics.h"
 
 namespace Lurix {
 namespace {
 
 class SalePanelsTest : public MonetisationTest {
   protected:
-    void TearDown() override {
-        engine::Clock::SetOffset(0);
-        MonetisationTest::TearDown();
-    }
-    static MArchiveModule& a() { return *V::ArchiveModule<MArchiveModule>(); }
     static std::shared_ptr<SaleRowData> Sale(int32_t key) {
         return V::SheetData<SaleSheetData>()->GetRowData(key);
     }
@@ -124,6 +127,41 @@ TEST_F(SalePanelsTest, TheListShowsEveryRunningOfferAndAnExpiredOneLeaves) {
     EXPECT_EQ(MSaleModule::KeyOf(a().CurrentCountDownSaleList().list[0]), 1001);
 }
 
+TEST_F(SalePanelsTest, ALongListScrollsWithinItsEndsAndClipsItsEffects) {
+    const int64_t now = a().currentLocalDT().ticks();
+    SaleCountDownStructList running;
+    for (const int32_t key : {1001, 2001, 1009})
+        running.list.push_back({engine::ToJson(*Sale(key)), now + engine::DateTime::TicksPerHour, now});
+    a().setCurrentCountDownSaleList(running);
+    ASSERT_TRUE(OpenWith<MSalePanel>({std::shared_ptr<SaleRowData>(), ESalePanelOpenType::AutoPopUp, true}));
+    const auto panel = ui()->GetPanel<MSalePanel>();
+    engine::ScrollView* scroll = panel->scrollView();
+    ASSERT_NE(scroll, nullptr);
+    engine::RectTransform* content = panel->view()->content_rect.get();
+    const float room = scroll->viewport()->rect().height;
+    // Three pages do not fit: the content holds them all, full size, starting at the top.
+    EXPECT_GT(content->sizeDelta().y, room);
+    EXPECT_EQ(content->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    const float top = content->anchoredPosition().y;
+    scroll->ScrollBy({0, 400});
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, top + 400);
+    // Past the last page it stops at the end; it never moves sideways.
+    scroll->ScrollBy({300, 100000});
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, top + content->sizeDelta().y - room);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0.0f);
+    // Every effect under the list is clipped to the list's bounds.
+    const MPatricleMask* mask = panel->view()->scroll_rect_mpatriclemask.get();
+    const auto renderers = mask->sceneObject()->GetComponentsInChildren<engine::ParticleSystemRenderer>(true);
+    ASSERT_FALSE(renderers.empty());
+    for (const engine::ParticleSystemRenderer* renderer : renderers) {
+        EXPECT_TRUE(renderer->clipped());
+        EXPECT_FLOAT_EQ(renderer->clipRect().xMin(), mask->minX);
+        EXPECT_FLOAT_EQ(renderer->clipRect().yMax(), mask->maxY);
+    }
+    EXPECT_GT(mask->maxY - mask->minY, 0.0f);
+}
+
 TEST_F(SalePanelsTest, BuyingAnOfferGrantsItAndRemovesItsEntry) {
     a().setCurrentCountDownSaleList({});
     const auto row = Sale(2002);
@@ -142,7 +180,10 @@ TEST_F(SalePanelsTest, ASpecialOfferPastItsTimeClearsItselfAndCloses) {
     const auto row = Sale(5001);
     const int64_t past = a().currentLocalDT().ticks() - engine::DateTime::TicksPerSecond;
     a().setCurrentCountDownSpecialSale({engine::ToJson(*row), past, past});
-    ASSERT_TRUE(OpenWith<MSpecialSalePanel>({ESalePanelOpenType::ActiveClick, engine::ToJson(*row), past}));
+    // It may close itself before its opening has run through, by the frame count.
+    ui()->OpenPanel<MSpecialSalePanel>(false, nullptr,
+                                       {ESalePanelOpenType::ActiveClick, engine::ToJson(*row), past});
+    ASSERT_TRUE(RunUntilReal([] { return !ui()->GetPanel<MSpecialSalePanel>()->isClosed(); }, 5));
     EXPECT_TRUE(RunUntilClosed(MSpecialSalePanel::StaticType()));
     EXPECT_TRUE(a().CurrentCountDownSpecialSale().data.empty());
     // Started by the panel, the offer runs its whole minutes.
@@ -151,6 +192,62 @@ TEST_F(SalePanelsTest, ASpecialOfferPastItsTimeClearsItselfAndCloses) {
     EXPECT_EQ(stored.closeTimeTicks - stored.beginTimeTicks, 1440 * engine::DateTime::TicksPerMinute);
     EXPECT_EQ(ui()->GetPanel<MSpecialSalePanel>()->view()->time_text->text(), "24h00m");
     EXPECT_EQ(MSpecialSalePanel::HoursMinutes(59), "00h00m");
+}
+
+TEST_F(SalePanelsTest, TheSpecialOfferIsDismissedOnlyByConfirmingAndTheBackKeyJustCloses) {
+    auto analytics = std::make_shared<testing_support::RecordingAnalytics>();
+    engine::Analytics::SetService(analytics);
+    const auto row = Sale(5001);
+    const int64_t close = a().currentLocalDT().ticks() + engine::DateTime::TicksPerHour;
+    a().setCurrentCountDownSpecialSale({engine::ToJson(*row), close, close - engine::DateTime::TicksPerHour});
+    const VArgs args{ESpecialSalePanelOpenType::ActiveClick, engine::ToJson(*row), close};
+    const auto dismissals = [&] {
+        return std::count_if(analytics->designs.begin(), analytics->designs.end(),
+                             [](const auto& e) { return e.first == "Sales:Pack_5001:Close_Click"; });
+    };
+    const auto popup = ui()->GetPanel<MNormalPopupPanel>();
+    const auto special = [] { return ui()->GetPanel<MSpecialSalePanel>(); };
+
+    // The back key closes the offer at once: no question, no dismissal.
+    ASSERT_TRUE(OpenWith<MSpecialSalePanel>(args));
+    PressBack();
+    ASSERT_TRUE(RunUntilClosed(MSpecialSalePanel::StaticType()));
+    EXPECT_FALSE(popup->isOpened() || ui()->IsPanelWillOpened<MNormalPopupPanel>());
+    EXPECT_EQ(dismissals(), 0);
+
+    // The close button asks; staying leaves the offer open, leaving records the dismissal.
+    ASSERT_TRUE(OpenWith<MSpecialSalePanel>(args));
+    special()->OnClickClose();
+    ASSERT_TRUE(RunUntilReal([&] { return popup->isOpened(); }, 5));
+    EXPECT_EQ(popup->currentParm().leftText, VTools::GetLanguageText(101207));
+    popup->OnClickRightButton();
+    ASSERT_TRUE(RunUntilClosed(MNormalPopupPanel::StaticType()));
+    RunFrames(5);
+    EXPECT_TRUE(special()->isOpened());
+    EXPECT_EQ(dismissals(), 0);
+    special()->OnClickClose();
+    ASSERT_TRUE(RunUntilReal([&] { return popup->isOpened(); }, 5));
+    popup->OnClickLeftButton();
+    ASSERT_TRUE(RunUntilClosed(MSpecialSalePanel::StaticType()));
+    EXPECT_EQ(dismissals(), 1);
+    // Closing does not end the offer.
+    EXPECT_EQ(a().CurrentCountDownSpecialSale().closeTimeTicks, close);
+    engine::Analytics::SetService(nullptr);
+}
+
+TEST_F(SalePanelsTest, AnOfferThatIsNotPaidOnlyCountsTheClick) {
+    auto analytics = std::make_shared<testing_support::RecordingAnalytics>();
+    engine::Analytics::SetService(analytics);
+    auto row = std::make_shared<SaleRowData>(*Sale(2002));
+    row->priceType = 2;
+    ASSERT_TRUE(OpenWith<MSalePanel>({row, ESalePanelOpenType::ActiveClick}));
+    const int32_t taps = a().ClickPurchaseButton();
+    ui()->GetPanel<MSalePanel>()->pages()[0]->OnClickBuy();
+    EXPECT_TRUE(CallsStartingWith("activity.buyItem").empty());
+    EXPECT_EQ(a().ClickPurchaseButton(), taps);
+    ASSERT_FALSE(analytics->designs.empty());
+    EXPECT_EQ(analytics->designs.back().first, "Sales:Pack_2002:Purchase_Click");
+    engine::Analytics::SetService(nullptr);
 }
 
 TEST_F(SalePanelsTest, TheAwardPaysOnceFourAndAHalfSecondsAfterOpeningEvenWhenClosed) {
