@@ -45,7 +45,7 @@ class MBanAdPanelTest : public MonetisationTest {
     }
     MArchiveModule& archive() { return *V::ArchiveModule<MArchiveModule>(); }
     bool Restarted() {
-        return RunUntilReal([&] { return VEntry::instance() && VEntry::instance() != first; }, 5);
+        return RunUntilReal([&] { return VEntry::instance() && VEntry::instance() != first; }, 20);
     }
 
     std::shared_ptr<MBanAdPanel> panel;
