@@ -2,6 +2,11 @@
 // refused entry video, the leave dialog's penalties and the level background's choice of scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
@@ -12,6 +17,8 @@
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/levels/panels/MGameExitPanel.h"
+#include "game/levels/panels/MPlayPanel.h"
+#include "game/levels/panels/MPlayView.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/tables/SaleSheetData.h"
@@ -26,6 +33,39 @@
 
 namespace Lurix {
 namespace {
+
+// The span of the card centres' y in a layout's source table (its position column "x,y,z").
+float LayoutHeight(const std::string& name) {
+    std::ifstream in(std::string(ZUVU_SOURCE_DIR) +
+                     "/content/zuvu_config/assets/vbundles/xlsxassets/layout/" + name + ".csv");
+    std::string line;
+    std::getline(in, line);
+    float low = 0, high = 0;
+    bool any = false;
+    while (std::getline(in, line)) {
+        // Fields: key, layoutID, pokerID, isFront, "covers", value, "x,y,z", ...
+        std::vector<std::string> fields(1);
+        bool quoted = false;
+        for (const char c : line) {
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ',' && !quoted) {
+                fields.emplace_back();
+            } else {
+                fields.back() += c;
+            }
+        }
+        if (fields.size() < 7) continue;
+        const std::string& position = fields[6];
+        const size_t comma = position.find(',');
+        if (comma == std::string::npos) continue;
+        const float y = std::stof(position.substr(comma + 1));
+        low = any ? std::min(low, y) : y;
+        high = any ? std::max(high, y) : y;
+        any = true;
+    }
+    return high - low;
+}
 
 class MLevelEntryPanelsTest : public GameTest {
   protected:
@@ -201,6 +241,53 @@ TEST_F(MLevelEntryPanelsTest, TheSecondBoardIsDealtAfterTheBannerBetweenTheBoard
     EXPECT_EQ(seen[0], "cleared");
     EXPECT_EQ(seen[1], "dealt after the banner");
     EXPECT_EQ(game->levelLayoutIndex(), 2);
+}
+
+// The tallest board of the main ladder, entered from the dialog, lies wholly between the top bar
+// (once the in-play screen has brought it in) and the hand and stock; it is moved, not cut.
+TEST_F(MLevelEntryPanelsTest, TheTallestBoardFitsBetweenTheTopBarAndTheHand) {
+    const auto main = V::SheetData<LevelSheetData>(MDefine::ALL_LEVELS)->rows();
+    int32_t tallest = 0;
+    float tallestSpan = -1;
+    for (size_t i = 0; i < main.size(); ++i) {
+        const float span = LayoutHeight(main[i]->layout.front());
+        if (span > tallestSpan) {
+            tallestSpan = span;
+            tallest = static_cast<int32_t>(i + 1);
+        }
+    }
+    ASSERT_GT(tallest, 0);
+    const auto entry = OpenEntry(tallest, 0, 100000);
+    ASSERT_NE(entry, nullptr);
+    entry->OnClickNextButton();
+    const auto play = [] { return V::Panel<MPlayPanel>(); };
+    ASSERT_TRUE(RunUntilReal(
+        [&] {
+            const auto game = MPlayGame::current();
+            const auto panel = play();
+            return game && game->playPhase() == EPlayPhase::Gaming && panel && panel->playView() &&
+                   panel->playView()->top_bar &&
+                   panel->playView()->top_bar->anchoredPosition().y == MPlayView::kTopBarInY;
+        },
+        30));
+    RunFrames(60);
+    const auto game = MPlayGame::current();
+    MPlayView* view = play()->playView();
+    const float barBottom = view->top_bar->GetWorldCorners()[0].y;
+    engine::Transform* cards = view->poker_parent.get();
+    // Half the card template's height, in the card parent's units.
+    constexpr float kHalf = 59;
+    const auto worldY = [&](float localY) { return cards->TransformPoint(engine::Vector3(0, localY, 0)).y; };
+    const float handTop = worldY(game->handPokerLocalPos().y + kHalf);
+    ASSERT_GT(barBottom, handTop);
+    ASSERT_FALSE(game->deskPokers().empty());
+    for (const auto& card : game->deskPokers()) {
+        const float y = card->targetLocalPos().y;
+        EXPECT_LT(worldY(y + kHalf), barBottom)
+            << "card " << card->layoutRowData()->pokerID << " of level " << tallest;
+        EXPECT_GT(worldY(y - kHalf), handTop)
+            << "card " << card->layoutRowData()->pokerID << " of level " << tallest;
+    }
 }
 
 }  // namespace
