@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "framework/resources/VPools.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/tables/SceneSheetData.h"
 #include "game/levels/MLevelModule.h"
@@ -288,6 +290,27 @@ TEST_F(MLevelEntryPanelsTest, TheTallestBoardFitsBetweenTheTopBarAndTheHand) {
         EXPECT_GT(worldY(y - kHalf), handTop)
             << "card " << card->layoutRowData()->pokerID << " of level " << tallest;
     }
+}
+
+// Each ten levels of the main ladder stand on the next scene's background; the panel shows the
+// texture once the pool has it, and a reopening for another level changes it.
+TEST_F(MLevelEntryPanelsTest, EachLevelStandsOnItsScenesBackground) {
+    const auto levels = V::Module<MLevelModule>();
+    levels->e_level = ELevel::AllLevels;
+    std::set<std::string> shown;
+    for (const int32_t level : {1, 10, 11, 21, 31, 41}) {
+        levels->setCorrespondLevel(level);
+        ui()->ClosePanel<MGameBgPanel>(true);
+        ASSERT_TRUE(OpenAndWait(MGameBgPanel::StaticType())) << level;
+        const auto bg = V::Panel<MGameBgPanel>();
+        ASSERT_NE(bg->sceneData(), nullptr) << level;
+        EXPECT_EQ(bg->sceneData()->key, MTools::GetLevelRowByIndex(level)->sceneID);
+        ASSERT_TRUE(RunUntil([&] { return !bg->shownTexture().empty(); }, 120)) << level;
+        EXPECT_EQ(bg->shownTexture(), MGameBgPanel::TextureName(*bg->sceneData())) << level;
+        EXPECT_NE(V::Pool<VTexturePool>()->TryGetAsset(MGameBgPanel::TexturePath(*bg->sceneData())), nullptr);
+        shown.insert(bg->shownTexture());
+    }
+    EXPECT_EQ(shown.size(), 4u) << "levels 1 and 10 share a scene, 41 comes back to it";
 }
 
 }  // namespace
