@@ -20,6 +20,8 @@ void AddFarm(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> FarmNames();
 void AddLevelEntry(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> LevelEntryNames();
+void AddLevelEntryParts(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> LevelEntryPartsNames();
 void AddFarmArea1(AtlasSheet& sheet, const Fonts& fonts);
 void AddFarmArea2(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> FarmSceneNames();
@@ -44,6 +46,7 @@ const std::vector<SheetMaker>& Sheets() {
         {"sale", AddSale, SaleNames},
         {"farm", AddFarm, FarmNames},
         {"level_entry", AddLevelEntry, LevelEntryNames},
+        {"level_entry_parts", AddLevelEntryParts, LevelEntryPartsNames},
         {"farm_area_1", AddFarmArea1, FarmSceneNames, kSceneAtlasFolder},
         {"farm_area_2", AddFarmArea2, FarmSceneNames, kSceneAtlasFolder},
         {"balance", AddBalance, BalanceNames},

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/V.h"
+#include "framework/core/VTools.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPools.h"
 #include "game/home/panels/MHomePanel.h"
@@ -21,11 +22,16 @@
 #include "game/levels/panels/MGameExitPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/levels/panels/MPlayView.h"
+#include "game/levels/panels/MProgressLine.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/tables/SaleSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayPolicy.h"
+#include "game/rewards/MLevelRewardModule.h"
+#include "game/rewards/panels/MActivityItemComponent.h"
+#include "game/rewards/panels/MToolBasketHelpPanel.h"
+#include "game/rewards/tables/Level_reward_groupSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 #include "game/shell/MTools.h"
@@ -311,6 +317,42 @@ TEST_F(MLevelEntryPanelsTest, EachLevelStandsOnItsScenesBackground) {
         shown.insert(bg->shownTexture());
     }
     EXPECT_EQ(shown.size(), 4u) << "levels 1 and 10 share a scene, 41 comes back to it";
+}
+
+// The progress bar has a cell a level of the reward group, the first without its mark, built
+// afresh at each opening; the tool-basket strip names itself and its tap trades the dialog for the
+// basket's help page.
+TEST_F(MLevelEntryPanelsTest, TheProgressCellsAndTheToolBasketStrip) {
+    const auto group = V::Module<MLevelRewardModule>()->CurrentGroup();
+    ASSERT_NE(group, nullptr);
+    ASSERT_GT(group->levelNum, 1);
+    for (int opening = 0; opening < 2; ++opening) {
+        const auto entry = OpenEntry(4, 0, 1000);
+        ASSERT_NE(entry, nullptr);
+        const auto& cells = entry->progressLines();
+        ASSERT_EQ(cells.size(), static_cast<size_t>(group->levelNum)) << "opening " << opening;
+        for (const auto& cell : cells) {
+            EXPECT_EQ(cell->markShown(), cell->index() != 0) << cell->index();
+            EXPECT_EQ(cell->sceneobject()->parent(), entry->entryView()->progress_parent->sceneObject());
+        }
+        EXPECT_TRUE(entry->activityItems().empty()) << "the basket is closed";
+        const std::weak_ptr<MProgressLine> first = cells.front();
+        ui()->ClosePanel<MGameEntryPanel>(true);
+        RunFrames(2);
+        EXPECT_TRUE(first.expired() || first.lock()->isDestroyed());
+    }
+    const auto entry = OpenEntry(4, 0, 1000);
+    ASSERT_NE(entry, nullptr);
+    auto strip = std::make_shared<MActivityItemComponent>(entry->entryView()->activity_rect->sceneObject());
+    const auto* view = strip->GetView<ActivityItemComponentView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->act_name_label->text(), VTools::GetLanguageText(MActivityItemComponent::kNameText));
+    EXPECT_NE(view->act_image_image->sprite(), nullptr) << "the basket's picture";
+    view->tool_basket_btn_button->onClick.Invoke();
+    ASSERT_TRUE(RunUntilReal(
+        [] { return V::Panel<MToolBasketHelpPanel>() && V::Panel<MToolBasketHelpPanel>()->isOpened(); }, 10));
+    EXPECT_TRUE(RunUntilClosed(MGameEntryPanel::StaticType()));
+    strip->DoDestroy();
 }
 
 }  // namespace
