@@ -321,7 +321,7 @@ TEST_F(MLevelEntryPanelsTest, EachLevelStandsOnItsScenesBackground) {
 
 // The progress bar has a cell a level of the reward group, the first without its mark, built
 // afresh at each opening; the tool-basket strip names itself and its tap trades the dialog for the
-// basket's help page.
+// basket's help page, whose tap leads back.
 TEST_F(MLevelEntryPanelsTest, TheProgressCellsAndTheToolBasketStrip) {
     const auto group = V::Module<MLevelRewardModule>()->CurrentGroup();
     ASSERT_NE(group, nullptr);
@@ -353,6 +353,10 @@ TEST_F(MLevelEntryPanelsTest, TheProgressCellsAndTheToolBasketStrip) {
         [] { return V::Panel<MToolBasketHelpPanel>() && V::Panel<MToolBasketHelpPanel>()->isOpened(); }, 10));
     EXPECT_TRUE(RunUntilClosed(MGameEntryPanel::StaticType()));
     strip->DoDestroy();
+    // A tap on the page goes back to the dialog it came from.
+    V::Panel<MToolBasketHelpPanel>()->OnBgBtnClick();
+    EXPECT_TRUE(RunUntilReal([] { return V::Panel<MGameEntryPanel>()->isOpened(); }, 10));
+    EXPECT_TRUE(RunUntilClosed(MToolBasketHelpPanel::StaticType()));
 }
 
 }  // namespace
