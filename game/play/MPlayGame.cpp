@@ -610,6 +610,7 @@ void MPlayGame::StartToDealDeskPoker() {
         yMin = std::min(yMin, row.y());
         yMax = std::max(yMax, row.y());
     }
+    _deskShift = DeskShift(yMax, yMin, _deskBand);
     const int32_t r = engine::Random::Range(0, 10);
     constexpr float kFlat = 1e-4f;
     for (auto* card : cards) {
@@ -618,10 +619,20 @@ void MPlayGame::StartToDealDeskPoker() {
         if (std::fabs(yMax - yMin) > kFlat) f += 0.5f * (row.y() - yMin) / (yMax - yMin);
         float delay = r % 2 == 1 ? 1.0f - f : f;
         if (std::isnan(delay)) delay = 0;
-        card->DoDeal(engine::Vector3(row.x(), row.y(), row.z()), row.euler, delay, kDeskDealDuration);
+        card->DoDeal(DeskLocalPos(row), row.euler, delay, kDeskDealDuration);
         card->setSortingOrder(MDefine::deskPokerOrderStart +
                               static_cast<int32_t>(std::floor(row.z())) * MDefine::sortingOrderInterval);
     }
+}
+
+float MPlayGame::DeskShift(float rowsTop, float rowsBottom, std::pair<float, float> band) {
+    const auto [top, bottom] = band;
+    if (top <= bottom) return 0;
+    return (top + bottom) / 2 - (rowsTop + rowsBottom) / 2;
+}
+
+engine::Vector3 MPlayGame::DeskLocalPos(const LayoutRowData& row) const {
+    return {row.x(), row.y() + _deskShift, row.z()};
 }
 
 void MPlayGame::OnPokerDealComplete_Step2() {

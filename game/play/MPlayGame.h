@@ -116,6 +116,16 @@ class MPlayGame : public VLogic {
     int32_t comboAwardTimes() const { return _currentComboAwardTimes; }
     const std::shared_ptr<ComboRowData>& currentComboRowData() const { return _currentComboRowData; }
     engine::Vector3 deskPokerDefLocalPos() const { return _deskPokerDefLocalPos; }
+    // The band the desk cards' centres must stay in, as local y of the card parent (top above
+    // bottom): below the in-play screen's top bar, above the hand and the stock. Each board is
+    // moved up or down to the middle of it when dealt; without a band it lies where its table says.
+    void setDeskBand(float top, float bottom) { _deskBand = {top, bottom}; }
+    // How far a board whose card centres span rowsTop..rowsBottom moves to sit in the middle of
+    // the band; 0 without a band.
+    static float DeskShift(float rowsTop, float rowsBottom, std::pair<float, float> band);
+    // Where a desk card of that row lies: the row's place, moved with its board.
+    engine::Vector3 DeskLocalPos(const LayoutRowData& row) const;
+    float deskShift() const { return _deskShift; }
     engine::Vector3 repertoryPokerDefLocalPos() const { return _repertoryPokerDefLocalPos; }
     engine::Vector3 handPokerLocalPos() const { return _handPokerLocalPos; }
     engine::Vector3 repertoryPokerStartLocalPos() const { return _repertoryPokerStartLocalPos; }
@@ -408,6 +418,8 @@ class MPlayGame : public VLogic {
     std::weak_ptr<MArchiveModule> _archive;
     engine::RectTransform* _pokerParent = nullptr;
     engine::Vector3 _deskPokerDefLocalPos;
+    std::pair<float, float> _deskBand{0, 0};
+    float _deskShift = 0;
     engine::Vector3 _repertoryPokerDefLocalPos;
     engine::Vector3 _handPokerLocalPos;
     engine::Vector3 _repertoryPokerStartLocalPos;

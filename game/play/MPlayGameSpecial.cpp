@@ -24,11 +24,6 @@ int32_t Param(const LayoutRowData& row, size_t i) {
     return i < row.typeParams.size() ? row.typeParams[i] : 0;
 }
 
-engine::Vector3 LayoutPosition(const MUIDeskPoker& card) {
-    const auto& row = *card.layoutRowData();
-    return {row.x(), row.y(), row.z()};
-}
-
 std::shared_ptr<MGamingPanel> GamingPanel() {
     const auto ui = V::UIModule();
     return ui ? ui->GetPanel<MGamingPanel>() : nullptr;
@@ -296,7 +291,7 @@ void MPlayGame::RemoveGetPokerRepertoryPoker(MUIDeskPoker* origin) {
     for (const auto& card : cards) {
         if (card->pokerValue() != 0) _waittingPokerValueList.push_back(card->pokerValue());
     }
-    RemoveStockCards(cards, LayoutPosition(*origin), 1);
+    RemoveStockCards(cards, DeskLocalPos(*origin->layoutRowData()), 1);
 }
 
 }  // namespace Lurix

@@ -25,7 +25,7 @@ void MPlayGame::DealBack(MUIDeskPoker& card) {
     const auto& row = *card.layoutRowData();
     if (!card._onDesk) AdjustCovers(card, 1);
     card._onDesk = true;
-    card.DoDeal(engine::Vector3(row.x(), row.y(), row.z()), row.euler, 0, kDealBack);
+    card.DoDeal(DeskLocalPos(row), row.euler, 0, kDealBack);
     _deskPokersList.push_back(card.SharedAs<MUIDeskPoker>());
 }
 

@@ -15,6 +15,8 @@ inline constexpr float kRadius = 16;
 inline constexpr const char* kAtlasFolder = "zuvu_ui/assets/vbundles/spriteatlas";
 // The farm scenes' sheets sit beside their scenes.
 inline constexpr const char* kSceneAtlasFolder = "zuvu_common/assets/vbundles/spriteatlas";
+// Whole-picture textures (the level backgrounds), loaded by their PNG's path.
+inline constexpr const char* kTextureFolder = "zuvu_ui/assets/vbundles/2dtextures";
 inline constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // The palette.

@@ -1,6 +1,6 @@
 // The level screens' sheet: the ticket and the level-reward key of the entry dialog, the red line
 // over a price paid by ticket, the three level pictures, the banners between boards and of the
-// final summary, the event items, and the level background.
+// final summary and the event items.
 #include <string>
 
 #include "tools/art/Art.h"
@@ -54,17 +54,11 @@ void AddLevelEntry(AtlasSheet& sheet, const Fonts& fonts) {
     seed.Circle(32, 36, 22, kWood);
     seed.Polygon({{32, 4}, {44, 22}, {32, 18}, {20, 22}}, kGreen);
     sheet.Add("img_seed", seed);
-
-    // The board's background: a soft green felt with a lighter middle.
-    Painter felt(180, 320);
-    felt.Fill({38, 104, 70});
-    felt.RoundedRect(20, 30, 140, 260, 60, {48, 122, 82});
-    sheet.Add("level_bg", felt);
 }
 
 std::set<std::string> LevelEntryNames() {
-    return {"icon_ticket",  "icon_key",         "red_line", "entrance_1", "entrance_2", "entrance_3",
-            "banner_great", "banner_well_done", "img_egg",  "img_seed",   "level_bg"};
+    return {"icon_ticket", "icon_key",     "red_line",         "entrance_1", "entrance_2",
+            "entrance_3",  "banner_great", "banner_well_done", "img_egg",    "img_seed"};
 }
 
 }  // namespace zuvu_art

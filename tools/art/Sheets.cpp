@@ -20,11 +20,18 @@ void AddFarm(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> FarmNames();
 void AddLevelEntry(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> LevelEntryNames();
+void AddLevelEntryParts(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> LevelEntryPartsNames();
 void AddFarmArea1(AtlasSheet& sheet, const Fonts& fonts);
 void AddFarmArea2(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> FarmSceneNames();
 void AddBalance(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> BalanceNames();
+void AddSceneMeadow(AtlasSheet& sheet, const Fonts& fonts);
+void AddSceneLake(AtlasSheet& sheet, const Fonts& fonts);
+void AddSceneAutumn(AtlasSheet& sheet, const Fonts& fonts);
+void AddSceneNight(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> LevelSceneNames();
 
 // One sheet a line, so that a new sheet is a line of its own.
 // clang-format off
@@ -39,9 +46,14 @@ const std::vector<SheetMaker>& Sheets() {
         {"sale", AddSale, SaleNames},
         {"farm", AddFarm, FarmNames},
         {"level_entry", AddLevelEntry, LevelEntryNames},
+        {"level_entry_parts", AddLevelEntryParts, LevelEntryPartsNames},
         {"farm_area_1", AddFarmArea1, FarmSceneNames, kSceneAtlasFolder},
         {"farm_area_2", AddFarmArea2, FarmSceneNames, kSceneAtlasFolder},
         {"balance", AddBalance, BalanceNames},
+        {"scene_meadow", AddSceneMeadow, LevelSceneNames, kTextureFolder},
+        {"scene_lake", AddSceneLake, LevelSceneNames, kTextureFolder},
+        {"scene_autumn", AddSceneAutumn, LevelSceneNames, kTextureFolder},
+        {"scene_night", AddSceneNight, LevelSceneNames, kTextureFolder},
     };
     return sheets;
 }

@@ -36,8 +36,15 @@ GRASS, LOCKSET, KEY, WATER, LOCKED_BY_WATER, SUN = 1, 2, 3, 4, 5, 6
 GET_ITEMS, GET_POKERS, INCREASE = 8, 9, 12
 KINDS_FROM = [(31, "grass"), (41, "lock"), (51, "water"), (61, "sun"), (71, "increase"),
               (36, "pokers"), (46, "items")]
-# The scenes a level is played over, by tens of levels.
-SCENES = [20001]
+# The scenes a level is played over, in turn: meadow, lake, autumn, night. The main ladder
+# changes scene every ten levels, the short expert ladder every level.
+SCENES = [20001, 20002, 20003, 20004]
+MAIN_SCENE_RUN, EXPERT_SCENE_RUN = 10, 1
+
+
+def scene_of(position, run):
+    """The scene of a ladder position (1 on): `run` levels a scene, round the list."""
+    return SCENES[((position - 1) // run) % len(SCENES)]
 
 
 def board(rng, rows, width, peaks):
@@ -219,7 +226,7 @@ def level_rows(stock):
         stock.setdefault(key, max(20, 14 + cards_total // 3 + 6 * (boards - 1)))
         price = min(500, 200 + (level - 20) * 5)
         power = round(min(3.0, 2.0 + (level - 20) * 0.0125), 3)
-        main.append([level, level, ",".join(names), SCENES[(level // 10) % len(SCENES)], stock[key], 0, power,
+        main.append([level, level, ",".join(names), scene_of(level, MAIN_SCENE_RUN), stock[key], 0, power,
                      1, price, f"entrance_{1 + level % 3}", 150 + (level - 20) * 5, 0, 0, 0])
     for n in range(2, 6):
         rng = random.Random(990000 + n)
@@ -229,18 +236,24 @@ def level_rows(stock):
         write_layout(name, 9900 + n, cards)
         key = f"e{n}"
         stock.setdefault(key, max(22, 14 + len(cards) // 3))
-        expert.append([990000 + n, 990000 + n, name, 20001, stock[key], 0, 2, 1, 300 + 20 * n,
+        expert.append([990000 + n, 990000 + n, name, scene_of(n, EXPERT_SCENE_RUN), stock[key], 0, 2, 1, 300 + 20 * n,
                        f"entrance_{1 + n % 3}", 150 + 10 * n, 0, 0, 0])
     return main, expert
 
 
 def write_levels(main, expert):
-    for file, rows, keep in (("AllLevels.csv", main, lambda k: int(k) <= 20),
-                             ("ExpertLevels.csv", expert, lambda k: int(k) <= 990001)):
+    for file, rows, keep, position, run in (
+            ("AllLevels.csv", main, lambda k: int(k) <= 20, int, MAIN_SCENE_RUN),
+            ("ExpertLevels.csv", expert, lambda k: int(k) <= 990001, lambda k: int(k) - 990000,
+             EXPERT_SCENE_RUN)):
         path = os.path.join(TABLES, file)
         with open(path) as f:
             old = [r for r in csv.reader(f)]
         kept = [old[0]] + [r for r in old[1:] if r and keep(r[0])]
+        # The hand-made rows follow the same turn of scenes.
+        scene = old[0].index("sceneID")
+        for r in kept[1:]:
+            r[scene] = str(scene_of(position(r[0]), run))
         with open(path, "w", newline="") as f:
             w = csv.writer(f, lineterminator="\n")
             w.writerows(kept + rows)

@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "engine/assets/BundleNames.h"
 #include "engine/object/SceneObject.h"
 #include "framework/core/V.h"
+#include "framework/resources/VPools.h"
 #include "game/events/EventRecords.h"
 #include "game/events/MActivityModule.h"
 #include "game/home/tables/SceneSheetData.h"
@@ -12,6 +14,7 @@
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/shell/MTools.h"
+#include "game/shell/MUIModule.h"
 
 namespace Lurix {
 
@@ -25,9 +28,23 @@ void GameBgView::BindFields() {
 }
 
 std::string MGameBgPanel::TextureName(const SceneRowData& scene) {
-    std::string name = scene.path.substr(scene.path.find_last_of('/') + 1);
-    if (const size_t dot = name.find_last_of('.'); dot != std::string::npos) name.resize(dot);
-    return name;
+    return engine::BundleAssetName(TexturePath(scene));
+}
+
+std::string MGameBgPanel::TexturePath(const SceneRowData& scene) {
+    return MUIModule::GetUIAssetShortPath(scene.path, EUIAsset::Texture);
+}
+
+const std::string& MGameBgPanel::shownTexture() const {
+    static const std::string none;
+    return _view && _view->background ? _view->background->texture() : none;
+}
+
+std::vector<std::string> MGameBgPanel::PreLoadTextures(const VArgs& args) {
+    std::vector<std::string> list = MPanel::PreLoadTextures(args);
+    GetSceneData();
+    if (_sceneData) list.push_back(TexturePath(*_sceneData));
+    return list;
 }
 
 void MGameBgPanel::GetSceneData() {
@@ -58,9 +75,42 @@ void MGameBgPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     GameBgView* built = GetView<GameBgView>();
     if (built != nullptr) _view = built;
+    // Chosen again at each opening: the next level and retry reopen it for the new level.
     GetSceneData();
-    if (_view && _view->background)
-        _view->background->setTexture(_sceneData ? TextureName(*_sceneData) : std::string());
+    if (!_view || !_view->background) return;
+    engine::RawImage* image = _view->background.get();
+    if (!_plainColour) _plainColour = image->color();
+    image->setTexture({});
+    image->setColor(*_plainColour);
+    ReleaseTexture();
+    const auto textures = V::Pool<VTexturePool>();
+    if (!_sceneData || !textures) return;
+    // The texture is named only once it is there: a name drawn before its texture exists stays
+    // plain colour.
+    _heldTexture = TexturePath(*_sceneData);
+    std::weak_ptr<VLogic> alive = weak_from_this();
+    const std::string name = TextureName(*_sceneData);
+    textures->GetAsset(_heldTexture,
+                       [this, alive, name](const std::string& path, engine::Object* asset, const VArgs&) {
+                           if (alive.expired() || isDestroyed() || path != _heldTexture) {
+                               if (const auto pool = V::Pool<VTexturePool>()) pool->RetrieveAsset(path);
+                               return;
+                           }
+                           if (asset == nullptr || !_view || !_view->background) return;
+                           _view->background->setTexture(name);
+                           _view->background->setColor(engine::Color(1, 1, 1, 1));
+                       });
+}
+
+void MGameBgPanel::ReleaseTexture() {
+    if (_heldTexture.empty()) return;
+    if (const auto textures = V::Pool<VTexturePool>()) textures->RetrieveAsset(_heldTexture);
+    _heldTexture.clear();
+}
+
+void MGameBgPanel::DoDestroy() {
+    ReleaseTexture();
+    MPanel::DoDestroy();
 }
 
 void MGameBgPanel::showBackgroud() {

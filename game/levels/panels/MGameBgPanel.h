@@ -4,6 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
@@ -30,8 +33,11 @@ class MGameBgPanel : public MPanel {
 
     MGameBgPanel() : MPanel("game_bg_panel") {}
 
+    // The scene's texture is loaded before the panel opens.
+    std::vector<std::string> PreLoadTextures(const VArgs& args) override;
     void Open(bool direct = false, const VArgs& args = {}) override;
     void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
+    void DoDestroy() override;
 
     // Chooses sceneData: the event's scene, or the scene of the active ladder's current level (the
     // level before it past the ladder's end). With neither row it stays empty and says so.
@@ -42,10 +48,20 @@ class MGameBgPanel : public MPanel {
     const std::shared_ptr<SceneRowData>& sceneData() const { return _sceneData; }
     // The texture the scene names: its path's file name without the extension.
     static std::string TextureName(const SceneRowData& scene);
+    // The short path of the scene's texture in the texture pool.
+    static std::string TexturePath(const SceneRowData& scene);
+    // The texture the background shows now; empty until it has arrived.
+    const std::string& shownTexture() const;
 
   private:
+    // Gives back the texture this opening took from the pool.
+    void ReleaseTexture();
+
     engine::Handle<GameBgView> _view;
     std::shared_ptr<SceneRowData> _sceneData;
+    // The pool path held for the background, and the template's plain colour shown without one.
+    std::string _heldTexture;
+    std::optional<engine::Color> _plainColour;
 };
 
 }  // namespace Lurix

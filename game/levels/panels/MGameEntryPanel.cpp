@@ -17,6 +17,7 @@
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/panels/MGameEntryHelpPanel.h"
+#include "game/levels/panels/MProgressLine.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/monetisation/MIntestitialAdModule.h"
@@ -24,6 +25,7 @@
 #include "game/monetisation/panels/MIncentiveVideoWindowPanel.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/rewards/MToolBasketModule.h"
+#include "game/rewards/panels/MActivityItemComponent.h"
 #include "game/rewards/panels/MSevenDayLoginPanel.h"
 #include "game/rewards/tables/Level_reward_groupSheetData.h"
 #include "game/shell/MArchiveModule.h"
@@ -103,7 +105,16 @@ int32_t Items(EItem item) {
 
 std::vector<std::string> MGameEntryPanel::PreLoadComponents(const VArgs& args) {
     std::vector<std::string> list = MPanel::PreLoadComponents(args);
-    list.push_back(MUIModule::GetUIAssetShortPath("effect_fly_ticket", EUIAsset::Component));
+    for (const char* name :
+         {"effect_fly_ticket", MProgressLine::kTemplateName, MActivityItemComponent::kTemplateName})
+        list.push_back(MUIModule::GetUIAssetShortPath(name, EUIAsset::Component));
+    return list;
+}
+
+std::vector<std::string> MGameEntryPanel::PreLoadSpriteAtlas(const VArgs& args) {
+    std::vector<std::string> list = MPanel::PreLoadSpriteAtlas(args);
+    for (const char* name : {"level_entry_parts", MActivityItemComponent::kBasketAtlas})
+        list.push_back(MUIModule::GetUIAssetShortPath(name, EUIAsset::Atlas));
     return list;
 }
 
@@ -158,6 +169,7 @@ void MGameEntryPanel::Open(bool direct, const VArgs& args) {
     archive->onItemChange += ItemChange::Bind(this, &MGameEntryPanel::OnTicketChange);
     const auto rewards = V::Module<MLevelRewardModule>();
     _rewardData = rewards ? rewards->CurrentGroup() : nullptr;
+    ClearParts();
     initMiddle();
     if (const auto videos = V::Module<MIncentiveVideoModule>()) videos->CheckIncentiveVideoCountDown();
     SetUI();
@@ -168,6 +180,14 @@ void MGameEntryPanel::initMiddle() {
         _view->progress_slider->setMaxValue(static_cast<float>(_rewardData->levelNum));
         _view->progress_slider->setValue(
             static_cast<float>(_rewardData->levelNum + _curLevelData->key - _rewardData->lastLevelKey));
+    }
+    if (_view && _view->progress_parent && _rewardData) {
+        const int32_t cells = _rewardData->levelNum;
+        for (int32_t i = 0; i < cells; ++i) {
+            auto cell = std::make_shared<MProgressLine>(_view->progress_parent->sceneObject(), i, cells);
+            _progress_line.push_back(cell);
+            AddToDirveList(cell);
+        }
     }
     InitActivity();
 }
@@ -183,6 +203,22 @@ void MGameEntryPanel::InitActivity() {
         _view->frame_rect->setLocalPosition(at);
     }
     LevelPanelTools::Show(_view->activity_rect, true);
+    if (!_view->activity_rect) return;
+    auto strip = std::make_shared<MActivityItemComponent>(_view->activity_rect->sceneObject());
+    _activityItemComponent.push_back(strip);
+    AddToDirveList(strip);
+}
+
+void MGameEntryPanel::ClearParts() {
+    std::vector<std::shared_ptr<VLogic>> parts(_progress_line.begin(), _progress_line.end());
+    parts.insert(parts.end(), _activityItemComponent.begin(), _activityItemComponent.end());
+    _progress_line.clear();
+    _activityItemComponent.clear();
+    if (parts.empty()) return;
+    RemoveFromDirveList(parts, false, false);
+    for (const auto& part : parts) {
+        if (!part->isDestroyed()) part->DoDestroy();
+    }
 }
 
 void MGameEntryPanel::SetUI() {
@@ -396,6 +432,7 @@ void MGameEntryPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     if (const auto archive = Archive())
         archive->onItemChange -= ItemChange::Bind(this, &MGameEntryPanel::OnTicketChange);
     if (_view) LevelPanelTools::Show(_view->reward_effect, false);
+    ClearParts();
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 

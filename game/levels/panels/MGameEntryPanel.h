@@ -25,6 +25,8 @@
 namespace Lurix {
 
 class LevelRowData;
+class MActivityItemComponent;
+class MProgressLine;
 
 class GameEntryPanelView : public VView {
     ENGINE_TYPE(GameEntryPanelView, VView)
@@ -87,6 +89,8 @@ class MGameEntryPanel : public MPanel {
     MGameEntryPanel() : MPanel("game_entry_panel") {}
 
     std::vector<std::string> PreLoadComponents(const VArgs& args) override;
+    // The atlases of the progress cells and the tool-basket strip.
+    std::vector<std::string> PreLoadSpriteAtlas(const VArgs& args) override;
     void DoStart() override;
     void Open(bool direct = false, const VArgs& args = {}) override;
     void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
@@ -104,6 +108,10 @@ class MGameEntryPanel : public MPanel {
     int32_t curLevel() const { return _curLevel; }
     // The play button's two payments are under way: both buttons wait.
     bool paying() const { return _paying; }
+    const std::vector<std::shared_ptr<MProgressLine>>& progressLines() const { return _progress_line; }
+    const std::vector<std::shared_ptr<MActivityItemComponent>>& activityItems() const {
+        return _activityItemComponent;
+    }
 
   private:
     void SetUI();
@@ -119,8 +127,11 @@ class MGameEntryPanel : public MPanel {
     int32_t _curLevel = 0;
     std::shared_ptr<LevelRowData> _curLevelData;
     std::shared_ptr<Level_reward_groupRowData> _rewardData;
-    std::vector<engine::Handle<engine::RectTransform>> _progress_line;
-    engine::Handle<engine::RectTransform> _activityItem;
+    // Destroys the progress cells and the strip of the last opening.
+    void ClearParts();
+
+    std::vector<std::shared_ptr<MProgressLine>> _progress_line;
+    std::vector<std::shared_ptr<MActivityItemComponent>> _activityItemComponent;
     bool _paying = false;
     bool _basketLayout = false;
 };

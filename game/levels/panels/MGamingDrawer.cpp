@@ -220,8 +220,10 @@ engine::Vector3 CardPoint(MGamingPanel& panel, const MUIDeskPoker& card, bool la
     auto* root = panel.rectTransform();
     if (!play || !root || !play->sceneobject()) return {};
     const auto& row = *card.layoutRowData();
-    const engine::Vector3 local =
-        layoutPlace ? engine::Vector3(row.x(), row.y(), row.z()) : card.targetLocalPos();
+    const auto game = MPlayGame::current();
+    const engine::Vector3 local = !layoutPlace ? card.targetLocalPos()
+                                  : game       ? game->DeskLocalPos(row)
+                                               : engine::Vector3(row.x(), row.y(), row.z());
     const engine::Vector3 world = play->sceneobject()->transform()->TransformPoint(local);
     const auto screen = engine::RectUtility::WorldToScreen(play->camera(), world);
     engine::Vector2 out;

@@ -1,6 +1,8 @@
 // The board of a level.
 #include "game/levels/panels/MPlayPanel.h"
 
+#include <algorithm>
+
 #include "engine/math/Vector2.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
@@ -24,6 +26,10 @@ namespace {
 engine::Vector2 Place(const engine::Handle<engine::RectTransform>& anchor, engine::Vector2 fallback) {
     return anchor ? anchor->anchoredPosition() : fallback;
 }
+
+// Half a card of the card template, and the air kept between the desk and its neighbours.
+constexpr float kCardHalfHeight = 59;
+constexpr float kDeskMargin = 16;
 
 }  // namespace
 
@@ -65,10 +71,31 @@ void MPlayPanel::StartPlay() {
                           Place(_view->hand_anchor, {120, -330}),
                           Place(_view->repertory_start_anchor, {-280, -330}),
                           Place(_view->repertory_end_anchor, {-70, -330}));
+    if (const auto game = MPlayGame::current()) {
+        const auto [top, bottom] = DeskBand();
+        game->setDeskBand(top, bottom);
+    }
     WatchPlay(true);
     // A board of several cleared: the banner, then the next board.
     if (const auto game = MPlayGame::current())
         game->onBoardCleared += engine::Delegate<void(int32_t)>::Bind(this, &MPlayPanel::OnBoardCleared);
+}
+
+std::pair<float, float> MPlayPanel::DeskBand() const {
+    if (!_view || !_view->poker_parent || !_view->top_bar) return {0, 0};
+    engine::RectTransform* bar = _view->top_bar.get();
+    auto* root = dynamic_cast<engine::RectTransform*>(bar->parent());
+    if (root == nullptr) return {0, 0};
+    // The bar's lower edge where it rests, whatever its entry or exit animation has done to it.
+    const float barBottom = root->rect().yMax() + MPlayView::kTopBarInY - bar->rect().height * bar->pivot().y;
+    const engine::Vector3 world = root->TransformPoint(engine::Vector3(0, barBottom, 0));
+    const float top = _view->poker_parent->InverseTransformPoint(world).y - kCardHalfHeight - kDeskMargin;
+    // The highest of the hand and stock places; a desk card stays a card and a margin above it.
+    float handLine = Place(_view->hand_anchor, {0, -330}).y;
+    for (const auto* anchor : {&_view->repertory_start_anchor, &_view->repertory_end_anchor})
+        handLine = std::max(handLine, Place(*anchor, {0, handLine}).y);
+    const float bottom = handLine + 2 * kCardHalfHeight + kDeskMargin;
+    return {top, bottom};
 }
 
 void MPlayPanel::OnBoardCleared(int32_t) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Handle.h"
@@ -45,6 +46,10 @@ class MPlayPanel : public MPanel {
     // A cleared board with boards left: the in-play screen shows the screen between the boards,
     // which deals the next board when it has closed.
     void OnBoardCleared(int32_t board);
+
+    // The band the desk cards' centres keep to, in the card parent's local y: from under the top
+    // bar (where the in-play screen brings it in) down to above the hand and the stock.
+    std::pair<float, float> DeskBand() const;
 
   private:
     void StartPlay();

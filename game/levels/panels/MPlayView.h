@@ -18,6 +18,9 @@ namespace Lurix {
 class MPlayView : public VView {
     ENGINE_TYPE(MPlayView, VView)
 
+    // The top bar's anchored y once the in-play screen has brought it in.
+    static constexpr float kTopBarInY = -94.5f;
+
     engine::Handle<engine::RectTransform> poker_parent;
     engine::Handle<engine::RectTransform> desk_anchor;
     engine::Handle<engine::RectTransform> repertory_anchor;

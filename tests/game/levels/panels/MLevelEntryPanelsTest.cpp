@@ -2,9 +2,17 @@
 // refused entry video, the leave dialog's penalties and the level background's choice of scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "framework/core/V.h"
+#include "framework/core/VTools.h"
 #include "framework/data/VSheetDataPool.h"
+#include "framework/resources/VPools.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/tables/SceneSheetData.h"
 #include "game/levels/MLevelModule.h"
@@ -12,11 +20,18 @@
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/levels/panels/MGameExitPanel.h"
+#include "game/levels/panels/MPlayPanel.h"
+#include "game/levels/panels/MPlayView.h"
+#include "game/levels/panels/MProgressLine.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/tables/SaleSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayPolicy.h"
+#include "game/rewards/MLevelRewardModule.h"
+#include "game/rewards/panels/MActivityItemComponent.h"
+#include "game/rewards/panels/MToolBasketHelpPanel.h"
+#include "game/rewards/tables/Level_reward_groupSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 #include "game/shell/MTools.h"
@@ -26,6 +41,39 @@
 
 namespace Lurix {
 namespace {
+
+// The span of the card centres' y in a layout's source table (its position column "x,y,z").
+float LayoutHeight(const std::string& name) {
+    std::ifstream in(std::string(ZUVU_SOURCE_DIR) +
+                     "/content/zuvu_config/assets/vbundles/xlsxassets/layout/" + name + ".csv");
+    std::string line;
+    std::getline(in, line);
+    float low = 0, high = 0;
+    bool any = false;
+    while (std::getline(in, line)) {
+        // Fields: key, layoutID, pokerID, isFront, "covers", value, "x,y,z", ...
+        std::vector<std::string> fields(1);
+        bool quoted = false;
+        for (const char c : line) {
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ',' && !quoted) {
+                fields.emplace_back();
+            } else {
+                fields.back() += c;
+            }
+        }
+        if (fields.size() < 7) continue;
+        const std::string& position = fields[6];
+        const size_t comma = position.find(',');
+        if (comma == std::string::npos) continue;
+        const float y = std::stof(position.substr(comma + 1));
+        low = any ? std::min(low, y) : y;
+        high = any ? std::max(high, y) : y;
+        any = true;
+    }
+    return high - low;
+}
 
 class MLevelEntryPanelsTest : public GameTest {
   protected:
@@ -201,6 +249,114 @@ TEST_F(MLevelEntryPanelsTest, TheSecondBoardIsDealtAfterTheBannerBetweenTheBoard
     EXPECT_EQ(seen[0], "cleared");
     EXPECT_EQ(seen[1], "dealt after the banner");
     EXPECT_EQ(game->levelLayoutIndex(), 2);
+}
+
+// The tallest board of the main ladder, entered from the dialog, lies wholly between the top bar
+// (once the in-play screen has brought it in) and the hand and stock; it is moved, not cut.
+TEST_F(MLevelEntryPanelsTest, TheTallestBoardFitsBetweenTheTopBarAndTheHand) {
+    const auto main = V::SheetData<LevelSheetData>(MDefine::ALL_LEVELS)->rows();
+    int32_t tallest = 0;
+    float tallestSpan = -1;
+    for (size_t i = 0; i < main.size(); ++i) {
+        const float span = LayoutHeight(main[i]->layout.front());
+        if (span > tallestSpan) {
+            tallestSpan = span;
+            tallest = static_cast<int32_t>(i + 1);
+        }
+    }
+    ASSERT_GT(tallest, 0);
+    const auto entry = OpenEntry(tallest, 0, 100000);
+    ASSERT_NE(entry, nullptr);
+    entry->OnClickNextButton();
+    const auto play = [] { return V::Panel<MPlayPanel>(); };
+    ASSERT_TRUE(RunUntilReal(
+        [&] {
+            const auto game = MPlayGame::current();
+            const auto panel = play();
+            return game && game->playPhase() == EPlayPhase::Gaming && panel && panel->playView() &&
+                   panel->playView()->top_bar &&
+                   panel->playView()->top_bar->anchoredPosition().y == MPlayView::kTopBarInY;
+        },
+        30));
+    RunFrames(60);
+    const auto game = MPlayGame::current();
+    MPlayView* view = play()->playView();
+    const float barBottom = view->top_bar->GetWorldCorners()[0].y;
+    engine::Transform* cards = view->poker_parent.get();
+    // Half the card template's height, in the card parent's units.
+    constexpr float kHalf = 59;
+    const auto worldY = [&](float localY) { return cards->TransformPoint(engine::Vector3(0, localY, 0)).y; };
+    const float handTop = worldY(game->handPokerLocalPos().y + kHalf);
+    ASSERT_GT(barBottom, handTop);
+    ASSERT_FALSE(game->deskPokers().empty());
+    for (const auto& card : game->deskPokers()) {
+        const float y = card->targetLocalPos().y;
+        EXPECT_LT(worldY(y + kHalf), barBottom)
+            << "card " << card->layoutRowData()->pokerID << " of level " << tallest;
+        EXPECT_GT(worldY(y - kHalf), handTop)
+            << "card " << card->layoutRowData()->pokerID << " of level " << tallest;
+    }
+}
+
+// Each ten levels of the main ladder stand on the next scene's background; the panel shows the
+// texture once the pool has it, and a reopening for another level changes it.
+TEST_F(MLevelEntryPanelsTest, EachLevelStandsOnItsScenesBackground) {
+    const auto levels = V::Module<MLevelModule>();
+    levels->e_level = ELevel::AllLevels;
+    std::set<std::string> shown;
+    for (const int32_t level : {1, 10, 11, 21, 31, 41}) {
+        levels->setCorrespondLevel(level);
+        ui()->ClosePanel<MGameBgPanel>(true);
+        ASSERT_TRUE(OpenAndWait(MGameBgPanel::StaticType())) << level;
+        const auto bg = V::Panel<MGameBgPanel>();
+        ASSERT_NE(bg->sceneData(), nullptr) << level;
+        EXPECT_EQ(bg->sceneData()->key, MTools::GetLevelRowByIndex(level)->sceneID);
+        ASSERT_TRUE(RunUntil([&] { return !bg->shownTexture().empty(); }, 120)) << level;
+        EXPECT_EQ(bg->shownTexture(), MGameBgPanel::TextureName(*bg->sceneData())) << level;
+        EXPECT_NE(V::Pool<VTexturePool>()->TryGetAsset(MGameBgPanel::TexturePath(*bg->sceneData())), nullptr);
+        shown.insert(bg->shownTexture());
+    }
+    EXPECT_EQ(shown.size(), 4u) << "levels 1 and 10 share a scene, 41 comes back to it";
+}
+
+// The progress bar has a cell a level of the reward group, the first without its mark, built
+// afresh at each opening; the tool-basket strip names itself and its tap trades the dialog for the
+// basket's help page, whose tap leads back.
+TEST_F(MLevelEntryPanelsTest, TheProgressCellsAndTheToolBasketStrip) {
+    const auto group = V::Module<MLevelRewardModule>()->CurrentGroup();
+    ASSERT_NE(group, nullptr);
+    ASSERT_GT(group->levelNum, 1);
+    for (int opening = 0; opening < 2; ++opening) {
+        const auto entry = OpenEntry(4, 0, 1000);
+        ASSERT_NE(entry, nullptr);
+        const auto& cells = entry->progressLines();
+        ASSERT_EQ(cells.size(), static_cast<size_t>(group->levelNum)) << "opening " << opening;
+        for (const auto& cell : cells) {
+            EXPECT_EQ(cell->markShown(), cell->index() != 0) << cell->index();
+            EXPECT_EQ(cell->sceneobject()->parent(), entry->entryView()->progress_parent->sceneObject());
+        }
+        EXPECT_TRUE(entry->activityItems().empty()) << "the basket is closed";
+        const std::weak_ptr<MProgressLine> first = cells.front();
+        ui()->ClosePanel<MGameEntryPanel>(true);
+        RunFrames(2);
+        EXPECT_TRUE(first.expired() || first.lock()->isDestroyed());
+    }
+    const auto entry = OpenEntry(4, 0, 1000);
+    ASSERT_NE(entry, nullptr);
+    auto strip = std::make_shared<MActivityItemComponent>(entry->entryView()->activity_rect->sceneObject());
+    const auto* view = strip->GetView<ActivityItemComponentView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->act_name_label->text(), VTools::GetLanguageText(MActivityItemComponent::kNameText));
+    EXPECT_NE(view->act_image_image->sprite(), nullptr) << "the basket's picture";
+    view->tool_basket_btn_button->onClick.Invoke();
+    ASSERT_TRUE(RunUntilReal(
+        [] { return V::Panel<MToolBasketHelpPanel>() && V::Panel<MToolBasketHelpPanel>()->isOpened(); }, 10));
+    EXPECT_TRUE(RunUntilClosed(MGameEntryPanel::StaticType()));
+    strip->DoDestroy();
+    // A tap on the page goes back to the dialog it came from.
+    V::Panel<MToolBasketHelpPanel>()->OnBgBtnClick();
+    EXPECT_TRUE(RunUntilReal([] { return V::Panel<MGameEntryPanel>()->isOpened(); }, 10));
+    EXPECT_TRUE(RunUntilClosed(MToolBasketHelpPanel::StaticType()));
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// The tool basket's strip in the level entry dialog.
+#include "game/rewards/panels/MActivityItemComponent.h"
+
+#include <string>
+
+#include "engine/device/Analytics.h"
+#include "engine/object/SceneObject.h"
+#include "framework/core/V.h"
+#include "framework/core/VTools.h"
+#include "framework/resources/VAudioModule.h"
+#include "framework/resources/VSpriteAtlasPool.h"
+#include "framework/ui/VUIModule.h"
+#include "game/levels/panels/MGameEntryPanel.h"
+#include "game/rewards/MToolBasketModule.h"
+#include "game/rewards/panels/MToolBasketHelpPanel.h"
+#include "game/rewards/tables/Tool_basketSheetData.h"
+#include "game/shell/MUIModule.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(ActivityItemComponentView, "Lurix.ActivityItemComponentView")
+ENGINE_TYPE_DEFINE(MActivityItemComponent, "Lurix.MActivityItemComponent")
+
+void ActivityItemComponentView::BindFields() {
+    VView::BindFields();
+    Bind("tool_basket_btn_button", tool_basket_btn_button);
+    Bind("tool_basket_btn_rect", tool_basket_btn_rect);
+    Bind("act_image_image", act_image_image);
+    Bind("act_name_label", act_name_label);
+    Bind("act_item_image", act_item_image);
+    Bind("time_progress_slider", time_progress_slider);
+    Bind("progress_img_time_rect", progress_img_time_rect);
+    Bind("time_label", time_label);
+    Bind("clock_image", clock_image);
+    Bind("layout_two_item_rect", layout_two_item_rect);
+    Bind("act_item_1_image", act_item_1_image);
+    Bind("act_item_2_image", act_item_2_image);
+    Bind("no_item_text_label", no_item_text_label);
+}
+
+namespace {
+
+constexpr int32_t kClickSound = 10004;
+
+using Click = engine::Delegate<void()>;
+
+}  // namespace
+
+MActivityItemComponent::MActivityItemComponent(engine::SceneObject* parent)
+    : MPoolUIComponent(kTemplateName, parent) {
+    auto* view = GetView<ActivityItemComponentView>();
+    if (view == nullptr) return;
+    if (view->act_name_label) view->act_name_label->setText(VTools::GetLanguageText(kNameText));
+    if (view->no_item_text_label) view->no_item_text_label->setText(VTools::GetLanguageText(kNoItemText));
+    InitItem();
+    if (view->tool_basket_btn_button) {
+        view->tool_basket_btn_button->onClick += Click::Bind(this, &MActivityItemComponent::OnItemClick);
+        _bound = true;
+    }
+}
+
+void MActivityItemComponent::InitItem() {
+    auto* view = GetView<ActivityItemComponentView>();
+    const auto basket = V::Module<MToolBasketModule>();
+    const auto row = basket ? basket->GetToolBasketData() : nullptr;
+    if (view == nullptr || !row || row->level <= 1 || !view->act_image_image) return;
+    const auto atlases = V::Pool<VSpriteAtlasPool>();
+    if (!atlases) return;
+    const std::string path = MUIModule::GetUIAssetShortPath(kBasketAtlas, EUIAsset::Atlas);
+    if (auto* atlas = atlases->GetAsset<engine::SpriteAtlas>(path)) {
+        if (engine::Sprite* sprite = atlases->GetSprite(atlas, row->image))
+            view->act_image_image->setSprite(sprite->uiSprite());
+        atlases->RetrieveAsset(atlas);
+    }
+}
+
+void MActivityItemComponent::OnItemClick() {
+    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    engine::Analytics::DesignEvent("Operation_Event:ToolsKit:LevelEvent_Help");
+    const auto ui = V::UIModule();
+    if (!ui) return;
+    ui->OpenPanel<MToolBasketHelpPanel>(false, nullptr, VArgs{false});
+    ui->ClosePanel<MGameEntryPanel>();
+}
+
+void MActivityItemComponent::DoDestroy() {
+    if (auto* view = GetView<ActivityItemComponentView>()) {
+        if (view->act_item_image) view->act_item_image->sceneObject()->SetActive(false);
+        if (view->no_item_text_label) view->no_item_text_label->sceneObject()->SetActive(true);
+        if (view->layout_two_item_rect) view->layout_two_item_rect->sceneObject()->SetActive(false);
+        if (_bound && view->tool_basket_btn_button)
+            view->tool_basket_btn_button->onClick -= Click::Bind(this, &MActivityItemComponent::OnItemClick);
+    }
+    _bound = false;
+    MPoolUIComponent::DoDestroy();
+}
+
+}  // namespace Lurix
