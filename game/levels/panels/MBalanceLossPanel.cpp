@@ -27,6 +27,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MRateModule.h"
 #include "game/shell/MTools.h"
+#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {
@@ -38,6 +39,7 @@ namespace {
 constexpr int32_t kOpenSound = 10025;
 constexpr int32_t kButtonSound = 10004;
 const engine::Vector2 kCoinTextSize{240, 66.5f};
+const engine::Vector3 kCardAngles{0, 0, -1080};
 
 ELevel Ladder() {
     const auto levels = V::Module<MLevelModule>();
@@ -64,6 +66,12 @@ void Interstitial(EIntestitial placement) {
 
 void MBalanceLossPanel::After(float seconds, std::function<void()> step) {
     MPaidContinue::After(weak_from_this(), seconds, std::move(step));
+}
+
+std::vector<std::string> MBalanceLossPanel::PreLoadComponents(const VArgs& args) {
+    std::vector<std::string> list = MPanel::PreLoadComponents(args);
+    list.push_back(MUIModule::GetUIAssetShortPath("effect_fly_ticket", EUIAsset::Component));
+    return list;
 }
 
 void MBalanceLossPanel::DoStart() {
@@ -159,9 +167,13 @@ void MBalanceLossPanel::OpenAnim() {
     After(1.0f, [this] {
         if (!_view->card) return;
         engine::Tweens::Scale(_view->card.get(), 1, 0.5f)->SetEase(engine::Ease::OutBounce);
-        engine::RectTransform* card = _view->card.get();
-        engine::Tweens::Virtual(0, -1080, 0.5f,
-                                [card](float z) { card->setLocalEulerAngles(engine::Vector3(0, 0, z)); });
+        // The shortest way to three turns back is no turn at all: the card only settles upright
+        // from whatever angle it had, and then stands at the three turns exactly.
+        const engine::Handle<engine::RectTransform> card = _view->card;
+        engine::Tweens::LocalRotate(_view->card.get(), kCardAngles, 0.5f, engine::RotateMode::Fast)
+            ->OnComplete([card] {
+                if (card) card->setLocalEulerAngles(kCardAngles);
+            });
     });
     After(1.5f, [this] {
         if (_view->cloth)
@@ -253,6 +265,11 @@ void MBalanceLossPanel::OnClickRetryButton() {
     MPaidContinue::Member member;
     member.owner = this;
     member.retry = true;
+    if (_view) {
+        if (_view->ticket_icon) member.ticketFrom = _view->ticket_icon->transform();
+        member.videoFrom = _view->card;
+        if (_view->retry_button) member.button = _view->retry_button->transform();
+    }
     const std::weak_ptr<VLogic> self = weak_from_this();
     member.setInteractable = [this, self](bool on) {
         if (self.expired() || !_view) return;
