@@ -9,21 +9,15 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
-#include "framework/resources/VLoadModule.h"
-#include "framework/resources/VPoolModule.h"
 #include "framework/ui/VUIModule.h"
-#include "game/events/panels/MFestivalPanel.h"
-#include "game/events/panels/MMonthlyPanel.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/panels/MBalanceWinPanel.h"
+#include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPaidContinue.h"
-#include "game/levels/panels/MPlayPanel.h"
 #include "game/monetisation/MIntestitialAdModule.h"
 #include "game/monetisation/MSaleModule.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/play/MPlayGame.h"
-#include "game/rewards/panels/MLevelRewardPanel.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MRateModule.h"
 #include "game/shell/MTools.h"
@@ -37,7 +31,6 @@ ENGINE_TYPE_DEFINE(MBalanceLossPanel, "Lurix.MBalanceLossPanel")
 namespace {
 
 constexpr int32_t kOpenSound = 10025;
-constexpr int32_t kButtonSound = 10004;
 const engine::Vector2 kCoinTextSize{240, 66.5f};
 const engine::Vector3 kCardAngles{0, 0, -1080};
 
@@ -239,25 +232,12 @@ void MBalanceLossPanel::OnTicketChange(EItem key, int32_t, int32_t num) {
 }
 
 void MBalanceLossPanel::OnClickToMapButton() {
-    if (const auto audio = V::AudioModule()) audio->Play(kButtonSound);
-    const auto ui = V::UIModule();
-    if (!ui) return;
+    LevelPanelTools::PlayClick();
     const ELevel ladder = Ladder();
-    if (!IsEvent(ladder)) {
+    if (IsEvent(ladder)) {
+        LevelPanelTools::BackToEventPanel(ladder);
+    } else if (const auto ui = V::UIModule()) {
         ui->OpenPanel<MLoadingPanel>();
-        return;
-    }
-    ui->ClosePanel<MGamingPanel>();
-    ui->ClosePanel<MPlayPanel>();
-    ui->ClosePanel<MBalanceLossPanel>();
-    ui->ClosePanel<MBalanceWinPanel>();
-    ui->ClosePanel<MLevelRewardPanel>();
-    if (const auto pools = V::PoolModule()) pools->GC();
-    if (const auto loads = V::LoadModule()) loads->GCUnUseBundle();
-    if (ladder == ELevel::FestivalLevels) {
-        ui->OpenPanel<MFestivalPanel>();
-    } else {
-        ui->OpenPanel<MMonthlyPanel>();
     }
 }
 

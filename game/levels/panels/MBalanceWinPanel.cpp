@@ -7,7 +7,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Random.h"
 #include "engine/device/Analytics.h"
-#include "engine/time/Time.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
@@ -17,6 +16,7 @@
 #include "game/events/MMonthlyModule.h"
 #include "game/guide/MGuideDesignEventModule.h"
 #include "game/levels/MLevelModule.h"
+#include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPaidContinue.h"
 #include "game/levels/tables/LevelSheetData.h"
@@ -491,13 +491,7 @@ void MBalanceWinPanel::WinCounters() {
 
 void MBalanceWinPanel::DoUpdate() {
     MPanel::DoUpdate();
-    if (!_continueTextCouldFlash || !_view || !_view->continue_text) return;
-    if (engine::Time::frameCount() % kFlashFrames != 0) return;
-    const std::weak_ptr<VLogic> self = weak_from_this();
-    auto fade = engine::UiTweens::Fade(_view->continue_text.get(), b ? 1.0f : 0.0f, 1);
-    fade->OnComplete([this, self] {
-        if (!self.expired()) b = !b;
-    });
+    if (_continueTextCouldFlash && _view) LevelPanelTools::Blink(_view->continue_text, b, kFlashFrames);
 }
 
 void MBalanceWinPanel::OnClickSurfaceButton() {
