@@ -1,6 +1,8 @@
 // Scripted runs: the parser of the step language and the player that runs the steps frame by frame.
 #include "app/Script.h"
 
+#include "app/ScriptLevelPlayer.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -19,6 +21,8 @@
 #include "framework/ui/VPanel.h"
 #include "framework/ui/VPanelMachine.h"
 #include "framework/ui/VPanelStates.h"
+#include "game/play/MPlayGame.h"
+#include "game/play/MPlayPolicy.h"
 
 namespace app {
 
@@ -121,6 +125,8 @@ constexpr int64_t kMaxClockDays = 1'000'000;
 
 // How long a waiting step waits when the script does not say.
 constexpr int kDefaultWaitFrames = 600;
+// The most frames a level may take under play-level: over ten minutes of play.
+constexpr int kPlayLevelFrames = 40000;
 
 bool IsPanelState(std::string_view s) {
     return s == "closed" || s == "opening" || s == "opened" || s == "closing";
@@ -248,6 +254,22 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         step.target = member;
         return ParseValue(value, step.value);
     }
+    if (word == "play-level") {
+        step.kind = StepKind::PlayLevel;
+        std::string_view afterPolicy;
+        const std::string_view policy = FirstWord(rest, afterPolicy);
+        std::string_view outcome;
+        const std::string_view seed = FirstWord(afterPolicy, outcome);
+        if (!Lurix::MPlayPolicy::ByName(std::string(policy)) || !ParseNumber(seed, step.seed) ||
+            !(outcome.empty() || outcome == "win" || outcome == "loss")) {
+            return "play-level needs a policy (greedy or random), a seed (a whole number, 0 or more) and at "
+                   "most an outcome (win or loss)";
+        }
+        step.policy = policy;
+        step.text = outcome;
+        step.frames = kPlayLevelFrames;
+        return {};
+    }
     return "unknown step \"" + Echo(word) + "\"";
 }
 
@@ -326,14 +348,51 @@ ParsedScript ParseScriptFile(const std::string& path) {
     return ParseScript(text.str());
 }
 
+bool QueueTap(engine::SceneObject* object) {
+    engine::RectTransform* rect = object != nullptr ? object->rectTransform() : nullptr;
+    if (rect == nullptr) return false;
+    auto* canvas = object->GetComponentInParent<engine::Canvas>();
+    const engine::Camera* camera = canvas != nullptr ? canvas->renderCamera() : nullptr;
+    const std::array<engine::Vector3, 4> corners = rect->GetWorldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    engine::Input::QueueClick(engine::RectUtility::WorldToScreen(camera, centre));
+    return true;
+}
+
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ScriptHost host)
     : steps_(std::move(steps)), host_(std::move(host)) {}
+
+ScriptRunner::~ScriptRunner() = default;
+ScriptRunner::ScriptRunner(ScriptRunner&&) noexcept = default;
+
+bool ScriptRunner::PlayFrame() {
+    std::string why;
+    const ScriptLevelPlayer::Progress progress = player_->Advance(why);
+    if (progress == ScriptLevelPlayer::Progress::Playing) return true;
+    const ScriptStep& step = *playing_;
+    playing_ = nullptr;
+    player_.reset();
+    if (progress == ScriptLevelPlayer::Progress::Failed) {
+        Fail(step, "play-level: " + why);
+    } else if (step.text == "win" && progress != ScriptLevelPlayer::Progress::Won) {
+        const auto game = Lurix::MPlayGame::current();
+        Fail(step, "the level was not won: " + std::to_string(game ? game->GetDeskPokerCount() : 0) +
+                       " desk cards left and nothing to tap");
+    } else if (step.text == "loss" && progress == ScriptLevelPlayer::Progress::Won) {
+        Fail(step, "the level was won");
+    }
+    return false;
+}
 
 bool ScriptRunner::Advance() {
     if (failed()) return false;
     if (framesLeft_ > 0) {
         --framesLeft_;
         return true;
+    }
+    if (playing_ != nullptr) {
+        if (PlayFrame()) return true;
+        if (failed()) return false;
     }
     if (waiting_ != nullptr) {
         if (!Holds(*waiting_)) {
@@ -370,6 +429,14 @@ bool ScriptRunner::Advance() {
             waitLeft_ = step.frames - 1;
             return true;
         }
+        if (step.kind == StepKind::PlayLevel) {
+            playing_ = &step;
+            player_ = std::make_unique<ScriptLevelPlayer>(*Lurix::MPlayPolicy::ByName(step.policy), step.seed,
+                                                          step.frames);
+            if (PlayFrame()) return true;
+            if (failed()) return false;
+            continue;
+        }
         const int frames = Run(step);
         if (failed()) return false;
         if (frames > 0) {
@@ -383,8 +450,9 @@ bool ScriptRunner::Advance() {
 
 void ScriptRunner::Abort(const std::string& why) {
     if (failed() || finished()) return;
-    // The step still owed frames, or else the one that was next.
-    const size_t at = framesLeft_ > 0 ? next_ - 1 : next_;
+    // The step still owed frames or waiting, or else the one that was next.
+    const bool running = framesLeft_ > 0 || waiting_ != nullptr || playing_ != nullptr;
+    const size_t at = running ? next_ - 1 : next_;
     Fail(steps_[at], why);
 }
 
@@ -402,6 +470,7 @@ int ScriptRunner::Run(const ScriptStep& step) {
     switch (step.kind) {
         case StepKind::WaitPanel:
         case StepKind::WaitArchive:
+        case StepKind::PlayLevel:
             // Played by Advance, frame by frame.
             return 0;
         case StepKind::SetArchive: {
@@ -418,17 +487,11 @@ int ScriptRunner::Run(const ScriptStep& step) {
             return step.frames;
         case StepKind::Tap: {
             engine::SceneObject* object = engine::SceneObject::Find(step.target);
-            engine::RectTransform* rect = object != nullptr ? object->rectTransform() : nullptr;
-            if (rect == nullptr) {
+            if (!QueueTap(object)) {
                 Fail(step, object == nullptr ? "no active object at " + Echo(step.target)
                                              : Echo(step.target) + " has no rectangle to tap");
                 return 0;
             }
-            auto* canvas = object->GetComponentInParent<engine::Canvas>();
-            const engine::Camera* camera = canvas != nullptr ? canvas->renderCamera() : nullptr;
-            const std::array<engine::Vector3, 4> corners = rect->GetWorldCorners();
-            const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-            engine::Input::QueueClick(engine::RectUtility::WorldToScreen(camera, centre));
             // The next frame delivers the tap.
             return 1;
         }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,13 @@
 
 #include "engine/math/Vector2.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace app {
+
+class ScriptLevelPlayer;
 
 enum class StepKind {
     Wait,
@@ -31,6 +38,11 @@ enum class StepKind {
     WaitPanel,
     WaitArchive,
     SetArchive,
+    // play-level POLICY SEED [win|loss]: plays the level on screen with the rules' player
+    // (greedy or random, seeded; the game's random source takes the seed too), tapping each
+    // chosen card's view, until the level is won (settled with its desk cleared) or nothing is
+    // left to tap; an outcome named fails the step when the level ends the other way.
+    PlayLevel,
 };
 
 struct ScriptStep {
@@ -49,6 +61,9 @@ struct ScriptStep {
     std::string text;
     // ExpectArchive: the expected member value. SetArchive: the value written.
     nlohmann::json value;
+    // PlayLevel: the policy and its seed; text holds the outcome asked for (win, loss or empty).
+    std::string policy;
+    uint32_t seed = 0;
 };
 
 struct ScriptError {
@@ -77,19 +92,26 @@ struct ScriptHost {
     std::function<void(const std::string& line)> print;
 };
 
+// Queues a tap at the centre of the object's rectangle, seen through its canvas's camera; false
+// when the object has no rectangle. The next frame delivers it.
+bool QueueTap(engine::SceneObject* object);
+
 // Plays parsed steps. The loop calls Advance before every frame and runs the frame while it
 // returns true; it runs steps until one needs frames to pass (a wait, or a tap or key that the
 // next frame must deliver), and returns false once every step ran or one failed.
 class ScriptRunner {
   public:
     ScriptRunner(std::vector<ScriptStep> steps, ScriptHost host);
+    ~ScriptRunner();
+    ScriptRunner(ScriptRunner&&) noexcept;
 
     bool Advance();
     // The loop ended (the game quit) before the script did: fails on the step that was next.
     void Abort(const std::string& why);
 
     bool finished() const {
-        return failed() || (next_ >= steps_.size() && framesLeft_ == 0 && waiting_ == nullptr);
+        return failed() ||
+               (next_ >= steps_.size() && framesLeft_ == 0 && waiting_ == nullptr && playing_ == nullptr);
     }
     bool failed() const { return error_.has_value(); }
     const std::optional<ScriptError>& error() const { return error_; }
@@ -100,6 +122,8 @@ class ScriptRunner {
     // Whether a waiting step's condition holds now.
     bool Holds(const ScriptStep& step) const;
     void Fail(const ScriptStep& step, std::string message);
+    // One frame of the level being played: true while it goes on.
+    bool PlayFrame();
 
     std::vector<ScriptStep> steps_;
     ScriptHost host_;
@@ -108,6 +132,9 @@ class ScriptRunner {
     // The waiting step that holds the script until its condition holds, and the frames it has left.
     const ScriptStep* waiting_ = nullptr;
     int waitLeft_ = 0;
+    // The play-level step under way and its player.
+    const ScriptStep* playing_ = nullptr;
+    std::unique_ptr<ScriptLevelPlayer> player_;
     std::optional<ScriptError> error_;
 };
 

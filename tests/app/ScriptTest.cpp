@@ -93,6 +93,17 @@ TEST(ScriptParseTest, WaitingStepsAndArchiveWrites) {
     EXPECT_EQ(s[3].line, 3);
     EXPECT_EQ(s[3].target, "_nextLevel");
     EXPECT_EQ(s[3].value, nlohmann::json(2));
+
+    const auto play = ParseScript("play-level greedy 7 win\nplay-level random 4294967295\n");
+    ASSERT_FALSE(play.error) << play.error->ToString();
+    ASSERT_EQ(play.steps.size(), 2u);
+    EXPECT_EQ(play.steps[0].kind, StepKind::PlayLevel);
+    EXPECT_EQ(play.steps[0].policy, "greedy");
+    EXPECT_EQ(play.steps[0].seed, 7u);
+    EXPECT_EQ(play.steps[0].text, "win");
+    EXPECT_EQ(play.steps[1].policy, "random");
+    EXPECT_EQ(play.steps[1].seed, 4294967295u);
+    EXPECT_EQ(play.steps[1].text, "");
 }
 
 TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
@@ -128,6 +139,11 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
         {"wait-panel Lurix.MHomePanel opened 0\n", 1, "wait-panel takes at most a whole number"},
         {"wait-panel Lurix.MHomePanel opened soon\n", 1, "wait-panel takes at most a whole number"},
         {"set-archive _nextLevel\n", 1, "set-archive needs MEMBER = VALUE"},
+        {"play-level\n", 1, "play-level needs a policy"},
+        {"play-level best 1\n", 1, "play-level needs a policy"},
+        {"play-level greedy\n", 1, "play-level needs a policy"},
+        {"play-level greedy -1\n", 1, "play-level needs a policy"},
+        {"play-level random 1 draw\n", 1, "play-level needs a policy"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseScript(c.text);
@@ -319,6 +335,19 @@ TEST_F(ScriptRunnerTest, AbortNamesTheStepThatWasRunningOrNext) {
     Play(done);
     done.Abort("too late");
     EXPECT_FALSE(done.failed());
+
+    // A waiting step that is the last one is the step the run stopped in.
+    auto waiting = Runner("wait 1\nwait-panel Lurix.MHomePanel opened 50\n");
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(waiting.Advance());
+    waiting.Abort("stopped");
+    EXPECT_EQ(waiting.error()->ToString(), "script:2: stopped");
+}
+
+TEST_F(ScriptRunnerTest, PlayLevelNeedsALevelBeingPlayed) {
+    auto runner = Runner("wait 2\nplay-level greedy 1 win\nwait 5\n");
+    EXPECT_EQ(Play(runner), 2);
+    ASSERT_TRUE(runner.failed());
+    EXPECT_EQ(runner.error()->ToString(), "script:2: play-level: no level is being played");
 }
 
 }  // namespace

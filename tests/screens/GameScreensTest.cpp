@@ -21,8 +21,13 @@
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MTaskPanel.h"
+#include "game/levels/MLevelModule.h"
+#include "game/levels/panels/MBalanceLossPanel.h"
+#include "game/levels/panels/MBalanceWinPanel.h"
+#include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/play/MPlayGame.h"
+#include "game/play/MPlayPolicy.h"
 #include "game/play/views/MPokerCardView.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
@@ -34,6 +39,7 @@
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
 #include "game/shell/panels/MLanguagePanel.h"
+#include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/MSettingPanel.h"
 #include "game/shell/panels/SettingView.h"
 #include "tests/game/shell/GameFixture.h"
@@ -412,6 +418,75 @@ TEST_F(GameScreensTest, TheFarmAtTheStartAndAfterTwoBuildings) {
     // The farmhouse's cream walls and the barn's red where the foundation and the sign were.
     EXPECT_GT(Count(around(20001), wall), wallBefore + 100);
     EXPECT_GT(Count(around(20002), roof), roofBefore + 100);
+}
+
+// The result panels over a finished first level: the win panel with its ribbon, medal, counters,
+// score card and coin buttons; the loss panel with its ribbon, card, collected coins and its two
+// ways on. Each part is checked in its own box for the colours it is drawn in.
+TEST_F(GameScreensTest, TheWinAndLossPanelsAsAPlayerSeesThem) {
+    const auto gold = [](const engine::Pixel& p) { return p.r > 200 && p.g > 140 && p.g < 210 && p.b < 110; };
+    ASSERT_TRUE(StartFirstLevel());
+    auto game = MPlayGame::current();
+    game->AdAward(static_cast<int32_t>(EItem::REPERTORY_POKER), 10);
+    RunFrames(120);
+    MPlayPolicy policy(EPlayPolicy::Greedy, 7);
+    ASSERT_TRUE(policy.PlayOut(*game, [this] { RunFrames(1); }).won);
+    const auto win = V::Panel<MBalanceWinPanel>();
+    ASSERT_TRUE(RunUntilReal(
+        [&] { return win->isOpened() && win->winView()->get_rect->sceneObject()->activeSelf(); }, 10));
+    RunFrames(40);
+    Draw("win_panel");
+    const BalanceWinView& w = *win->winView();
+    const Box ribbon = BoxOf(w.title->sceneObject());
+    EXPECT_GT(Count(ribbon, Red), ribbon.area() / 8);
+    EXPECT_GT(Count(BoxOf(w.title_text->sceneObject()), White), 50) << "the ribbon's words";
+    const Box medal = BoxOf(w.medal->sceneObject());
+    EXPECT_GT(Count(medal, gold), medal.area() / 16);
+    const Box score = BoxOf(w.score_group->sceneObject());
+    EXPECT_GT(Count(score, Paper), score.area() / 16) << "the score card";
+    EXPECT_GT(Count(BoxOf(w.combo_title_text->sceneObject()), DarkInk), 30);
+    EXPECT_GT(Count(BoxOf(w.earned_value_text->sceneObject()), gold), 10) << "the earned coins";
+    const Box get = BoxOf(w.get_button->sceneObject());
+    EXPECT_GT(Count(get, Green), get.area() / 8);
+    EXPECT_GT(Count(get, White), 20) << "the button's label";
+    for (const auto* counter : {w.star_text.get(), w.coin_text.get()})
+        EXPECT_GT(Count(BoxOf(counter->sceneObject()), White), 20) << counter->text();
+
+    // Home, then the first level again, played to nothing left: the loss panel.
+    win->OnClickGetCoin();
+    ASSERT_TRUE(RunUntilReal([&] { return w.surface_rect->sceneObject()->activeSelf(); }, 5));
+    win->OnClickSurfaceButton();
+    ASSERT_TRUE(RunUntilReal([] { return V::Panel<MHomePanel>()->isOpened(); }, 20));
+    V::ArchiveModule<MArchiveModule>()->setNextLevel(1);
+    V::Module<MLevelModule>()->isGoToGame = true;
+    ui()->OpenPanel<MLoadingPanel>();
+    ASSERT_TRUE(RunUntilReal(
+        [] {
+            const auto now = MPlayGame::current();
+            return now && now->playPhase() == EPlayPhase::Gaming;
+        },
+        30));
+    game = MPlayGame::current();
+    for (int32_t i = 0; i < 200 && game->currentRepertoryCount() > 0; ++i) {
+        if (const auto next = game->GetNextHandPoker()) game->OperatePoker(next.get());
+        RunFrames(20);
+    }
+    V::Panel<MGamingPanel>()->OnClickEndGameButton();
+    const auto loss = V::Panel<MBalanceLossPanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return loss->isOpened(); }, 10));
+    RunFrames(200);
+    Draw("loss_panel");
+    const BalanceLossView& l = *loss->lossView();
+    const Box title = BoxOf(l.title->sceneObject());
+    EXPECT_GT(Count(title, Red), title.area() / 8);
+    const Box card = BoxOf(l.card->sceneObject());
+    EXPECT_GT(Count(card, Paper), card.area() / 8) << "the card stands upright at full size";
+    EXPECT_GT(Count(BoxOf(l.layout_area->sceneObject()), Blue), 100) << "the collected coins' strip";
+    const Box retry = BoxOf(l.retry_button->sceneObject());
+    EXPECT_GT(Count(retry, Green), retry.area() / 8);
+    const Box toMap = BoxOf(l.to_map_button->sceneObject());
+    EXPECT_GT(Count(toMap, Blue), toMap.area() / 8);
+    EXPECT_GT(Count(toMap, White), 20) << "the button's label";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The result sheet: the win and loss screens' ribbon, medal, cloth and card, the cost icons of the
-// paid continue, the piggy banks of each stage, the sale tag and the item icons of the picked-up
-// items, and the tool baskets the start-of-level cards fly from.
+// The result sheet: the win and loss screens' ribbon, medal, cloth and card, their backdrop and
+// buttons, the cost icons of the paid continue, the piggy banks of each stage, the sale tag and
+// the item icons of the picked-up items, and the tool baskets the start-of-level cards fly from.
+#include <array>
 #include <string>
 
 #include "tools/art/Art.h"
@@ -77,6 +78,15 @@ void AddBalance(AtlasSheet& sheet, const Fonts& fonts) {
     strip.FramedRect(0, 0, 96, 64, 30, 3, kInk, WithAlpha(kInk, 200));
     sheet.Add("balance_strip", strip, {30, 30, 30, 30});
 
+    // The result screens draw from this sheet alone: their backdrop and buttons too.
+    Painter white(8, 8);
+    white.Fill(kWhite);
+    sheet.Add("white", white, {2, 2, 2, 2});
+    const std::array<int, 4> buttonBorder{28, 28, 28, 28};
+    sheet.Add("button_green", Button(kGreen, kGreenDark), buttonBorder);
+    sheet.Add("button_blue", Button(kBlue, kBlueDark), buttonBorder);
+    sheet.Add("button_yellow", Button(kGold, kGoldDark), buttonBorder);
+
     sheet.Add("img_coin", CoinIcon(fonts));
     sheet.Add("icon_gold", CoinIcon(fonts));
     sheet.Add("img_star", StarIcon());
@@ -102,8 +112,9 @@ void AddBalance(AtlasSheet& sheet, const Fonts& fonts) {
 }
 
 std::set<std::string> BalanceNames() {
-    return {"balance_ribbon", "balance_medal",  "img_coin", "img_ticket_1",
-            "img_offer",      "img_pink_pig_0", "basket_1"};
+    return {"balance_ribbon", "balance_medal",  "img_coin",     "img_ticket_1",
+            "img_offer",      "img_pink_pig_0", "basket_1",     "white",
+            "button_green",   "button_blue",    "button_yellow"};
 }
 
 }  // namespace zuvu_art

@@ -13,6 +13,7 @@ void BalanceLossView::BindFields() {
     Bind("coin_text", coin_text);
     Bind("coin_text_area", coin_text_area);
     Bind("ticket_strip", ticket_strip);
+    Bind("ticket_icon", ticket_icon);
     Bind("ticket_text", ticket_text);
     Bind("title", title);
     Bind("title_text", title_text);

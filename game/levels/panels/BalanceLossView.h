@@ -21,6 +21,7 @@ class BalanceLossView : public VView {
     engine::Handle<engine::Text> coin_text;
     engine::Handle<engine::RectTransform> coin_text_area;
     engine::Handle<engine::RectTransform> ticket_strip;
+    engine::Handle<engine::Image> ticket_icon;
     engine::Handle<engine::Text> ticket_text;
     engine::Handle<engine::RectTransform> title;
     engine::Handle<engine::Text> title_text;

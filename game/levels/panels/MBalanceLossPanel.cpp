@@ -9,24 +9,19 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
-#include "framework/resources/VLoadModule.h"
-#include "framework/resources/VPoolModule.h"
 #include "framework/ui/VUIModule.h"
-#include "game/events/panels/MFestivalPanel.h"
-#include "game/events/panels/MMonthlyPanel.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/panels/MBalanceWinPanel.h"
+#include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPaidContinue.h"
-#include "game/levels/panels/MPlayPanel.h"
 #include "game/monetisation/MIntestitialAdModule.h"
 #include "game/monetisation/MSaleModule.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/play/MPlayGame.h"
-#include "game/rewards/panels/MLevelRewardPanel.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MRateModule.h"
 #include "game/shell/MTools.h"
+#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {
@@ -36,8 +31,8 @@ ENGINE_TYPE_DEFINE(MBalanceLossPanel, "Lurix.MBalanceLossPanel")
 namespace {
 
 constexpr int32_t kOpenSound = 10025;
-constexpr int32_t kButtonSound = 10004;
 const engine::Vector2 kCoinTextSize{240, 66.5f};
+const engine::Vector3 kCardAngles{0, 0, -1080};
 
 ELevel Ladder() {
     const auto levels = V::Module<MLevelModule>();
@@ -64,6 +59,12 @@ void Interstitial(EIntestitial placement) {
 
 void MBalanceLossPanel::After(float seconds, std::function<void()> step) {
     MPaidContinue::After(weak_from_this(), seconds, std::move(step));
+}
+
+std::vector<std::string> MBalanceLossPanel::PreLoadComponents(const VArgs& args) {
+    std::vector<std::string> list = MPanel::PreLoadComponents(args);
+    list.push_back(MUIModule::GetUIAssetShortPath("effect_fly_ticket", EUIAsset::Component));
+    return list;
 }
 
 void MBalanceLossPanel::DoStart() {
@@ -159,9 +160,13 @@ void MBalanceLossPanel::OpenAnim() {
     After(1.0f, [this] {
         if (!_view->card) return;
         engine::Tweens::Scale(_view->card.get(), 1, 0.5f)->SetEase(engine::Ease::OutBounce);
-        engine::RectTransform* card = _view->card.get();
-        engine::Tweens::Virtual(0, -1080, 0.5f,
-                                [card](float z) { card->setLocalEulerAngles(engine::Vector3(0, 0, z)); });
+        // The shortest way to three turns back is no turn at all: the card only settles upright
+        // from whatever angle it had, and then stands at the three turns exactly.
+        const engine::Handle<engine::RectTransform> card = _view->card;
+        engine::Tweens::LocalRotate(_view->card.get(), kCardAngles, 0.5f, engine::RotateMode::Fast)
+            ->OnComplete([card] {
+                if (card) card->setLocalEulerAngles(kCardAngles);
+            });
     });
     After(1.5f, [this] {
         if (_view->cloth)
@@ -227,25 +232,12 @@ void MBalanceLossPanel::OnTicketChange(EItem key, int32_t, int32_t num) {
 }
 
 void MBalanceLossPanel::OnClickToMapButton() {
-    if (const auto audio = V::AudioModule()) audio->Play(kButtonSound);
-    const auto ui = V::UIModule();
-    if (!ui) return;
+    LevelPanelTools::PlayClick();
     const ELevel ladder = Ladder();
-    if (!IsEvent(ladder)) {
+    if (IsEvent(ladder)) {
+        LevelPanelTools::BackToEventPanel(ladder);
+    } else if (const auto ui = V::UIModule()) {
         ui->OpenPanel<MLoadingPanel>();
-        return;
-    }
-    ui->ClosePanel<MGamingPanel>();
-    ui->ClosePanel<MPlayPanel>();
-    ui->ClosePanel<MBalanceLossPanel>();
-    ui->ClosePanel<MBalanceWinPanel>();
-    ui->ClosePanel<MLevelRewardPanel>();
-    if (const auto pools = V::PoolModule()) pools->GC();
-    if (const auto loads = V::LoadModule()) loads->GCUnUseBundle();
-    if (ladder == ELevel::FestivalLevels) {
-        ui->OpenPanel<MFestivalPanel>();
-    } else {
-        ui->OpenPanel<MMonthlyPanel>();
     }
 }
 
@@ -253,6 +245,11 @@ void MBalanceLossPanel::OnClickRetryButton() {
     MPaidContinue::Member member;
     member.owner = this;
     member.retry = true;
+    if (_view) {
+        if (_view->ticket_icon) member.ticketFrom = _view->ticket_icon->transform();
+        member.videoFrom = _view->card;
+        if (_view->retry_button) member.button = _view->retry_button->transform();
+    }
     const std::weak_ptr<VLogic> self = weak_from_this();
     member.setInteractable = [this, self](bool on) {
         if (self.expired() || !_view) return;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/object/Handle.h"
 #include "game/levels/panels/BalanceLossView.h"
@@ -18,6 +20,7 @@ class MBalanceLossPanel : public MPanel {
 
     MBalanceLossPanel() : MPanel("balance_loss_panel") {}
 
+    std::vector<std::string> PreLoadComponents(const VArgs& args) override;
     void DoStart() override;
     void Open(bool direct = false, const VArgs& args = {}) override;
     void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;

@@ -7,7 +7,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Random.h"
 #include "engine/device/Analytics.h"
-#include "engine/time/Time.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
@@ -17,6 +16,7 @@
 #include "game/events/MMonthlyModule.h"
 #include "game/guide/MGuideDesignEventModule.h"
 #include "game/levels/MLevelModule.h"
+#include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPaidContinue.h"
 #include "game/levels/tables/LevelSheetData.h"
@@ -34,6 +34,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MRateModule.h"
 #include "game/shell/MTools.h"
+#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/tables/ItemSheetData.h"
 
@@ -49,6 +50,10 @@ constexpr int32_t kCoinSound = 10005;
 constexpr int32_t kStarSound = 10040;
 constexpr float kButtonSeconds = 0.5f;
 constexpr float kCoinEffectSeconds = 2;
+constexpr int32_t kFlyCoins = 6;
+// The coins that drop into the piggy bank as it comes in.
+constexpr int32_t kPiggyCoins = 5;
+constexpr float kPiggyCoinsAt = 0.3f;
 constexpr int32_t kFlashFrames = 70;
 const engine::Vector2 kCoinTextSize{240, 66.5f};
 
@@ -74,9 +79,11 @@ void Show(const engine::Handle<engine::RectTransform>& rect, bool on) {
     if (rect) rect->sceneObject()->SetActive(on);
 }
 
+// The graphic's own colour (the template's tint) with that alpha.
 void SetAlpha(engine::UiGraphic* graphic, float alpha) {
     if (graphic == nullptr) return;
-    graphic->setColor(engine::Color(1, 1, 1, alpha));
+    const engine::Color c = graphic->color();
+    graphic->setColor(engine::Color(c.r, c.g, c.b, alpha));
 }
 
 std::string Golden(int32_t coins) {
@@ -92,7 +99,14 @@ std::pair<int32_t, int32_t> MBalanceWinPanel::ScoreSplit(int32_t comboCoins, int
 }
 
 std::vector<std::string> MBalanceWinPanel::PreLoadComponents(const VArgs& args) {
-    return MPanel::PreLoadComponents(args);
+    std::vector<std::string> list = MPanel::PreLoadComponents(args);
+    for (const char* effect : {"effect_fly_star", "effect_fly_ticket"})
+        list.push_back(MUIModule::GetUIAssetShortPath(effect, EUIAsset::Component));
+    return list;
+}
+
+engine::Vector3 MBalanceWinPanel::ScreenPoint(const engine::Transform* widget) const {
+    return MPaidContinue::ScreenPoint(*this, widget);
 }
 
 void MBalanceWinPanel::After(float seconds, std::function<void()> step) {
@@ -295,6 +309,12 @@ float MBalanceWinPanel::ShowPiggyAndGetItem() {
                 MTools::CoinTextConversion(static_cast<int32_t>(row->scale * static_cast<float>(coins)));
             if (piggyGold != 0) text += " + " + MTools::CoinTextConversion(piggyGold);
             _view->piggy_coin_text->setText(text + "</font>");
+            After(kPiggyCoinsAt, [this] {
+                if (!_view || !_view->piggy_coin_text || !_view->piggy_image) return;
+                MTools::PlayFlyCoinEffect(ScreenPoint(_view->piggy_coin_text->transform()),
+                                          ScreenPoint(_view->piggy_image->transform()), rectTransform(), this,
+                                          camera(), {-120, 160, 0}, {120, -160, 0}, kPiggyCoins);
+            });
         }
         wait = full ? 1.5f : 3.0f;
         After(wait, [this] {
@@ -415,6 +435,11 @@ void MBalanceWinPanel::PlayCoinAnim() {
     _coinsTaken = true;
     if (!_view) return;
     Show(_view->coin_button_area, false);
+    if (_view->coin_image && _view->coin_icon) {
+        MTools::PlayFlyCoinEffect(ScreenPoint(_view->coin_image->transform()),
+                                  ScreenPoint(_view->coin_icon->transform()), rectTransform(), this, camera(),
+                                  {-190, -150, 0}, {190, 150, 0}, kFlyCoins);
+    }
     Play(kCoinSound);
     const int32_t coins = Count(EItem::GOLD);
     const int32_t total = mPlayGame ? mPlayGame->totalBalanceGold() : 0;
@@ -466,19 +491,17 @@ void MBalanceWinPanel::WinCounters() {
 
 void MBalanceWinPanel::DoUpdate() {
     MPanel::DoUpdate();
-    if (!_continueTextCouldFlash || !_view || !_view->continue_text) return;
-    if (engine::Time::frameCount() % kFlashFrames != 0) return;
-    const std::weak_ptr<VLogic> self = weak_from_this();
-    auto fade = engine::UiTweens::Fade(_view->continue_text.get(), b ? 1.0f : 0.0f, 1);
-    fade->OnComplete([this, self] {
-        if (!self.expired()) b = !b;
-    });
+    if (_continueTextCouldFlash && _view) LevelPanelTools::Blink(_view->continue_text, b, kFlashFrames);
 }
 
 void MBalanceWinPanel::OnClickSurfaceButton() {
     if (_isLevelAllComplete || !_view) return;
     if (_view->surface_button) _view->surface_button->setInteractable(false);
     Play(kButtonSound);
+    if (_view->medal && _view->star_icon) {
+        MTools::PlayFlyStarEffect(ScreenPoint(_view->medal.get()), ScreenPoint(_view->star_icon->transform()),
+                                  rectTransform(), this, camera(), {350, -175, 0}, {-350, 175, 0});
+    }
     Show(_view->medal, false);
     Play(kStarSound);
     After(1, [this] {
@@ -507,6 +530,15 @@ void MBalanceWinPanel::OnClickToMapButton() {
 void MBalanceWinPanel::OnClickNextLevelButton() {
     MPaidContinue::Member member;
     member.owner = this;
+    if (_view) {
+        if (_view->ticket_icon) member.ticketFrom = _view->ticket_icon->transform();
+        if (_view->earned_area) {
+            member.videoFrom = _view->earned_area;
+        } else if (_view->earned_value_text) {
+            member.videoFrom = _view->earned_value_text->transform();
+        }
+        if (_view->next_level_button) member.button = _view->next_level_button->transform();
+    }
     const std::weak_ptr<VLogic> self = weak_from_this();
     member.setInteractable = [this, self](bool on) {
         if (self.expired() || !_view) return;

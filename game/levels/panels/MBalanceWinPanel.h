@@ -62,6 +62,7 @@ class MBalanceWinPanel : public MPanel {
     void PlayCoinAnim();
     void WinCounters();
     void SetCost();
+    engine::Vector3 ScreenPoint(const engine::Transform* widget) const;
     // Runs step after seconds of unscaled time while this panel is alive.
     void After(float seconds, std::function<void()> step);
 

@@ -7,6 +7,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/device/Analytics.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/V.h"
@@ -42,9 +43,22 @@ void Start(bool retry) {
     MPaidContinue::StartNextPlay();
 }
 
+// One ticket flies from a widget to the member's button.
+void FlyTicket(const MPaidContinue::Member& member, const engine::Handle<engine::Transform>& from) {
+    VPanel* panel = member.owner;
+    if (panel == nullptr || panel->isDestroyed() || panel->camera() == nullptr || !from || !member.button)
+        return;
+    MTools::PlayFlyTicketEffect(MPaidContinue::ScreenPoint(*panel, from.get()),
+                                MPaidContinue::ScreenPoint(*panel, member.button.get()),
+                                panel->rectTransform(), panel, panel->camera(), engine::Vector3(-180, 210, 0),
+                                engine::Vector3(180, -210, 0));
+}
+
 // The ticket flies to the button; the play starts once it has landed.
-void AfterFlight(const MPaidContinue::Member& member, std::function<void()> then) {
+void AfterFlight(const MPaidContinue::Member& member, const engine::Handle<engine::Transform>& from,
+                 std::function<void()> then) {
     if (member.setInteractable) member.setInteractable(false);
+    FlyTicket(member, from);
     engine::Tweens::DelayedCall(
         MPaidContinue::kFlySeconds,
         [member, then = std::move(then)] {
@@ -82,6 +96,12 @@ void MPaidContinue::ShowCost(const VPanel& panel, engine::Image* image, engine::
     if (text != nullptr) text->setText(cost.second);
 }
 
+engine::Vector3 MPaidContinue::ScreenPoint(const VPanel& panel, const engine::Transform* widget) {
+    engine::Camera* camera = panel.camera();
+    if (camera == nullptr || widget == nullptr) return engine::Vector3::zero();
+    return camera->WorldToScreenPoint(widget->position());
+}
+
 void MPaidContinue::After(const std::weak_ptr<VLogic>& owner, float seconds, std::function<void()> step) {
     engine::Tweens::DelayedCall(
         seconds,
@@ -101,7 +121,7 @@ EContinuePay MPaidContinue::Click(const Member& member) {
         archive->ModifyItemNum(EItem::TICKET, -1, false);
         engine::Analytics::ResourceEvent(engine::ResourceFlow::Sink, "Ticket", 1, "LevelEntry",
                                          "TicketLevelEntry");
-        AfterFlight(member, [retry] { Start(retry); });
+        AfterFlight(member, member.ticketFrom, [retry] { Start(retry); });
         return EContinuePay::Ticket;
     }
     if (archive->GetItemNum(EItem::GOLD) >= price) {
@@ -129,7 +149,7 @@ EContinuePay MPaidContinue::Click(const Member& member) {
                                              static_cast<float>(award[1]), "IncentiveAds", "RetryAdsReward");
             engine::Analytics::DesignEvent("Incentive_Ads_Watched:IA_Interface:Retry_Ticket_1");
             live->ModifyItemNum(EItem::TICKET, -1, false);
-            AfterFlight(member, [retry] {
+            AfterFlight(member, member.videoFrom, [retry] {
                 engine::Analytics::ResourceEvent(engine::ResourceFlow::Sink, "Ticket", 1, "LevelEntry",
                                                  "TicketLevelEntry");
                 Start(retry);

@@ -9,6 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/math/Vector3.h"
+#include "engine/object/Handle.h"
+#include "engine/object/Transform.h"
 #include "framework/core/VArgs.h"
 
 namespace engine {
@@ -38,6 +41,11 @@ class MPaidContinue {
         std::function<void(bool)> setInteractable;
         // The press effect of the member's button.
         std::function<void()> showPress;
+        // Where the paying ticket flies from (the ticket strip's icon; after a video, the
+        // member's own start point) and to (the member's button).
+        engine::Handle<engine::Transform> ticketFrom;
+        engine::Handle<engine::Transform> videoFrom;
+        engine::Handle<engine::Transform> button;
     };
 
     // One click of the member's button; which way it paid (Shop: nothing was paid).
@@ -52,6 +60,8 @@ class MPaidContinue {
     // Writes a cost (sprite name, text) into the button's cost image and text.
     static void ShowCost(const VPanel& panel, engine::Image* image, engine::Text* text,
                          const std::pair<std::string, std::string>& cost);
+    // A widget's place on the screen, seen through the panel's camera; the origin without them.
+    static engine::Vector3 ScreenPoint(const VPanel& panel, const engine::Transform* widget);
     // Runs step after seconds of unscaled time while owner lives: the result panels' timelines.
     static void After(const std::weak_ptr<VLogic>& owner, float seconds, std::function<void()> step);
 };

@@ -254,10 +254,13 @@ TEST_F(LevelResultTest, ALostLevelCountsSavesAndRetriesByTicketThenByCoinsElseTh
     const auto row = game->levelRowData();
     const int32_t price = row->entranceTicket;
     row->entranceTicket = 500;
-    EXPECT_EQ(MPaidContinue::Click({loss.get(), true, nullptr, nullptr}), EContinuePay::Shop);
+    MPaidContinue::Member retry;
+    retry.owner = loss.get();
+    retry.retry = true;
+    EXPECT_EQ(MPaidContinue::Click(retry), EContinuePay::Shop);
     EXPECT_TRUE(ui()->IsPanelWillOpened<MShopPanel>());
     row->entranceTicket = 0;
-    EXPECT_EQ(MPaidContinue::Click({loss.get(), true, nullptr, nullptr}), EContinuePay::Coins);
+    EXPECT_EQ(MPaidContinue::Click(retry), EContinuePay::Coins);
     row->entranceTicket = price;
 }
 
