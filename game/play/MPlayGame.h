@@ -296,6 +296,19 @@ class MPlayGame : public VLogic {
         const int32_t rank = value % 100;
         return suit >= 1 && suit <= 4 && rank >= 1 && rank <= 13;
     }
+    // A set of ranks as bits 1 to 13: the rank of a card value, none for any other value.
+    static uint16_t RankBit(int32_t value) {
+        return IsCardValue(value) ? static_cast<uint16_t>(1u << (value % 100)) : 0;
+    }
+    // Whether value connects to a card of some rank of the set: CheckDespelAble against each.
+    static bool ConnectsToRanks(int32_t value, uint16_t ranks) {
+        if (!IsCardValue(value)) return false;
+        const int32_t rank = value % 100;
+        uint32_t near = (1u << (rank - 1)) | (1u << (rank + 1));
+        if (rank == 1) near |= 1u << 13;
+        if (rank == 13) near |= 1u << 1;
+        return (ranks & near) != 0;
+    }
 
     void DoUpdate() override;
     void DoDestroy() override;
@@ -322,6 +335,17 @@ class MPlayGame : public VLogic {
     void Wire(std::shared_ptr<MUIPoker> poker);
     int32_t DrawFromCollected(const std::function<bool(int32_t)>& wanted, bool anyQualifies);
     std::vector<std::shared_ptr<MUIDeskPoker>> PlayableDeskPokers() const;
+    // The ranks of the playable desk cards, for the stock draw's options.
+    uint16_t PlayableRanks() const;
+    // A desk card or null, without a dynamic cast: each card class declares its type.
+    static MUIDeskPoker* AsDesk(MUIPoker* card) {
+        return card && card->IsA<MUIDeskPoker>() ? static_cast<MUIDeskPoker*>(card) : nullptr;
+    }
+    // The owning pointer of a card of the play (every card is made shared).
+    template <class T>
+    static std::shared_ptr<T> Owned(T& card) {
+        return std::static_pointer_cast<T>(card.shared_from_this());
+    }
     std::shared_ptr<MPokerView> NewView() const;
     void SchedulePhaseStep(float delay, void (MPlayGame::*step)());
     void CollectedErase(int32_t value);

@@ -144,7 +144,8 @@ bool MUIDeskPoker::lockedByPrePoker() const {
 }
 
 bool MUIDeskPoker::dispelAble() const {
-    return _isFront && _game.lock() && !lockedByPrePoker();
+    // Asked for every card several times a move: whether the play lives, without locking it.
+    return _isFront && !_game.expired() && !lockedByPrePoker();
 }
 
 bool MUIDeskPoker::frontAble() const {
