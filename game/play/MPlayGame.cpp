@@ -215,9 +215,7 @@ void MPlayGame::IndexDeskPoker(const std::shared_ptr<MUIDeskPoker>& card) {
 
 std::vector<int32_t> MPlayGame::nextPokerIDs(int32_t pokerID) const {
     std::vector<int32_t> ids;
-    for (const auto& [card, covered] :
-         std::ranges::equal_range(_pokerID2NextPokerIDListDict, pokerID, {}, &CoverPairs::value_type::first))
-        ids.push_back(covered);
+    for (const auto& [card, covered] : CoverPairsOf(pokerID)) ids.push_back(covered);
     return ids;
 }
 

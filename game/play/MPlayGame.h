@@ -5,6 +5,7 @@
 // answers durations, and every delayed step runs on the tween clock.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -109,6 +110,11 @@ class MPlayGame : public VLogic {
     bool isToolBasketSendReward() const { return _isToolBasketSendReward; }
     void setIsToolBasketSendReward(bool value) { _isToolBasketSendReward = value; }
     std::shared_ptr<MUIDeskPoker> GetDeskPokerByPockerID(int32_t pokerID) const;
+    // The same card without taking a share of it; null when it is not on the desk.
+    const MUIDeskPoker* DeskPokerOnDesk(int32_t pokerID) const {
+        const auto* card = FindDeskPoker(pokerID);
+        return card && (*card)->onDesk() ? card->get() : nullptr;
+    }
     int32_t GetDeskPokerCount() const { return static_cast<int32_t>(_deskPokersList.size()); }
     int32_t currentRepertoryCount() const { return static_cast<int32_t>(_repertoryPokerList.size()); }
     std::shared_ptr<MUIRepertoryPoker> GetNextHandPoker() const;
@@ -132,11 +138,13 @@ class MPlayGame : public VLogic {
     }
     // The ids of the cards that card lies on, in depth order.
     std::vector<int32_t> nextPokerIDs(int32_t pokerID) const;
-    // Whether a desk card of the current board with that id is still on the desk.
-    bool IsOnDesk(int32_t pokerID) const {
-        const auto* card = FindDeskPoker(pokerID);
-        return card && (*card)->onDesk();
+    // The same as (card id, id of a card it lies on) pairs, without a copy.
+    auto CoverPairsOf(int32_t pokerID) const {
+        return std::ranges::equal_range(_pokerID2NextPokerIDListDict, pokerID, {},
+                                        &CoverPairs::value_type::first);
     }
+    // Whether a desk card of the current board with that id is still on the desk.
+    bool IsOnDesk(int32_t pokerID) const { return DeskPokerOnDesk(pokerID) != nullptr; }
 
     // --- moves ---
     // The tap entry: ignored for collected and discarded cards, in the first half second of play,
