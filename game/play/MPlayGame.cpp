@@ -792,6 +792,24 @@ std::vector<std::shared_ptr<MUIDeskPoker>> MPlayGame::PlayableDeskPokers() const
     return out;
 }
 
+MPlayGame::ValueRanks MPlayGame::RanksOf(int32_t value) {
+    constexpr int32_t kValues = 500;
+    static const auto table = [] {
+        std::array<ValueRanks, kValues> out{};
+        for (int32_t v = 0; v < kValues; ++v) {
+            if (!IsCardValue(v)) continue;
+            const int32_t rank = v % 100;
+            out[static_cast<size_t>(v)].rank = static_cast<uint16_t>(1u << rank);
+            for (int32_t other = 1; other <= 13; ++other) {
+                if (CheckDespelAble(v, 100 + other))
+                    out[static_cast<size_t>(v)].near |= static_cast<uint16_t>(1u << other);
+            }
+        }
+        return out;
+    }();
+    return value >= 0 && value < kValues ? table[static_cast<size_t>(value)] : ValueRanks{};
+}
+
 uint16_t MPlayGame::PlayableRanks() const {
     uint16_t ranks = 0;
     for (const auto& card : _deskPokersList) {
@@ -891,9 +909,10 @@ void MPlayGame::countTheLimitScore() {
 
 void MPlayGame::DynamicAdjustDiffultyPointA(bool) {
     int32_t count = 0;
+    const auto& desk = MUIDeskPoker::StaticType();
     for (const auto* pile : {&_collectPokerList, &_discardPokerList}) {
         for (const auto& card : *pile) {
-            if (AsDesk(card.get())) ++count;
+            if (card->GetType().Is(desk)) ++count;
         }
     }
     const int32_t last = _impactDiffultyIndexList.empty() ? 0 : _impactDiffultyIndexList.back();

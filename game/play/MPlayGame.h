@@ -305,23 +305,22 @@ class MPlayGame : public VLogic {
         return suit >= 1 && suit <= 4 && rank >= 1 && rank <= 13;
     }
     // A set of ranks as bits 1 to 13: the rank of a card value, none for any other value.
-    static uint16_t RankBit(int32_t value) {
-        return IsCardValue(value) ? static_cast<uint16_t>(1u << (value % 100)) : 0;
-    }
+    static uint16_t RankBit(int32_t value) { return RanksOf(value).rank; }
     // Whether value connects to a card of some rank of the set: CheckDespelAble against each.
-    static bool ConnectsToRanks(int32_t value, uint16_t ranks) {
-        if (!IsCardValue(value)) return false;
-        const int32_t rank = value % 100;
-        uint32_t near = (1u << (rank - 1)) | (1u << (rank + 1));
-        if (rank == 1) near |= 1u << 13;
-        if (rank == 13) near |= 1u << 1;
-        return (ranks & near) != 0;
-    }
+    // Read from a table: the value draws ask it of every waiting value.
+    static bool ConnectsToRanks(int32_t value, uint16_t ranks) { return (RanksOf(value).near & ranks) != 0; }
 
     void DoUpdate() override;
     void DoDestroy() override;
 
   protected:
+    // A value's own rank and the ranks it connects to, as rank sets; both empty for a value that
+    // is no card value.
+    struct ValueRanks {
+        uint16_t rank = 0;
+        uint16_t near = 0;
+    };
+    static ValueRanks RanksOf(int32_t value);
     // Collected values in the order they were first collected, with the move they left play at.
     using CollectedMap = std::vector<std::pair<int32_t, int32_t>>;
     // The desk cards by id, sorted by id. A board holds a few dozen cards: one array searched by
