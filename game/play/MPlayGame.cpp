@@ -792,24 +792,6 @@ std::vector<std::shared_ptr<MUIDeskPoker>> MPlayGame::PlayableDeskPokers() const
     return out;
 }
 
-MPlayGame::ValueRanks MPlayGame::RanksOf(int32_t value) {
-    constexpr int32_t kValues = 500;
-    static const auto table = [] {
-        std::array<ValueRanks, kValues> out{};
-        for (int32_t v = 0; v < kValues; ++v) {
-            if (!IsCardValue(v)) continue;
-            const int32_t rank = v % 100;
-            out[static_cast<size_t>(v)].rank = static_cast<uint16_t>(1u << rank);
-            for (int32_t other = 1; other <= 13; ++other) {
-                if (CheckDespelAble(v, 100 + other))
-                    out[static_cast<size_t>(v)].near |= static_cast<uint16_t>(1u << other);
-            }
-        }
-        return out;
-    }();
-    return value >= 0 && value < kValues ? table[static_cast<size_t>(value)] : ValueRanks{};
-}
-
 uint16_t MPlayGame::PlayableRanks() const {
     uint16_t ranks = 0;
     for (const auto& card : _deskPokersList) {
@@ -859,7 +841,8 @@ float MPlayGame::OpenRepertoryPoker() {
             const uint16_t ranks = PlayableRanks();
             const auto connects = [ranks](int32_t v) { return ConnectsToRanks(v, ranks); };
             const auto& waiting = _waittingPokerValueList;
-            const auto options = static_cast<int32_t>(std::count_if(waiting.begin(), waiting.end(), connects));
+            const auto options =
+                static_cast<int32_t>(std::count_if(waiting.begin(), waiting.end(), connects));
             if (options > 0) {
                 value = NthWhere(waiting, engine::Random::Range(0, options), connects);
                 option = true;

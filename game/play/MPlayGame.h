@@ -40,6 +40,34 @@ class MOpenModule;
 class MToolBasketModule;
 class Tool_basketRowData;
 
+// A value's own rank and the ranks it connects to (one apart, ace and king connected), as sets
+// of ranks (bits 1 to 13); both empty for a value that is no card value (suit 1 to 4 in the
+// hundreds, rank 1 to 13).
+struct CardRanks {
+    uint16_t rank = 0;
+    uint16_t near = 0;
+};
+constexpr CardRanks ComputeCardRanks(int32_t value) {
+    const int32_t suit = value / 100;
+    const int32_t rank = value % 100;
+    if (suit < 1 || suit > 4 || rank < 1 || rank > 13) return {};
+    uint32_t near = (1u << (rank - 1)) | (1u << (rank + 1));
+    if (rank == 1) near |= 1u << 13;
+    if (rank == 13) near |= 1u << 1;
+    return {static_cast<uint16_t>(1u << rank), static_cast<uint16_t>(near & 0x3ffeu)};
+}
+// Read from a table for the values a card can hold: the value draws ask it of every waiting value.
+inline constexpr int32_t kTabledCardValues = 500;
+inline constexpr auto kCardRanksTable = [] {
+    std::array<CardRanks, kTabledCardValues> out{};
+    for (int32_t v = 0; v < kTabledCardValues; ++v) out[static_cast<size_t>(v)] = ComputeCardRanks(v);
+    return out;
+}();
+constexpr CardRanks CardRanksOf(int32_t value) {
+    return value >= 0 && value < kTabledCardValues ? kCardRanksTable[static_cast<size_t>(value)]
+                                                   : ComputeCardRanks(value);
+}
+
 enum class EPlayPhase : int32_t { Ready = 0, Layouted = 1, Dealing = 2, Gaming = 3, Break = 4, Balabced = 5 };
 
 // The in-play screen's buttons a hint can point at.
@@ -304,23 +332,18 @@ class MPlayGame : public VLogic {
         const int32_t rank = value % 100;
         return suit >= 1 && suit <= 4 && rank >= 1 && rank <= 13;
     }
-    // A set of ranks as bits 1 to 13: the rank of a card value, none for any other value.
-    static uint16_t RankBit(int32_t value) { return RanksOf(value).rank; }
+    // The rank set of a card value, none for any other value.
+    static uint16_t RankBit(int32_t value) { return CardRanksOf(value).rank; }
     // Whether value connects to a card of some rank of the set: CheckDespelAble against each.
     // Read from a table: the value draws ask it of every waiting value.
-    static bool ConnectsToRanks(int32_t value, uint16_t ranks) { return (RanksOf(value).near & ranks) != 0; }
+    static bool ConnectsToRanks(int32_t value, uint16_t ranks) {
+        return (CardRanksOf(value).near & ranks) != 0;
+    }
 
     void DoUpdate() override;
     void DoDestroy() override;
 
   protected:
-    // A value's own rank and the ranks it connects to, as rank sets; both empty for a value that
-    // is no card value.
-    struct ValueRanks {
-        uint16_t rank = 0;
-        uint16_t near = 0;
-    };
-    static ValueRanks RanksOf(int32_t value);
     // Collected values in the order they were first collected, with the move they left play at.
     using CollectedMap = std::vector<std::pair<int32_t, int32_t>>;
     // The desk cards by id, sorted by id. A board holds a few dozen cards: one array searched by

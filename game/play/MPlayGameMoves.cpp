@@ -290,8 +290,7 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         onHandPockerChange.Invoke(_handPoker.get(), old.get());
         // Increase cards climb for the eaten desk card and for the hand it was replaced by.
         if (AsDesk(old.get())) ++climbs;
-        if (AsDesk(_handPoker.get()) ||
-            (_handPoker && old && _handPoker->pokerType() != EPokerType::Wild))
+        if (AsDesk(_handPoker.get()) || (_handPoker && old && _handPoker->pokerType() != EPokerType::Wild))
             ++climbs;
     }
     ClimbIncrease(card, climbers, climbs);
