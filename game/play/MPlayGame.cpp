@@ -215,9 +215,7 @@ void MPlayGame::IndexDeskPoker(const std::shared_ptr<MUIDeskPoker>& card) {
 
 std::vector<int32_t> MPlayGame::nextPokerIDs(int32_t pokerID) const {
     std::vector<int32_t> ids;
-    for (const auto& [card, covered] :
-         std::ranges::equal_range(_pokerID2NextPokerIDListDict, pokerID, {}, &CoverPairs::value_type::first))
-        ids.push_back(covered);
+    for (const auto& [card, covered] : CoverPairsOf(pokerID)) ids.push_back(covered);
     return ids;
 }
 
@@ -783,14 +781,14 @@ int32_t MPlayGame::DrawFromCollected(const std::function<bool(int32_t)>& wanted,
 }
 
 int32_t MPlayGame::GetNextDeskPokerValue() {
-    const int32_t hand = _handPoker ? _handPoker->pokerValue() : 0;
+    const uint16_t hand = RankBit(_handPoker ? _handPoker->pokerValue() : 0);
     const auto& waiting = _waittingPokerValueList;
     const auto options = static_cast<int32_t>(std::count_if(
-        waiting.begin(), waiting.end(), [hand](int32_t value) { return CheckDespelAble(value, hand); }));
+        waiting.begin(), waiting.end(), [hand](int32_t value) { return ConnectsToRanks(value, hand); }));
     const auto total = static_cast<int32_t>(waiting.size());
     const float threshold = OptionThreshold(options, total, _currentDiffultyPoint);
     const bool wantOption = threshold >= 0 && engine::Random::value() <= threshold;
-    auto wanted = [&](int32_t value) { return CheckDespelAble(value, hand) == wantOption; };
+    auto wanted = [&](int32_t value) { return ConnectsToRanks(value, hand) == wantOption; };
     // Every desk card turned up draws, so the option and other lists are counted, not built.
     const int32_t count = wantOption ? options : total - options;
     if (count > 0) return NthWhere(waiting, engine::Random::Range(0, count), wanted);
@@ -805,23 +803,32 @@ std::vector<std::shared_ptr<MUIDeskPoker>> MPlayGame::PlayableDeskPokers() const
     return out;
 }
 
+uint16_t MPlayGame::PlayableRanks() const {
+    uint16_t ranks = 0;
+    for (const auto& card : _deskPokersList) {
+        if (card->dispelAble()) ranks |= RankBit(card->pokerValue());
+    }
+    return ranks;
+}
+
 int32_t MPlayGame::GetNextRepertoryPokerValue(bool& isOptionList) {
-    const auto playable = PlayableDeskPokers();
-    auto connects = [&](int32_t value) {
-        return std::any_of(playable.begin(), playable.end(),
-                           [&](const auto& card) { return CheckDespelAble(value, card->pokerValue()); });
-    };
-    std::vector<int32_t> options, others;
-    for (const int32_t value : _waittingPokerValueList) (connects(value) ? options : others).push_back(value);
-    float threshold =
-        OptionThreshold(static_cast<int32_t>(options.size()),
-                        static_cast<int32_t>(_waittingPokerValueList.size()), _currentDiffultyPoint);
+    // Counted, not built, as for the desk draw: the options are the waiting values that connect
+    // to a playable desk card.
+    const uint16_t ranks = PlayableRanks();
+    const auto connects = [ranks](int32_t value) { return ConnectsToRanks(value, ranks); };
+    const auto& waiting = _waittingPokerValueList;
+    const auto options = static_cast<int32_t>(std::count_if(waiting.begin(), waiting.end(), connects));
+    const auto total = static_cast<int32_t>(waiting.size());
+    float threshold = OptionThreshold(options, total, _currentDiffultyPoint);
     if (threshold > 0) threshold += _dynamicAdjustCOptionRateAddation;
     const bool wantOption = threshold >= 0 && engine::Random::value() <= threshold;
     isOptionList = wantOption;
-    const auto& wanted = wantOption ? options : others;
-    if (!wanted.empty())
-        return wanted[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(wanted.size())))];
+    const int32_t count = wantOption ? options : total - options;
+    if (count > 0) {
+        return NthWhere(waiting, engine::Random::Range(0, count),
+                        [&](int32_t value) { return connects(value) == wantOption; });
+    }
+    const auto playable = PlayableDeskPokers();
     return DrawFromCollected(
         [&](int32_t value) {
             if (wantOption) return connects(value);
@@ -842,16 +849,13 @@ float MPlayGame::OpenRepertoryPoker() {
         const auto row = levelRowData();
         if (row && row->index == 2 && !option) {
             // This level always hands out a move when the deck still holds one.
-            const auto playable = PlayableDeskPokers();
-            std::vector<int32_t> options;
-            for (const int32_t v : _waittingPokerValueList) {
-                if (std::any_of(playable.begin(), playable.end(),
-                                [&](const auto& desk) { return CheckDespelAble(v, desk->pokerValue()); }))
-                    options.push_back(v);
-            }
-            if (!options.empty()) {
-                value = options[static_cast<size_t>(
-                    engine::Random::Range(0, static_cast<int32_t>(options.size())))];
+            const uint16_t ranks = PlayableRanks();
+            const auto connects = [ranks](int32_t v) { return ConnectsToRanks(v, ranks); };
+            const auto& waiting = _waittingPokerValueList;
+            const auto options =
+                static_cast<int32_t>(std::count_if(waiting.begin(), waiting.end(), connects));
+            if (options > 0) {
+                value = NthWhere(waiting, engine::Random::Range(0, options), connects);
                 option = true;
             }
         }
@@ -872,18 +876,21 @@ void MPlayGame::CheckPokerValueUseLoop() {
     const size_t total = _deskPokersList.size() + _collectPokerList.size() + _discardPokerList.size() +
                          _repertoryPokerList.size();
     if (total < 52) return;
-    std::vector<int32_t> visible;
-    for (const auto& card : _deskPokersList) {
-        if (card->isFront() && card->pokerValue() != 0) visible.push_back(card->pokerValue());
-    }
-    if (_handPoker) visible.push_back(_handPoker->pokerValue());
-    const CollectedMap copy = _pokerValue2DespelRoundDict;
-    for (const auto& [value, round] : copy) {
-        if (_currentRound - round >= useloopInterval && !Contains(visible, value)) {
-            _waittingPokerValueList.push_back(value);
-            CollectedErase(value);
-        }
-    }
+    const auto due = [this](const auto& entry) { return _currentRound - entry.second >= useloopInterval; };
+    // Most moves return none: the visible values are only looked at when some value is due.
+    if (std::none_of(_pokerValue2DespelRoundDict.begin(), _pokerValue2DespelRoundDict.end(), due)) return;
+    const auto visible = [this](int32_t value) {
+        if (_handPoker && _handPoker->pokerValue() == value) return true;
+        return std::any_of(_deskPokersList.begin(), _deskPokersList.end(), [value](const auto& card) {
+            return card->isFront() && card->pokerValue() != 0 && card->pokerValue() == value;
+        });
+    };
+    // In the collected order, each value at most once: back to the waiting list and out of the map.
+    std::erase_if(_pokerValue2DespelRoundDict, [&](const auto& entry) {
+        if (!due(entry) || visible(entry.first)) return false;
+        _waittingPokerValueList.push_back(entry.first);
+        return true;
+    });
 }
 
 void MPlayGame::countTheLimitScore() {
@@ -896,9 +903,10 @@ void MPlayGame::countTheLimitScore() {
 
 void MPlayGame::DynamicAdjustDiffultyPointA(bool) {
     int32_t count = 0;
+    const auto& desk = MUIDeskPoker::StaticType();
     for (const auto* pile : {&_collectPokerList, &_discardPokerList}) {
         for (const auto& card : *pile) {
-            if (std::dynamic_pointer_cast<MUIDeskPoker>(card)) ++count;
+            if (card->GetType().Is(desk)) ++count;
         }
     }
     const int32_t last = _impactDiffultyIndexList.empty() ? 0 : _impactDiffultyIndexList.back();

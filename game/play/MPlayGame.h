@@ -5,6 +5,7 @@
 // answers durations, and every delayed step runs on the tween clock.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +39,34 @@ class MLevelModule;
 class MOpenModule;
 class MToolBasketModule;
 class Tool_basketRowData;
+
+// A value's own rank and the ranks it connects to (one apart, ace and king connected), as sets
+// of ranks (bits 1 to 13); both empty for a value that is no card value (suit 1 to 4 in the
+// hundreds, rank 1 to 13).
+struct CardRanks {
+    uint16_t rank = 0;
+    uint16_t near = 0;
+};
+constexpr CardRanks ComputeCardRanks(int32_t value) {
+    const int32_t suit = value / 100;
+    const int32_t rank = value % 100;
+    if (suit < 1 || suit > 4 || rank < 1 || rank > 13) return {};
+    uint32_t near = (1u << (rank - 1)) | (1u << (rank + 1));
+    if (rank == 1) near |= 1u << 13;
+    if (rank == 13) near |= 1u << 1;
+    return {static_cast<uint16_t>(1u << rank), static_cast<uint16_t>(near & 0x3ffeu)};
+}
+// Read from a table for the values a card can hold: the value draws ask it of every waiting value.
+inline constexpr int32_t kTabledCardValues = 500;
+inline constexpr auto kCardRanksTable = [] {
+    std::array<CardRanks, kTabledCardValues> out{};
+    for (int32_t v = 0; v < kTabledCardValues; ++v) out[static_cast<size_t>(v)] = ComputeCardRanks(v);
+    return out;
+}();
+constexpr CardRanks CardRanksOf(int32_t value) {
+    return value >= 0 && value < kTabledCardValues ? kCardRanksTable[static_cast<size_t>(value)]
+                                                   : ComputeCardRanks(value);
+}
 
 enum class EPlayPhase : int32_t { Ready = 0, Layouted = 1, Dealing = 2, Gaming = 3, Break = 4, Balabced = 5 };
 
@@ -109,6 +138,11 @@ class MPlayGame : public VLogic {
     bool isToolBasketSendReward() const { return _isToolBasketSendReward; }
     void setIsToolBasketSendReward(bool value) { _isToolBasketSendReward = value; }
     std::shared_ptr<MUIDeskPoker> GetDeskPokerByPockerID(int32_t pokerID) const;
+    // The same card without taking a share of it; null when it is not on the desk.
+    const MUIDeskPoker* DeskPokerOnDesk(int32_t pokerID) const {
+        const auto* card = FindDeskPoker(pokerID);
+        return card && (*card)->onDesk() ? card->get() : nullptr;
+    }
     int32_t GetDeskPokerCount() const { return static_cast<int32_t>(_deskPokersList.size()); }
     int32_t currentRepertoryCount() const { return static_cast<int32_t>(_repertoryPokerList.size()); }
     std::shared_ptr<MUIRepertoryPoker> GetNextHandPoker() const;
@@ -142,11 +176,13 @@ class MPlayGame : public VLogic {
     }
     // The ids of the cards that card lies on, in depth order.
     std::vector<int32_t> nextPokerIDs(int32_t pokerID) const;
-    // Whether a desk card of the current board with that id is still on the desk.
-    bool IsOnDesk(int32_t pokerID) const {
-        const auto* card = FindDeskPoker(pokerID);
-        return card && (*card)->onDesk();
+    // The same as (card id, id of a card it lies on) pairs, without a copy.
+    auto CoverPairsOf(int32_t pokerID) const {
+        return std::ranges::equal_range(_pokerID2NextPokerIDListDict, pokerID, {},
+                                        &CoverPairs::value_type::first);
     }
+    // Whether a desk card of the current board with that id is still on the desk.
+    bool IsOnDesk(int32_t pokerID) const { return DeskPokerOnDesk(pokerID) != nullptr; }
 
     // --- moves ---
     // The tap entry: ignored for collected and discarded cards, in the first half second of play,
@@ -306,6 +342,13 @@ class MPlayGame : public VLogic {
         const int32_t rank = value % 100;
         return suit >= 1 && suit <= 4 && rank >= 1 && rank <= 13;
     }
+    // The rank set of a card value, none for any other value.
+    static uint16_t RankBit(int32_t value) { return CardRanksOf(value).rank; }
+    // Whether value connects to a card of some rank of the set: CheckDespelAble against each.
+    // Read from a table: the value draws ask it of every waiting value.
+    static bool ConnectsToRanks(int32_t value, uint16_t ranks) {
+        return (CardRanksOf(value).near & ranks) != 0;
+    }
 
     void DoUpdate() override;
     void DoDestroy() override;
@@ -332,6 +375,17 @@ class MPlayGame : public VLogic {
     void Wire(std::shared_ptr<MUIPoker> poker);
     int32_t DrawFromCollected(const std::function<bool(int32_t)>& wanted, bool anyQualifies);
     std::vector<std::shared_ptr<MUIDeskPoker>> PlayableDeskPokers() const;
+    // The ranks of the playable desk cards, for the stock draw's options.
+    uint16_t PlayableRanks() const;
+    // A desk card or null, without a dynamic cast: each card class declares its type.
+    static MUIDeskPoker* AsDesk(MUIPoker* card) {
+        return card && card->IsA<MUIDeskPoker>() ? static_cast<MUIDeskPoker*>(card) : nullptr;
+    }
+    // The owning pointer of a card of the play (every card is made shared).
+    template <class T>
+    static std::shared_ptr<T> Owned(T& card) {
+        return std::static_pointer_cast<T>(card.shared_from_this());
+    }
     std::shared_ptr<MPokerView> NewView() const;
     void SchedulePhaseStep(float delay, void (MPlayGame::*step)());
     void CollectedErase(int32_t value);

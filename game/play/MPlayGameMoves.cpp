@@ -234,10 +234,10 @@ void MPlayGame::OnPokerClick(MUIPoker* poker) {
 
 void MPlayGame::OperatePoker(MUIPoker* target) {
     if (!target || _flowTweener || target == _handPoker.get()) return;
-    if (auto* desk = dynamic_cast<MUIDeskPoker*>(target)) {
+    if (auto* desk = AsDesk(target)) {
         OperateDeskPoker(*desk);
-    } else if (auto* stock = dynamic_cast<MUIRepertoryPoker*>(target)) {
-        OperateRepertoryPoker(*stock);
+    } else if (target->IsA<MUIRepertoryPoker>()) {
+        OperateRepertoryPoker(*static_cast<MUIRepertoryPoker*>(target));
     }
 }
 
@@ -255,7 +255,7 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         HintReset();
         return;
     }
-    const auto card = target.SharedAs<MUIDeskPoker>();
+    const auto card = Owned(target);
     const auto climbers = IncreaseClimbers(&target);
     int32_t climbs = 0;
     const auto remembered = _currentComboRowData;
@@ -289,9 +289,8 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         RankRun().push_back(target.pokerValue() % 100);
         onHandPockerChange.Invoke(_handPoker.get(), old.get());
         // Increase cards climb for the eaten desk card and for the hand it was replaced by.
-        if (dynamic_cast<MUIDeskPoker*>(old.get())) ++climbs;
-        if (dynamic_cast<MUIDeskPoker*>(_handPoker.get()) ||
-            (_handPoker && old && _handPoker->pokerType() != EPokerType::Wild))
+        if (AsDesk(old.get())) ++climbs;
+        if (AsDesk(_handPoker.get()) || (_handPoker && old && _handPoker->pokerType() != EPokerType::Wild))
             ++climbs;
     }
     ClimbIncrease(card, climbers, climbs);
@@ -315,7 +314,7 @@ void MPlayGame::OperateRepertoryPoker(MUIRepertoryPoker& target) {
     if (_deskPokersList.empty() || (_handPoker && _handPoker->pokerType() == EPokerType::Wild) ||
         _repertoryPokerList.empty() || _repertoryPokerList.front().get() != &target)
         return;
-    const auto card = target.SharedAs<MUIRepertoryPoker>();
+    const auto card = Owned(target);
     PlaySound(_currentComboAwardTimes == 0 ? 10037 : 10038);
     if (ComboOpen()) {
         _openOperate2ComboInfoDict[card] = {_comboAwardIndex, _currentComboAwardTimes};
@@ -377,7 +376,7 @@ bool MPlayGame::ReplaceHandByWild(bool doTry) {
 // --- card handlers ---
 
 void MPlayGame::OnPokerDeal(MUIPoker* poker) {
-    if (auto* desk = dynamic_cast<MUIDeskPoker*>(poker)) OnSpecialDeal(*desk);
+    if (auto* desk = AsDesk(poker)) OnSpecialDeal(*desk);
     onPokerDeal.Invoke(poker);
 }
 
@@ -390,21 +389,21 @@ void MPlayGame::OnPokerCollect(MUIPoker* poker) {
     // Only the top three collected cards stay shown.
     if (_collectPokerList.size() >= kCollectShown)
         _collectPokerList[_collectPokerList.size() - kCollectShown]->SetLayer(kHiddenLayer);
-    _collectPokerList.push_back(poker->SharedAs<MUIPoker>());
+    _collectPokerList.push_back(Owned(*poker));
     PoolOnCollected(poker->pokerValue());
 }
 
 void MPlayGame::OnPokerDisCard(MUIPoker* poker) {
     if (_handPoker.get() == poker) _handPoker.reset();
-    _discardPokerList.push_back(poker->SharedAs<MUIPoker>());
+    _discardPokerList.push_back(Owned(*poker));
     if (_discardPokerList.size() > 1) _discardPokerList[_discardPokerList.size() - 2]->SetLayer(kHiddenLayer);
     PoolOnCollected(poker->pokerValue());
-    if (poker->pokerType() == EPokerType::Key && dynamic_cast<MUIDeskPoker*>(poker)) UnlockLocksets();
+    if (poker->pokerType() == EPokerType::Key && AsDesk(poker)) UnlockLocksets();
     onPokerDisCard.Invoke(poker);
 }
 
 void MPlayGame::OnPokerHand(MUIPoker* poker) {
-    _handPoker = poker->SharedAs<MUIPoker>();
+    _handPoker = Owned(*poker);
     PoolOnHand(poker->pokerValue());
 }
 

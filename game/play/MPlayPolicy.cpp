@@ -1,6 +1,7 @@
 // The headless player.
 #include "game/play/MPlayPolicy.h"
 
+#include <array>
 #include <vector>
 
 #include "game/play/MDealEntry.h"
@@ -15,15 +16,21 @@ std::optional<EPlayPolicy> MPlayPolicy::ByName(const std::string& name) {
 }
 
 MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) const {
+    const auto& desk = game.deskPokers();
+    // The face-up cards free to play, by rank: a card's follow-ups are those one rank away.
+    std::array<int32_t, 15> openByRank{};
+    for (const auto& card : desk) {
+        if (card->dispelAble() && MPlayGame::IsCardValue(card->pokerValue()))
+            ++openByRank[static_cast<size_t>(card->pokerValue() % 100)];
+    }
     MUIPoker* best = nullptr;
     int32_t bestScore = -1;
-    const auto& desk = game.deskPokers();
     for (const auto& card : desk) {
         if (!game.CheckDeskPokerDespelAble(*card)) continue;
         // Keys and reward cards leave the hand as it is: always worth taking.
         int32_t score = card->pokerValue() == 0 ? 1000 : 0;
-        for (const int32_t id : game.nextPokerIDs(card->pokerID())) {
-            const auto under = game.GetDeskPokerByPockerID(id);
+        for (const auto& [self, id] : game.CoverPairsOf(card->pokerID())) {
+            const auto* under = game.DeskPokerOnDesk(id);
             if (!under) continue;
             bool freed = true;
             for (const int32_t over : under->layoutRowData()->prePokerIDS) {
@@ -31,11 +38,13 @@ MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) const {
             }
             if (freed) score += 4;
         }
-        // A card that leaves another face-up card playable keeps the run going.
-        for (const auto& other : desk) {
-            if (other != card && other->dispelAble() &&
-                MPlayGame::CheckDespelAble(other->pokerValue(), card->pokerValue()))
-                score += 1;
+        // A card that leaves another face-up card playable keeps the run going (the card itself
+        // is of its own rank, never one away).
+        if (MPlayGame::IsCardValue(card->pokerValue())) {
+            const int32_t rank = card->pokerValue() % 100;
+            score += openByRank[static_cast<size_t>(rank - 1)] + openByRank[static_cast<size_t>(rank + 1)];
+            if (rank == 1) score += openByRank[13];
+            if (rank == 13) score += openByRank[1];
         }
         if (score > bestScore) {
             bestScore = score;

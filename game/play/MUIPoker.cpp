@@ -134,17 +134,12 @@ std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game,
     return card;
 }
 
-bool MUIDeskPoker::lockedByPrePoker() const {
-    if (_coverCount >= 0) return _coverCount > 0;
+bool MUIDeskPoker::SearchCovers() const {
     const auto logic = _game.lock();
     if (!logic) return false;
     const auto* game = static_cast<const MPlayGame*>(logic.get());
     return std::any_of(_row->prePokerIDS.begin(), _row->prePokerIDS.end(),
                        [&](int32_t id) { return game->IsOnDesk(id); });
-}
-
-bool MUIDeskPoker::dispelAble() const {
-    return _isFront && _game.lock() && !lockedByPrePoker();
 }
 
 bool MUIDeskPoker::frontAble() const {

@@ -109,10 +109,11 @@ class MUIDeskPoker : public MUIPoker {
 
     const std::shared_ptr<LayoutRowData>& layoutRowData() const { return _row; }
     int32_t pokerID() const { return _row->pokerID; }
-    // Face up and no card lying on it is still on the desk.
-    bool dispelAble() const;
+    // Face up and no card lying on it is still on the desk. Inline: asked of every card several
+    // times a move; whether the play lives is read without locking it.
+    bool dispelAble() const { return _isFront && !_game.expired() && !lockedByPrePoker(); }
     // Some card lying on it is still on the desk.
-    bool lockedByPrePoker() const;
+    bool lockedByPrePoker() const { return _coverCount >= 0 ? _coverCount > 0 : SearchCovers(); }
     // May turn face up: no sun locks it, and its row lays it face up or nothing covers it.
     bool frontAble() const;
     // Set by DoDespel: the card goes to the hand, or has sent itself to the discard pile.
@@ -142,6 +143,8 @@ class MUIDeskPoker : public MUIPoker {
 
   private:
     friend class MPlayGame;
+    // The cover test before the play has counted the covers: a search of the desk.
+    bool SearchCovers() const;
     std::shared_ptr<LayoutRowData> _row;
     bool _handAble = false;
     bool _disCardAble = false;

@@ -111,7 +111,11 @@ TEST_F(AuthoredLevelsTest, TheBoardPrintsCardsCoversHandAndStock) {
     EXPECT_NE(text.find("desk 20 cards"), std::string::npos) << text;
     EXPECT_NE(text.find("hand " + MDealEntry::CardName(game->currentHandPoker()->pokerValue())),
               std::string::npos);
-    EXPECT_NE(text.find("stock 19 cards"), std::string::npos) << text;
+    // The level's stock less the first hand card.
+    const auto row = V::SheetData<LevelSheetData>(MDefine::ALL_LEVELS)->GetRowData(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(text.find("stock " + std::to_string(row->operateAbleNums - 1) + " cards"), std::string::npos)
+        << text;
     EXPECT_EQ(MDealEntry::CardName(412), "QD");
     EXPECT_EQ(MDealEntry::CardName(110), "10S");
     EXPECT_EQ(MDealEntry::CardName(0), "--");

@@ -3,6 +3,9 @@
 // the cards added to it.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "tests/game/play/PlayFixture.h"
 
@@ -26,6 +29,28 @@ TEST(MatchRule, RanksOneApartWithAceAndKingConnected) {
     }
     for (const int32_t bad : {0, 1, 13, 14, 500, 114, 100, -101})
         EXPECT_FALSE(MPlayGame::CheckDespelAble(bad, 102)) << bad;
+}
+
+// The value draws test a value against the ranks of the playable cards at once: the same answer
+// as the rule against each card, for every value a card can hold and the edges around them.
+TEST(MatchRule, RankSetsAgreeWithTheRule) {
+    std::vector<int32_t> values = {-101, -1, 0, 1, 13, 14, 99, 100, 114, 499, 500, 501, 513, 1001};
+    for (int32_t suit = 100; suit <= 400; suit += 100) {
+        for (int32_t rank = 0; rank <= 14; ++rank) values.push_back(suit + rank);
+    }
+    for (const int32_t card : values) {
+        for (const int32_t value : values) {
+            ASSERT_EQ(MPlayGame::ConnectsToRanks(value, MPlayGame::RankBit(card)),
+                      MPlayGame::CheckDespelAble(value, card))
+                << value << " against " << card;
+        }
+    }
+    // A set of several ranks connects when one of them does.
+    const uint16_t tenAndKing = MPlayGame::RankBit(110) | MPlayGame::RankBit(413);
+    for (const auto& [value, connects] : std::vector<std::pair<int32_t, bool>>{
+             {109, true}, {211, true}, {301, true}, {412, true}, {105, false}, {110, false}}) {
+        EXPECT_EQ(MPlayGame::ConnectsToRanks(value, tenAndKing), connects) << value;
+    }
 }
 
 class MovesTest : public PlayTest {};
