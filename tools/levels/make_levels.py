@@ -156,7 +156,7 @@ def place_specials(rng, cards, level):
     for _ in range(min(1, kinds.get("items", 0))):
         c = take(covered)
         if c:
-            c["type"], c["params"], c["front"] = GET_ITEMS, [10001, 50, 10001], True
+            c["type"], c["params"], c["front"] = GET_ITEMS, [10005, 1, 10005], True
     return by_id
 
 
