@@ -156,6 +156,22 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         }
         return {};
     }
+    if (word == "drag") {
+        step.kind = StepKind::Drag;
+        float* numbers[4] = {&step.point.x, &step.point.y, &step.point2.x, &step.point2.y};
+        std::string_view left = rest;
+        for (float* number : numbers) {
+            std::string_view after;
+            if (!ParseNumber(FirstWord(left, after), *number)) {
+                return "drag needs x1 y1 x2 y2 and a number of frames, not \"" + Echo(rest) + "\"";
+            }
+            left = after;
+        }
+        if (!ParseNumber(left, step.frames) || step.frames < 1) {
+            return "drag needs a whole number of frames (1 or more) after its points";
+        }
+        return {};
+    }
     if (word == "back") return noArguments(StepKind::Back);
     if (word == "pause") return noArguments(StepKind::Pause);
     if (word == "resume") return noArguments(StepKind::Resume);
@@ -331,6 +347,18 @@ ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ScriptHost host)
 
 bool ScriptRunner::Advance() {
     if (failed()) return false;
+    if (dragging_ != nullptr) {
+        // One move a frame along the line, then the release.
+        const ScriptStep& drag = *dragging_;
+        if (++dragMoves_ <= drag.frames) {
+            const float f = static_cast<float>(dragMoves_) / static_cast<float>(drag.frames);
+            engine::Input::QueuePointerMove(drag.point + (drag.point2 - drag.point) * f);
+        } else {
+            engine::Input::QueuePointerUp(drag.point2);
+            dragging_ = nullptr;
+        }
+        return true;
+    }
     if (framesLeft_ > 0) {
         --framesLeft_;
         return true;
@@ -434,6 +462,11 @@ int ScriptRunner::Run(const ScriptStep& step) {
         }
         case StepKind::TapAt:
             engine::Input::QueueClick(step.point);
+            return 1;
+        case StepKind::Drag:
+            engine::Input::QueuePointerDown(step.point);
+            dragging_ = &step;
+            dragMoves_ = 0;
             return 1;
         case StepKind::Back:
             engine::Input::QueueKey(engine::Key::Back);
