@@ -162,6 +162,22 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         }
         return {};
     }
+    if (word == "drag") {
+        step.kind = StepKind::Drag;
+        float* numbers[4] = {&step.point.x, &step.point.y, &step.point2.x, &step.point2.y};
+        std::string_view left = rest;
+        for (float* number : numbers) {
+            std::string_view after;
+            if (!ParseNumber(FirstWord(left, after), *number)) {
+                return "drag needs x1 y1 x2 y2 and a number of frames, not \"" + Echo(rest) + "\"";
+            }
+            left = after;
+        }
+        if (!ParseNumber(left, step.frames) || step.frames < 1) {
+            return "drag needs a whole number of frames (1 or more) after its points";
+        }
+        return {};
+    }
     if (word == "back") return noArguments(StepKind::Back);
     if (word == "pause") return noArguments(StepKind::Pause);
     if (word == "resume") return noArguments(StepKind::Resume);
@@ -386,6 +402,18 @@ bool ScriptRunner::PlayFrame() {
 
 bool ScriptRunner::Advance() {
     if (failed()) return false;
+    if (dragging_ != nullptr) {
+        // One move a frame along the line, then the release.
+        const ScriptStep& drag = *dragging_;
+        if (++dragMoves_ <= drag.frames) {
+            const float f = static_cast<float>(dragMoves_) / static_cast<float>(drag.frames);
+            engine::Input::QueuePointerMove(drag.point + (drag.point2 - drag.point) * f);
+        } else {
+            engine::Input::QueuePointerUp(drag.point2);
+            dragging_ = nullptr;
+        }
+        return true;
+    }
     if (framesLeft_ > 0) {
         --framesLeft_;
         return true;
@@ -451,7 +479,8 @@ bool ScriptRunner::Advance() {
 void ScriptRunner::Abort(const std::string& why) {
     if (failed() || finished()) return;
     // The step still owed frames or waiting, or else the one that was next.
-    const bool running = framesLeft_ > 0 || waiting_ != nullptr || playing_ != nullptr;
+    const bool running =
+        framesLeft_ > 0 || waiting_ != nullptr || playing_ != nullptr || dragging_ != nullptr;
     const size_t at = running ? next_ - 1 : next_;
     Fail(steps_[at], why);
 }
@@ -497,6 +526,11 @@ int ScriptRunner::Run(const ScriptStep& step) {
         }
         case StepKind::TapAt:
             engine::Input::QueueClick(step.point);
+            return 1;
+        case StepKind::Drag:
+            engine::Input::QueuePointerDown(step.point);
+            dragging_ = &step;
+            dragMoves_ = 0;
             return 1;
         case StepKind::Back:
             engine::Input::QueueKey(engine::Key::Back);

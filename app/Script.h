@@ -26,6 +26,7 @@ enum class StepKind {
     Wait,
     Tap,
     TapAt,
+    Drag,
     Back,
     Pause,
     Resume,
@@ -53,8 +54,11 @@ struct ScriptStep {
     // Tap, ExpectText: scene path. ExpectPanel: the panel's full type name. ExpectArchive: member
     // name. Screenshot: file. Print: the text.
     std::string target;
-    // TapAt: screen pixels, origin bottom-left.
+    // TapAt, Drag: screen pixels, origin bottom-left (Drag: where it starts). Drag: frames of
+    // movement.
     engine::Vector2 point;
+    // Drag: where it ends.
+    engine::Vector2 point2;
     // MoveClock: ticks added to the clock's offset.
     int64_t ticks = 0;
     // ExpectText: the text. ExpectPanel, WaitPanel: closed, opening, opened or closing.
@@ -110,8 +114,8 @@ class ScriptRunner {
     void Abort(const std::string& why);
 
     bool finished() const {
-        return failed() ||
-               (next_ >= steps_.size() && framesLeft_ == 0 && waiting_ == nullptr && playing_ == nullptr);
+        return failed() || (next_ >= steps_.size() && framesLeft_ == 0 && waiting_ == nullptr &&
+                            playing_ == nullptr && dragging_ == nullptr);
     }
     bool failed() const { return error_.has_value(); }
     const std::optional<ScriptError>& error() const { return error_; }
@@ -135,6 +139,9 @@ class ScriptRunner {
     // The play-level step under way and its player.
     const ScriptStep* playing_ = nullptr;
     std::unique_ptr<ScriptLevelPlayer> player_;
+    // The drag under way and the frames of movement it has made.
+    const ScriptStep* dragging_ = nullptr;
+    int dragMoves_ = 0;
     std::optional<ScriptError> error_;
 };
 

@@ -79,4 +79,31 @@ void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out) {
     for (const Keyed& k : keyed) out.push_back(k.quad);
 }
 
+namespace {
+
+// Whether p lies inside the convex quad a b c d (either winding).
+bool Inside(const Vector2 (&q)[4], Vector2 p) {
+    bool positive = false;
+    bool negative = false;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 a = q[i];
+        const Vector2 b = q[(i + 1) % 4];
+        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        positive = positive || cross > 0;
+        negative = negative || cross < 0;
+    }
+    return !(positive && negative);
+}
+
+}  // namespace
+
+const SpriteRenderer* PickWorldSprite(const Camera& camera, Vector2 screenPoint) {
+    std::vector<WorldQuad> quads;
+    CollectWorldSprites(camera, quads);
+    for (auto it = quads.rbegin(); it != quads.rend(); ++it) {
+        if (Inside(it->corners, screenPoint)) return it->renderer;
+    }
+    return nullptr;
+}
+
 }  // namespace engine

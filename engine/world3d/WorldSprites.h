@@ -33,4 +33,8 @@ struct WorldQuad {
 // near plane or past the far plane, on layers the camera does not draw, or without a picture are left out.
 void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out);
 
+// The sprite drawn on top at a screen point (pixels, origin bottom-left): the last one in drawing
+// order whose quad holds the point; null where the camera shows no sprite there.
+const SpriteRenderer* PickWorldSprite(const Camera& camera, Vector2 screenPoint);
+
 }  // namespace engine

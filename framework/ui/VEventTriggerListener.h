@@ -22,6 +22,9 @@ class VEventTriggerListener : public engine::Component,
 
     // The listener on go, added when there is none; null for no object.
     static VEventTriggerListener* Get(engine::SceneObject* go);
+    // Press feedback: while go is pressed, target (go itself when null) stands at scale; on release
+    // it is back at 1. Nothing for no object.
+    static void AddPressScale(engine::SceneObject* go, float scale, engine::SceneObject* target = nullptr);
 
     VoidDelegate onClick;
     VoidDelegate onDown;

@@ -100,6 +100,10 @@ void MBuilding::AttachInstance(engine::SceneObject* instance) {
             engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionChange);
         ctrl->onEvolutionSpeedUpAble +=
             engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionSpeedUpAble);
+    } else if (MBuildCtrl* build = instance->GetComponent<MBuildCtrl>()) {
+        _buildCtrl = build;
+        build->onBuildStateChange +=
+            engine::Event<MBuildCtrl::EBuildFlow>::Handler::Bind(this, &MBuilding::OnBuildStateChange);
     }
     for (VSpriteAtlasCollector* collector : instance->GetComponentsInChildren<VSpriteAtlasCollector>()) {
         if (!collector->enabled()) continue;
@@ -112,16 +116,19 @@ void MBuilding::AttachInstance(engine::SceneObject* instance) {
 
 void MBuilding::RefreshTimeline() {
     MEvolutionCtrl* ctrl = _ctrl.get();
-    if (!_dyData || ctrl == nullptr) return;
+    MBuildCtrl* build = _buildCtrl.get();
+    if (!_dyData || (ctrl == nullptr && build == nullptr)) return;
     if (!_dyData->inBuild()) {
-        ctrl->Ready(_dyData->level());
+        if (ctrl != nullptr) ctrl->Ready(_dyData->level());
+        if (build != nullptr) build->Ready(_dyData->level());
         return;
     }
     const float pass =
         static_cast<float>(_dyData->passTime()) / static_cast<float>(engine::DateTime::TicksPerSecond);
     float wait = _dyData->speedUp() ? 0 : _dyData->costSeconds();
     if (!_dyData->speedUp() && wait == 0) wait = -1;
-    ctrl->Evolution(_dyData->level(), pass, wait);
+    if (ctrl != nullptr) ctrl->Evolution(_dyData->level(), pass, wait);
+    if (build != nullptr) build->Build(_dyData->level(), pass, wait);
 }
 
 void MBuilding::Build() {
@@ -145,13 +152,29 @@ void MBuilding::Build() {
 
 void MBuilding::SpeedUp() {
     if (MEvolutionCtrl* ctrl = _ctrl.get()) ctrl->SpeedUp();
+    if (MBuildCtrl* build = _buildCtrl.get()) build->SpeedUp();
 }
 
 void MBuilding::ManualFinish() {
     MEvolutionCtrl* ctrl = _ctrl.get();
-    if (ctrl == nullptr) return;
+    MBuildCtrl* build = _buildCtrl.get();
+    if (ctrl == nullptr && build == nullptr) return;
+    // The level-by-level control would show the next level before the record may finish.
+    if (build != nullptr && !(_dyData && _dyData->IsFinishable())) return;
     if (const auto audio = V::AudioModule()) audio->Play(MBuildingDynamicData::kFinishSound);
-    ctrl->ManualFinish();
+    if (ctrl != nullptr) ctrl->ManualFinish();
+    if (build != nullptr) build->ManualFinish();
+}
+
+bool MBuilding::TapFinish() {
+    const MEvolutionCtrl* ctrl = _ctrl.get();
+    const MBuildCtrl* build = _buildCtrl.get();
+    const bool waits = (ctrl != nullptr && ctrl->flow() == EEvolutionFlow::Click) ||
+                       (build != nullptr && build->currentBuildFlow() == MBuildCtrl::EBuildFlow::WaitClick &&
+                        !build->autoFinish());
+    if (!waits || !_dyData || !_dyData->IsFinishable()) return false;
+    ManualFinish();
+    return true;
 }
 
 void MBuilding::OnEvolutionChange(MEvolutionCtrl* ctrl) {
@@ -161,6 +184,29 @@ void MBuilding::OnEvolutionChange(MEvolutionCtrl* ctrl) {
 
 void MBuilding::OnEvolutionSpeedUpAble(MEvolutionCtrl*) {
     onBuildingSpeedUpAble(this);
+}
+
+void MBuilding::OnBuildStateChange(MBuildCtrl::EBuildFlow flow) {
+    // Told to the tips in the timeline's stages: the build button goes as the construction
+    // starts, the countdown shows while it waits, the finish button at the click stop.
+    switch (flow) {
+        case MBuildCtrl::EBuildFlow::Building:
+            onBuildingStateChange(this, EEvolutionFlow::ToWatting);
+            return;
+        case MBuildCtrl::EBuildFlow::Waiting:
+            onBuildingStateChange(this, EEvolutionFlow::Waiting);
+            if (_dyData && !_dyData->IsFinishable()) onBuildingSpeedUpAble(this);
+            return;
+        case MBuildCtrl::EBuildFlow::WaitClick:
+            onBuildingStateChange(this, EEvolutionFlow::Click);
+            return;
+        case MBuildCtrl::EBuildFlow::Finish:
+            if (_dyData) _dyData->Finish();
+            onBuildingStateChange(this, EEvolutionFlow::Finish);
+            return;
+        default:
+            return;
+    }
 }
 
 void MBuilding::DoDestroy() {
@@ -178,6 +224,11 @@ void MBuilding::DoDestroy() {
             engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionSpeedUpAble);
     }
     _ctrl = nullptr;
+    if (MBuildCtrl* build = _buildCtrl.get()) {
+        build->onBuildStateChange -=
+            engine::Event<MBuildCtrl::EBuildFlow>::Handler::Bind(this, &MBuilding::OnBuildStateChange);
+    }
+    _buildCtrl = nullptr;
     if (engine::SceneObject* instance = _prefabInstance.get()) {
         if (const auto pool = V::templatePool()) pool->RetrieveInstance(instance, false);
     }

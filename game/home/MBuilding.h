@@ -11,6 +11,7 @@
 #include "engine/object/Handle.h"
 #include "framework/resources/VSyncSceneObject.h"
 #include "game/home/HomeRecords.h"
+#include "game/home/MBuildCtrl.h"
 #include "game/home/MEvolutionCtrl.h"
 #include "game/home/tables/BuildingSheetData.h"
 
@@ -30,6 +31,8 @@ class MBuilding : public VSyncSceneObject {
     MBuildingDynamicData::Ptr data() const { return _dyData; }
     engine::SceneObject* prefabInstance() const { return _prefabInstance.get(); }
     MEvolutionCtrl* ctrl() const { return _ctrl.get(); }
+    // The template's level-by-level control, taken when it has no timeline stages.
+    MBuildCtrl* buildCtrl() const { return _buildCtrl.get(); }
 
     // The template pool's short path of a Building row's template.
     static std::string PrefabPath(const BuildingRowData& row);
@@ -40,6 +43,10 @@ class MBuilding : public VSyncSceneObject {
     virtual void SpeedUp();
     // Asks the timeline to play on to the finish, which finishes the record.
     virtual void ManualFinish();
+    // A tap on the building in the farm: finishes a construction that stands waiting for its
+    // click (the only way to finish one without a timer on a level-by-level template). False
+    // when the building waits for nothing.
+    bool TapFinish();
 
     engine::Event<MBuilding*, EEvolutionFlow> onBuildingStateChange;
     engine::Event<MBuilding*> onBuildingSpeedUpAble;
@@ -59,11 +66,13 @@ class MBuilding : public VSyncSceneObject {
     void OnBuildingUnchain(MBuildingDynamicData::Ptr record);
     void OnEvolutionChange(MEvolutionCtrl* ctrl);
     void OnEvolutionSpeedUpAble(MEvolutionCtrl* ctrl);
+    void OnBuildStateChange(MBuildCtrl::EBuildFlow flow);
 
     std::shared_ptr<BuildingRowData> _rowData;
     MBuildingDynamicData::Ptr _dyData;
     engine::Handle<engine::SceneObject> _prefabInstance;
     engine::Handle<MEvolutionCtrl> _ctrl;
+    engine::Handle<MBuildCtrl> _buildCtrl;
     engine::Handle<VSpriteAtlasCollector> _collector;
     std::weak_ptr<MHomeScene> _homeScene;
     bool _listensUnchain = false;

@@ -11,9 +11,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/world3d/FollowCamera.h"
 #include "engine/world3d/KinematicBody.h"
+#include "engine/world3d/WorldSprites.h"
 #include "framework/core/V.h"
 #include "framework/resources/VSpriteAtlasCollector.h"
 #include "framework/resources/VSpriteAtlasPool.h"
@@ -264,6 +266,19 @@ engine::TweenPtr MHomeScene::FocusOnBuilding(const engine::Vector3& position, fl
     return _virualPlayerMoveSequence;
 }
 
+bool MHomeScene::TapBuilding(engine::Vector2 screenPoint) {
+    engine::Camera* eye = camera();
+    const engine::SpriteRenderer* hit = eye != nullptr ? engine::PickWorldSprite(*eye, screenPoint) : nullptr;
+    if (hit == nullptr || hit->sceneObject() == nullptr) return false;
+    for (const auto& [areaKey, area] : _key2AreaDict) {
+        for (const auto& [key, building] : area->buildings()) {
+            engine::SceneObject* model = building ? building->sceneobject() : nullptr;
+            if (model != nullptr && hit->sceneObject()->IsChildOf(model)) return building->TapFinish();
+        }
+    }
+    return false;
+}
+
 engine::Vector3 MHomeScene::DragStep(const engine::Vector3& moveDir, bool pointerMovedRight,
                                      const engine::Vector3& cameraForward, float dt, float speedScale) {
     const float pixels = std::clamp(moveDir.magnitude(), 0.0f, kMaxDragPixels);
@@ -282,17 +297,27 @@ void MHomeScene::Drag() {
     const bool forced = _virualPlayerMoveSequence && _virualPlayerMoveSequence->isPlaying() && _forceComplete;
     const engine::Vector2 pointer = engine::Input::pointerPosition();
     const engine::Vector3 now(pointer.x, pointer.y, 0);
-    if (engine::Input::pointerDownThisFrame() && !forced) {
+    const bool down = engine::Input::pointerDownThisFrame();
+    if (down && !forced) {
         const auto ui = V::UIModule();
         if (ui && ui->IsTouchOrMouseOnUI(pointer)) {
             _responerSceneOperate = false;
             _preMousePos = engine::Vector3();
+            _tapCandidate = false;
         } else {
             _responerSceneOperate = true;
             _preMousePos = now;
+            _tapCandidate = true;
+            _tapDownPos = now;
         }
-    } else if (engine::Input::pointerUpThisFrame()) {
+    }
+    if (_tapCandidate && (now - _tapDownPos).magnitude() > kTapPixels) _tapCandidate = false;
+    // A press and release in one frame (a scripted tap) ends the drag as well.
+    if (engine::Input::pointerUpThisFrame()) {
         _responerSceneOperate = false;
+        if (_tapCandidate) TapBuilding(pointer);
+        _tapCandidate = false;
+        return;
     }
     if (!_responerSceneOperate) return;
     if (_virualPlayerMoveSequence) {

@@ -60,6 +60,9 @@ class MHomeScene : public MScene {
     // The building object of this farm scene (a building whose area lies in it); null otherwise.
     std::shared_ptr<MBuilding> GetBuilding(int32_t buildingKey);
     std::shared_ptr<MCrop> GetCrop(int32_t cropKey);
+    // A tap on the farm at a screen point: the building drawn there finishes a construction that
+    // waits for its click. False when no building took it.
+    bool TapBuilding(engine::Vector2 screenPoint);
     // Glides the view onto a building or a point; the task chain acts when the returned tween
     // completes. Null for a building not shown in this scene.
     engine::TweenPtr FocusOnBuilding(int32_t buildingKey, bool forceComplete);
@@ -78,6 +81,8 @@ class MHomeScene : public MScene {
     static constexpr float kFocusTo = 25;
     static constexpr float kFocusSeconds = 3;
     static constexpr float kMaxDragPixels = 30;
+    // A touch that moves less than this from where it went down and comes up is a tap.
+    static constexpr float kTapPixels = 12;
     static inline const engine::Vector3 kFocusOffset{-3, 0, -3.5f};
 
   private:
@@ -98,6 +103,8 @@ class MHomeScene : public MScene {
     engine::TweenPtr _focusInTweener;
     engine::SequencePtr _virualPlayerMoveSequence;
     bool _forceComplete = false;
+    bool _tapCandidate = false;
+    engine::Vector3 _tapDownPos;
 };
 
 }  // namespace Lurix

@@ -121,6 +121,8 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
         {"# c\n\ntap\n", 3, "tap needs a scene path"},
         {"tap-at 10\n", 1, "tap-at needs two numbers"},
         {"tap-at 10 y\n", 1, "tap-at needs two numbers"},
+        {"drag 1 2 3\n", 1, "drag needs x1 y1 x2 y2"},
+        {"drag 1 2 3 4 0\n", 1, "drag needs a whole number of frames"},
         {"back now\n", 1, "back takes no arguments"},
         {"pause 1\n", 1, "pause takes no arguments"},
         {"clock two days\n", 1, "clock needs a whole number"},
@@ -316,6 +318,28 @@ TEST_F(ScriptRunnerTest, WaitingStepsHoldUntilTheirConditionOrFailAtTheirBound) 
     auto noArchive = Runner("set-archive _nextLevel = 2\n");
     EXPECT_EQ(Play(noArchive), 600);
     EXPECT_EQ(noArchive.error()->ToString(), "script:1: no archive module after 600 frames");
+}
+
+TEST_F(ScriptRunnerTest, ADragPressesMovesOneStepAFrameAndReleases) {
+    MakePanelCanvas("panel", 10);
+    RunFrames(1);
+    auto runner = Runner("drag 100 200 160 230 3\nwait 1\n");
+    std::vector<engine::Vector2> at;
+    std::vector<std::string> edges;
+    while (runner.Advance()) {
+        RunFrames(1);
+        at.push_back(engine::Input::pointerPosition());
+        edges.push_back(engine::Input::pointerDownThisFrame() ? "down"
+                        : engine::Input::pointerUpThisFrame() ? "up"
+                                                              : "-");
+    }
+    EXPECT_FALSE(runner.failed());
+    EXPECT_EQ(edges, (std::vector<std::string>{"down", "-", "-", "-", "up", "-"}));
+    ASSERT_EQ(at.size(), 6u);
+    EXPECT_FLOAT_EQ(at[0].x, 100);
+    EXPECT_FLOAT_EQ(at[1].x, 120);
+    EXPECT_FLOAT_EQ(at[2].y, 220);
+    EXPECT_FLOAT_EQ(at[3].x, 160);
 }
 
 TEST_F(ScriptRunnerTest, AbortNamesTheStepThatWasRunningOrNext) {

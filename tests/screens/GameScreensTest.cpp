@@ -404,9 +404,19 @@ TEST_F(GameScreensTest, TheFarmAtTheStartAndAfterTwoBuildings) {
     archive->ModifyItemNum(EItem::STAR, 20, false);
     buildings->UnchainBuilding(20002);
     buildings->GetBuildingData(20002)->RequestBuild(0, 0, 1);
-    ASSERT_TRUE(RunUntil([&] { return farm->GetBuilding(20002)->ctrl() != nullptr; }, 300));
+    ASSERT_TRUE(RunUntil([&] { return farm->GetBuilding(20002)->buildCtrl() != nullptr; }, 300));
     farm->GetBuilding(20001)->Build();
     farm->GetBuilding(20002)->Build();
+    // The barn is built level by level: its untimed step waits for a tap on it.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return farm->GetBuilding(20002)->buildCtrl()->currentBuildFlow() ==
+                   MBuildCtrl::EBuildFlow::WaitClick;
+        },
+        600));
+    const engine::Vector3 barn = farm->camera()->WorldToScreenPoint(
+        farm->GetBuilding(20002)->sceneobject()->transform()->position() + engine::Vector3(0, 0.8f, 0));
+    EXPECT_TRUE(farm->TapBuilding({barn.x, barn.y}));
     ASSERT_TRUE(RunUntil(
         [&] {
             return buildings->GetBuildingData(20001)->level() == 1 &&

@@ -23,7 +23,7 @@ expect-text Lurix/task_panel_canvas/task_panel(Clone)/frame/content_rect/task_it
 expect-text Lurix/task_panel_canvas/task_panel(Clone)/frame/content_rect/task_item_parent_rect/1001/bg_image/content_rect/others_rect/time_slider/time_text = 2m0s
 expect-text Lurix/task_panel_canvas/task_panel(Clone)/frame/content_rect/task_item_parent_rect/1001/bg_image/start_button/start_rect/start_text = Start
 expect-text Lurix/task_panel_canvas/task_panel(Clone)/frame/content_rect/task_item_parent_rect/1001/bg_image/start_button/start_cost_text = <font="english" material="english-white">2</font>
-screenshot build/task_panel.png
+screenshot task_panel.png
 # Start for two stars: the panel closes, the camera pans and the construction runs.
 tap Lurix/task_panel_canvas/task_panel(Clone)/frame/content_rect/task_item_parent_rect/1001/bg_image/start_button
 wait-panel Lurix.MTaskPanel closed
@@ -34,7 +34,7 @@ wait-panel Lurix.MTaskPanel opened
 wait 30
 expect-text Lurix/task_panel_canvas/task_panel(Clone)/frame/star_bg_rect/star_number_text = 3
 expect-text Lurix/task_panel_canvas/task_panel(Clone)/frame/content_rect/task_item_parent_rect/1001/bg_image/finish_button/finish_rect/finish_text = Finish
-screenshot build/task_panel_timer.png
+screenshot task_panel_timer.png
 # Finish now for coins: the speed-up panel shows the task and its price.
 tap Lurix/task_panel_canvas/task_panel(Clone)/frame/content_rect/task_item_parent_rect/1001/bg_image/finish_button
 wait-panel Lurix.MSpeedUpPanel opened
@@ -43,7 +43,7 @@ expect-text Lurix/speed_up_panel_canvas/speed_up_panel(Clone)/frame/title_text =
 expect-text Lurix/speed_up_panel_canvas/speed_up_panel(Clone)/frame/buttons_rect/confirm_rect/confirm_msg_text = Finish the construction now
 expect-text Lurix/speed_up_panel_canvas/speed_up_panel(Clone)/frame/buttons_rect/confirm_rect/confirm_button/confirm_button_content_rect/coin_text = 150
 expect-text Lurix/speed_up_panel_canvas/speed_up_panel(Clone)/frame/viewpoint_rect/speed_up_item(Clone)/bg_rect/content_rect/msg_text = Upgrade the farmhouse (level 2)
-screenshot build/speed_up_panel.png
+screenshot speed_up_panel.png
 tap Lurix/speed_up_panel_canvas/speed_up_panel(Clone)/frame/buttons_rect/confirm_rect/confirm_button
 wait-panel Lurix.MSpeedUpPanel closed
 wait-panel Lurix.MHomePanel opened
@@ -82,7 +82,7 @@ expect-text Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/title_text = H
 expect-text Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/income_label_text = Coins per harvest
 expect-text Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/income_rect/income_text = <font="english" material="english-new">1</font><font="english" material="english-new">,</font><font="english" material="english-new">030</font>
 expect-text Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/collect_rect/collect_button/collect_text = Collect
-screenshot build/harvest_dialog.png
+screenshot harvest_dialog.png
 tap Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/collect_rect/collect_button
 wait-panel Lurix.MDoredozPanel closed
 wait-panel Lurix.MHomePanel opened

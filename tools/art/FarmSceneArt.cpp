@@ -210,6 +210,16 @@ Painter Arrow(bool back) {
     return p;
 }
 
+// Over a building whose construction waits for a tap: a golden badge with a white tick.
+Painter TapMark() {
+    Painter p(96, 112);
+    p.Polygon({{34, 84}, {62, 84}, {48, 108}}, kGoldDark);
+    p.Circle(48, 46, 44, kGoldDark);
+    p.Circle(48, 44, 39, kGold);
+    p.Polygon({{26, 46}, {36, 36}, {44, 46}, {64, 24}, {74, 34}, {44, 64}}, kWhite);
+    return p;
+}
+
 void AddShared(AtlasSheet& sheet) {
     sheet.Add("ground_grass", Ground(256, kGrass, kGrassDark, 90));
     sheet.Add("ground_field", Field());
@@ -217,6 +227,7 @@ void AddShared(AtlasSheet& sheet) {
     sheet.Add("ground_water", Ground(256, kWater, Darker(kWater, 1.15f), 40));
     sheet.Add("scaffold", Scaffold());
     sheet.Add("plot_sign", Sign());
+    sheet.Add("tap_mark", TapMark());
     sheet.Add("tree", Tree());
     sheet.Add("bush", Bush());
     sheet.Add("fence", Fence());
@@ -258,8 +269,8 @@ void AddFarmArea2(AtlasSheet& sheet, const Fonts&) {
 }
 
 std::set<std::string> FarmSceneNames() {
-    std::set<std::string> names{"ground_grass", "ground_field",      "scaffold",
-                                "plot_sign",    "img_scene_arrow_1", "img_scene_arrow_2"};
+    std::set<std::string> names{"ground_grass",      "ground_field",      "scaffold", "plot_sign",
+                                "img_scene_arrow_1", "img_scene_arrow_2", "tap_mark"};
     for (const auto* list : {&Area1Buildings(), &Area2Buildings()}) {
         for (const BuildingLook& look : *list) {
             for (int level = 0; level < look.levels; ++level)

@@ -1,6 +1,8 @@
 // A building's tip.
 #include "game/home/panels/MBuildingTipsComponent.h"
 
+#include <string>
+
 #include <cmath>
 
 #include "engine/anim/Tweens.h"
@@ -51,6 +53,8 @@ MBuildingTipsComponent::MBuildingTipsComponent(const std::shared_ptr<MBuilding>&
     : MPoolUIComponent(kTemplateName, parent), _building(building) {
     _view = GetView<SceneTipComponentView>();
     _buildingKey = building ? building->buildingKey() : 0;
+    // Named by its building, so a script or a reader can tell the tips apart.
+    if (sceneobject() != nullptr) sceneobject()->setName(std::to_string(_buildingKey));
     if (MHomeScene* scene = MScene::Current<MHomeScene>()) _homeScene = scene->SharedAs<MHomeScene>();
     const auto buildings = V::Module<MBuildingModule>();
     _buildingData = buildings ? buildings->GetBuildingData(_buildingKey) : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/core/V.h"
+#include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
 #include "game/home/MCropModule.h"
 #include "game/home/MHomeScene.h"
@@ -81,6 +82,12 @@ void MDoredozPanel::DoStart() {
     MDialogTools::OnClick(_view->basket_button, this, &MDoredozPanel::OnClickBasketButton);
     MDialogTools::OnClick(_view->collect_button, this, &MDoredozPanel::OnClickCollectButton);
     MDialogTools::OnClick(_view->double_button, this, &MDoredozPanel::OnClickDoubleButton);
+    // Pressing either button shrinks its area until the release.
+    for (const auto& [button, area] : {std::pair{_view->collect_button.get(), _view->collect_rect.get()},
+                                       std::pair{_view->double_button.get(), _view->double_rect.get()}}) {
+        if (button && area)
+            VEventTriggerListener::AddPressScale(button->sceneObject(), kPressScale, area->sceneObject());
+    }
     if (_view->basket_button) {
         engine::SceneObject* basket = _view->basket_button->sceneObject();
         for (int32_t i = 0; i < basket->childCount(); ++i) {

@@ -152,12 +152,7 @@ void MHomePanel::DoStart() {
           _view->special_sale_icon_button.get(), _view->shop_button.get(), _view->coin_bg_button.get(),
           _view->christmas_gift_icon_button.get(), _view->festival_icon_button.get(),
           _view->sale_list_icon_button.get()}) {
-        if (!button || !button->sceneObject()) continue;
-        auto* listener = VEventTriggerListener::Get(button->sceneObject());
-        listener->onDown += [](engine::SceneObject* go) {
-            go->transform()->setLocalScale({0.9f, 0.9f, 0.9f});
-        };
-        listener->onUp += [](engine::SceneObject* go) { go->transform()->setLocalScale({1, 1, 1}); };
+        if (button) VEventTriggerListener::AddPressScale(button->sceneObject(), 0.9f);
     }
     if (const auto archive = Archive()) {
         archive->onItemChange +=

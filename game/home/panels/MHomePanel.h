@@ -19,6 +19,7 @@
 namespace Lurix {
 
 class MGatherCoinComponent;
+class UpdateRowData;
 
 struct SaleCountDownStructList;
 
@@ -103,6 +104,9 @@ class MHomePanel : public MPanel {
     void JudgeSaleFive();
     void JudgeSaleSix();
     void CheckUpdateAward();
+    // The Update row whose award this home visit offers: the app version is new to this archive,
+    // its award not yet taken, and a row names it; null otherwise. The loader asks it too.
+    static std::shared_ptr<UpdateRowData> UpdateAwardRow();
     void CheckPiggyAward();
     void CheckRate();
     void CheckFbAward();

@@ -268,40 +268,44 @@ void MHomePanel::JudgeSaleSix() {
     QueueSale(sales->JudgeOpenSalePanel());
 }
 
-void MHomePanel::CheckUpdateAward() {
+std::shared_ptr<UpdateRowData> MHomePanel::UpdateAwardRow() {
     const auto archive = Archive();
-    if (!archive) return;
+    if (!archive) return nullptr;
     const std::string& version = engine::Application::version();
-    if (archive->firstEnterGamingSceneVersionName == version) return;
+    if (archive->firstEnterGamingSceneVersionName == version) return nullptr;
     // The versions whose award was taken, each after a "~".
     const std::string& taken = archive->AlreadyGotUpdateAwardVersionStatistics();
     for (size_t start = 0; start <= taken.size();) {
         const size_t end = std::min(taken.find('~', start), taken.size());
-        if (std::string_view(taken).substr(start, end - start) == version) return;
+        if (std::string_view(taken).substr(start, end - start) == version) return nullptr;
         start = end + 1;
     }
     const auto table = Table<UpdateSheetData>();
-    if (!table) return;
+    if (!table) return nullptr;
     for (const auto& row : table->rows()) {
-        if (!row || row->version != version) continue;
-        if (row->reward.empty() || row->reward.front().list.size() < 2) return;
-        const int32_t item = row->reward.front().list[0];
-        const int32_t amount = row->reward.front().list[1];
-        MessagePanelAwardStruct award;
-        if (item == static_cast<int32_t>(EItem::GOLD)) {
-            award = MessagePanelAwardStruct(0, amount, 0);
-        } else if (item == static_cast<int32_t>(EItem::STAR)) {
-            award = MessagePanelAwardStruct(amount, 0, 0);
-        } else if (item == static_cast<int32_t>(EItem::TICKET)) {
-            award = MessagePanelAwardStruct(0, 0, amount);
-        } else {
-            return;
-        }
-        AddCachePanel(CachePanel(kUpdateAwardIndex,
-                                 Opener<MMessagePanel>({MessagePanelOpenType::UpdateAward, award, row->key})),
-                      true, false);
+        if (row && row->version == version) return row;
+    }
+    return nullptr;
+}
+
+void MHomePanel::CheckUpdateAward() {
+    const auto row = UpdateAwardRow();
+    if (!row || row->reward.empty() || row->reward.front().list.size() < 2) return;
+    const int32_t item = row->reward.front().list[0];
+    const int32_t amount = row->reward.front().list[1];
+    MessagePanelAwardStruct award;
+    if (item == static_cast<int32_t>(EItem::GOLD)) {
+        award = MessagePanelAwardStruct(0, amount, 0);
+    } else if (item == static_cast<int32_t>(EItem::STAR)) {
+        award = MessagePanelAwardStruct(amount, 0, 0);
+    } else if (item == static_cast<int32_t>(EItem::TICKET)) {
+        award = MessagePanelAwardStruct(0, 0, amount);
+    } else {
         return;
     }
+    AddCachePanel(CachePanel(kUpdateAwardIndex,
+                             Opener<MMessagePanel>({MessagePanelOpenType::UpdateAward, award, row->key})),
+                  true, false);
 }
 
 void MHomePanel::CheckPiggyAward() {

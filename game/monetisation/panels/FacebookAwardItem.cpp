@@ -22,15 +22,8 @@ FacebookAwardItem::FacebookAwardItem(engine::SceneObject* parent, float x, float
         const auto ui = V::UIModule();
         if (const auto home = ui ? ui->GetPanel<MHomePanel>() : nullptr) home->CheckHomeIntestitialAd();
     };
-    engine::Handle<engine::RectTransform> icon = _view->icon_rect;
-    VEventTriggerListener* relay = VEventTriggerListener::Get(_view->icon_button->sceneObject());
-    if (relay == nullptr) return;
-    relay->onDown += [icon](engine::SceneObject*) {
-        if (icon) icon->setLocalScale(engine::Vector3::one() * 0.85f);
-    };
-    relay->onUp += [icon](engine::SceneObject*) {
-        if (icon) icon->setLocalScale(engine::Vector3::one());
-    };
+    if (engine::RectTransform* icon = _view->icon_rect.get())
+        VEventTriggerListener::AddPressScale(_view->icon_button->sceneObject(), 0.85f, icon->sceneObject());
 }
 
 }  // namespace Lurix

@@ -58,13 +58,7 @@ void MSpecialSalePanel::DoStart() {
     using Click = engine::Delegate<void()>;
     if (_view->buy_button) {
         _view->buy_button->onClick += Click::Bind(this, &MSpecialSalePanel::OnClickBuy);
-        if (engine::SceneObject* button = _view->buy_button->sceneObject()) {
-            auto* listener = VEventTriggerListener::Get(button);
-            listener->onDown += [](engine::SceneObject* go) {
-                go->transform()->setLocalScale({0.85f, 0.85f, 1});
-            };
-            listener->onUp += [](engine::SceneObject* go) { go->transform()->setLocalScale({1, 1, 1}); };
-        }
+        VEventTriggerListener::AddPressScale(_view->buy_button->sceneObject(), 0.85f);
     }
     if (_view->close_button)
         _view->close_button->onClick += Click::Bind(this, &MSpecialSalePanel::OnClickClose);

@@ -53,16 +53,19 @@ void MOtherLoadingPanel::Opened() {
 void MOtherLoadingPanel::DoLateUpdate() {
     VOtherLoadingPanel::DoLateUpdate();
     if (showRate() == 1.0f) {
-        if (!_doStatistics) {
+        const auto ui = V::UIModule();
+        const auto scenes = _sceneModule.lock();
+        VScene* scene = scenes ? scenes->currentScene().get() : nullptr;
+        // The bar is full from the load's last step, which can come frames before the new scene
+        // is entered (a loader whose last batch waits for its preloads): the event names the scene
+        // the switch went to, so it waits for it.
+        if (!_doStatistics && scene != nullptr) {
             _doStatistics = true;
             MLoadingDesignEvent::Send(
                 MLoadingDesignEvent::SwitchName(engine::Application::version(),
                                                 MLoadingDesignEvent::CurrentSceneName()),
                 _openedTime);
         }
-        const auto ui = V::UIModule();
-        const auto scenes = _sceneModule.lock();
-        VScene* scene = scenes ? scenes->currentScene().get() : nullptr;
         if (ui && ui->IsPanelWillOpened(this) && !requestClosed()) {
             const auto home = _homePanel.lock();
             if (auto* homeScene = dynamic_cast<MHomeScene*>(scene); homeScene && home && home->isOpened()) {

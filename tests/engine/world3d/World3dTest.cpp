@@ -87,6 +87,24 @@ TEST_F(World3dTest, ABillboardFacesTheCameraAndStandsOnItsFoot) {
     EXPECT_NEAR(q.corners[0].y, foot.y, 0.5f);
 }
 
+TEST_F(World3dTest, APickFindsTheSpriteDrawnOnTopAtAPoint) {
+    SpriteRenderer* ground = Sprite("ground", {0, 0, 0}, -10);
+    ground->transform()->setLocalEulerAngles({90, 0, 0});
+    ground->transform()->setLocalScale({20, 20, 1});
+    const SpriteRenderer* farOne = Sprite("far", {0.2f, 0, 2}, 0, true);
+    const SpriteRenderer* nearOne = Sprite("near", {0, 0, 0}, 0, true);
+    // Where both boards stand the nearer is on top; above the far one's reach only the far one;
+    // beside them the ground; without it nothing.
+    const Vector3 foot = eye->WorldToScreenPoint({0, 0.3f, 0});
+    EXPECT_EQ(PickWorldSprite(*eye, {foot.x, foot.y}), nearOne);
+    const Vector3 top = eye->WorldToScreenPoint({0.2f, 0.9f, 2});
+    EXPECT_EQ(PickWorldSprite(*eye, {top.x, top.y}), farOne);
+    const Vector3 aside = eye->WorldToScreenPoint({3, 0, 0});
+    EXPECT_EQ(PickWorldSprite(*eye, {aside.x, aside.y}), ground);
+    ground->sceneObject()->SetActive(false);
+    EXPECT_EQ(PickWorldSprite(*eye, {aside.x, aside.y}), nullptr);
+}
+
 TEST_F(World3dTest, ABodySlidesAlongAWallAndStopsAtItsFace) {
     auto* wall = SceneObject::Create("wall")->AddComponent<StaticBox>();
     wall->transform()->setPosition({2, 0, 0});

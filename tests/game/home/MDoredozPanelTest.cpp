@@ -2,6 +2,7 @@
 // the doubled collect, the basket's pictures, and closing back to the home panel.
 #include <gtest/gtest.h>
 
+#include "framework/ui/VEventTriggerListener.h"
 #include "game/home/MCropModule.h"
 #include "game/home/panels/DoredozView.h"
 #include "game/home/panels/MDoredozPanel.h"
@@ -101,6 +102,22 @@ TEST_F(MDoredozPanelTest, CollectPaysTheHarvestOnceAndTheVideoPaysItTwice) {
     EXPECT_FALSE(Shown(panel()->view()->double_rect.get()));
     PressBack();
     EXPECT_TRUE(RunUntilClosed(MDoredozPanel::StaticType()));
+}
+
+TEST_F(MDoredozPanelTest, PressingCollectOrDoubleShrinksItsAreaUntilTheRelease) {
+    BootWithVideo();
+    ASSERT_TRUE(Ripen());
+    ASSERT_TRUE(OpenPanel());
+    DoredozView* v = panel()->view();
+    for (const auto& [button, area] : {std::pair{v->collect_button.get(), v->collect_rect.get()},
+                                       std::pair{v->double_button.get(), v->double_rect.get()}}) {
+        ASSERT_NE(button, nullptr);
+        auto* relay = VEventTriggerListener::Get(button->sceneObject());
+        relay->onDown(button->sceneObject());
+        EXPECT_FLOAT_EQ(area->sceneObject()->transform()->localScale().x, 0.85f);
+        relay->onUp(button->sceneObject());
+        EXPECT_FLOAT_EQ(area->sceneObject()->transform()->localScale().x, 1);
+    }
 }
 
 TEST_F(MDoredozPanelTest, TheBasketShowsThisScenesUnlockedCropsAndFliesThemToTheirLayoutPlaces) {

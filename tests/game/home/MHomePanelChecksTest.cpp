@@ -3,6 +3,7 @@
 
 #include "engine/platform/Application.h"
 #include "framework/core/V.h"
+#include "game/home/MHomeLoader.h"
 #include "game/home/panels/MSceneTitlePanel.h"
 #include "game/home/tables/UpdateSheetData.h"
 #include "game/monetisation/panels/MPiggyAwardPanel.h"
@@ -221,14 +222,16 @@ TEST_F(MHomePanelChecksTest, UpdateAwardOncePerLaterVersion) {
         std::string taken;
         int32_t item;
         bool queued;
+        bool preloaded;
     };
     const std::vector<Case> cases = {
-        {"first launched under an older version", "0.9", "", 10001, true},
-        {"first launched under this version", running, "", 10001, false},
-        {"this version's award taken", "0.9", "~0.5~" + running, 10001, false},
-        {"a prefix of the version is not the version", "0.9", "~" + running + "0", 10002, true},
-        {"tickets", "0.9", "", 10007, true},
-        {"an item that is no award", "0.9", "", 10003, false},
+        {"first launched under an older version", "0.9", "", 10001, true, true},
+        {"first launched under this version", running, "", 10001, false, false},
+        {"this version's award taken", "0.9", "~0.5~" + running, 10001, false, false},
+        {"a prefix of the version is not the version", "0.9", "~" + running + "0", 10002, true, true},
+        {"tickets", "0.9", "", 10007, true, true},
+        // The loader makes the dialog ahead on the version alone.
+        {"an item that is no award", "0.9", "", 10003, false, true},
     };
     LoadTable("Lurix.UpdateSheetData", engine::Json::array({{{"key", 3}, {"version", running}}}));
     const auto row = V::SheetData<UpdateSheetData>()->GetRowData(3);
@@ -241,7 +244,13 @@ TEST_F(MHomePanelChecksTest, UpdateAwardOncePerLaterVersion) {
         archive()->setAlreadyGotUpdateAwardVersionStatistics(c.taken);
         home()->CheckUpdateAward();
         EXPECT_EQ(!QueuedIndices().empty(), c.queued);
+        EXPECT_EQ(MHomeLoader::CheckMessageAtlasPreload(), c.preloaded);
     }
+    // No Update row names the version.
+    archive()->firstEnterGamingSceneVersionName = "0.9";
+    archive()->setAlreadyGotUpdateAwardVersionStatistics("");
+    row->version = "0.1";
+    EXPECT_FALSE(MHomeLoader::CheckMessageAtlasPreload());
 }
 
 TEST_F(MHomePanelChecksTest, SevenDayLoginOffersOncePerDay) {
