@@ -30,6 +30,7 @@ LEVEL_HEADER = ["key", "index", "layout", "sceneID", "operateAbleNums", "firstPo
                 "comboID", "entranceTicket", "entrancePic", "balanceRadix", "overrideDP", "lostCount",
                 "lostDP"]
 X_STEP, Y_STEP, FRONT_Y = 86.4, 70.0, 250.0
+MAX_X = 288.0
 
 # Kinds and the level each comes in at (values of the layout's type column).
 GRASS, LOCKSET, KEY, WATER, LOCKED_BY_WATER, SUN = 1, 2, 3, 4, 5, 6
@@ -56,9 +57,10 @@ def board(rng, rows, width, peaks):
     per = max(rows, width // peaks)
     gap = 1 if peaks > 1 else 0
     total = per * peaks + gap * (peaks - 1)
-    # A wide board closes up so that it stays on a portrait screen: no wider than the widest
-    # hand-made board (seven steps).
-    step = min(X_STEP, 604.8 / max(1, total - 1))
+    # A wide board closes up so that it stays on a portrait screen: the outer cards' centres
+    # stay within 288 of the middle, which leaves their edges a margin inside the screen at the
+    # desk's scale.
+    step = min(X_STEP, 2 * MAX_X / max(1, total - 1))
     start_x = -(total - 1) * step / 2
     for p in range(peaks):
         below = []
