@@ -61,6 +61,14 @@ Painter CoinIcon(const Fonts& fonts) {
     return coin;
 }
 
+Painter TicketIcon(const Fonts& fonts) {
+    Painter ticket(96, 96);
+    ticket.RoundedRect(6, 24, 84, 48, 8, kRedDark);
+    ticket.RoundedRect(10, 28, 76, 40, 6, kRed);
+    ticket.Text(fonts.label, "T", 48, 48, kWhite);
+    return ticket;
+}
+
 Painter StarIcon() {
     Painter star(96, 96);
     star.Polygon(Star(48, 52, 44, 19), kGoldDark);

@@ -61,6 +61,8 @@ void GearTeeth(Painter& p, float cx, float cy, float r0, float w0, float r1, flo
 // The coin, star and plus icons, 96 x 96, drawn alike on every sheet that shows them.
 Painter CoinIcon(const Fonts& fonts);
 Painter StarIcon();
+// The level ticket: a red plate with a "T".
+Painter TicketIcon(const Fonts& fonts);
 Painter PlusIcon();
 
 struct SheetMaker {

@@ -9,14 +9,6 @@
 namespace zuvu_art {
 namespace {
 
-Painter Ticket(const Fonts& fonts) {
-    Painter ticket(96, 96);
-    ticket.RoundedRect(6, 24, 84, 48, 8, kRedDark);
-    ticket.RoundedRect(10, 28, 76, 40, 6, kRed);
-    ticket.Text(fonts.label, "T", 48, 48, kWhite);
-    return ticket;
-}
-
 Painter Pig(Rgba body, Rgba dark) {
     Painter pig(160, 128);
     pig.Circle(80, 70, 50, dark);
@@ -90,8 +82,8 @@ void AddBalance(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("img_coin", CoinIcon(fonts));
     sheet.Add("icon_gold", CoinIcon(fonts));
     sheet.Add("img_star", StarIcon());
-    sheet.Add("img_ticket_1", Ticket(fonts));
-    sheet.Add("icon_ticket", Ticket(fonts));
+    sheet.Add("img_ticket_1", TicketIcon(fonts));
+    sheet.Add("icon_ticket", TicketIcon(fonts));
     Painter offer(96, 96);
     offer.Polygon({{8, 40}, {48, 8}, {88, 8}, {88, 48}, {48, 88}}, kRed);
     offer.Circle(70, 26, 8, kWhite);

@@ -39,6 +39,7 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
 
     sheet.Add("icon_coin", CoinIcon(fonts));
     sheet.Add("icon_star", StarIcon());
+    sheet.Add("icon_ticket", TicketIcon(fonts));
 
     Painter heart(96, 96);
     heart.Circle(30, 34, 22, kRed);
