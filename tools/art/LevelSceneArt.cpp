@@ -109,8 +109,11 @@ void AddSceneAutumn(AtlasSheet& sheet, const Fonts&) {
 void AddSceneNight(AtlasSheet& sheet, const Fonts&) {
     Painter p = Sky({40, 36, 90}, {44, 40, 96}, {28, 26, 64});
     Glow(p, {110, 96, 190});
-    p.Circle(440, 90, 44, {250, 240, 200});
-    p.Circle(458, 78, 40, {44, 40, 96});
+    // Low on the left, clear of the in-play screen's top bar and key counter; the bite out of
+    // it takes the sky's own colour there.
+    const Rgba sky = p.At(168, 193);
+    p.Circle(150, 205, 44, {250, 240, 200});
+    p.Circle(168, 193, 40, sky);
     for (int i = 0; i < 24; ++i) {
         const float x = static_cast<float>((i * 211) % kWidth);
         const float y = i % 2 == 0 ? static_cast<float>((i * 53) % 200) + 10
