@@ -431,8 +431,8 @@ TEST_F(GameScreensTest, TheFarmAtTheStartAndAfterTwoBuildings) {
 }
 
 // The result panels over a finished first level: the win panel with its ribbon, medal, counters,
-// score card and coin buttons; the loss panel with its ribbon, card, collected coins and its two
-// ways on. Each part is checked in its own box for the colours it is drawn in.
+// score card, coin buttons and side garlands; the loss panel with its ribbon, card, collected coins and its
+// two ways on. Each part is checked in its own box for the colours it is drawn in.
 TEST_F(GameScreensTest, TheWinAndLossPanelsAsAPlayerSeesThem) {
     const auto gold = [](const engine::Pixel& p) { return p.r > 200 && p.g > 140 && p.g < 210 && p.b < 110; };
     ASSERT_TRUE(StartFirstLevel());
@@ -461,6 +461,12 @@ TEST_F(GameScreensTest, TheWinAndLossPanelsAsAPlayerSeesThem) {
     EXPECT_GT(Count(get, White), 20) << "the button's label";
     for (const auto* counter : {w.star_text.get(), w.coin_text.get()})
         EXPECT_GT(Count(BoxOf(counter->sceneObject()), White), 20) << counter->text();
+    for (const auto* side : {w.decoration_left.get(), w.decoration_right.get()}) {
+        // The right one is mirrored: its corners come in the other order.
+        const Box b = BoxOf(side->sceneObject());
+        const Box garland{std::min(b.x0, b.x1), b.y0, std::max(b.x0, b.x1), b.y1};
+        EXPECT_GT(Count(garland, Green), garland.area() / 100) << "the side garlands";
+    }
 
     // Home, then the first level again, played to nothing left: the loss panel.
     win->OnClickGetCoin();

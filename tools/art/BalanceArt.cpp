@@ -1,7 +1,9 @@
 // The result sheet: the win and loss screens' ribbon, medal, cloth and card, their backdrop and
 // buttons, the cost icons of the paid continue, the piggy banks of each stage, the sale tag and
-// the item icons of the picked-up items, and the tool baskets the start-of-level cards fly from.
+// the item icons of the picked-up items, the tool baskets the start-of-level cards fly from, and
+// the celebration: the medal's light, the side garlands, the sparks and confetti of the effects.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "tools/art/Art.h"
@@ -98,15 +100,50 @@ void AddBalance(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("icon_repertory", Badge(kGreen, kGreenDark, fonts, "+"));
     sheet.Add("icon_level_key", Badge(kGold, kGoldDark, fonts, "K"));
     sheet.Add("icon_seed", Badge(kWood, kInk, fonts, "S"));
+    sheet.Add("icon_undo", Badge(kBlue, kBlueDark, fonts, "U"));
+    sheet.Add("icon_lottery", Badge(kRed, kRedDark, fonts, "L"));
+    sheet.Add("icon_festival", Badge(kGold, kRedDark, fonts, "F"));
     sheet.Add("basket_1", Basket(kGreen));
     sheet.Add("basket_2", Basket(kBlue));
     sheet.Add("basket_3", Basket(kPurple));
+
+    // Rays behind the medal.
+    Painter light(256, 256);
+    for (int i = 0; i < 12; ++i) {
+        const float a = static_cast<float>(i) * 0.5236f;
+        const float b = a + 0.16f;
+        light.Polygon({{128, 128},
+                       {128 + 126 * std::cos(a), 128 + 126 * std::sin(a)},
+                       {128 + 126 * std::cos(b), 128 + 126 * std::sin(b)}},
+                      WithAlpha(Rgba{255, 236, 160}, 110));
+    }
+    light.Circle(128, 128, 70, WithAlpha(Rgba{255, 244, 200}, 90));
+    sheet.Add("balance_light", light);
+    // One side's garland of leaves and berries; the other side is its mirror.
+    Painter garland(128, 320);
+    for (int i = 0; i < 6; ++i) {
+        const float y = 24 + static_cast<float>(i) * 52;
+        const float x = 40 + 18 * std::sin(static_cast<float>(i) * 1.1f);
+        garland.Polygon({{x, y}, {x + 44, y + 10}, {x + 8, y + 30}}, kGreen);
+        garland.Polygon({{x, y}, {x + 30, y + 4}, {x + 8, y + 22}}, kGreenDark);
+        garland.Circle(x + 4, y + 34, 7, i % 2 == 0 ? kRed : kGold);
+    }
+    sheet.Add("balance_garland", garland);
+    // The sparks of the click effects and fireworks, and a confetti chip.
+    Painter spark(32, 32);
+    spark.Circle(16, 16, 14, WithAlpha(kWhite, 70));
+    spark.Polygon(Star(16, 16, 15, 5), kWhite);
+    spark.Circle(16, 16, 4, kWhite);
+    sheet.Add("balance_spark", spark);
+    Painter confetti(16, 24);
+    confetti.RoundedRect(0, 0, 16, 24, 3, kWhite);
+    sheet.Add("balance_confetti", confetti);
 }
 
 std::set<std::string> BalanceNames() {
-    return {"balance_ribbon", "balance_medal",  "img_coin",     "img_ticket_1",
-            "img_offer",      "img_pink_pig_0", "basket_1",     "white",
-            "button_green",   "button_blue",    "button_yellow"};
+    return {"balance_ribbon", "balance_medal", "img_coin",        "img_ticket_1",  "img_offer",
+            "img_pink_pig_0", "basket_1",      "white",           "button_green",  "button_blue",
+            "button_yellow",  "balance_light", "balance_garland", "balance_spark", "balance_confetti"};
 }
 
 }  // namespace zuvu_art

@@ -33,6 +33,7 @@ void BalanceLossView::BindFields() {
     Bind("cost_image", cost_image);
     Bind("cost_text", cost_text);
     Bind("press_effect", press_effect);
+    Bind("ticket_effect", ticket_effect);
 }
 
 }  // namespace Lurix

@@ -41,6 +41,7 @@ class BalanceLossView : public VView {
     engine::Handle<engine::Image> cost_image;
     engine::Handle<engine::Text> cost_text;
     engine::Handle<engine::SceneObject> press_effect;
+    engine::Handle<engine::SceneObject> ticket_effect;
 
   protected:
     void BindFields() override;

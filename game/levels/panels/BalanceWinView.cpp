@@ -33,7 +33,6 @@ void BalanceWinView::BindFields() {
     Bind("piggy_plus_text", piggy_plus_text);
     Bind("piggy_coin_text", piggy_coin_text);
     Bind("items_area", items_area);
-    Bind("item_cell", item_cell);
     Bind("score_group", score_group);
     Bind("combo_title_text", combo_title_text);
     Bind("combo_value_text", combo_value_text);
@@ -64,6 +63,16 @@ void BalanceWinView::BindFields() {
     Bind("continue_text", continue_text);
     Bind("surface_button", surface_button);
     Bind("surface_rect", surface_rect);
+    Bind("star_click_effect_1", star_click_effect_1);
+    Bind("star_click_effect_2", star_click_effect_2);
+    Bind("coin_click_effect", coin_click_effect);
+    Bind("ticket_effect", ticket_effect);
+    Bind("light_effect", light_effect);
+    Bind("icon_anim", icon_anim);
+    Bind("decoration", decoration);
+    Bind("decoration_left", decoration_left);
+    Bind("decoration_right", decoration_right);
+    Bind("fireworks", fireworks);
 }
 
 }  // namespace Lurix

@@ -1,6 +1,7 @@
 // The win screen's widgets: the star, coin and ticket strips, the title and medal, the piggy
 // bank, the picked-up items, the score split, the coin buttons, the expert layout's to-map and
-// next-level buttons, the continue prompt and the surface that takes the continue tap.
+// next-level buttons, the continue prompt, the surface that takes the continue tap, and the
+// celebration effects.
 #pragma once
 
 #include "engine/object/Handle.h"
@@ -42,7 +43,6 @@ class BalanceWinView : public VView {
     engine::Handle<engine::Text> piggy_plus_text;
     engine::Handle<engine::Text> piggy_coin_text;
     engine::Handle<engine::RectTransform> items_area;
-    engine::Handle<engine::SceneObject> item_cell;
     engine::Handle<engine::RectTransform> score_group;
     engine::Handle<engine::Text> combo_title_text;
     engine::Handle<engine::Text> combo_value_text;
@@ -73,6 +73,18 @@ class BalanceWinView : public VView {
     engine::Handle<engine::Text> continue_text;
     engine::Handle<engine::Button> surface_button;
     engine::Handle<engine::RectTransform> surface_rect;
+    // The effects: the star's two click effects, the coin's, the ticket strip's fly-in, the
+    // medal's light and sparkle, the side decoration and the fireworks.
+    engine::Handle<engine::SceneObject> star_click_effect_1;
+    engine::Handle<engine::SceneObject> star_click_effect_2;
+    engine::Handle<engine::SceneObject> coin_click_effect;
+    engine::Handle<engine::SceneObject> ticket_effect;
+    engine::Handle<engine::SceneObject> light_effect;
+    engine::Handle<engine::SceneObject> icon_anim;
+    engine::Handle<engine::SceneObject> decoration;
+    engine::Handle<engine::RectTransform> decoration_left;
+    engine::Handle<engine::RectTransform> decoration_right;
+    engine::Handle<engine::SceneObject> fireworks;
 
   protected:
     void BindFields() override;

@@ -1,6 +1,7 @@
 // Shared steps of the level screens.
 #include "game/levels/panels/LevelPanelTools.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
@@ -65,6 +66,16 @@ void LevelPanelTools::Blink(const engine::Handle<engine::Text>& line, bool& fade
     engine::UiTweens::Fade(line.get(), fadeIn ? 1.0f : 0.0f, 1.0f)->OnComplete([flag, line] {
         if (line) *flag = !*flag;
     });
+}
+
+void LevelPanelTools::ShowEffect(const engine::Handle<engine::SceneObject>& effect, bool on) {
+    if (!effect) return;
+    effect->SetActive(on);
+    if (!on) return;
+    for (engine::ParticleSystem* system : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        system->Stop(false);
+        system->Play(false);
+    }
 }
 
 }  // namespace Lurix

@@ -39,6 +39,9 @@ class LevelPanelTools {
     // bundles are released, and that ladder's panel opens.
     static void BackToEventPanel(ELevel ladder);
     static void Blink(const engine::Handle<engine::Text>& line, bool& fadeIn, int32_t period);
+    // Shows or hides an effect; shown, its particle systems start over, so each showing plays
+    // the whole effect.
+    static void ShowEffect(const engine::Handle<engine::SceneObject>& effect, bool on);
 };
 
 }  // namespace Lurix

@@ -259,6 +259,9 @@ void MBalanceLossPanel::OnClickRetryButton() {
     member.showPress = [this, self] {
         if (!self.expired() && _view && _view->press_effect) _view->press_effect->SetActive(true);
     };
+    member.showTicketEffect = [this, self] {
+        if (!self.expired() && _view) LevelPanelTools::ShowEffect(_view->ticket_effect, true);
+    };
     MPaidContinue::Click(member);
 }
 
@@ -268,7 +271,10 @@ void MBalanceLossPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
 }
 
 void MBalanceLossPanel::Closed() {
-    if (_view && _view->press_effect) _view->press_effect->SetActive(false);
+    if (_view) {
+        LevelPanelTools::ShowEffect(_view->ticket_effect, false);
+        LevelPanelTools::ShowEffect(_view->press_effect, false);
+    }
     MPanel::Closed();
 }
 

@@ -13,10 +13,10 @@
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
-#include "game/events/MMonthlyModule.h"
 #include "game/guide/MGuideDesignEventModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/LevelPanelTools.h"
+#include "game/levels/panels/MExtraAwardItemComponent.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPaidContinue.h"
 #include "game/levels/tables/LevelSheetData.h"
@@ -36,7 +36,6 @@
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
 #include "game/shell/panels/MLoadingPanel.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 
@@ -56,6 +55,7 @@ constexpr int32_t kPiggyCoins = 5;
 constexpr float kPiggyCoinsAt = 0.3f;
 constexpr int32_t kFlashFrames = 70;
 const engine::Vector2 kCoinTextSize{240, 66.5f};
+constexpr float kItemStep = 130;
 
 void Play(int32_t sound) {
     if (const auto audio = V::AudioModule()) audio->Play(sound);
@@ -100,7 +100,8 @@ std::pair<int32_t, int32_t> MBalanceWinPanel::ScoreSplit(int32_t comboCoins, int
 
 std::vector<std::string> MBalanceWinPanel::PreLoadComponents(const VArgs& args) {
     std::vector<std::string> list = MPanel::PreLoadComponents(args);
-    for (const char* effect : {"effect_fly_star", "effect_fly_ticket"})
+    for (const char* effect :
+         {"effect_fly_star", MExtraAwardItemComponent::kTemplateName, "effect_fly_ticket"})
         list.push_back(MUIModule::GetUIAssetShortPath(effect, EUIAsset::Component));
     return list;
 }
@@ -165,8 +166,10 @@ void MBalanceWinPanel::Open(bool direct, const VArgs& args) {
     }
     if (_view && _view->ticket_text) _view->ticket_text->setText(std::to_string(Count(EItem::TICKET)));
     LevelRewardGroup();
+    if (_view) LevelPanelTools::ShowEffect(_view->icon_anim, false);
     const bool isExpert = ChooseLayout();
     OpenAnim(isExpert);
+    if (_view) LevelPanelTools::ShowEffect(_view->fireworks, true);
     if (const auto gaming = V::Panel<MGamingPanel>()) {
         gaming->endGameHasOpenIncentiveVideo = false;
         gaming->nohandAddThreePokerIncentiveVideoHasOpen = false;
@@ -257,6 +260,9 @@ void MBalanceWinPanel::OpenAnim(bool isExpert) {
     SetAlpha(_view->coin_image.get(), 0);
     SetAlpha(_view->earned_value_text.get(), 0);
     SetAlpha(_view->continue_text.get(), 0);
+    for (const auto* effect : {&_view->light_effect, &_view->coin_click_effect, &_view->star_click_effect_1,
+                               &_view->star_click_effect_2})
+        LevelPanelTools::ShowEffect(*effect, false);
     if (_view->coin_text_area) _view->coin_text_area->setSizeDelta(kCoinTextSize);
     if (_view->coin_text) _view->coin_text->setText(MTools::CoinTextConversion(Count(EItem::GOLD) - coins));
     if (_view->star_text) _view->star_text->setText(std::to_string(Count(EItem::STAR) - 1));
@@ -267,6 +273,9 @@ void MBalanceWinPanel::OpenAnim(bool isExpert) {
     }
     const float p = ShowPiggyAndGetItem();
     const float d = isExpert ? 2.5f : 3.5f;
+    After(p, [this, isExpert] {
+        if (_view) LevelPanelTools::ShowEffect(_view->decoration, !isExpert);
+    });
     After(p + 0.3f, [this] {
         if (!_view || !_view->title) return;
         Show(_view->title, true);
@@ -275,8 +284,12 @@ void MBalanceWinPanel::OpenAnim(bool isExpert) {
         });
     });
     After(p + 2.5f, [this, isExpert] {
-        if (isExpert && _view && _view->level_clear_text)
+        if (!_view) return;
+        if (!isExpert) {
+            LevelPanelTools::ShowEffect(_view->icon_anim, true);
+        } else if (_view->level_clear_text) {
             engine::UiTweens::Fade(_view->level_clear_text.get(), 1, 0.25f);
+        }
     });
     After(p + d, [this] { ShowScore(); });
     After(p + d + 1, [this] { ShowCoinButtons(); });
@@ -324,45 +337,20 @@ float MBalanceWinPanel::ShowPiggyAndGetItem() {
         Show(_view->piggy_area, false);
     }
     // The picked-up items, already granted.
-    if (_view && _view->items_area && _view->item_cell && mPlayGame) {
+    if (_view && _view->items_area && mPlayGame) {
         const bool any = !mPlayGame->getItemDict().empty() || mPlayGame->salesKey() != 0;
         Show(_view->items_area, any);
-        const auto monthly = V::Module<MMonthlyModule>();
-        const auto items = V::SheetData<ItemSheetData>();
-        auto cell = [&](int32_t id, int32_t num, bool isSales) {
-            engine::SceneObject* copy =
-                engine::Object::Instantiate(_view->item_cell.get(), _view->items_area->sceneObject());
-            copy->SetActive(true);
-            std::string sprite = "img_offer";
-            if (!isSales) {
-                const int32_t shown =
-                    id == static_cast<int32_t>(EItem::FESTIVAL_ITEM) && monthly && monthly->monthlyIsOpen()
-                        ? static_cast<int32_t>(EItem::HALCY_SEED)
-                        : id;
-                const auto itemRow = items ? items->GetRowData(shown, true) : nullptr;
-                sprite = itemRow ? itemRow->spriteName : std::string();
-            }
-            if (auto* image = copy->GetComponent<engine::Image>()) {
-                engine::Sprite* s = GetSprite(sprite);
-                image->setSprite(s ? s->uiSprite() : nullptr);
-            }
-            if (auto* count = copy->transform()->Find("count")) {
-                if (auto* text = count->sceneObject()->GetComponent<engine::Text>())
-                    text->setText(num >= 2 ? std::to_string(num) : "");
-            }
-            if (auto* rect = copy->GetComponent<engine::RectTransform>()) {
-                const float x = static_cast<float>(_getItemComponents.size()) * 130.0f;
-                rect->setAnchoredPosition({x, 0});
-            }
-            _getItemComponents.push_back(copy);
-        };
-        for (const auto& [id, num] : mPlayGame->getItemDict()) cell(id, num, false);
-        if (mPlayGame->salesKey() != 0) cell(mPlayGame->salesKey(), 1, true);
-        // Centre the row.
-        const float width = static_cast<float>(_getItemComponents.size()) * 130.0f - 130.0f;
-        for (auto* copy : _getItemComponents) {
-            if (auto* rect = copy->GetComponent<engine::RectTransform>())
-                rect->setAnchoredPosition({rect->anchoredPosition().x - width / 2, 0});
+        engine::SceneObject* parent = _view->items_area->sceneObject();
+        for (const auto& [id, num] : mPlayGame->getItemDict())
+            _getItemComponents.push_back(std::make_shared<MExtraAwardItemComponent>(id, num, false, parent));
+        if (mPlayGame->salesKey() != 0)
+            _getItemComponents.push_back(
+                std::make_shared<MExtraAwardItemComponent>(mPlayGame->salesKey(), 1, true, parent));
+        // One row, centred.
+        const float first = -static_cast<float>(_getItemComponents.size() - 1) * kItemStep / 2;
+        for (size_t i = 0; i < _getItemComponents.size(); ++i) {
+            if (engine::RectTransform* rect = _getItemComponents[i]->recttransform())
+                rect->setAnchoredPosition({first + static_cast<float>(i) * kItemStep, 0});
         }
     }
     return wait;
@@ -441,6 +429,7 @@ void MBalanceWinPanel::PlayCoinAnim() {
                                   {-190, -150, 0}, {190, 150, 0}, kFlyCoins);
     }
     Play(kCoinSound);
+    LevelPanelTools::ShowEffect(_view->coin_click_effect, true);
     const int32_t coins = Count(EItem::GOLD);
     const int32_t total = mPlayGame ? mPlayGame->totalBalanceGold() : 0;
     After(0.5f, [this, coins, total] {
@@ -449,6 +438,7 @@ void MBalanceWinPanel::PlayCoinAnim() {
         MTools::CoinTextRollAnim(_view->coin_text.get(), coins - total, coins, 1.5f, 50);
     });
     After(kCoinEffectSeconds, [this] {
+        if (_view) LevelPanelTools::ShowEffect(_view->coin_click_effect, false);
         onCoinEffectOver.Invoke();
         if (!_view) return;
         if (_isLevelAllComplete) {
@@ -505,6 +495,10 @@ void MBalanceWinPanel::OnClickSurfaceButton() {
     Show(_view->medal, false);
     Play(kStarSound);
     After(1, [this] {
+        if (_view) {
+            LevelPanelTools::ShowEffect(_view->star_click_effect_1, true);
+            LevelPanelTools::ShowEffect(_view->star_click_effect_2, true);
+        }
         if (_view && _view->star_text)
             engine::UiTweens::TextTo(_view->star_text.get(), std::to_string(Count(EItem::STAR)), 0.25f, true);
         After(0.5f, [this] {
@@ -548,6 +542,9 @@ void MBalanceWinPanel::OnClickNextLevelButton() {
     member.showPress = [this, self] {
         if (!self.expired() && _view && _view->press_effect) _view->press_effect->SetActive(true);
     };
+    member.showTicketEffect = [this, self] {
+        if (!self.expired() && _view) LevelPanelTools::ShowEffect(_view->ticket_effect, true);
+    };
     MPaidContinue::Click(member);
 }
 
@@ -560,6 +557,11 @@ void MBalanceWinPanel::OnTicketChange(EItem key, int32_t, int32_t num) {
 }
 
 void MBalanceWinPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
+    if (_view) {
+        for (const auto* effect : {&_view->star_click_effect_1, &_view->star_click_effect_2,
+                                   &_view->coin_click_effect, &_view->fireworks, &_view->light_effect})
+            LevelPanelTools::ShowEffect(*effect, false);
+    }
     _continueTextCouldFlash = false;
     if (const auto archive = Archive()) {
         using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
@@ -569,10 +571,15 @@ void MBalanceWinPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
 }
 
 void MBalanceWinPanel::Closed() {
-    for (auto* copy : _getItemComponents) engine::Object::Destroy(copy);
+    for (const auto& cell : _getItemComponents) {
+        if (!cell->isDestroyed()) cell->DoDestroy();
+    }
     _getItemComponents.clear();
     if (_view && _view->surface_rect) Show(_view->surface_rect, false);
-    if (_view && _view->press_effect) _view->press_effect->SetActive(false);
+    if (_view) {
+        for (const auto* effect : {&_view->ticket_effect, &_view->press_effect, &_view->decoration})
+            LevelPanelTools::ShowEffect(*effect, false);
+    }
     if (_view && _view->piggy_area) _view->piggy_area->setLocalScale(engine::Vector3::one());
     mPlayGame.reset();
     MPanel::Closed();

@@ -16,6 +16,7 @@
 
 namespace Lurix {
 
+class MExtraAwardItemComponent;
 class MPlayGame;
 
 class MBalanceWinPanel : public MPanel {
@@ -49,6 +50,9 @@ class MBalanceWinPanel : public MPanel {
     bool isLevelGetReward() const { return _isLevelGetReward; }
     bool isExpertLayout() const { return _isLevelAllComplete; }
     BalanceWinView* winView() const { return _view.get(); }
+    const std::vector<std::shared_ptr<MExtraAwardItemComponent>>& getItemComponents() const {
+        return _getItemComponents;
+    }
 
   private:
     void LevelRewardGroup();
@@ -73,7 +77,7 @@ class MBalanceWinPanel : public MPanel {
     bool _isLevelGetReward = false;
     bool _isLevelAllComplete = false;
     bool _coinsTaken = false;
-    std::vector<engine::SceneObject*> _getItemComponents;
+    std::vector<std::shared_ptr<MExtraAwardItemComponent>> _getItemComponents;
 };
 
 }  // namespace Lurix

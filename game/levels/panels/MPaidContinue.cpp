@@ -122,6 +122,7 @@ EContinuePay MPaidContinue::Click(const Member& member) {
         engine::Analytics::ResourceEvent(engine::ResourceFlow::Sink, "Ticket", 1, "LevelEntry",
                                          "TicketLevelEntry");
         AfterFlight(member, member.ticketFrom, [retry] { Start(retry); });
+        if (member.showTicketEffect) member.showTicketEffect();
         return EContinuePay::Ticket;
     }
     if (archive->GetItemNum(EItem::GOLD) >= price) {

@@ -41,6 +41,8 @@ class MPaidContinue {
         std::function<void(bool)> setInteractable;
         // The press effect of the member's button.
         std::function<void()> showPress;
+        // The ticket strip's fly-in effect, as a ticket pays.
+        std::function<void()> showTicketEffect;
         // Where the paying ticket flies from (the ticket strip's icon; after a video, the
         // member's own start point) and to (the member's button).
         engine::Handle<engine::Transform> ticketFrom;
