@@ -290,6 +290,7 @@ void MPlayGame::DoDestroy() {
     _repertoryPokerList.clear();
     _collectPokerList.clear();
     _discardPokerList.clear();
+    _deskCardsInPiles = 0;
     _currentRound = 0;
     _handPoker.reset();
     _firstHandPoker.reset();
@@ -862,7 +863,7 @@ float MPlayGame::OpenRepertoryPoker() {
         DynamicAdjustDiffultyPointC(option);
     }
     if (_handPoker && _handPoker != card) {
-        _collectPokerList.push_back(_handPoker);
+        PileOn(_collectPokerList, _handPoker);
         PoolOnCollected(_handPoker->pokerValue());
     }
     _handPoker = card;
@@ -902,13 +903,7 @@ void MPlayGame::countTheLimitScore() {
 }
 
 void MPlayGame::DynamicAdjustDiffultyPointA(bool) {
-    int32_t count = 0;
-    const auto& desk = MUIDeskPoker::StaticType();
-    for (const auto* pile : {&_collectPokerList, &_discardPokerList}) {
-        for (const auto& card : *pile) {
-            if (card->GetType().Is(desk)) ++count;
-        }
-    }
+    const int32_t count = _deskCardsInPiles;
     const int32_t last = _impactDiffultyIndexList.empty() ? 0 : _impactDiffultyIndexList.back();
     if (last < count && count - last > _initDeskPokerCount / 5) {
         _impactDiffultyIndexList.push_back(count);

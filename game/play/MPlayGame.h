@@ -201,6 +201,8 @@ class MPlayGame : public VLogic {
     int32_t faultCount() const { return _fault_count; }
     const std::vector<std::shared_ptr<MUIPoker>>& collectPokers() const { return _collectPokerList; }
     const std::vector<std::shared_ptr<MUIPoker>>& discardPokers() const { return _discardPokerList; }
+    // The desk cards among the collected and discarded ones, kept as the piles change.
+    int32_t deskCardsInPiles() const { return _deskCardsInPiles; }
     const std::vector<int32_t>& showingPokerValues() const { return _showingPokerValueList; }
     const std::vector<int32_t>& waittingPokerValues() const { return _waittingPokerValueList; }
     int32_t currentRound() const { return _currentRound; }
@@ -404,6 +406,10 @@ class MPlayGame : public VLogic {
     void HandToCollect();
     // The top collected card back to the hand.
     void CollectToHand();
+    // Every change of the collect and discard piles goes through these, which keep the count of
+    // desk cards in them.
+    void PileOn(std::vector<std::shared_ptr<MUIPoker>>& pile, std::shared_ptr<MUIPoker> card);
+    std::shared_ptr<MUIPoker> PileOff(std::vector<std::shared_ptr<MUIPoker>>& pile);
     void RemoveFromDesk(MUIDeskPoker& card);
     // Each desk card's count of the cards lying on it that are on the desk, counted once a board
     // is built and moved by delta for the cards a card lies on as it leaves or comes back.
@@ -459,6 +465,8 @@ class MPlayGame : public VLogic {
     std::vector<std::shared_ptr<MUIRepertoryPoker>> _repertoryPokerList;
     std::vector<std::shared_ptr<MUIPoker>> _collectPokerList;
     std::vector<std::shared_ptr<MUIPoker>> _discardPokerList;
+    int32_t _deskCardsInPiles = 0;
+    std::vector<MUIDeskPoker*> _faceDownScratch;
     std::shared_ptr<MUIPoker> _handPoker;
     std::shared_ptr<MUIPoker> _firstHandPoker;
     int32_t _currentRound = 0;

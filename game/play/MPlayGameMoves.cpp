@@ -142,11 +142,22 @@ void MPlayGame::HandToCollect() {
 
 void MPlayGame::CollectToHand() {
     if (_collectPokerList.empty()) return;
-    const auto card = _collectPokerList.back();
-    _collectPokerList.pop_back();
+    const auto card = PileOff(_collectPokerList);
     if (_collectPokerList.size() >= kCollectShown)
         _collectPokerList[_collectPokerList.size() - kCollectShown]->SetLayer(kShownLayer);
     card->ToHand(card->pokerValue(), _handPokerLocalPos);
+}
+
+void MPlayGame::PileOn(std::vector<std::shared_ptr<MUIPoker>>& pile, std::shared_ptr<MUIPoker> card) {
+    if (AsDesk(card.get())) ++_deskCardsInPiles;
+    pile.push_back(std::move(card));
+}
+
+std::shared_ptr<MUIPoker> MPlayGame::PileOff(std::vector<std::shared_ptr<MUIPoker>>& pile) {
+    auto card = std::move(pile.back());
+    pile.pop_back();
+    if (AsDesk(card.get())) --_deskCardsInPiles;
+    return card;
 }
 
 void MPlayGame::CountCovers() {
@@ -197,11 +208,15 @@ void MPlayGame::HintReset() {
 }
 
 void MPlayGame::OpenUncovered() {
-    // Plain pointers over a copy: opening a card changes no list, but the sun's locks must be in
-    // place before the second pass looks.
-    std::vector<MUIDeskPoker*> cards;
-    cards.reserve(_deskPokersList.size());
-    for (const auto& card : _deskPokersList) cards.push_back(card.get());
+    // Plain pointers to the face-down cards, in desk order: opening a card changes no list, but
+    // the sun's locks must be in place before the second pass looks. A card a sun turns face down
+    // is locked by it, so the face-up ones are left out from the start. The list's buffer is
+    // reused from move to move (moved out, so that a nested call would take a fresh one).
+    auto cards = std::move(_faceDownScratch);
+    cards.clear();
+    for (const auto& card : _deskPokersList) {
+        if (!card->isFront()) cards.push_back(card.get());
+    }
     for (auto* card : cards) {
         if (card->pokerType() != EPokerType::Sun || card->isFront() || !card->frontAble()) continue;
         card->DoOpen(card->pokerValue() != 0 ? card->pokerValue() : GetNextDeskPokerValue(), 0);
@@ -215,6 +230,7 @@ void MPlayGame::OpenUncovered() {
         card->DoOpen(value, 0);
         OnDeskPokerOpen(card);
     }
+    _faceDownScratch = std::move(cards);
 }
 
 // --- taps and moves ---
@@ -389,13 +405,13 @@ void MPlayGame::OnPokerCollect(MUIPoker* poker) {
     // Only the top three collected cards stay shown.
     if (_collectPokerList.size() >= kCollectShown)
         _collectPokerList[_collectPokerList.size() - kCollectShown]->SetLayer(kHiddenLayer);
-    _collectPokerList.push_back(Owned(*poker));
+    PileOn(_collectPokerList, Owned(*poker));
     PoolOnCollected(poker->pokerValue());
 }
 
 void MPlayGame::OnPokerDisCard(MUIPoker* poker) {
     if (_handPoker.get() == poker) _handPoker.reset();
-    _discardPokerList.push_back(Owned(*poker));
+    PileOn(_discardPokerList, Owned(*poker));
     if (_discardPokerList.size() > 1) _discardPokerList[_discardPokerList.size() - 2]->SetLayer(kHiddenLayer);
     PoolOnCollected(poker->pokerValue());
     if (poker->pokerType() == EPokerType::Key && AsDesk(poker)) UnlockLocksets();

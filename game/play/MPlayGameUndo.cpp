@@ -105,8 +105,7 @@ void MPlayGame::UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card) {
         CollectToHand();
     };
     auto takeOffDiscard = [this] {
-        auto top = _discardPokerList.back();
-        _discardPokerList.pop_back();
+        auto top = PileOff(_discardPokerList);
         top->SetLayer(kShownLayer);
         // The card now on top is the one that shows.
         if (!_discardPokerList.empty()) _discardPokerList.back()->SetLayer(kShownLayer);

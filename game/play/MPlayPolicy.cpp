@@ -15,17 +15,20 @@ std::optional<EPlayPolicy> MPlayPolicy::ByName(const std::string& name) {
     return std::nullopt;
 }
 
-MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) const {
-    const auto& desk = game.deskPokers();
-    // The face-up cards free to play, by rank: a card's follow-ups are those one rank away.
+MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) {
+    // The face-up cards free to play, by rank: a card's follow-ups are those one rank away. One
+    // pass over the desk; only the free cards can match the hand.
     std::array<int32_t, 15> openByRank{};
-    for (const auto& card : desk) {
-        if (card->dispelAble() && MPlayGame::IsCardValue(card->pokerValue()))
+    _free.clear();
+    for (const auto& card : game.deskPokers()) {
+        if (!card->dispelAble()) continue;
+        _free.push_back(card.get());
+        if (MPlayGame::IsCardValue(card->pokerValue()))
             ++openByRank[static_cast<size_t>(card->pokerValue() % 100)];
     }
-    MUIPoker* best = nullptr;
+    MUIDeskPoker* best = nullptr;
     int32_t bestScore = -1;
-    for (const auto& card : desk) {
+    for (auto* card : _free) {
         if (!game.CheckDeskPokerDespelAble(*card)) continue;
         // Keys and reward cards leave the hand as it is: always worth taking.
         int32_t score = card->pokerValue() == 0 ? 1000 : 0;
@@ -48,7 +51,7 @@ MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) const {
         }
         if (score > bestScore) {
             bestScore = score;
-            best = card.get();
+            best = card;
         }
     }
     if (best) return best;

@@ -11,10 +11,12 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace Lurix {
 
 class MPlayGame;
+class MUIDeskPoker;
 class MUIPoker;
 
 enum class EPlayPolicy : int32_t { Greedy = 0, Random = 1 };
@@ -46,10 +48,12 @@ class MPlayPolicy {
                          int32_t maxFrames = 20000);
 
   private:
-    MUIPoker* Greedy(const MPlayGame& game) const;
+    MUIPoker* Greedy(const MPlayGame& game);
 
     EPlayPolicy _policy;
     std::mt19937 _rng;
+    // The desk cards free to play, gathered by each greedy choice (the buffer kept for the next).
+    std::vector<MUIDeskPoker*> _free;
 };
 
 }  // namespace Lurix

@@ -2,12 +2,24 @@
 // desk's faces and the visible values, apart from what the rules keep on purpose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "tests/game/play/PlayFixture.h"
 
 namespace Lurix {
 namespace {
 
 using engine::Json;
+
+// The desk cards among the collected and discarded ones, counted afresh.
+int32_t DeskCardsInPiles(const MPlayGame& game) {
+    int32_t n = 0;
+    for (const auto* pile : {&game.collectPokers(), &game.discardPokers()})
+        n += static_cast<int32_t>(std::count_if(
+            pile->begin(), pile->end(), [](const auto& c) { return c->template IsA<MUIDeskPoker>(); }));
+    return n;
+}
 
 class UndoTest : public PlayTest {
   protected:
@@ -17,6 +29,7 @@ class UndoTest : public PlayTest {
         const int32_t faults = game->faultCount();
         move();
         ASSERT_TRUE(game->undoAble()) << what;
+        EXPECT_EQ(game->deskCardsInPiles(), DeskCardsInPiles(*game)) << what;
         if (!counting) {
             game->onUndo += [this](MUIPoker*) { ++undone; };
             counting = true;
@@ -25,6 +38,7 @@ class UndoTest : public PlayTest {
         ASSERT_TRUE(game->UnDo()) << what;
         EXPECT_EQ(undone, undos + 1) << what;
         const auto after = PlaySnapshot::Of(*game);
+        EXPECT_EQ(game->deskCardsInPiles(), DeskCardsInPiles(*game)) << what;
         EXPECT_EQ(after.desk, before.desk) << what;
         EXPECT_EQ(after.hand, before.hand) << what;
         EXPECT_EQ(after.collect, before.collect) << what;
@@ -80,6 +94,29 @@ TEST_F(UndoTest, EveryMoveKindIsTakenBack) {
 
     // A key goes to the discard pile and comes back.
     ExpectUndone([&] { Tap(Desk(4)); }, "key");
+}
+
+// The kept count of desk cards in the piles against a recount, over random taps (matches, misses,
+// grass hits, keys, stock draws) with undos among them, down to the first state.
+TEST_F(UndoTest, TheCountOfDeskCardsInThePilesFollowsMovesAndUndos) {
+    const auto game =
+        Start({Json::array({Card(1, false, {2}), Card(2, true), Card(3, true, {}, 1), Card(4, true, {}, 3),
+                            Card(5, false, {6}), Card(6, true), Card(7, true, {}, 1)})},
+              12);
+    ASSERT_NE(game, nullptr);
+    std::mt19937 rng(3);
+    for (int step = 0; step < 80; ++step) {
+        std::vector<MUIPoker*> taps;
+        for (const auto& card : game->deskPokers()) taps.push_back(card.get());
+        if (!game->repertoryPokers().empty()) taps.push_back(game->repertoryPokers().front().get());
+        if (taps.empty() || (game->undoAble() && rng() % 3 == 0)) {
+            if (!game->UnDo()) break;
+        } else {
+            Tap(taps[rng() % taps.size()]);
+        }
+        ASSERT_EQ(game->deskCardsInPiles(), DeskCardsInPiles(*game)) << "step " << step;
+    }
+    while (game->UnDo()) ASSERT_EQ(game->deskCardsInPiles(), DeskCardsInPiles(*game));
 }
 
 TEST_F(UndoTest, AGrassHitFedFromTheStockPutsThatCardBackOnTop) {

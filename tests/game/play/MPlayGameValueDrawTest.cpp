@@ -35,6 +35,8 @@ class Probe : public MPlayGame {
     using MPlayGame::_repertoryPokerList;
     using MPlayGame::_showingPokerValueList;
     using MPlayGame::_waittingPokerValueList;
+    using MPlayGame::PileOff;
+    using MPlayGame::PileOn;
 
     void Hand(int32_t value) {
         _handPoker = std::make_shared<MUIRepertoryPoker>(EPokerType::Normal, value, nullptr);
@@ -231,10 +233,10 @@ TEST_F(MPlayGameValueDrawTest, AdjustersMoveThePointWithinItsBounds) {
     auto a = NewProbe();
     a->_initDeskPokerCount = 4;
     const auto card = a->Playable(1, 101);
-    a->_collectPokerList.push_back(card);
+    a->PileOn(a->_collectPokerList, card);
     a->DynamicAdjustDiffultyPointA(false);
     EXPECT_EQ(a->currentDiffultyPoint(), 105);
-    a->_collectPokerList.clear();
+    a->PileOff(a->_collectPokerList);
     a->DynamicAdjustDiffultyPointA(true);
     EXPECT_EQ(a->currentDiffultyPoint(), 100);
 
