@@ -65,8 +65,10 @@ void VLogic::DrivePass(Pass pass) {
 
 bool VLogic::AddToDirveList(const std::shared_ptr<VLogic>& logic) {
     if (!logic || logic->isDestroyed()) return false;
-    if (std::find(_dirveList.begin(), _dirveList.end(), logic) != _dirveList.end()) return false;
+    if (logic->_drivenBy > 0 && std::find(_dirveList.begin(), _dirveList.end(), logic) != _dirveList.end())
+        return false;
     _dirveList.push_back(logic);
+    ++logic->_drivenBy;
     _updateListDirty = true;
     return true;
 }
@@ -90,7 +92,10 @@ bool VLogic::RemoveFromDirveList(const std::vector<std::shared_ptr<VLogic>>& log
     for (const auto& logic : targets) {
         if (destroy && logic && !logic->isDestroyed()) logic->DoDestroy();
         const auto it = std::find(_dirveList.begin(), _dirveList.end(), logic);
-        if (it != _dirveList.end()) _dirveList.erase(it);
+        if (it != _dirveList.end()) {
+            --(*it)->_drivenBy;
+            _dirveList.erase(it);
+        }
         _removedList.push_back(logic.get());
         _updateListDirty = true;
     }
@@ -106,6 +111,9 @@ void VLogic::DoDestroy() {
     for (size_t i = 0; i < count && i < _dirveList.size(); ++i) {
         const auto child = _dirveList[i];
         if (child && !child->isDestroyed()) child->DoDestroy();
+    }
+    for (const auto& child : _dirveList) {
+        if (child) --child->_drivenBy;
     }
     _dirveList.clear();
     _updateDirveList.clear();

@@ -52,6 +52,8 @@ class VLogic : public engine::Reflected, public std::enable_shared_from_this<VLo
     int tempCount = 0;
     std::shared_ptr<VLogic> tempLogic;
     std::vector<std::shared_ptr<VLogic>> _dirveList;
+    // How many drive lists hold this logic: one on none needs no search to be added.
+    int _drivenBy = 0;
     bool _updateListDirty = true;
     std::vector<std::shared_ptr<VLogic>> _updateDirveList;
     std::vector<VLogic*> _removedList;

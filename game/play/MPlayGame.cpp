@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <set>
 
 #include "engine/anim/Tweens.h"
@@ -15,6 +16,7 @@
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/MSegmengtModule.h"
 #include "game/levels/panels/MGamingPanel.h"
@@ -56,15 +58,6 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The n-th value (from 0) of list that pred accepts; n is below the number accepted.
-template <class Pred>
-int32_t NthWhere(const std::vector<int32_t>& list, int32_t n, Pred pred) {
-    for (const int32_t value : list) {
-        if (pred(value) && n-- == 0) return value;
-    }
-    return 0;
-}
-
 int32_t RandomSuit() {
     const auto& suits = MDefine::pokerPatternList();
     return static_cast<int32_t>(
@@ -90,6 +83,7 @@ MPlayGame::MPlayGame(const std::shared_ptr<MLevelDynamicData>& levelData, engine
     _levelModule = levels;
     _toolBasketModule = basket;
     _openModule = V::Module<MOpenModule>();
+    _noteModule = V::Module<MZuvuNoteModule>();
     _comboSystemOpen = FuncOpen(static_cast<int32_t>(EOpenFunc::ComboSystem));
     _undoBtnOpen = FuncOpen(static_cast<int32_t>(EOpenFunc::UndoBtn));
 
@@ -193,23 +187,58 @@ float MPlayGame::gamingDurationTime() const {
 }
 
 std::shared_ptr<MUIDeskPoker> MPlayGame::GetDeskPokerByPockerID(int32_t pokerID) const {
-    const auto* card = FindDeskPoker(pokerID);
-    return card && (*card)->onDesk() ? *card : nullptr;
+    auto* card = FindDeskPoker(pokerID);
+    return card && card->onDesk() ? Owned(*card) : nullptr;
 }
 
-const std::shared_ptr<MUIDeskPoker>* MPlayGame::FindDeskPoker(int32_t pokerID) const {
+MUIDeskPoker* MPlayGame::FindDeskPoker(int32_t pokerID) const {
+    if (pokerID >= 0 && pokerID < kDenseIds)
+        return static_cast<size_t>(pokerID) < _deskById.size() ? _deskById[static_cast<size_t>(pokerID)]
+                                                               : nullptr;
     const auto it =
         std::ranges::lower_bound(_pokerID2DeskPokerDict, pokerID, {}, &DeskIndex::value_type::first);
-    return it != _pokerID2DeskPokerDict.end() && it->first == pokerID ? &it->second : nullptr;
+    return it != _pokerID2DeskPokerDict.end() && it->first == pokerID ? it->second : nullptr;
 }
 
-void MPlayGame::IndexDeskPoker(const std::shared_ptr<MUIDeskPoker>& card) {
-    const int32_t id = card->pokerID();
+void MPlayGame::IndexDeskPoker(MUIDeskPoker& card) {
+    const int32_t id = card.pokerID();
+    if (id >= 0 && id < kDenseIds) {
+        if (_deskById.size() <= static_cast<size_t>(id))
+            _deskById.resize(static_cast<size_t>(id) + 1, nullptr);
+        _deskById[static_cast<size_t>(id)] = &card;
+        return;
+    }
+    // Boards are dealt in depth order, mostly with rising ids: filed at the end without a search.
+    if (_pokerID2DeskPokerDict.empty() || _pokerID2DeskPokerDict.back().first < id) {
+        _pokerID2DeskPokerDict.emplace_back(id, &card);
+        return;
+    }
     const auto it = std::ranges::lower_bound(_pokerID2DeskPokerDict, id, {}, &DeskIndex::value_type::first);
     if (it != _pokerID2DeskPokerDict.end() && it->first == id) {
-        it->second = card;
+        it->second = &card;
     } else {
-        _pokerID2DeskPokerDict.emplace(it, id, card);
+        _pokerID2DeskPokerDict.emplace(it, id, &card);
+    }
+}
+
+void MPlayGame::ClearDeskIndex() {
+    _deskById.clear();
+    _pokerID2DeskPokerDict.clear();
+}
+
+void MPlayGame::IndexCoverPairs() {
+    _coverRangeById.clear();
+    const auto& pairs = _pokerID2NextPokerIDListDict;
+    for (size_t i = 0; i < pairs.size();) {
+        const int32_t id = pairs[i].first;
+        size_t end = i + 1;
+        while (end < pairs.size() && pairs[end].first == id) ++end;
+        if (id >= 0 && id < kDenseIds) {
+            if (_coverRangeById.size() <= static_cast<size_t>(id))
+                _coverRangeById.resize(static_cast<size_t>(id) + 1, {0, 0});
+            _coverRangeById[static_cast<size_t>(id)] = {static_cast<uint32_t>(i), static_cast<uint32_t>(end)};
+        }
+        i = end;
     }
 }
 
@@ -285,8 +314,9 @@ void MPlayGame::DoDestroy() {
     _waittingPokerValueList.clear();
     _showingPokerValueList.clear();
     _pokerValue2DespelRoundDict.clear();
+    _collectedRoundFloor = std::numeric_limits<int32_t>::max();
     _deskPokersList.clear();
-    _pokerID2DeskPokerDict.clear();
+    ClearDeskIndex();
     _repertoryPokerList.clear();
     _collectPokerList.clear();
     _discardPokerList.clear();
@@ -378,6 +408,7 @@ void MPlayGame::RequestLayout(bool firstBoard) {
 
 void MPlayGame::ParseLayoutData(const std::shared_ptr<LayoutSheetData>& table) {
     _pokerID2NextPokerIDListDict.clear();
+    _coverRangeById.clear();
     _layoutSheetData = table;
     if (!table) return;
     auto& rows = table->mutableRows();
@@ -395,6 +426,7 @@ void MPlayGame::ParseLayoutData(const std::shared_ptr<LayoutSheetData>& table) {
     }
     // Stable: each card's pairs keep the depth order of the rows.
     std::ranges::stable_sort(_pokerID2NextPokerIDListDict, {}, &CoverPairs::value_type::first);
+    IndexCoverPairs();
     if (!rows.empty()) _curLayoutId = rows.back()->layoutID;
 }
 
@@ -441,10 +473,13 @@ void MPlayGame::Wire(std::shared_ptr<MUIPoker> poker) {
     _viewObject2PokerDict.push_back(std::move(poker));
 }
 
-void MPlayGame::BuildStock() {
+void MPlayGame::BuildStock(size_t deskCards) {
     const auto row = levelRowData();
     const int32_t size = StockSize();
     _repertoryPokerList.reserve(static_cast<size_t>(std::max(size, 0)));
+    // Every card of the first board is kept, and each move is remembered for its undo.
+    _viewObject2PokerDict.reserve(static_cast<size_t>(std::max(size, 0)) + deskCards);
+    _operatePokerHistroyStack.reserve(static_cast<size_t>(std::max(size, 0)) + deskCards);
     for (int32_t a = size; a >= 1; --a) {
         int32_t value = 0;
         if (!_handPoker) {
@@ -458,7 +493,7 @@ void MPlayGame::BuildStock() {
                             : _waittingPokerValueList[static_cast<size_t>(engine::Random::Range(
                                   0, static_cast<int32_t>(_waittingPokerValueList.size())))];
             }
-            EraseFirst(_waittingPokerValueList, value);
+            _waittingPokerValueList.EraseFirst(value);
         }
         auto card = std::make_shared<MUIRepertoryPoker>(EPokerType::Normal, value, NewView());
         Wire(card);
@@ -479,12 +514,12 @@ std::shared_ptr<MUIDeskPoker> MPlayGame::MakeDeskCard(const std::shared_ptr<Layo
     Wire(card);
     card->DoDeal(_deskPokerDefLocalPos, 0, 0, 0);
     _deskPokersList.push_back(card);
-    IndexDeskPoker(card);
+    IndexDeskPoker(*card);
     return card;
 }
 
 void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
-    _pokerID2DeskPokerDict.reserve(table.rows().size());
+    _viewObject2PokerDict.reserve(_viewObject2PokerDict.size() + table.rows().size());
     _deskPokersList.reserve(table.rows().size());
     // Rows the card factory refuses are skipped, and no card counts as lying on them.
     std::set<int32_t> skipped;
@@ -501,6 +536,7 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
         std::erase_if(_pokerID2NextPokerIDListDict, [&](const auto& pair) {
             return skipped.count(pair.first) != 0 || skipped.count(pair.second) != 0;
         });
+        IndexCoverPairs();
     }
 
     for (const auto& row : table.rows()) {
@@ -514,7 +550,7 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
             std::vector<int32_t> free;
             for (const auto suit : MDefine::pokerPatternList()) {
                 const int32_t candidate = row->pokerValue + static_cast<int32_t>(suit);
-                if (!Contains(_waittingPokerValueList, candidate)) continue;
+                if (!_waittingPokerValueList.Contains(candidate)) continue;
                 const bool inStock =
                     laterBoard && std::any_of(_repertoryPokerList.begin(), _repertoryPokerList.end(),
                                               [&](const auto& s) { return s->pokerValue() == candidate; });
@@ -526,13 +562,16 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
             } else {
                 value =
                     free[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(free.size())))];
-                EraseFirst(_waittingPokerValueList, value);
+                _waittingPokerValueList.EraseFirst(value);
             }
         }
         MakeDeskCard(row, value);
     }
     _initDeskPokerCount = GetDeskPokerCount();
     CountCovers();
+    _openScanAll = true;
+    _uncovered = nullptr;
+    _uncoveredCount = 0;
 }
 
 void MPlayGame::OnLayoutSheetDataLoadComplete(const std::string& path,
@@ -541,7 +580,7 @@ void MPlayGame::OnLayoutSheetDataLoadComplete(const std::string& path,
     ParseLayoutData(table);
     LoadComboRows();
     _waittingPokerValueList = MDefine::allPokerValue();
-    BuildStock();
+    BuildStock(table ? table->rows().size() : 0);
     if (table) BuildDesk(*table, false);
     SetPhase(EPlayPhase::Layouted, true);
     Start();
@@ -725,14 +764,13 @@ void MPlayGame::OnNextLayoutSheetDataLoadComplete(const std::string& path,
     LoadComboRows();
     // The cleared board's cards have all left the desk.
     std::erase_if(_viewObject2PokerDict, [this](const auto& poker) {
-        const auto desk = std::dynamic_pointer_cast<MUIDeskPoker>(poker);
-        const auto* filed = desk ? FindDeskPoker(desk->pokerID()) : nullptr;
-        return filed && *filed == desk;
+        const auto* desk = AsDesk(poker.get());
+        return desk && FindDeskPoker(desk->pokerID()) == desk;
     });
-    _pokerID2DeskPokerDict.clear();
+    ClearDeskIndex();
     _deskPokersList.clear();
     _waittingPokerValueList = MDefine::allPokerValue();
-    if (_handPoker) EraseFirst(_waittingPokerValueList, _handPoker->pokerValue());
+    if (_handPoker) _waittingPokerValueList.EraseFirst(_handPoker->pokerValue());
     if (table) BuildDesk(*table, true);
     SetPhase(EPlayPhase::Layouted, false);
     NextLayoutStart();
@@ -750,9 +788,28 @@ void MPlayGame::NextLayoutStart() {
 
 // --- value draw ---
 
-float MPlayGame::DifficultyFactor(int32_t difficultyPoint) {
+namespace {
+
+float ComputeDifficultyFactor(int32_t difficultyPoint) {
     const float degrees = std::atan(1.0f - static_cast<float>(difficultyPoint) / 100.0f) * 57.29578f;
     return 1.0f + degrees * 1.2f / 100.0f;
+}
+
+// Every value draw asks for the factor; the point stays within its limits (0 to 200 unless a
+// level's override or the tool basket set others), so those are worked out once.
+constexpr int32_t kTabledPoints = 201;
+
+}  // namespace
+
+float MPlayGame::DifficultyFactor(int32_t difficultyPoint) {
+    static const auto table = [] {
+        std::array<float, kTabledPoints> out{};
+        for (int32_t p = 0; p < kTabledPoints; ++p) out[static_cast<size_t>(p)] = ComputeDifficultyFactor(p);
+        return out;
+    }();
+    return difficultyPoint >= 0 && difficultyPoint < kTabledPoints
+               ? table[static_cast<size_t>(difficultyPoint)]
+               : ComputeDifficultyFactor(difficultyPoint);
 }
 
 float MPlayGame::OptionThreshold(int32_t options, int32_t waiting, int32_t difficultyPoint) {
@@ -784,16 +841,16 @@ int32_t MPlayGame::DrawFromCollected(const std::function<bool(int32_t)>& wanted,
 int32_t MPlayGame::GetNextDeskPokerValue() {
     const uint16_t hand = RankBit(_handPoker ? _handPoker->pokerValue() : 0);
     const auto& waiting = _waittingPokerValueList;
-    const auto options = static_cast<int32_t>(std::count_if(
-        waiting.begin(), waiting.end(), [hand](int32_t value) { return ConnectsToRanks(value, hand); }));
+    // The options connect to the hand: their ranks are the ones next to the hand's.
+    const uint16_t near = NearRanks(hand);
+    const int32_t options = waiting.CountOfRanks(near);
     const auto total = static_cast<int32_t>(waiting.size());
     const float threshold = OptionThreshold(options, total, _currentDiffultyPoint);
     const bool wantOption = threshold >= 0 && engine::Random::value() <= threshold;
-    auto wanted = [&](int32_t value) { return ConnectsToRanks(value, hand) == wantOption; };
     // Every desk card turned up draws, so the option and other lists are counted, not built.
     const int32_t count = wantOption ? options : total - options;
-    if (count > 0) return NthWhere(waiting, engine::Random::Range(0, count), wanted);
-    return DrawFromCollected(wanted, true);
+    if (count > 0) return waiting.NthOfRanks(engine::Random::Range(0, count), near, wantOption);
+    return DrawFromCollected([&](int32_t value) { return ConnectsToRanks(value, hand) == wantOption; }, true);
 }
 
 std::vector<std::shared_ptr<MUIDeskPoker>> MPlayGame::PlayableDeskPokers() const {
@@ -818,17 +875,15 @@ int32_t MPlayGame::GetNextRepertoryPokerValue(bool& isOptionList) {
     const uint16_t ranks = PlayableRanks();
     const auto connects = [ranks](int32_t value) { return ConnectsToRanks(value, ranks); };
     const auto& waiting = _waittingPokerValueList;
-    const auto options = static_cast<int32_t>(std::count_if(waiting.begin(), waiting.end(), connects));
+    const uint16_t near = NearRanks(ranks);
+    const int32_t options = waiting.CountOfRanks(near);
     const auto total = static_cast<int32_t>(waiting.size());
     float threshold = OptionThreshold(options, total, _currentDiffultyPoint);
     if (threshold > 0) threshold += _dynamicAdjustCOptionRateAddation;
     const bool wantOption = threshold >= 0 && engine::Random::value() <= threshold;
     isOptionList = wantOption;
     const int32_t count = wantOption ? options : total - options;
-    if (count > 0) {
-        return NthWhere(waiting, engine::Random::Range(0, count),
-                        [&](int32_t value) { return connects(value) == wantOption; });
-    }
+    if (count > 0) return waiting.NthOfRanks(engine::Random::Range(0, count), near, wantOption);
     const auto playable = PlayableDeskPokers();
     return DrawFromCollected(
         [&](int32_t value) {
@@ -841,7 +896,7 @@ int32_t MPlayGame::GetNextRepertoryPokerValue(bool& isOptionList) {
 
 float MPlayGame::OpenRepertoryPoker() {
     if (_repertoryPokerList.empty()) return 0;
-    const auto card = _repertoryPokerList.front();
+    const auto card = std::move(_repertoryPokerList.front());
     _repertoryPokerList.erase(_repertoryPokerList.begin());
     int32_t value = card->pokerValue();
     if (value == 0 && card->pokerType() != EPokerType::Wild) {
@@ -850,21 +905,20 @@ float MPlayGame::OpenRepertoryPoker() {
         const auto row = levelRowData();
         if (row && row->index == 2 && !option) {
             // This level always hands out a move when the deck still holds one.
-            const uint16_t ranks = PlayableRanks();
-            const auto connects = [ranks](int32_t v) { return ConnectsToRanks(v, ranks); };
+            const uint16_t near = NearRanks(PlayableRanks());
             const auto& waiting = _waittingPokerValueList;
-            const auto options =
-                static_cast<int32_t>(std::count_if(waiting.begin(), waiting.end(), connects));
+            const int32_t options = waiting.CountOfRanks(near);
             if (options > 0) {
-                value = NthWhere(waiting, engine::Random::Range(0, options), connects);
+                value = waiting.NthOfRanks(engine::Random::Range(0, options), near, true);
                 option = true;
             }
         }
         DynamicAdjustDiffultyPointC(option);
     }
     if (_handPoker && _handPoker != card) {
-        PileOn(_collectPokerList, _handPoker);
-        PoolOnCollected(_handPoker->pokerValue());
+        const int32_t collected = _handPoker->pokerValue();
+        PileOn(_collectPokerList, std::move(_handPoker));
+        PoolOnCollected(collected);
     }
     _handPoker = card;
     const float travel = card->ToHand(value, _handPokerLocalPos);
@@ -877,9 +931,14 @@ void MPlayGame::CheckPokerValueUseLoop() {
     const size_t total = _deskPokersList.size() + _collectPokerList.size() + _discardPokerList.size() +
                          _repertoryPokerList.size();
     if (total < 52) return;
+    // Most moves return none: no round is looked at before the earliest could be due, and the
+    // visible values only when some value is.
+    if (_pokerValue2DespelRoundDict.empty() || _currentRound - _collectedRoundFloor < useloopInterval) return;
     const auto due = [this](const auto& entry) { return _currentRound - entry.second >= useloopInterval; };
-    // Most moves return none: the visible values are only looked at when some value is due.
-    if (std::none_of(_pokerValue2DespelRoundDict.begin(), _pokerValue2DespelRoundDict.end(), due)) return;
+    if (std::none_of(_pokerValue2DespelRoundDict.begin(), _pokerValue2DespelRoundDict.end(), due)) {
+        _collectedRoundFloor = CollectedRoundFloor();
+        return;
+    }
     const auto visible = [this](int32_t value) {
         if (_handPoker && _handPoker->pokerValue() == value) return true;
         return std::any_of(_deskPokersList.begin(), _deskPokersList.end(), [value](const auto& card) {
@@ -892,6 +951,13 @@ void MPlayGame::CheckPokerValueUseLoop() {
         _waittingPokerValueList.push_back(entry.first);
         return true;
     });
+    _collectedRoundFloor = CollectedRoundFloor();
+}
+
+int32_t MPlayGame::CollectedRoundFloor() const {
+    int32_t floor = std::numeric_limits<int32_t>::max();
+    for (const auto& entry : _pokerValue2DespelRoundDict) floor = std::min(floor, entry.second);
+    return floor;
 }
 
 void MPlayGame::countTheLimitScore() {
@@ -975,22 +1041,24 @@ void MPlayGame::CollectedSet(int32_t value, int32_t round) {
     for (auto& entry : _pokerValue2DespelRoundDict) {
         if (entry.first == value) {
             entry.second = round;
+            _collectedRoundFloor = std::min(_collectedRoundFloor, round);
             return;
         }
     }
     _pokerValue2DespelRoundDict.emplace_back(value, round);
+    _collectedRoundFloor = std::min(_collectedRoundFloor, round);
 }
 
 void MPlayGame::PoolOnFaceUp(int32_t value) {
     if (value == 0) return;
     _showingPokerValueList.push_back(value);
-    EraseFirst(_waittingPokerValueList, value);
+    _waittingPokerValueList.EraseFirst(value);
 }
 
 void MPlayGame::PoolOnHand(int32_t value) {
     if (value == 0) return;
     CollectedErase(value);
-    EraseFirst(_waittingPokerValueList, value);
+    _waittingPokerValueList.EraseFirst(value);
     if (!Contains(_showingPokerValueList, value)) _showingPokerValueList.push_back(value);
 }
 
@@ -1009,7 +1077,7 @@ void MPlayGame::PoolOnValueChange(int32_t oldValue, int32_t newValue) {
     EraseFirst(_showingPokerValueList, oldValue);
     _showingPokerValueList.push_back(newValue);
     if (!Contains(_showingPokerValueList, oldValue)) _waittingPokerValueList.push_back(oldValue);
-    EraseFirst(_waittingPokerValueList, newValue);
+    _waittingPokerValueList.EraseFirst(newValue);
 }
 
 }  // namespace Lurix

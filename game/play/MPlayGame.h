@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +41,7 @@ class MLevelDynamicData;
 class MLevelModule;
 class MOpenModule;
 class MToolBasketModule;
+class MZuvuNoteModule;
 class Tool_basketRowData;
 
 // A value's own rank and the ranks it connects to (one apart, ace and king connected), as sets
@@ -67,6 +71,96 @@ constexpr CardRanks CardRanksOf(int32_t value) {
     return value >= 0 && value < kTabledCardValues ? kCardRanksTable[static_cast<size_t>(value)]
                                                    : ComputeCardRanks(value);
 }
+
+// The ranks one apart from some rank of the set (ace and king connected): a value connects to a
+// card of some rank of the set exactly when its own rank is among these.
+constexpr uint16_t NearRanks(uint16_t ranks) {
+    uint32_t near = (static_cast<uint32_t>(ranks) << 1) | (static_cast<uint32_t>(ranks) >> 1);
+    if ((ranks & (1u << 1)) != 0) near |= 1u << 13;
+    if ((ranks & (1u << 13)) != 0) near |= 1u << 1;
+    return static_cast<uint16_t>(near & 0x3ffeu);
+}
+
+// The values still in the virtual deck, in the order the draws pick from, with their count by
+// rank kept as they come and go: a draw counts its options by rank, not over the list.
+class WaitingValues {
+  public:
+    using value_type = int32_t;
+    using const_iterator = std::vector<int32_t>::const_iterator;
+    using iterator = const_iterator;
+
+    WaitingValues() = default;
+    WaitingValues(std::initializer_list<int32_t> values) { Assign(values.begin(), values.end()); }
+    WaitingValues& operator=(const std::vector<int32_t>& values) {
+        Assign(values.begin(), values.end());
+        return *this;
+    }
+    WaitingValues& operator=(std::initializer_list<int32_t> values) {
+        Assign(values.begin(), values.end());
+        return *this;
+    }
+    bool operator==(const std::vector<int32_t>& other) const { return _values == other; }
+    const std::vector<int32_t>& values() const { return _values; }
+    size_t size() const { return _values.size(); }
+    bool empty() const { return _values.empty(); }
+    const_iterator begin() const { return _values.begin(); }
+    const_iterator end() const { return _values.end(); }
+    int32_t operator[](size_t i) const { return _values[i]; }
+
+    void push_back(int32_t value) {
+        _values.push_back(value);
+        _rankBits.push_back(CardRanksOf(value).rank);
+        Count(_rankBits.back(), 1);
+    }
+    void clear() {
+        _values.clear();
+        _rankBits.clear();
+        _byRank.fill(0);
+    }
+    // Takes out the first copy of value; false when there is none.
+    bool EraseFirst(int32_t value) {
+        const auto it = std::find(_values.begin(), _values.end(), value);
+        if (it == _values.end()) return false;
+        const auto at = it - _values.begin();
+        Count(_rankBits[static_cast<size_t>(at)], -1);
+        _values.erase(it);
+        _rankBits.erase(_rankBits.begin() + at);
+        return true;
+    }
+    bool Contains(int32_t value) const {
+        return std::find(_values.begin(), _values.end(), value) != _values.end();
+    }
+    // How many values have a rank among ranks (bits 1 to 13).
+    int32_t CountOfRanks(uint16_t ranks) const {
+        int32_t n = 0;
+        for (uint32_t bits = ranks & 0x3ffeu; bits != 0; bits &= bits - 1)
+            n += _byRank[static_cast<size_t>(std::countr_zero(bits))];
+        return n;
+    }
+    // The n-th value (from 0) whose rank is among ranks (or, with among false, is not); 0 when
+    // there are not that many.
+    int32_t NthOfRanks(int32_t n, uint16_t ranks, bool among) const {
+        for (size_t i = 0; i < _rankBits.size(); ++i) {
+            if (((_rankBits[i] & ranks) != 0) == among && n-- == 0) return _values[i];
+        }
+        return 0;
+    }
+
+  private:
+    template <class It>
+    void Assign(It first, It last) {
+        clear();
+        for (; first != last; ++first) push_back(*first);
+    }
+    void Count(uint16_t rankBit, int32_t delta) {
+        if (rankBit != 0)
+            _byRank[static_cast<size_t>(std::countr_zero(rankBit))] += static_cast<int16_t>(delta);
+    }
+    std::vector<int32_t> _values;
+    // Each value's rank bit (none for a value that is no card value), in list order.
+    std::vector<uint16_t> _rankBits;
+    std::array<int16_t, 16> _byRank{};
+};
 
 enum class EPlayPhase : int32_t { Ready = 0, Layouted = 1, Dealing = 2, Gaming = 3, Break = 4, Balabced = 5 };
 
@@ -140,8 +234,8 @@ class MPlayGame : public VLogic {
     std::shared_ptr<MUIDeskPoker> GetDeskPokerByPockerID(int32_t pokerID) const;
     // The same card without taking a share of it; null when it is not on the desk.
     const MUIDeskPoker* DeskPokerOnDesk(int32_t pokerID) const {
-        const auto* card = FindDeskPoker(pokerID);
-        return card && (*card)->onDesk() ? card->get() : nullptr;
+        auto* card = FindDeskPoker(pokerID);
+        return card && card->onDesk() ? card : nullptr;
     }
     int32_t GetDeskPokerCount() const { return static_cast<int32_t>(_deskPokersList.size()); }
     int32_t currentRepertoryCount() const { return static_cast<int32_t>(_repertoryPokerList.size()); }
@@ -178,8 +272,13 @@ class MPlayGame : public VLogic {
     std::vector<int32_t> nextPokerIDs(int32_t pokerID) const;
     // The same as (card id, id of a card it lies on) pairs, without a copy.
     auto CoverPairsOf(int32_t pokerID) const {
-        return std::ranges::equal_range(_pokerID2NextPokerIDListDict, pokerID, {},
-                                        &CoverPairs::value_type::first);
+        using Pairs = std::ranges::subrange<CoverPairs::const_iterator>;
+        const auto& pairs = _pokerID2NextPokerIDListDict;
+        if (pokerID >= 0 && static_cast<size_t>(pokerID) < _coverRangeById.size()) {
+            const auto [from, to] = _coverRangeById[static_cast<size_t>(pokerID)];
+            return Pairs(pairs.begin() + from, pairs.begin() + to);
+        }
+        return Pairs(std::ranges::equal_range(pairs, pokerID, {}, &CoverPairs::value_type::first));
     }
     // Whether a desk card of the current board with that id is still on the desk.
     bool IsOnDesk(int32_t pokerID) const { return DeskPokerOnDesk(pokerID) != nullptr; }
@@ -204,7 +303,7 @@ class MPlayGame : public VLogic {
     // The desk cards among the collected and discarded ones, kept as the piles change.
     int32_t deskCardsInPiles() const { return _deskCardsInPiles; }
     const std::vector<int32_t>& showingPokerValues() const { return _showingPokerValueList; }
-    const std::vector<int32_t>& waittingPokerValues() const { return _waittingPokerValueList; }
+    const std::vector<int32_t>& waittingPokerValues() const { return _waittingPokerValueList.values(); }
     int32_t currentRound() const { return _currentRound; }
     int32_t NextDiscardOrder() const;
 
@@ -359,8 +458,9 @@ class MPlayGame : public VLogic {
     // Collected values in the order they were first collected, with the move they left play at.
     using CollectedMap = std::vector<std::pair<int32_t, int32_t>>;
     // The desk cards by id, sorted by id. A board holds a few dozen cards: one array searched by
-    // halves, where a hash map would allocate a node for every card of every deal.
-    using DeskIndex = std::vector<std::pair<int32_t, std::shared_ptr<MUIDeskPoker>>>;
+    // halves, where a hash map would allocate a node for every card of every deal. Plain
+    // pointers: the play's card list owns every card.
+    using DeskIndex = std::vector<std::pair<int32_t, MUIDeskPoker*>>;
     // (card id, id of a card it lies on), sorted by card id, each card's pairs in depth order.
     using CoverPairs = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -369,7 +469,8 @@ class MPlayGame : public VLogic {
     bool AcceptLayout(const std::string& path, bool loaded);
     void LoadComboRows();
     void BuildDesk(const LayoutSheetData& table, bool laterBoard);
-    void BuildStock();
+    // The first board's stock, before its deskCards desk cards are laid.
+    void BuildStock(size_t deskCards);
     int32_t StockSize() const;
     void SetPhase(EPlayPhase phase, bool raise);
     std::shared_ptr<MUIDeskPoker> MakeDeskCard(const std::shared_ptr<LayoutRowData>& row, int32_t value);
@@ -381,7 +482,7 @@ class MPlayGame : public VLogic {
     uint16_t PlayableRanks() const;
     // A desk card or null, without a dynamic cast: each card class declares its type.
     static MUIDeskPoker* AsDesk(MUIPoker* card) {
-        return card && card->IsA<MUIDeskPoker>() ? static_cast<MUIDeskPoker*>(card) : nullptr;
+        return card && card->isDeskCard() ? static_cast<MUIDeskPoker*>(card) : nullptr;
     }
     // The owning pointer of a card of the play (every card is made shared).
     template <class T>
@@ -391,10 +492,15 @@ class MPlayGame : public VLogic {
     std::shared_ptr<MPokerView> NewView() const;
     void SchedulePhaseStep(float delay, void (MPlayGame::*step)());
     void CollectedErase(int32_t value);
+    // The earliest round of the collected values; the largest int when there are none.
+    int32_t CollectedRoundFloor() const;
     // The desk card with that id; null when none is on the desk.
-    const std::shared_ptr<MUIDeskPoker>* FindDeskPoker(int32_t pokerID) const;
+    MUIDeskPoker* FindDeskPoker(int32_t pokerID) const;
     // Files a desk card under its id, in place of one filed with the same id.
-    void IndexDeskPoker(const std::shared_ptr<MUIDeskPoker>& card);
+    void IndexDeskPoker(MUIDeskPoker& card);
+    void ClearDeskIndex();
+    // Notes where each card's cover pairs lie, once the pairs are final for a board.
+    void IndexCoverPairs();
     void CollectedSet(int32_t value, int32_t round);
     // New stock cards fly in from a place while the others slide to their slots.
     void FlyInAdded(const std::vector<std::shared_ptr<MUIRepertoryPoker>>& added, const engine::Vector3& from,
@@ -417,6 +523,8 @@ class MPlayGame : public VLogic {
     void AdjustCovers(const MUIDeskPoker& card, int32_t delta);
     void DealBack(MUIDeskPoker& card);
     void OpenUncovered();
+    // Turns a face-down card up, drawing its value when it has none and its kind draws one.
+    void OpenCard(MUIDeskPoker& card);
     void PushHistory(const std::shared_ptr<MUIPoker>& card);
     void HintReset();
     void DifficultyStepBack();
@@ -453,20 +561,30 @@ class MPlayGame : public VLogic {
     void SettleWin();
 
     std::shared_ptr<MLevelDynamicData> _levelRowData;
-    std::vector<int32_t> _waittingPokerValueList;
+    WaitingValues _waittingPokerValueList;
     CollectedMap _pokerValue2DespelRoundDict;
+    // No collected value left play before this round (it may be lower than the earliest).
+    int32_t _collectedRoundFloor = std::numeric_limits<int32_t>::max();
     std::vector<int32_t> _showingPokerValueList;
     EPlayPhase _playPhase = EPlayPhase::Ready;
     float _enterGamingTime = 0;
     bool _isToolBasketSendReward = false;
     int32_t _initDeskPokerCount = 0;
     std::vector<std::shared_ptr<MUIDeskPoker>> _deskPokersList;
+    // Ids below this (a board's ids are small numbers) are filed by position, the others sorted.
+    static constexpr int32_t kDenseIds = 4096;
+    std::vector<MUIDeskPoker*> _deskById;
     DeskIndex _pokerID2DeskPokerDict;
     std::vector<std::shared_ptr<MUIRepertoryPoker>> _repertoryPokerList;
     std::vector<std::shared_ptr<MUIPoker>> _collectPokerList;
     std::vector<std::shared_ptr<MUIPoker>> _discardPokerList;
     int32_t _deskCardsInPiles = 0;
     std::vector<MUIDeskPoker*> _faceDownScratch;
+    // The next uncovering pass looks at the whole desk; else only at the face-down cards that the
+    // cards which left since uncovered (the first of them and how many).
+    bool _openScanAll = true;
+    MUIDeskPoker* _uncovered = nullptr;
+    int32_t _uncoveredCount = 0;
     std::shared_ptr<MUIPoker> _handPoker;
     std::shared_ptr<MUIPoker> _firstHandPoker;
     int32_t _currentRound = 0;
@@ -491,6 +609,7 @@ class MPlayGame : public VLogic {
     int32_t _curLayoutId = 0;
     std::weak_ptr<MToolBasketModule> _toolBasketModule;
     std::weak_ptr<MOpenModule> _openModule;
+    std::weak_ptr<MZuvuNoteModule> _noteModule;
     // Unlocks change only when a level is won: asked once, when the play is created.
     bool _comboSystemOpen = false;
     bool _undoBtnOpen = false;
@@ -501,6 +620,8 @@ class MPlayGame : public VLogic {
     int32_t _maxDifficultScore = 200;
     int32_t _minDifficultScore = 0;
     CoverPairs _pokerID2NextPokerIDListDict;
+    // Where the pairs of each id below kDenseIds begin and end.
+    std::vector<std::pair<uint32_t, uint32_t>> _coverRangeById;
     int32_t _currentDiffultyPoint = 0;
     std::vector<int32_t> _impactDiffultyIndexList;
     int32_t _comboTimesForDiffulty = 0;
@@ -534,6 +655,8 @@ class MPlayGame : public VLogic {
     std::map<std::shared_ptr<MUIPoker>, std::vector<std::pair<std::shared_ptr<MUIDeskPoker>, int32_t>>>
         _operate2IncreaseDict;
     bool _hasWaterLocks = false;
+    // Some increase card was dealt: the moves look for climbers.
+    bool _hasIncrease = false;
     bool _hasLocksets = false;
 
   private:

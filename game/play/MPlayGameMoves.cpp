@@ -60,7 +60,8 @@ bool DrawsValue(EPokerType type) {
 bool MPlayGame::CheckDeskPokerDespelAble(const MUIDeskPoker& target) const {
     if (!_handPoker || !target.dispelAble()) return false;
     if (AnyValue(target.pokerType()) || _handPoker->pokerType() == EPokerType::Wild) return true;
-    return CheckDespelAble(target.pokerValue(), _handPoker->pokerValue());
+    // CheckDespelAble, read from the rank table.
+    return ConnectsToRanks(target.pokerValue(), RankBit(_handPoker->pokerValue()));
 }
 
 std::vector<MUIPoker*> MPlayGame::GetCurrentDespelAblePokers() const {
@@ -103,15 +104,13 @@ void MPlayGame::PlaySound(int32_t id, float delay) {
 }
 
 void MPlayGame::AddZuvuNote(int32_t type, int32_t amount) {
-    if (const auto note = V::Module<MZuvuNoteModule>())
+    if (const auto note = _noteModule.lock())
         note->AddZuvuNoteActiveData(static_cast<EZuvuNoteTaskDataType>(type), amount);
     const auto archive = _archive.lock();
     if (!archive) return;
-    auto daily = archive->currentZuvuNoteDailyTaskStruct();
-    if (type >= 0 && static_cast<size_t>(type) < daily._task_data_list.size()) {
-        daily._task_data_list[static_cast<size_t>(type)] += amount;
-        archive->setCurrentZuvuNoteDailyTaskStruct(daily);
-    }
+    auto& counters = archive->_currentZuvuNoteDailyTaskStruct._task_data_list;
+    if (type >= 0 && static_cast<size_t>(type) < counters.size())
+        counters[static_cast<size_t>(type)] += amount;
 }
 
 std::vector<int32_t>& MPlayGame::RankRun() {
@@ -136,8 +135,8 @@ void MPlayGame::HandToCollect() {
     const int32_t order = _collectPokerList.empty()
                               ? MDefine::CollectPokerOrderStart
                               : _collectPokerList.back()->sortingOrder() + MDefine::sortingOrderInterval;
-    const auto hand = _handPoker;
-    hand->ToCollect(order);
+    // The pile takes the card over from the hand as it arrives.
+    _handPoker->ToCollect(order);
 }
 
 void MPlayGame::CollectToHand() {
@@ -170,12 +169,17 @@ void MPlayGame::CountCovers() {
 
 void MPlayGame::AdjustCovers(const MUIDeskPoker& card, int32_t delta) {
     // A card filed under the same id as a later one never counted as on the desk.
-    const auto* filed = FindDeskPoker(card.pokerID());
-    if (!filed || filed->get() != &card) return;
-    for (const auto& [id, under] : std::ranges::equal_range(_pokerID2NextPokerIDListDict, card.pokerID(), {},
-                                                            &CoverPairs::value_type::first)) {
-        const auto* found = FindDeskPoker(under);
-        if (found && (*found)->_coverCount >= 0) (*found)->_coverCount += delta;
+    if (FindDeskPoker(card.pokerID()) != &card) return;
+    for (const auto& [id, under] : CoverPairsOf(card.pokerID())) {
+        auto* found = FindDeskPoker(under);
+        if (!found || found->_coverCount < 0) continue;
+        auto& covered = *found;
+        covered._coverCount += delta;
+        // A face-down card left with nothing on it may turn up on the next uncovering pass.
+        if (delta < 0 && covered._coverCount == 0 && !covered.isFront()) {
+            if (_uncoveredCount == 0) _uncovered = &covered;
+            ++_uncoveredCount;
+        }
     }
 }
 
@@ -207,7 +211,35 @@ void MPlayGame::HintReset() {
     _guide_pre_operate_time = engine::Time::time();
 }
 
+void MPlayGame::OpenCard(MUIDeskPoker& card) {
+    int32_t value = card.pokerValue();
+    if (value == 0 && DrawsValue(card.pokerType())) value = GetNextDeskPokerValue();
+    card.DoOpen(value, 0);
+    OnDeskPokerOpen(&card);
+}
+
 void MPlayGame::OpenUncovered() {
+    // After a pass over the whole desk no face-down card may turn up until something frees one:
+    // a card leaving uncovers only the cards it lay on, and those are noted as it leaves. Suns,
+    // locksets, cards turned face down and boards dealt make the next pass look at the whole
+    // desk again. One noted card is looked at alone; the pass keeps desk order for more.
+    if (!_openScanAll && _uncoveredCount <= 1) {
+        MUIDeskPoker* card = _uncoveredCount == 1 ? _uncovered : nullptr;
+        _uncovered = nullptr;
+        _uncoveredCount = 0;
+        if (!card || !card->onDesk() || card->isFront() || !card->frontAble()) return;
+        if (card->pokerType() == EPokerType::Sun) {
+            card->DoOpen(card->pokerValue() != 0 ? card->pokerValue() : GetNextDeskPokerValue(), 0);
+            OnDeskPokerOpen(card);
+            SunPokerImpactOthers(card, true);
+            return;
+        }
+        OpenCard(*card);
+        return;
+    }
+    _openScanAll = false;
+    _uncovered = nullptr;
+    _uncoveredCount = 0;
     // Plain pointers to the face-down cards, in desk order: opening a card changes no list, but
     // the sun's locks must be in place before the second pass looks. A card a sun turns face down
     // is locked by it, so the face-up ones are left out from the start. The list's buffer is
@@ -225,10 +257,7 @@ void MPlayGame::OpenUncovered() {
     }
     for (auto* card : cards) {
         if (card->isFront() || !card->frontAble()) continue;
-        int32_t value = card->pokerValue();
-        if (value == 0 && DrawsValue(card->pokerType())) value = GetNextDeskPokerValue();
-        card->DoOpen(value, 0);
-        OnDeskPokerOpen(card);
+        OpenCard(*card);
     }
     _faceDownScratch = std::move(cards);
 }
@@ -259,11 +288,12 @@ void MPlayGame::OperatePoker(MUIPoker* target) {
 
 void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
     if (!target.dispelAble() || !target.onDesk()) return;
-    const auto row = levelRowData();
     // The guided tap of the third level: while the hint shows one 8, only that 8 is taken.
-    if (row && row->index == 3 && _guidePokerList.size() == 1 &&
-        _guidePokerList.front()->pokerValue() % 100 == 8 && _guidePokerList.front().get() != &target)
-        return;
+    if (_guidePokerList.size() == 1 && _guidePokerList.front()->pokerValue() % 100 == 8 &&
+        _guidePokerList.front().get() != &target) {
+        const auto row = levelRowData();
+        if (row && row->index == 3) return;
+    }
     if (!CheckDeskPokerDespelAble(target)) {
         PlaySound(10013);
         target.KillTweens(true);
@@ -282,12 +312,13 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
     IncreaseCombo();
     bool left = false;
     if (target.handAble()) {
-        const auto old = _handPoker;
+        // Plain pointers to the cards leaving the hand: the piles keep them.
+        MUIPoker* const old = _handPoker.get();
         HandToCollect();
         RemoveFromDesk(target);
         target.ToHand(target.pokerValue(), _handPokerLocalPos);
         RankRun().push_back(target.pokerValue() % 100);
-        onHandPockerChange.Invoke(_handPoker.get(), old.get());
+        onHandPockerChange.Invoke(_handPoker.get(), old);
         left = true;
         climbs = 1;
     } else if (target.disCardAble()) {
@@ -295,7 +326,7 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         left = true;
         climbs = 1;
     } else if (target.pokerType() == EPokerType::Grass) {
-        const auto old = _handPoker;
+        MUIPoker* const old = _handPoker.get();
         if (old) old->ToDiscard(NextDiscardOrder());
         if (!_collectPokerList.empty()) {
             CollectToHand();
@@ -303,9 +334,9 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
             OpenRepertoryPoker();
         }
         RankRun().push_back(target.pokerValue() % 100);
-        onHandPockerChange.Invoke(_handPoker.get(), old.get());
+        onHandPockerChange.Invoke(_handPoker.get(), old);
         // Increase cards climb for the eaten desk card and for the hand it was replaced by.
-        if (AsDesk(old.get())) ++climbs;
+        if (AsDesk(old)) ++climbs;
         if (AsDesk(_handPoker.get()) || (_handPoker && old && _handPoker->pokerType() != EPokerType::Wild))
             ++climbs;
     }
@@ -338,26 +369,30 @@ void MPlayGame::OperateRepertoryPoker(MUIRepertoryPoker& target) {
         onComboAwardChange.Invoke(_currentComboRowData.get(), 0);
         _goldComboTimes = 0;
     }
-    const auto playable = GetCurrentDespelAblePokers();
-    for (auto* desk : playable) {
+    // Drawing while a desk card fits is a fault: those cards shake.
+    bool playable = false;
+    for (const auto& desk : _deskPokersList) {
+        if (!CheckDeskPokerDespelAble(*desk)) continue;
         desk->KillTweens(false);
         desk->Shake();
+        playable = true;
     }
-    if (!playable.empty()) {
+    if (playable) {
         ++_fault_count;
         onFault.Invoke(_fault_count);
     }
-    const auto old = _handPoker;
+    MUIPoker* const old = _handPoker.get();
     const auto climbers = IncreaseClimbers(nullptr);
     HandToCollect();
     OpenRepertoryPoker();
-    if (const auto levels = _levelModule.lock()) levels->count_poker_list.emplace_back();
-    onHandPockerChange.Invoke(_handPoker.get(), old.get());
+    const auto levels = _levelModule.lock();
+    if (levels) levels->count_poker_list.emplace_back();
+    onHandPockerChange.Invoke(_handPoker.get(), old);
     if (_handPoker && old && _handPoker->pokerType() != EPokerType::Wild) ClimbIncrease(card, climbers, 1);
     if (_handPoker) {
         ++_currentRound;
         CheckPokerValueUseLoop();
-        if (const auto levels = _levelModule.lock()) ++levels->flipHandPokerNum;
+        if (levels) ++levels->flipHandPokerNum;
         AddZuvuNote(static_cast<int32_t>(EZuvuNoteTaskDataType::FlipHandPokerNum), 1);
     }
     PushHistory(card);
@@ -397,21 +432,21 @@ void MPlayGame::OnPokerDeal(MUIPoker* poker) {
 }
 
 void MPlayGame::OnPokerClose(MUIPoker* poker) {
+    if (AsDesk(poker)) _openScanAll = true;
     PoolOnFaceDown(poker->pokerValue());
 }
 
 void MPlayGame::OnPokerCollect(MUIPoker* poker) {
-    if (_handPoker.get() == poker) _handPoker.reset();
     // Only the top three collected cards stay shown.
     if (_collectPokerList.size() >= kCollectShown)
         _collectPokerList[_collectPokerList.size() - kCollectShown]->SetLayer(kHiddenLayer);
-    PileOn(_collectPokerList, Owned(*poker));
+    // A hand card moves to the pile, leaving no hand.
+    PileOn(_collectPokerList, _handPoker.get() == poker ? std::move(_handPoker) : Owned(*poker));
     PoolOnCollected(poker->pokerValue());
 }
 
 void MPlayGame::OnPokerDisCard(MUIPoker* poker) {
-    if (_handPoker.get() == poker) _handPoker.reset();
-    PileOn(_discardPokerList, Owned(*poker));
+    PileOn(_discardPokerList, _handPoker.get() == poker ? std::move(_handPoker) : Owned(*poker));
     if (_discardPokerList.size() > 1) _discardPokerList[_discardPokerList.size() - 2]->SetLayer(kHiddenLayer);
     PoolOnCollected(poker->pokerValue());
     if (poker->pokerType() == EPokerType::Key && AsDesk(poker)) UnlockLocksets();

@@ -38,9 +38,9 @@ void MPlayGame::SunPokerImpactOthers(MUIDeskPoker* sun, bool lock) {
     const int32_t sunID = sun->pokerID();
     for (const int32_t id : sun->layoutRowData()->typeParams) {
         // Never laid, already played or of another board: skipped.
-        const auto* found = FindDeskPoker(id);
-        if (!found || !(*found)->onDesk() || found->get() == sun) continue;
-        auto& card = **found;
+        auto* found = FindDeskPoker(id);
+        if (!found || !found->onDesk() || found == sun) continue;
+        auto& card = *found;
         auto& suns = card._sunIds;
         if (lock) {
             if (std::find(suns.begin(), suns.end(), sunID) == suns.end()) suns.push_back(sunID);
@@ -50,6 +50,7 @@ void MPlayGame::SunPokerImpactOthers(MUIDeskPoker* sun, bool lock) {
             continue;
         }
         std::erase(suns, sunID);
+        _openScanAll = true;
         card.view()->SetSunLocked(!suns.empty());
         if (!suns.empty()) continue;
         if (card.isFront()) {
@@ -68,6 +69,7 @@ void MPlayGame::SunPokerImpactOthers(MUIDeskPoker* sun, bool lock) {
 // --- locksets, keys and water ---
 
 void MPlayGame::CountSpecialKind(EPokerType type) {
+    if (type == EPokerType::Increase) _hasIncrease = true;
     const auto levels = _levelModule.lock();
     if (!levels) return;
     switch (type) {
@@ -110,6 +112,7 @@ void MPlayGame::OnSpecialDeal(MUIDeskPoker& card) {
 
 void MPlayGame::UnlockLocksets() {
     if (!_hasLocksets) return;
+    _openScanAll = true;
     for (const auto& card : _deskPokersList) {
         if (!card->waitUnlock()) continue;
         card->_waitUnlock = false;
@@ -125,7 +128,7 @@ void MPlayGame::CheckWaterState() {
         const auto& covers = card->layoutRowData()->prePokerIDS;
         const bool locked = std::any_of(covers.begin(), covers.end(), [this](int32_t id) {
             const auto* cover = FindDeskPoker(id);
-            return cover && (*cover)->onDesk() && (*cover)->pokerType() == EPokerType::Water;
+            return cover && cover->onDesk() && cover->pokerType() == EPokerType::Water;
         });
         changed |= locked != card->_lockedByWater;
         card->_lockedByWater = locked;
@@ -138,6 +141,7 @@ void MPlayGame::CheckWaterState() {
 
 std::vector<std::shared_ptr<MUIDeskPoker>> MPlayGame::IncreaseClimbers(const MUIDeskPoker* played) const {
     std::vector<std::shared_ptr<MUIDeskPoker>> out;
+    if (!_hasIncrease) return out;
     for (const auto& card : _deskPokersList) {
         if (card->pokerType() == EPokerType::Increase && card.get() != played && card->isFront() &&
             card->onDesk() && card->pokerValue() != 0)

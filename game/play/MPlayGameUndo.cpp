@@ -25,6 +25,7 @@ void MPlayGame::DealBack(MUIDeskPoker& card) {
     const auto& row = *card.layoutRowData();
     if (!card._onDesk) AdjustCovers(card, 1);
     card._onDesk = true;
+    _openScanAll = true;
     card.DoDeal(DeskLocalPos(row), row.euler, 0, kDealBack);
     _deskPokersList.push_back(card.SharedAs<MUIDeskPoker>());
 }

@@ -1,6 +1,7 @@
 // The headless player.
 #include "game/play/MPlayPolicy.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -32,12 +33,22 @@ MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) {
         if (!game.CheckDeskPokerDespelAble(*card)) continue;
         // Keys and reward cards leave the hand as it is: always worth taking.
         int32_t score = card->pokerValue() == 0 ? 1000 : 0;
-        for (const auto& [self, id] : game.CoverPairsOf(card->pokerID())) {
-            const auto* under = game.DeskPokerOnDesk(id);
+        const int32_t id = card->pokerID();
+        const bool cardFiled = game.IsOnDesk(id);
+        for (const auto& [self, coveredId] : game.CoverPairsOf(id)) {
+            const auto* under = game.DeskPokerOnDesk(coveredId);
             if (!under) continue;
+            const auto& overs = under->layoutRowData()->prePokerIDS;
             bool freed = true;
-            for (const int32_t over : under->layoutRowData()->prePokerIDS) {
-                if (over != card->pokerID() && game.IsOnDesk(over)) freed = false;
+            if (under->coverCount() >= 0) {
+                // The play counts the cards on it that are on the desk: freed when they are this
+                // card (as often as the row names it) and no other.
+                const auto named = static_cast<int32_t>(std::count(overs.begin(), overs.end(), id));
+                freed = under->coverCount() == (cardFiled ? named : 0);
+            } else {
+                for (const int32_t over : overs) {
+                    if (over != id && game.IsOnDesk(over)) freed = false;
+                }
             }
             if (freed) score += 4;
         }

@@ -113,7 +113,9 @@ void MUIPoker::DoDestroy() {
 
 MUIDeskPoker::MUIDeskPoker(std::shared_ptr<LayoutRowData> row, int32_t value,
                            std::shared_ptr<MPokerView> view)
-    : MUIPoker(static_cast<EPokerType>(row->type), value, std::move(view)), _row(std::move(row)) {}
+    : MUIPoker(static_cast<EPokerType>(row->type), value, std::move(view)), _row(std::move(row)) {
+    _isDeskCard = true;
+}
 
 std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game,
                                                             const std::shared_ptr<LayoutRowData>& row,
@@ -148,8 +150,6 @@ bool MUIDeskPoker::frontAble() const {
 }
 
 void MUIDeskPoker::DoDespel() {
-    const auto logic = _game.lock();
-    auto* game = static_cast<MPlayGame*>(logic.get());
     switch (_pokerType) {
         case EPokerType::Grass:
             if (!_grassHit) {
@@ -163,7 +163,10 @@ void MUIDeskPoker::DoDespel() {
         case EPokerType::GetItems:
         case EPokerType::GetPokers:
         case EPokerType::GetSales:
-        case EPokerType::GetPiggyCoin:
+        case EPokerType::GetPiggyCoin: {
+            // Only these kinds need the play (most cards are plain ones).
+            const auto logic = _game.lock();
+            auto* game = static_cast<MPlayGame*>(logic.get());
             _disCardAble = true;
             if (_pokerType == EPokerType::Key) {
                 setSortingOrder(MDefine::topPokerOrder);
@@ -174,6 +177,7 @@ void MUIDeskPoker::DoDespel() {
             }
             ToDiscard(game ? game->NextDiscardOrder() : MDefine::CollectPokerOrderStart);
             break;
+        }
         case EPokerType::Wild:
             V::LogError("桌面出现万能牌???");
             break;

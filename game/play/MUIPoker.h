@@ -79,6 +79,8 @@ class MUIPoker : public VLogic {
 
     // The play that relays this card's deal; cleared by the play's teardown.
     void setOwner(MPlayGame* owner) { _owner = owner; }
+    // A desk card (an MUIDeskPoker), told without a type query: the moves ask it of every card.
+    bool isDeskCard() const { return _isDeskCard; }
 
   protected:
     int32_t _pokerValue = 0;
@@ -95,6 +97,7 @@ class MUIPoker : public VLogic {
     int32_t _shakeCount = 0;
     std::shared_ptr<MPokerView> _view;
     MPlayGame* _owner = nullptr;
+    bool _isDeskCard = false;
 };
 
 class MUIDeskPoker : public MUIPoker {
@@ -122,6 +125,8 @@ class MUIDeskPoker : public MUIPoker {
     // A grass card that has eaten a hand card and waits for its second play.
     bool grassHit() const { return _grassHit; }
     bool onDesk() const { return _onDesk; }
+    // The cards lying on it that are on the desk, as the play keeps them; -1 before it counts.
+    int32_t coverCount() const { return _coverCount; }
     // The suns whose locks keep it face down, by id, each once.
     bool sunLocked() const { return !_sunIds.empty(); }
     const std::vector<int32_t>& sunIds() const { return _sunIds; }

@@ -53,6 +53,49 @@ TEST(MatchRule, RankSetsAgreeWithTheRule) {
     }
 }
 
+// The draws count the waiting values by rank: for every set of ranks, a value's rank is among
+// the near ranks of the set exactly when the value connects to the set, and the kept counts and
+// the n-th pick agree with a scan of the list as values come and go.
+TEST(MatchRule, WaitingValuesCountByRankAsTheyComeAndGo) {
+    std::vector<int32_t> values = {-101, 0, 14, 100, 500};
+    for (int32_t suit = 100; suit <= 400; suit += 100) {
+        for (int32_t rank = 1; rank <= 13; ++rank) values.push_back(suit + rank);
+    }
+    for (uint32_t set = 0; set < (1u << 14); set += 2) {
+        const auto ranks = static_cast<uint16_t>(set);
+        for (const int32_t value : values) {
+            ASSERT_EQ((MPlayGame::RankBit(value) & NearRanks(ranks)) != 0,
+                      MPlayGame::ConnectsToRanks(value, ranks))
+                << value << " against set " << set;
+        }
+    }
+    WaitingValues waiting;
+    waiting = values;
+    const auto check = [&](const char* step) {
+        for (const uint16_t near :
+             {uint16_t{0}, NearRanks(1u << 1), NearRanks((1u << 7) | (1u << 13)), uint16_t{0x3ffe}}) {
+            std::vector<int32_t> in, out;
+            for (const int32_t value : waiting)
+                ((MPlayGame::RankBit(value) & near) != 0 ? in : out).push_back(value);
+            ASSERT_EQ(waiting.CountOfRanks(near), static_cast<int32_t>(in.size())) << step << " " << near;
+            for (size_t n = 0; n < in.size(); ++n)
+                ASSERT_EQ(waiting.NthOfRanks(static_cast<int32_t>(n), near, true), in[n]);
+            for (size_t n = 0; n < out.size(); ++n)
+                ASSERT_EQ(waiting.NthOfRanks(static_cast<int32_t>(n), near, false), out[n]);
+            ASSERT_EQ(waiting.NthOfRanks(static_cast<int32_t>(in.size()), near, true), 0);
+        }
+    };
+    check("filled");
+    for (const int32_t gone : {113, 201, 201, 14, 307, 999}) waiting.EraseFirst(gone);
+    check("after erasing");
+    for (const int32_t back : {201, 201, 0, 113}) waiting.push_back(back);
+    check("after coming back");
+    EXPECT_EQ(std::count(waiting.begin(), waiting.end(), 201), 2);
+    waiting = {102, 202};
+    check("reassigned");
+    EXPECT_EQ(waiting, (std::vector<int32_t>{102, 202}));
+}
+
 class MovesTest : public PlayTest {};
 
 TEST_F(MovesTest, WhatIsPlayableByKindFaceCoverAndHand) {

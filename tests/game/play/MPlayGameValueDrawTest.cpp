@@ -35,6 +35,7 @@ class Probe : public MPlayGame {
     using MPlayGame::_repertoryPokerList;
     using MPlayGame::_showingPokerValueList;
     using MPlayGame::_waittingPokerValueList;
+    using MPlayGame::CollectedSet;
     using MPlayGame::PileOff;
     using MPlayGame::PileOn;
 
@@ -48,7 +49,7 @@ class Probe : public MPlayGame {
         auto card = MUIDeskPoker::CreactDeskPoker(*this, row, 0);
         card->DoOpen(value, 0);
         _deskPokersList.push_back(card);
-        IndexDeskPoker(card);
+        IndexDeskPoker(*card);
         return card;
     }
     void Stock(int32_t count) {
@@ -219,7 +220,7 @@ TEST_F(MPlayGameValueDrawTest, RecyclingNeedsAFullDeckAndTenMovesAndAHiddenValue
         const auto probe = NewProbe();
         probe->Hand(c.visible ? 307 : 101);
         probe->Stock(c.cards);
-        probe->_pokerValue2DespelRoundDict = {{307, c.collectedAt}};
+        probe->CollectedSet(307, c.collectedAt);
         probe->_currentRound = 10;
         probe->CheckPokerValueUseLoop();
         const bool back = !probe->_waittingPokerValueList.empty();
