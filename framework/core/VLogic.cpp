@@ -109,8 +109,10 @@ void VLogic::DoDestroy() {
     }
     const size_t count = _dirveList.size();
     for (size_t i = 0; i < count && i < _dirveList.size(); ++i) {
+        if (!_dirveList[i] || _dirveList[i]->isDestroyed()) continue;
+        // Held while it tears down: it may take itself off this list.
         const auto child = _dirveList[i];
-        if (child && !child->isDestroyed()) child->DoDestroy();
+        child->DoDestroy();
     }
     for (const auto& child : _dirveList) {
         if (child) --child->_drivenBy;

@@ -314,6 +314,7 @@ void MPlayGame::DoDestroy() {
     _waittingPokerValueList.clear();
     _showingPokerValueList.clear();
     _pokerValue2DespelRoundDict.clear();
+    _collectedHas.fill(0);
     _collectedRoundFloor = std::numeric_limits<int32_t>::max();
     _deskPokersList.clear();
     ClearDeskIndex();
@@ -520,6 +521,9 @@ std::shared_ptr<MUIDeskPoker> MPlayGame::MakeDeskCard(const std::shared_ptr<Layo
 
 void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
     _viewObject2PokerDict.reserve(_viewObject2PokerDict.size() + table.rows().size());
+    int32_t topId = -1;
+    for (const auto& row : table.rows()) topId = std::max(topId, row->pokerID);
+    if (topId >= 0 && topId < kDenseIds) _deskById.reserve(static_cast<size_t>(topId) + 1);
     _deskPokersList.reserve(table.rows().size());
     // Rows the card factory refuses are skipped, and no card counts as lying on them.
     std::set<int32_t> skipped;
@@ -628,17 +632,22 @@ void MPlayGame::SchedulePhaseStep(float delay, void (MPlayGame::*step)()) {
 
 void MPlayGame::StartToDealDeskPoker() {
     if (_deskPokersList.empty()) return;
-    // Plain pointers: the desk list keeps the cards, and sorting copies no ownership.
-    std::vector<MUIDeskPoker*> cards;
-    cards.reserve(_deskPokersList.size());
-    for (const auto& card : _deskPokersList) cards.push_back(card.get());
-    std::stable_sort(cards.begin(), cards.end(), [](const MUIDeskPoker* a, const MUIDeskPoker* b) {
-        const auto& ra = *a->layoutRowData();
-        const auto& rb = *b->layoutRowData();
+    // Plain pointers with their desk places: the desk list keeps the cards, and sorting copies
+    // no ownership. Ties keep desk order (a stable sort, without its buffer).
+    std::vector<std::pair<MUIDeskPoker*, size_t>> placed;
+    placed.reserve(_deskPokersList.size());
+    for (const auto& card : _deskPokersList) placed.emplace_back(card.get(), placed.size());
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        const auto& ra = *a.first->layoutRowData();
+        const auto& rb = *b.first->layoutRowData();
         if (ra.x() != rb.x()) return ra.x() < rb.x();
         if (ra.y() != rb.y()) return ra.y() < rb.y();
-        return ra.z() < rb.z();
+        if (ra.z() != rb.z()) return ra.z() < rb.z();
+        return a.second < b.second;
     });
+    std::vector<MUIDeskPoker*> cards;
+    cards.reserve(placed.size());
+    for (const auto& entry : placed) cards.push_back(entry.first);
     float xMin = cards.front()->layoutRowData()->x(), xMax = xMin;
     float yMin = cards.front()->layoutRowData()->y(), yMax = yMin;
     for (const auto* card : cards) {
@@ -949,6 +958,7 @@ void MPlayGame::CheckPokerValueUseLoop() {
     std::erase_if(_pokerValue2DespelRoundDict, [&](const auto& entry) {
         if (!due(entry) || visible(entry.first)) return false;
         _waittingPokerValueList.push_back(entry.first);
+        if (CollectedTabled(entry.first)) _collectedHas[static_cast<size_t>(entry.first)] = 0;
         return true;
     });
     _collectedRoundFloor = CollectedRoundFloor();
@@ -1034,10 +1044,20 @@ void MPlayGame::countToolBasketActDifficultScore(int32_t eItem) {
 // --- pools ---
 
 void MPlayGame::CollectedErase(int32_t value) {
+    // Most hand cards were never collected.
+    if (CollectedTabled(value) && _collectedHas[static_cast<size_t>(value)] == 0) return;
     std::erase_if(_pokerValue2DespelRoundDict, [&](const auto& entry) { return entry.first == value; });
+    if (CollectedTabled(value)) _collectedHas[static_cast<size_t>(value)] = 0;
 }
 
 void MPlayGame::CollectedSet(int32_t value, int32_t round) {
+    // A value is in the map at most once: a new one is added without a search.
+    if (CollectedTabled(value) && _collectedHas[static_cast<size_t>(value)] == 0) {
+        _collectedHas[static_cast<size_t>(value)] = 1;
+        _pokerValue2DespelRoundDict.emplace_back(value, round);
+        _collectedRoundFloor = std::min(_collectedRoundFloor, round);
+        return;
+    }
     for (auto& entry : _pokerValue2DespelRoundDict) {
         if (entry.first == value) {
             entry.second = round;

@@ -111,23 +111,29 @@ class WaitingValues {
         _values.push_back(value);
         _rankBits.push_back(CardRanksOf(value).rank);
         Count(_rankBits.back(), 1);
+        if (Tabled(value)) ++_copies[static_cast<size_t>(value)];
     }
     void clear() {
         _values.clear();
         _rankBits.clear();
         _byRank.fill(0);
+        _copies.fill(0);
     }
     // Takes out the first copy of value; false when there is none.
     bool EraseFirst(int32_t value) {
+        // Most values asked for have already left (a card turned up, then taken to the hand).
+        if (Tabled(value) && _copies[static_cast<size_t>(value)] == 0) return false;
         const auto it = std::find(_values.begin(), _values.end(), value);
         if (it == _values.end()) return false;
         const auto at = it - _values.begin();
         Count(_rankBits[static_cast<size_t>(at)], -1);
+        if (Tabled(value)) --_copies[static_cast<size_t>(value)];
         _values.erase(it);
         _rankBits.erase(_rankBits.begin() + at);
         return true;
     }
     bool Contains(int32_t value) const {
+        if (Tabled(value)) return _copies[static_cast<size_t>(value)] != 0;
         return std::find(_values.begin(), _values.end(), value) != _values.end();
     }
     // How many values have a rank among ranks (bits 1 to 13).
@@ -150,8 +156,15 @@ class WaitingValues {
     template <class It>
     void Assign(It first, It last) {
         clear();
-        for (; first != last; ++first) push_back(*first);
+        _values.assign(first, last);
+        _rankBits.resize(_values.size());
+        for (size_t i = 0; i < _values.size(); ++i) {
+            _rankBits[i] = CardRanksOf(_values[i]).rank;
+            Count(_rankBits[i], 1);
+            if (Tabled(_values[i])) ++_copies[static_cast<size_t>(_values[i])];
+        }
     }
+    static bool Tabled(int32_t value) { return value >= 0 && value < kTabledCardValues; }
     void Count(uint16_t rankBit, int32_t delta) {
         if (rankBit != 0)
             _byRank[static_cast<size_t>(std::countr_zero(rankBit))] += static_cast<int16_t>(delta);
@@ -160,6 +173,8 @@ class WaitingValues {
     // Each value's rank bit (none for a value that is no card value), in list order.
     std::vector<uint16_t> _rankBits;
     std::array<int16_t, 16> _byRank{};
+    // How many copies of each value the list holds, for the values a card can hold.
+    std::array<uint8_t, kTabledCardValues> _copies{};
 };
 
 enum class EPlayPhase : int32_t { Ready = 0, Layouted = 1, Dealing = 2, Gaming = 3, Break = 4, Balabced = 5 };
@@ -292,7 +307,27 @@ class MPlayGame : public VLogic {
     // The wild card booster: with doTry only counts it; without, the hand becomes a wild card
     // and the undo history is emptied.
     bool ReplaceHandByWild(bool doTry);
-    bool CheckDeskPokerDespelAble(const MUIDeskPoker& target) const;
+    // Inline: the moves and the players ask it of every desk card.
+    bool CheckDeskPokerDespelAble(const MUIDeskPoker& target) const {
+        if (!_handPoker || !target.dispelAble()) return false;
+        if (MatchesAnyValue(target.pokerType()) || _handPoker->pokerType() == EPokerType::Wild) return true;
+        // CheckDespelAble, read from the rank table.
+        return ConnectsToRanks(target.pokerValue(), RankBit(_handPoker->pokerValue()));
+    }
+    // The kinds a desk card of which matches any hand.
+    static constexpr bool MatchesAnyValue(EPokerType type) {
+        switch (type) {
+            case EPokerType::Key:
+            case EPokerType::Wild:
+            case EPokerType::GetItems:
+            case EPokerType::GetPokers:
+            case EPokerType::GetSales:
+            case EPokerType::GetPiggyCoin:
+                return true;
+            default:
+                return false;
+        }
+    }
     std::vector<MUIPoker*> GetCurrentDespelAblePokers() const;
     bool CheckHandPokerDespelAble() const;
     // Locks (lock) or frees the cards a sun card names.
@@ -565,6 +600,10 @@ class MPlayGame : public VLogic {
     CollectedMap _pokerValue2DespelRoundDict;
     // No collected value left play before this round (it may be lower than the earliest).
     int32_t _collectedRoundFloor = std::numeric_limits<int32_t>::max();
+    // Which values the map holds, for the values a card can hold (every change of the map goes
+    // through CollectedSet, CollectedErase and the return of due values).
+    std::array<uint8_t, kTabledCardValues> _collectedHas{};
+    static bool CollectedTabled(int32_t value) { return value >= 0 && value < kTabledCardValues; }
     std::vector<int32_t> _showingPokerValueList;
     EPlayPhase _playPhase = EPlayPhase::Ready;
     float _enterGamingTime = 0;

@@ -24,20 +24,6 @@ constexpr int32_t kHiddenLayer = 2;
 // Cards left face up at the top of the collect pile.
 constexpr size_t kCollectShown = 3;
 
-bool AnyValue(EPokerType type) {
-    switch (type) {
-        case EPokerType::Key:
-        case EPokerType::Wild:
-        case EPokerType::GetItems:
-        case EPokerType::GetPokers:
-        case EPokerType::GetSales:
-        case EPokerType::GetPiggyCoin:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool DrawsValue(EPokerType type) {
     switch (type) {
         case EPokerType::Normal:
@@ -56,13 +42,6 @@ bool DrawsValue(EPokerType type) {
 }  // namespace
 
 // --- the rule ---
-
-bool MPlayGame::CheckDeskPokerDespelAble(const MUIDeskPoker& target) const {
-    if (!_handPoker || !target.dispelAble()) return false;
-    if (AnyValue(target.pokerType()) || _handPoker->pokerType() == EPokerType::Wild) return true;
-    // CheckDespelAble, read from the rank table.
-    return ConnectsToRanks(target.pokerValue(), RankBit(_handPoker->pokerValue()));
-}
 
 std::vector<MUIPoker*> MPlayGame::GetCurrentDespelAblePokers() const {
     std::vector<MUIPoker*> out;
@@ -454,7 +433,7 @@ void MPlayGame::OnPokerDisCard(MUIPoker* poker) {
 }
 
 void MPlayGame::OnPokerHand(MUIPoker* poker) {
-    _handPoker = Owned(*poker);
+    if (_handPoker.get() != poker) _handPoker = Owned(*poker);
     PoolOnHand(poker->pokerValue());
 }
 

@@ -69,6 +69,7 @@ void MPlayGame::SunPokerImpactOthers(MUIDeskPoker* sun, bool lock) {
 // --- locksets, keys and water ---
 
 void MPlayGame::CountSpecialKind(EPokerType type) {
+    if (type == EPokerType::Normal) return;
     if (type == EPokerType::Increase) _hasIncrease = true;
     const auto levels = _levelModule.lock();
     if (!levels) return;
