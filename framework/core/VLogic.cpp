@@ -64,11 +64,15 @@ void VLogic::DrivePass(Pass pass) {
 }
 
 bool VLogic::AddToDirveList(const std::shared_ptr<VLogic>& logic) {
+    return AddToDirveList(std::shared_ptr<VLogic>(logic));
+}
+
+bool VLogic::AddToDirveList(std::shared_ptr<VLogic>&& logic) {
     if (!logic || logic->isDestroyed()) return false;
     if (logic->_drivenBy > 0 && std::find(_dirveList.begin(), _dirveList.end(), logic) != _dirveList.end())
         return false;
-    _dirveList.push_back(logic);
     ++logic->_drivenBy;
+    _dirveList.push_back(std::move(logic));
     _updateListDirty = true;
     return true;
 }

@@ -31,6 +31,10 @@ class VLogic : public engine::Reflected, public std::enable_shared_from_this<VLo
 
     // False when the logic is null, destroyed or already driven. It first runs in the next pass.
     bool AddToDirveList(const std::shared_ptr<VLogic>& logic);
+    // The same, keeping the given pointer itself.
+    bool AddToDirveList(std::shared_ptr<VLogic>&& logic);
+    // Makes room for n driven logics in all, when their number is known beforehand.
+    void ReserveDirveList(size_t n) { _dirveList.reserve(n); }
     // Takes logics off the drive list (with except: every driven logic but those given),
     // destroying them unless told not to. True when there was anything to remove.
     bool RemoveFromDirveList(const std::vector<std::shared_ptr<VLogic>>& logicList, bool except = false,

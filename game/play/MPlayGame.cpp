@@ -427,6 +427,9 @@ void MPlayGame::ParseLayoutData(const std::shared_ptr<LayoutSheetData>& table) {
     }
     // Stable: each card's pairs keep the depth order of the rows.
     std::ranges::stable_sort(_pokerID2NextPokerIDListDict, {}, &CoverPairs::value_type::first);
+    if (!_pokerID2NextPokerIDListDict.empty() && _pokerID2NextPokerIDListDict.back().first >= 0 &&
+        _pokerID2NextPokerIDListDict.back().first < kDenseIds)
+        _coverRangeById.reserve(static_cast<size_t>(_pokerID2NextPokerIDListDict.back().first) + 1);
     IndexCoverPairs();
     if (!rows.empty()) _curLayoutId = rows.back()->layoutID;
 }
@@ -470,7 +473,8 @@ std::shared_ptr<MPokerView> MPlayGame::NewView() const {
 
 void MPlayGame::Wire(std::shared_ptr<MUIPoker> poker) {
     poker->setOwner(this);
-    AddToDirveList(poker);
+    std::shared_ptr<VLogic> driven = poker;
+    AddToDirveList(std::move(driven));
     _viewObject2PokerDict.push_back(std::move(poker));
 }
 
@@ -478,9 +482,17 @@ void MPlayGame::BuildStock(size_t deskCards) {
     const auto row = levelRowData();
     const int32_t size = StockSize();
     _repertoryPokerList.reserve(static_cast<size_t>(std::max(size, 0)));
-    // Every card of the first board is kept, and each move is remembered for its undo.
-    _viewObject2PokerDict.reserve(static_cast<size_t>(std::max(size, 0)) + deskCards);
-    _operatePokerHistroyStack.reserve(static_cast<size_t>(std::max(size, 0)) + deskCards);
+    // Every card of the first board is kept, each move is remembered for its undo and most
+    // cards end in a pile; the values collected are at most a deck's.
+    const size_t cards = static_cast<size_t>(std::max(size, 0)) + deskCards;
+    _viewObject2PokerDict.reserve(cards);
+    _operatePokerHistroyStack.reserve(cards);
+    _collectPokerList.reserve(cards);
+    _discardPokerList.reserve(deskCards);
+    _pokerValue2DespelRoundDict.reserve(MDefine::allPokerValue().size());
+    ReserveDirveList(cards);
+    // A board passes a fifth of its cards at most five times.
+    _impactDiffultyIndexList.reserve(8);
     for (int32_t a = size; a >= 1; --a) {
         int32_t value = 0;
         if (!_handPoker) {
@@ -911,15 +923,17 @@ float MPlayGame::OpenRepertoryPoker() {
     if (value == 0 && card->pokerType() != EPokerType::Wild) {
         bool option = false;
         value = GetNextRepertoryPokerValue(option);
-        const auto row = levelRowData();
-        if (row && row->index == 2 && !option) {
-            // This level always hands out a move when the deck still holds one.
-            const uint16_t near = NearRanks(PlayableRanks());
-            const auto& waiting = _waittingPokerValueList;
-            const int32_t options = waiting.CountOfRanks(near);
-            if (options > 0) {
-                value = waiting.NthOfRanks(engine::Random::Range(0, options), near, true);
-                option = true;
+        if (!option) {
+            const auto row = levelRowData();
+            if (row && row->index == 2) {
+                // This level always hands out a move when the deck still holds one.
+                const uint16_t near = NearRanks(PlayableRanks());
+                const auto& waiting = _waittingPokerValueList;
+                const int32_t options = waiting.CountOfRanks(near);
+                if (options > 0) {
+                    value = waiting.NthOfRanks(engine::Random::Range(0, options), near, true);
+                    option = true;
+                }
             }
         }
         DynamicAdjustDiffultyPointC(option);

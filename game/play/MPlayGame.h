@@ -146,8 +146,10 @@ class WaitingValues {
     // The n-th value (from 0) whose rank is among ranks (or, with among false, is not); 0 when
     // there are not that many.
     int32_t NthOfRanks(int32_t n, uint16_t ranks, bool among) const {
+        // Counted down without a branch on each value: which values match is a coin toss.
         for (size_t i = 0; i < _rankBits.size(); ++i) {
-            if (((_rankBits[i] & ranks) != 0) == among && n-- == 0) return _values[i];
+            n -= static_cast<int32_t>(((_rankBits[i] & ranks) != 0) == among);
+            if (n < 0) return _values[i];
         }
         return 0;
     }

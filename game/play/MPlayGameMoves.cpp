@@ -23,6 +23,8 @@ constexpr int32_t kShownLayer = 5;
 constexpr int32_t kHiddenLayer = 2;
 // Cards left face up at the top of the collect pile.
 constexpr size_t kCollectShown = 3;
+// Room for the ranks a run of desk plays after a draw usually reaches.
+constexpr size_t kRankRunReserve = 16;
 
 bool DrawsValue(EPokerType type) {
     switch (type) {
@@ -165,7 +167,10 @@ void MPlayGame::AdjustCovers(const MUIDeskPoker& card, int32_t delta) {
 void MPlayGame::RemoveFromDesk(MUIDeskPoker& card) {
     if (card._onDesk) AdjustCovers(card, -1);
     card._onDesk = false;
-    std::erase_if(_deskPokersList, [&](const auto& desk) { return desk.get() == &card; });
+    // A card is on the desk list once.
+    const auto at = std::find_if(_deskPokersList.begin(), _deskPokersList.end(),
+                                 [&](const auto& desk) { return desk.get() == &card; });
+    if (at != _deskPokersList.end()) _deskPokersList.erase(at);
 }
 
 void MPlayGame::PushHistory(const std::shared_ptr<MUIPoker>& card) {
@@ -225,6 +230,7 @@ void MPlayGame::OpenUncovered() {
     // reused from move to move (moved out, so that a nested call would take a fresh one).
     auto cards = std::move(_faceDownScratch);
     cards.clear();
+    cards.reserve(_deskPokersList.size());
     for (const auto& card : _deskPokersList) {
         if (!card->isFront()) cards.push_back(card.get());
     }
@@ -365,7 +371,7 @@ void MPlayGame::OperateRepertoryPoker(MUIRepertoryPoker& target) {
     HandToCollect();
     OpenRepertoryPoker();
     const auto levels = _levelModule.lock();
-    if (levels) levels->count_poker_list.emplace_back();
+    if (levels) levels->count_poker_list.emplace_back().reserve(kRankRunReserve);
     onHandPockerChange.Invoke(_handPoker.get(), old);
     if (_handPoker && old && _handPoker->pokerType() != EPokerType::Wild) ClimbIncrease(card, climbers, 1);
     if (_handPoker) {

@@ -21,6 +21,7 @@ MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) {
     // pass over the desk; only the free cards can match the hand.
     std::array<int32_t, 15> openByRank{};
     _free.clear();
+    _free.reserve(game.deskPokers().size());
     for (const auto& card : game.deskPokers()) {
         if (!card->dispelAble()) continue;
         _free.push_back(card.get());

@@ -113,8 +113,10 @@ class MUIDeskPoker : public MUIPoker {
     const std::shared_ptr<LayoutRowData>& layoutRowData() const { return _row; }
     int32_t pokerID() const { return _row->pokerID; }
     // Face up and no card lying on it is still on the desk. Inline: asked of every card several
-    // times a move; whether the play lives is read without locking it.
-    bool dispelAble() const { return _isFront && !_game.expired() && !lockedByPrePoker(); }
+    // times a move; whether the play lives is read without locking it (a card it owns is wired to it).
+    bool dispelAble() const {
+        return _isFront && (_owner != nullptr || !_game.expired()) && !lockedByPrePoker();
+    }
     // Some card lying on it is still on the desk.
     bool lockedByPrePoker() const { return _coverCount >= 0 ? _coverCount > 0 : SearchCovers(); }
     // May turn face up: no sun locks it, and its row lays it face up or nothing covers it.

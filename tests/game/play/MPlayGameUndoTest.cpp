@@ -119,6 +119,42 @@ TEST_F(UndoTest, TheCountOfDeskCardsInThePilesFollowsMovesAndUndos) {
     while (game->UnDo()) ASSERT_EQ(game->deskCardsInPiles(), DeskCardsInPiles(*game));
 }
 
+// After every desk move no face-down card is left that could turn up: the uncovering pass, which
+// looks at the cards the move freed unless suns, locksets or undos ask for the whole desk, misses
+// none. Random taps and undos over cards covered by two, a sun with its targets, a lockset and
+// its key, and grass.
+TEST_F(UndoTest, NoFaceDownCardThatCouldTurnUpIsLeftAfterADeskMove) {
+    const auto game =
+        Start({Json::array({Card(1, false, {2, 3}), Card(2, true), Card(3, false, {4}), Card(4, true),
+                            Card(5, true, {}, 6, {6, 7}), Card(6, false, {8}), Card(7, true), Card(8, true),
+                            Card(9, false, {}, 2), Card(10, true, {}, 3), Card(11, false, {10, 12}),
+                            Card(12, true, {}, 1), Card(13, false, {12})})},
+              14);
+    ASSERT_NE(game, nullptr);
+    // Undos take the walk back often enough for it to wander over the board's states.
+    std::mt19937 rng(7);
+    int32_t checked = 0;
+    for (int step = 0; step < 1500; ++step) {
+        // The cards that fit, and the stock now and then.
+        std::vector<MUIPoker*> taps = game->GetCurrentDespelAblePokers();
+        if (!game->repertoryPokers().empty() && (taps.empty() || rng() % 4 == 0))
+            taps.push_back(game->repertoryPokers().front().get());
+        if (taps.empty() || (game->undoAble() && rng() % 3 == 0)) {
+            if (!game->UnDo()) break;
+            continue;
+        }
+        const int32_t before = game->GetDeskPokerCount();
+        Tap(taps[rng() % taps.size()]);
+        if (game->GetDeskPokerCount() >= before) continue;
+        ++checked;
+        for (const auto& card : game->deskPokers()) {
+            ASSERT_FALSE(!card->isFront() && card->frontAble())
+                << "card " << card->pokerID() << " left face down at step " << step;
+        }
+    }
+    EXPECT_GT(checked, 50);
+}
+
 TEST_F(UndoTest, AGrassHitFedFromTheStockPutsThatCardBackOnTop) {
     const auto game = Start({Json::array({Card(1, true, {}, 1), Card(2, true)})}, 3);
     ASSERT_NE(game, nullptr);
