@@ -562,7 +562,7 @@ class MPlayGame : public VLogic {
     void OpenUncovered();
     // Turns a face-down card up, drawing its value when it has none and its kind draws one.
     void OpenCard(MUIDeskPoker& card);
-    void PushHistory(const std::shared_ptr<MUIPoker>& card);
+    void PushHistory(std::shared_ptr<MUIPoker> card);
     void HintReset();
     void DifficultyStepBack();
     void UndoStockDraw(const std::shared_ptr<MUIRepertoryPoker>& card);

@@ -173,8 +173,8 @@ void MPlayGame::RemoveFromDesk(MUIDeskPoker& card) {
     if (at != _deskPokersList.end()) _deskPokersList.erase(at);
 }
 
-void MPlayGame::PushHistory(const std::shared_ptr<MUIPoker>& card) {
-    _operatePokerHistroyStack.push_back(card);
+void MPlayGame::PushHistory(std::shared_ptr<MUIPoker> card) {
+    _operatePokerHistroyStack.push_back(std::move(card));
     if (_operatePokerHistroyStack.size() == 1) onUndoAbleChange.Invoke(true);
 }
 
@@ -286,7 +286,8 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         HintReset();
         return;
     }
-    const auto card = Owned(target);
+    // The move is remembered by the card itself: one share of it, handed to the history.
+    auto card = Owned<MUIPoker>(target);
     const auto climbers = IncreaseClimbers(&target);
     int32_t climbs = 0;
     const auto remembered = _currentComboRowData;
@@ -333,11 +334,11 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         DynamicAdjustDiffultyPointA(false);
         DynamicAdjustDiffultyPointB(false);
     }
-    PushHistory(card);
     // The step this move completed, for its undo. Told by the step count, not by a change of row:
     // a ladder of one row stays on the same row, and its award must be taken back all the same.
     if (ComboOpen() && remembered && mPlayStatisticsLevelInfo.combo != stepsBefore)
         _pokerOperate2ComboAwardListDict[card].push_back(remembered);
+    PushHistory(std::move(card));
     CheckGameOver();
     HintReset();
 }
@@ -346,7 +347,8 @@ void MPlayGame::OperateRepertoryPoker(MUIRepertoryPoker& target) {
     if (_deskPokersList.empty() || (_handPoker && _handPoker->pokerType() == EPokerType::Wild) ||
         _repertoryPokerList.empty() || _repertoryPokerList.front().get() != &target)
         return;
-    const auto card = Owned(target);
+    // The move is remembered by the card itself: one share of it, handed to the history.
+    auto card = Owned<MUIPoker>(target);
     PlaySound(_currentComboAwardTimes == 0 ? 10037 : 10038);
     if (ComboOpen()) {
         _openOperate2ComboInfoDict[card] = {_comboAwardIndex, _currentComboAwardTimes};
@@ -380,7 +382,7 @@ void MPlayGame::OperateRepertoryPoker(MUIRepertoryPoker& target) {
         if (levels) ++levels->flipHandPokerNum;
         AddZuvuNote(static_cast<int32_t>(EZuvuNoteTaskDataType::FlipHandPokerNum), 1);
     }
-    PushHistory(card);
+    PushHistory(std::move(card));
     ResetDiffultyStreak();
     CheckGameOver();
     HintReset();
