@@ -208,11 +208,6 @@ void MPlayGame::IndexDeskPoker(MUIDeskPoker& card) {
         _deskById[static_cast<size_t>(id)] = &card;
         return;
     }
-    // Boards are dealt in depth order, mostly with rising ids: filed at the end without a search.
-    if (_pokerID2DeskPokerDict.empty() || _pokerID2DeskPokerDict.back().first < id) {
-        _pokerID2DeskPokerDict.emplace_back(id, &card);
-        return;
-    }
     const auto it = std::ranges::lower_bound(_pokerID2DeskPokerDict, id, {}, &DeskIndex::value_type::first);
     if (it != _pokerID2DeskPokerDict.end() && it->first == id) {
         it->second = &card;
@@ -229,15 +224,15 @@ void MPlayGame::ClearDeskIndex() {
 void MPlayGame::IndexCoverPairs() {
     _coverRangeById.clear();
     const auto& pairs = _pokerID2NextPokerIDListDict;
+    // Sorted by id: the last pair names the largest.
+    if (!pairs.empty() && pairs.back().first >= 0)
+        _coverRangeById.assign(static_cast<size_t>(std::min(pairs.back().first, kDenseIds - 1) + 1), {0, 0});
     for (size_t i = 0; i < pairs.size();) {
         const int32_t id = pairs[i].first;
         size_t end = i + 1;
         while (end < pairs.size() && pairs[end].first == id) ++end;
-        if (id >= 0 && id < kDenseIds) {
-            if (_coverRangeById.size() <= static_cast<size_t>(id))
-                _coverRangeById.resize(static_cast<size_t>(id) + 1, {0, 0});
+        if (id >= 0 && id < kDenseIds)
             _coverRangeById[static_cast<size_t>(id)] = {static_cast<uint32_t>(i), static_cast<uint32_t>(end)};
-        }
         i = end;
     }
 }
@@ -427,9 +422,6 @@ void MPlayGame::ParseLayoutData(const std::shared_ptr<LayoutSheetData>& table) {
     }
     // Stable: each card's pairs keep the depth order of the rows.
     std::ranges::stable_sort(_pokerID2NextPokerIDListDict, {}, &CoverPairs::value_type::first);
-    if (!_pokerID2NextPokerIDListDict.empty() && _pokerID2NextPokerIDListDict.back().first >= 0 &&
-        _pokerID2NextPokerIDListDict.back().first < kDenseIds)
-        _coverRangeById.reserve(static_cast<size_t>(_pokerID2NextPokerIDListDict.back().first) + 1);
     IndexCoverPairs();
     if (!rows.empty()) _curLayoutId = rows.back()->layoutID;
 }

@@ -212,13 +212,8 @@ void MPlayGame::OpenUncovered() {
         _uncovered = nullptr;
         _uncoveredCount = 0;
         if (!card || !card->onDesk() || card->isFront() || !card->frontAble()) return;
-        if (card->pokerType() == EPokerType::Sun) {
-            card->DoOpen(card->pokerValue() != 0 ? card->pokerValue() : GetNextDeskPokerValue(), 0);
-            OnDeskPokerOpen(card);
-            SunPokerImpactOthers(card, true);
-            return;
-        }
         OpenCard(*card);
+        if (card->pokerType() == EPokerType::Sun) SunPokerImpactOthers(card, true);
         return;
     }
     _openScanAll = false;
@@ -236,8 +231,7 @@ void MPlayGame::OpenUncovered() {
     }
     for (auto* card : cards) {
         if (card->pokerType() != EPokerType::Sun || card->isFront() || !card->frontAble()) continue;
-        card->DoOpen(card->pokerValue() != 0 ? card->pokerValue() : GetNextDeskPokerValue(), 0);
-        OnDeskPokerOpen(card);
+        OpenCard(*card);
         SunPokerImpactOthers(card, true);
     }
     for (auto* card : cards) {
