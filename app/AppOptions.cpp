@@ -3,7 +3,10 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <string>
 #include <system_error>
+
+#include "game/play/MWinCheck.h"
 
 namespace app {
 namespace {
@@ -44,7 +47,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                    "With --policy: play this many seeds from --seed on, print the win rate")
         ->check(CLI::PositiveNumber);
     cli.add_flag("--check-wins", options.checkWins,
-                 "Play every level with the greedy policy over --seeds seeds; fail on a level no seed wins");
+                 "Play every level with the greedy policy over --seeds seeds (default " +
+                     std::to_string(Lurix::MWinCheck::kCurveSeeds) +
+                     "); fail on a level no seed wins or a main level off the difficulty curve");
     cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)")
         ->capture_default_str();
     cli.add_option("--data-dir", options.dataDir, "User data folder (default: ~/.local/share/zuvu)");
@@ -53,6 +58,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
         if (!options.screenshot.empty() && !options.frames) {
             throw CLI::ValidationError("--screenshot", "needs --frames to say which frame to save");
         }
+        // A win rate needs many games to tell; one seed would name most levels unwinnable.
+        if (options.checkWins && cli.count("--seeds") == 0) options.seeds = Lurix::MWinCheck::kCurveSeeds;
         if (options.fast && !options.headless) {
             throw CLI::ValidationError("--fast", "goes with --headless: the window keeps real time");
         }

@@ -27,8 +27,8 @@ struct AppOptions {
     // many seeds from --seed on.
     std::string policy;
     int seeds = 1;
-    // Plays every level of the package with the greedy policy over --seeds seeds and fails on a
-    // level no seed wins.
+    // Plays every level of the package with the greedy policy over --seeds seeds (200 unless
+    // given) and fails on a level no seed wins or a main level off the difficulty curve.
     bool checkWins = false;
     std::string packageDir;
     std::string dataDir;

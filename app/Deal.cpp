@@ -114,7 +114,10 @@ int RunCheckWins(const AppOptions& options) {
     }
     const auto unwinnable = Lurix::MWinCheck::UnwinnableLevels(levels);
     for (const auto& line : unwinnable) std::cerr << "zuvu: " << line << "\n";
-    return unwinnable.empty() ? 0 : 1;
+    std::cout << Lurix::MWinCheck::CurveSummary(levels) << "\n";
+    const auto offCurve = Lurix::MWinCheck::OffCurveLevels(levels);
+    for (const auto& line : offCurve) std::cerr << "zuvu: " << line << "\n";
+    return unwinnable.empty() && offCurve.empty() ? 0 : 1;
 }
 
 }  // namespace app

@@ -157,6 +157,9 @@ std::shared_ptr<MPlayGame> MDealEntry::Deal(ELevel ladder, int32_t position, std
         const auto main = V::SheetData<LevelSheetData>(MDefine::ALL_LEVELS);
         archive->setNextLevel(ladder == ELevel::AllLevels ? position
                                                           : static_cast<int32_t>(main->rowCount()) + 1);
+        // The unlocks were read at boot, for a player at level 1: read them again for this one
+        // (the combo ladder, for one, pays only from its level on).
+        if (const auto open = V::Module<MOpenModule>()) open->ReadAgain();
     }
     MPlayGame::soundHook = [](int32_t) {};
     MPlayGame::layoutRelease = [](const std::string&) {};

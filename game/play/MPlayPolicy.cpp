@@ -2,7 +2,6 @@
 #include "game/play/MPlayPolicy.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "game/play/MDealEntry.h"
@@ -16,57 +15,110 @@ std::optional<EPlayPolicy> MPlayPolicy::ByName(const std::string& name) {
     return std::nullopt;
 }
 
+namespace {
+
+// Whether a face-up desk card may follow a hand of that value in a run the player can see: its
+// kind matches any hand, or its rank is one away. Cards a lock or a sun holds are left out.
+bool Follows(const MUIDeskPoker& card, int32_t handValue, bool wildHand) {
+    if (card.waitUnlock() || card.lockedByWater() || card.sunLocked()) return false;
+    if (MPlayGame::MatchesAnyValue(card.pokerType()) || wildHand) return true;
+    return MPlayGame::CheckDespelAble(card.pokerValue(), handValue);
+}
+
+}  // namespace
+
+// A run is a chain of face-up cards the player can see, each played on the one before. Its worth
+// is the cards it frees (a card is freed when every card lying on it has left the desk), then
+// its length. A first grass hit leaves the grass on the desk and frees nothing; the hand goes
+// back to the card before, which the run does not follow.
+struct MPlayPolicy::Run {
+    const MPlayGame& game;
+    std::vector<const MUIDeskPoker*>& open;
+    std::vector<const MUIDeskPoker*> played;
+    int32_t budget;
+    int32_t bestFreed = -1;
+    int32_t bestLength = 0;
+
+    bool Played(int32_t id) const {
+        return std::any_of(played.begin(), played.end(), [id](const auto* p) { return p->pokerID() == id; });
+    }
+    // The cards under card that its leaving frees, face-up ones among them joining open.
+    int32_t Free(const MUIDeskPoker& card, size_t& added) {
+        int32_t freed = 0;
+        for (const auto& [self, coveredId] : game.CoverPairsOf(card.pokerID())) {
+            const auto* under = game.DeskPokerOnDesk(coveredId);
+            if (!under || Played(coveredId)) continue;
+            bool free = true;
+            for (const int32_t over : under->layoutRowData()->prePokerIDS) {
+                if (game.IsOnDesk(over) && !Played(over)) free = false;
+            }
+            if (!free || std::find(open.begin(), open.end(), under) != open.end()) continue;
+            ++freed;
+            if (under->isFront() && MPlayGame::IsCardValue(under->pokerValue())) {
+                open.push_back(under);
+                ++added;
+            }
+        }
+        return freed;
+    }
+    // Plays card and follows every run from it, recording the best found.
+    void Follow(const MUIDeskPoker& card, int32_t handValue, bool wildHand, int32_t freed, int32_t length) {
+        --budget;
+        ++length;
+        const bool firstGrassHit = card.pokerType() == EPokerType::Grass && !card.grassHit();
+        size_t added = 0;
+        bool goesOn = !firstGrassHit;
+        if (!firstGrassHit) {
+            played.push_back(&card);
+            freed += Free(card, added);
+            if (!MPlayGame::MatchesAnyValue(card.pokerType())) {
+                handValue = card.pokerValue();
+                wildHand = false;
+            }
+        }
+        if (freed > bestFreed || (freed == bestFreed && length > bestLength)) {
+            bestFreed = freed;
+            bestLength = length;
+        }
+        if (goesOn) {
+            for (size_t i = 0; i < open.size() && budget > 0; ++i) {
+                const auto* next = open[i];
+                if (Played(next->pokerID()) || !Follows(*next, handValue, wildHand)) continue;
+                Follow(*next, handValue, wildHand, freed, length);
+            }
+        }
+        open.resize(open.size() - added);
+        if (!firstGrassHit) played.pop_back();
+    }
+};
+
 MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) {
-    // The face-up cards free to play, by rank: a card's follow-ups are those one rank away. One
-    // pass over the desk; only the free cards can match the hand.
-    std::array<int32_t, 15> openByRank{};
     _free.clear();
     _free.reserve(game.deskPokers().size());
     for (const auto& card : game.deskPokers()) {
-        if (!card->dispelAble()) continue;
-        _free.push_back(card.get());
-        if (MPlayGame::IsCardValue(card->pokerValue()))
-            ++openByRank[static_cast<size_t>(card->pokerValue() % 100)];
+        if (card->dispelAble()) _free.push_back(card.get());
     }
-    MUIDeskPoker* best = nullptr;
-    int32_t bestScore = -1;
+    const auto& hand = game.currentHandPoker();
+    const int32_t handValue = hand ? hand->pokerValue() : 0;
+    const bool wildHand = hand && hand->pokerType() == EPokerType::Wild;
+    const MUIDeskPoker* best = nullptr;
+    int32_t bestFreed = -1;
+    int32_t bestLength = 0;
+    _open.assign(_free.begin(), _free.end());
     for (auto* card : _free) {
         if (!game.CheckDeskPokerDespelAble(*card)) continue;
-        // Keys and reward cards leave the hand as it is: always worth taking.
-        int32_t score = card->pokerValue() == 0 ? 1000 : 0;
-        const int32_t id = card->pokerID();
-        const bool cardFiled = game.IsOnDesk(id);
-        for (const auto& [self, coveredId] : game.CoverPairsOf(id)) {
-            const auto* under = game.DeskPokerOnDesk(coveredId);
-            if (!under) continue;
-            const auto& overs = under->layoutRowData()->prePokerIDS;
-            bool freed = true;
-            if (under->coverCount() >= 0) {
-                // The play counts the cards on it that are on the desk: freed when they are this
-                // card (as often as the row names it) and no other.
-                const auto named = static_cast<int32_t>(std::count(overs.begin(), overs.end(), id));
-                freed = under->coverCount() == (cardFiled ? named : 0);
-            } else {
-                for (const int32_t over : overs) {
-                    if (over != id && game.IsOnDesk(over)) freed = false;
-                }
-            }
-            if (freed) score += 4;
-        }
-        // A card that leaves another face-up card playable keeps the run going (the card itself
-        // is of its own rank, never one away).
-        if (MPlayGame::IsCardValue(card->pokerValue())) {
-            const int32_t rank = card->pokerValue() % 100;
-            score += openByRank[static_cast<size_t>(rank - 1)] + openByRank[static_cast<size_t>(rank + 1)];
-            if (rank == 1) score += openByRank[13];
-            if (rank == 13) score += openByRank[1];
-        }
-        if (score > bestScore) {
-            bestScore = score;
+        // Keys and reward cards leave the hand as it is: taken at once.
+        if (card->pokerValue() == 0 && MPlayGame::MatchesAnyValue(card->pokerType())) return card;
+        // Each start looks at a bounded number of runs, so a wide open board stays quick.
+        Run run{game, _open, {}, 400};
+        run.Follow(*card, handValue, wildHand, 0, 0);
+        if (run.bestFreed > bestFreed || (run.bestFreed == bestFreed && run.bestLength > bestLength)) {
+            bestFreed = run.bestFreed;
+            bestLength = run.bestLength;
             best = card;
         }
     }
-    if (best) return best;
+    if (best) return const_cast<MUIDeskPoker*>(best);
     return game.currentRepertoryCount() > 0 ? game.repertoryPokers().front().get() : nullptr;
 }
 

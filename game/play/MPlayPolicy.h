@@ -1,6 +1,8 @@
 // A headless player for the content checks and the deal command: it chooses the next tap of a
-// play by a policy and plays a level to its end. Greedy plays the desk card that frees the most
-// cards (then the one that leaves a follow-up), and draws only when no desk card fits; random
+// play by a policy and plays a level to its end. Greedy plays as a careful player would: it takes
+// keys and reward cards at once, otherwise follows every run of the face-up cards it can see and
+// starts the one that frees the most cards, then the longest one (a first grass hit frees
+// nothing), and draws only when no desk card fits; random
 // taps any legal card, the top stock card among them. Its own generator, seeded, so a seed
 // replays the same game.
 #pragma once
@@ -48,12 +50,15 @@ class MPlayPolicy {
                          int32_t maxFrames = 20000);
 
   private:
+    struct Run;
     MUIPoker* Greedy(const MPlayGame& game);
 
     EPlayPolicy _policy;
     std::mt19937 _rng;
     // The desk cards free to play, gathered by each greedy choice (the buffer kept for the next).
     std::vector<MUIDeskPoker*> _free;
+    // The face-up cards a run may use: the free ones and those the run has freed so far.
+    std::vector<const MUIDeskPoker*> _open;
 };
 
 }  // namespace Lurix

@@ -1,6 +1,8 @@
 // The content check of the level ladders: every authored level is played headless by the greedy
 // player over a number of seeds, and a level that no seed wins is reported, with the win rate
-// of every level so that the difficulty curve of each ladder can be read.
+// of every level. The main ladder is held to its designed curve: greedy wins about 95 % of the
+// first level, falling evenly to about 40 % at the hundredth; a level marked hard (it starts
+// above a new player's difficulty) may lie below the line.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,8 @@ struct MLevelWins {
     int32_t key = 0;
     int32_t wins = 0;
     int32_t plays = 0;
+    // Marked hard: the level's row starts it above a new player's running difficulty.
+    bool hard = false;
 };
 
 class MWinCheck {
@@ -28,6 +32,20 @@ class MWinCheck {
 
     // "<ladder> level <position> (key <key>): no seed of <n> wins" for each such level.
     static std::vector<std::string> UnwinnableLevels(const std::vector<MLevelWins>& levels);
+
+    // The seeds a level's win rate needs before it is held to the curve: at 200 plays a rate
+    // is good to about 7 points either way, which the band of 10 points leaves room for.
+    static constexpr int32_t kCurveSeeds = 200;
+    // The curve's win rate in percent at a main ladder position (1 to 100, and held there beyond).
+    static double CurveRate(int32_t position);
+    // Whether the row is marked hard: it starts above the running difficulty a new player has.
+    static bool IsHard(int32_t overrideDP);
+    // One line for each main level off the curve: an ordinary level more than 10 points off the
+    // line, a hard level not at least 10 points under it, any level under 10 %, and two ordinary
+    // neighbours more than 15 points apart. Levels of fewer than kCurveSeeds plays are not judged.
+    static std::vector<std::string> OffCurveLevels(const std::vector<MLevelWins>& levels);
+    // "main curve: ..." the ladder's figures: mean, levels under 10 %, off the band, neighbour jumps.
+    static std::string CurveSummary(const std::vector<MLevelWins>& levels);
 };
 
 }  // namespace Lurix

@@ -91,6 +91,13 @@ bool MOpenModule::ConditionHolds(MOpenDynamicData& record) const {
     return false;
 }
 
+void MOpenModule::ReadAgain() {
+    if (key2DataDict.empty()) InitAfterArchiveLoaded();
+    for (const auto& [key, record] : key2DataDict) {
+        if (record) record->_isOpen = ConditionHolds(*record);
+    }
+}
+
 bool MOpenModule::IsOpen(EOpenFunc func) const {
     const auto it = func2DataDict.find(func);
     return it != func2DataDict.end() && it->second && it->second->isOpen();

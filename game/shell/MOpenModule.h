@@ -48,6 +48,10 @@ class MOpenModule : public VModule {
     void Initialize() override;
     // Launch step: the saved records against the Open table, and tracks for those still closed.
     virtual void InitAfterArchiveLoaded();
+    // Every record opened or closed by its condition as the archive stands now. For an archive
+    // that moves the player between levels (the headless deal), not for a player's own: a player
+    // keeps what has opened.
+    void ReadAgain();
     // False before the launch step and for a function without an Open row.
     virtual bool IsOpen(EOpenFunc func) const;
     void DoDestroy() override;
