@@ -1,16 +1,25 @@
 #!/usr/bin/env python3
-"""Writes the main ladder's levels 21 to 100 and the expert ladder's first rows: their card
-layouts (layout/<name>.csv) and their rows at the end of AllLevels.csv and ExpertLevels.csv.
+"""Writes the main ladder's levels 21 to 100, the expert ladder's first rows and the event
+ladder's board: their card layouts (layout/<name>.csv) and their rows at the end of
+AllLevels.csv and ExpertLevels.csv.
 
 Every board is a stack of rows: the front row lies face up, and each card of a row above lies
 under the two cards below it that touch it. Boards grow with the ladder, a special card kind
 comes in every ten levels with one card and grows slowly, and from level 25 on some levels
-have two boards (three from level 60). The stock of each level is in tuning.csv next to this
-script; --tune raises the stock of every level the greedy player cannot win (it rebuilds the
-package and runs `zuvu --check-wins`), so the ladder can be re-tuned after a rules change.
+have two boards (three from level 60). Each board is its own: its stacks, their widths and
+the cards left off their tops are drawn from the level's own seed, and a board that matches
+one made before is drawn again. Levels 25, 35, ... 95 are hard: their row starts them above a
+new player's difficulty (overrideDP), and the curve lets them lie below its line.
+
+The stock of each level is in tuning.csv next to this script (the hand-made levels 1 to 20
+too: their rows keep their boards and take the stock from there). --tune plays the package
+(`zuvu --check-wins`) and moves each level's stock toward the designed curve (greedy wins
+about 95 % of level 1, falling evenly to about 40 % at level 100; a hard level about 20
+points under the line), round after round until every level is within a few points of its
+aim. The same tables and the same check give the same stocks on any machine.
 
   tools/levels/make_levels.py            write the tables from the current tuning
-  tools/levels/make_levels.py --tune     write, check, raise the stock of lost levels, repeat
+  tools/levels/make_levels.py --tune     write, check, move the stocks toward the curve, repeat
 """
 import argparse
 import csv
@@ -34,7 +43,23 @@ MAX_X = 288.0
 
 # Kinds and the level each comes in at (values of the layout's type column).
 GRASS, LOCKSET, KEY, WATER, LOCKED_BY_WATER, SUN = 1, 2, 3, 4, 5, 6
-GET_ITEMS, GET_POKERS, INCREASE = 8, 9, 12
+GET_ITEMS, GET_POKERS, GET_SALES, GET_PIGGY, INCREASE = 8, 9, 10, 11, 12
+# Reward cards that offer a sale (its Sale row's key: the special sale 2001, whose drawer picture
+# is the offer's; the other sale rows' icons are their pages' backgrounds) and piggy-bank coins,
+# on a few levels; the card's picture is the play panel's sprite "2002" or "2003".
+SALE_CARDS = {22: 2001, 43: 2001, 62: 2001, 83: 2001}
+PIGGY_CARDS = {24: 200, 48: 300, 68: 400, 88: 500}
+SALE_ICON, PIGGY_ICON = 2002, 2003
+# Hard levels: one every ten, started above a new player's running difficulty (100) until won.
+HARD = set(range(25, 100, 10))
+HARD_DP, HARD_LOST_COUNT, HARD_LOST_DP = 130, 2, 30
+# The designed curve: greedy's win rate in percent by main ladder position, and a hard level's aim.
+def curve(position):
+    return 95.0 - 55.0 * (min(max(position, 1), 100) - 1) / 99.0
+
+
+def aim(position, hard):
+    return max(20.0, curve(position) - 20.0) if hard else curve(position)
 KINDS_FROM = [(31, "grass"), (41, "lock"), (51, "water"), (61, "sun"), (71, "increase"),
               (36, "pokers"), (46, "items")]
 # The scenes a level is played over, in turn: meadow, lake, autumn, night. The main ladder
@@ -85,8 +110,22 @@ def board(rng, rows, width, peaks):
     return cards
 
 
+def trim(rng, cards, count):
+    """Leaves `count` cards off the tops of the stacks: each taken card has nothing lying under
+    it (no card names it), and the front row keeps all its cards."""
+    for _ in range(count):
+        tops = [c for c in cards if c["row"] > 0 and not any(c["id"] in o["on"] for o in cards)]
+        if not tops:
+            return cards
+        gone = rng.choice(tops)
+        cards = [c for c in cards if c is not gone]
+    return cards
+
+
 def sized_board(rng, rows, width, peaks):
-    """A board of 20 to 40 cards: fewer stacks when too big, a wider front when too small."""
+    """A board of 20 to 40 cards: fewer stacks when too big, a wider front when too small; then
+    its own: one card more or less in the front and a few cards off the tops, by the seed."""
+    width = max(4, width + rng.choice([-1, 0, 0, 1, 2]))
     cards = board(rng, rows, width, peaks)
     while len(cards) > 40 and peaks > 1:
         peaks -= 1
@@ -94,7 +133,25 @@ def sized_board(rng, rows, width, peaks):
     while len(cards) < 20:
         width += peaks
         cards = board(rng, rows, width, peaks)
+    cards = trim(rng, cards, rng.randint(0, max(0, min(5, len(cards) - 20))))
     return cards
+
+
+def signature(cards):
+    """What makes two boards the same: where the cards lie and what lies on what."""
+    return tuple(sorted((round(c["x"], 1), round(c["y"], 1), tuple(c["on"])) for c in cards))
+
+
+def own_board(rng, seen, rows, width, peaks):
+    """A board no board made before matches."""
+    for attempt in range(60):
+        # Small boards have few shapes: later attempts widen the front.
+        cards = sized_board(rng, rows, width + attempt // 15, peaks)
+        sig = signature(cards)
+        if sig not in seen:
+            seen.add(sig)
+            return cards
+    raise SystemExit(f"no board of its own for {rows} rows, {width} wide, {peaks} stacks")
 
 
 def kinds_for(level):
@@ -159,6 +216,14 @@ def place_specials(rng, cards, level):
         c = take(covered)
         if c:
             c["type"], c["params"], c["front"] = GET_ITEMS, [10005, 1, 10005], True
+    if level in SALE_CARDS:
+        c = take(covered)
+        if c:
+            c["type"], c["params"], c["front"] = GET_SALES, [SALE_CARDS[level], SALE_ICON], True
+    if level in PIGGY_CARDS:
+        c = take(covered)
+        if c:
+            c["type"], c["params"], c["front"] = GET_PIGGY, [PIGGY_CARDS[level], PIGGY_ICON], True
     return by_id
 
 
@@ -210,8 +275,33 @@ def write_tuning(stock):
             w.writerow([k, stock[k]])
 
 
+def read_layout(name):
+    """The cards of a layout table as the board's signature reads them."""
+    cards = []
+    with open(os.path.join(TABLES, "layout", name + ".csv")) as f:
+        for row in csv.DictReader(f):
+            x, y = (float(v) for v in row["position"].split(",")[:2])
+            on = [int(v) for v in row["prePokerIDS"].split(",") if v.strip()]
+            cards.append({"x": x, "y": y, "on": on, "layoutID": int(row["layoutID"])})
+    return cards
+
+
+def made_here(name):
+    return re.fullmatch(r"level_(\d+)(_\d)?", name) and int(name.split("_")[1]) > 20 or \
+        re.fullmatch(r"expert_[1-5]", name) or name == EVENT_LAYOUT
+
+
+EVENT_LAYOUT = "event_1"
+
+
 def level_rows(stock):
     main, expert = [], []
+    # The boards not made here (the hand-made ones) count as made before.
+    seen = set()
+    for file in sorted(os.listdir(os.path.join(TABLES, "layout"))):
+        name = file[:-4]
+        if file.endswith(".csv") and not made_here(name):
+            seen.add(signature(read_layout(name)))
     for level in range(21, 101):
         rng = random.Random(level)
         boards = boards_of(level)
@@ -219,7 +309,7 @@ def level_rows(stock):
         cards_total = 0
         for b in range(boards):
             name = f"level_{level}" if boards == 1 else f"level_{level}_{b + 1}"
-            cards = sized_board(rng, *shape(level, boards, b))
+            cards = own_board(rng, seen, *shape(level, boards, b))
             place_specials(rng, cards, level)
             write_layout(name, 1000 + level * 10 + b, cards)
             names.append(name)
@@ -228,11 +318,12 @@ def level_rows(stock):
         stock.setdefault(key, max(20, 14 + cards_total // 3 + 6 * (boards - 1)))
         price = min(500, 200 + (level - 20) * 5)
         power = round(min(3.0, 2.0 + (level - 20) * 0.0125), 3)
+        dp, lost_count, lost_dp = (HARD_DP, HARD_LOST_COUNT, HARD_LOST_DP) if level in HARD else (0, 0, 0)
         main.append([level, level, ",".join(names), scene_of(level, MAIN_SCENE_RUN), stock[key], 0, power,
-                     1, price, f"entrance_{1 + level % 3}", 150 + (level - 20) * 5, 0, 0, 0])
+                     1, price, f"entrance_{1 + level % 3}", 150 + (level - 20) * 5, dp, lost_count, lost_dp])
     for n in range(2, 6):
         rng = random.Random(990000 + n)
-        cards = sized_board(rng, 5, 8, 1 + n % 2)
+        cards = own_board(rng, seen, 5, 8, 1 + n % 2)
         place_specials(rng, cards, 40 + n * 10)
         name = f"expert_{n}"
         write_layout(name, 9900 + n, cards)
@@ -240,22 +331,31 @@ def level_rows(stock):
         stock.setdefault(key, max(22, 14 + len(cards) // 3))
         expert.append([990000 + n, 990000 + n, name, scene_of(n, EXPERT_SCENE_RUN), stock[key], 0, 2, 1, 300 + 20 * n,
                        f"entrance_{1 + n % 3}", 150 + 10 * n, 0, 0, 0])
+    # The hand-made expert row keeps its stock but not a main level's board.
+    write_layout("expert_1", read_layout("expert_1")[0]["layoutID"], own_board(random.Random(990001), seen, 5, 8, 1))
+    # The event ladder's one level: a board of its own too, a small one, its layout id kept.
+    layout_id = read_layout(EVENT_LAYOUT)[0]["layoutID"]
+    write_layout(EVENT_LAYOUT, layout_id, own_board(random.Random(1001), seen, 4, 7, 1))
     return main, expert
 
 
-def write_levels(main, expert):
-    for file, rows, keep, position, run in (
-            ("AllLevels.csv", main, lambda k: int(k) <= 20, int, MAIN_SCENE_RUN),
+def write_levels(main, expert, stock):
+    for file, rows, keep, position, run, tag in (
+            ("AllLevels.csv", main, lambda k: int(k) <= 20, int, MAIN_SCENE_RUN, "m"),
             ("ExpertLevels.csv", expert, lambda k: int(k) <= 990001, lambda k: int(k) - 990000,
-             EXPERT_SCENE_RUN)):
+             EXPERT_SCENE_RUN, "e")):
         path = os.path.join(TABLES, file)
         with open(path) as f:
             old = [r for r in csv.reader(f)]
         kept = [old[0]] + [r for r in old[1:] if r and keep(r[0])]
-        # The hand-made rows follow the same turn of scenes.
+        # The hand-made rows follow the same turn of scenes, and take their stock from the tuning.
         scene = old[0].index("sceneID")
+        count = old[0].index("operateAbleNums")
         for r in kept[1:]:
             r[scene] = str(scene_of(position(r[0]), run))
+            key = f"{tag}{position(r[0])}"
+            stock.setdefault(key, int(r[count]))
+            r[count] = str(stock[key])
         with open(path, "w", newline="") as f:
             w = csv.writer(f, lineterminator="\n")
             w.writerows(kept + rows)
@@ -264,28 +364,58 @@ def write_levels(main, expert):
 def generate():
     stock = read_tuning()
     main, expert = level_rows(stock)
-    write_levels(main, expert)
+    write_levels(main, expert, stock)
     write_tuning(stock)
     return stock
 
 
-def tune(build, seeds, rounds):
+def hard_levels():
+    """Main positions whose row marks them hard (they start above a new player's difficulty)."""
+    with open(os.path.join(TABLES, "AllLevels.csv")) as f:
+        return {int(r["index"]) for r in csv.DictReader(f) if int(r["overrideDP"] or 0) > 100}
+
+
+def check(build, seeds):
+    """Builds the package and plays it: {(ladder, position): (wins, plays)} and the run's stdout."""
+    subprocess.run(["cmake", "--build", build, "--target", "content", "--parallel", "2"], check=True, stdout=subprocess.DEVNULL)
+    run = subprocess.run([os.path.join(build, "app/zuvu"), "--check-wins", "--seeds", str(seeds)],
+                         capture_output=True, text=True)
+    rates = {}
+    for ladder, position, wins, plays in re.findall(r"^(\w+) level (\d+) \(key \d+\): won (\d+) of (\d+)$",
+                                                    run.stdout, re.M):
+        rates[(ladder, int(position))] = (int(wins), int(plays))
+    if not rates:
+        raise SystemExit("the check played nothing:\n" + run.stderr)
+    return rates, run.stdout
+
+
+def tune(build, seeds, rounds, slack):
+    """Moves each main level's stock toward its aim on the curve: a card for every few points
+    it is off, at most four a round; an expert level that no seed wins gets three more."""
     for attempt in range(rounds):
         stock = generate()
-        subprocess.run(["cmake", "--build", build, "--target", "content"], check=True, stdout=subprocess.DEVNULL)
-        run = subprocess.run([os.path.join(build, "app/zuvu"), "--check-wins", "--seeds", str(seeds)],
-                             capture_output=True, text=True)
-        lost = re.findall(r"(main|expert) level (\d+) \(key (\d+)\): no seed", run.stderr)
-        print(f"round {attempt + 1}: {len(lost)} levels lost")
-        if not lost:
-            return 0
-        for ladder, position, key in lost:
-            tag = ("m" if ladder == "main" else "e") + (position if ladder == "main" else str(int(key) - 990000))
-            if tag in stock:
-                stock[tag] += 3
-            else:
-                print(f"  {ladder} level {position} is hand-made: tune it by hand")
+        hard = hard_levels()
+        rates, _ = check(build, seeds)
+        moved = 0
+        for (ladder, position), (wins, plays) in sorted(rates.items()):
+            rate = 100.0 * wins / plays
+            if ladder == "main":
+                off = aim(position, position in hard) - rate
+                if abs(off) <= slack:
+                    continue
+                step = max(-4, min(4, int(round(off / 6.0)))) or (1 if off > 0 else -1)
+                key = f"m{position}"
+                stock[key] = max(8, stock[key] + step)
+                moved += 1
+            elif ladder == "expert" and wins == 0 and f"e{position}" in stock:
+                stock[f"e{position}"] += 3
+                moved += 1
+        print(f"round {attempt + 1}: {moved} levels moved")
         write_tuning(stock)
+        if not moved:
+            generate()
+            return 0
+    generate()
     return 1
 
 
@@ -293,11 +423,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--tune", action="store_true")
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
-    parser.add_argument("--seeds", type=int, default=20)
-    parser.add_argument("--rounds", type=int, default=8)
+    parser.add_argument("--seeds", type=int, default=200)
+    parser.add_argument("--rounds", type=int, default=10)
+    parser.add_argument("--slack", type=float, default=4.0,
+                        help="points a level may lie off its aim before its stock moves")
     args = parser.parse_args()
     if args.tune:
-        return tune(args.build, args.seeds, args.rounds)
+        return tune(args.build, args.seeds, args.rounds, args.slack)
     generate()
     return 0
 

@@ -261,8 +261,8 @@ std::vector<engine::Handle<engine::Image>> MGamingPanel::GetItemOrSalesToDrawer(
         const auto sales = V::SheetData<SaleSheetData>();
         const auto row = sales ? sales->GetRowData(param(0), true) : nullptr;
         if (!row) return {};
-        // The sale rows carry no icon of their own yet: every sale shows the offer picture.
-        spriteName = "img_offer";
+        // The beginner's special sale shows the offer picture; any other its Sale row's icon.
+        spriteName = param(0) == 2001 || row->icon.empty() ? "img_offer" : row->icon;
         count = 1;
     } else {
         return {};
