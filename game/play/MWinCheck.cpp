@@ -148,7 +148,8 @@ std::vector<std::string> MWinCheck::OffCurveLevels(const std::vector<MLevelWins>
         if (std::abs(rate - Rate(before)) > kNeighbours) {
             lines.push_back("main levels " + std::to_string(before.position) + " and " +
                             std::to_string(level.position) + ": won " + Percent(Rate(before)) + " then " +
-                            Percent(rate) + ", neighbours more than " + Percent(kNeighbours) + " apart");
+                            Percent(rate) + ", neighbours more than " +
+                            std::to_string(static_cast<int32_t>(kNeighbours)) + " points apart");
         }
     }
     return lines;

@@ -134,6 +134,9 @@ def sized_board(rng, rows, width, peaks):
         width += peaks
         cards = board(rng, rows, width, peaks)
     cards = trim(rng, cards, rng.randint(0, max(0, min(5, len(cards) - 20))))
+    # A front widened by the seed may leave a single stack too big: its tops go.
+    if len(cards) > 40:
+        cards = trim(rng, cards, len(cards) - 40)
     return cards
 
 

@@ -53,9 +53,9 @@ TEST(WinCheck, ALevelOffTheCurveIsNamed) {
     };
     const Case cases[] = {
         {{at(1, 95), at(2, 94), at(3, 90)}, {}},
-        {{at(1, 95), at(2, 80)},
+        {{at(1, 97), at(2, 80)},
          {"main level 2 (key 2): won 80%, the curve wants 84% to 104%",
-          "main levels 1 and 2: won 95% then 80%, neighbours more than 15% apart"}},
+          "main levels 1 and 2: won 97% then 80%, neighbours more than 15 points apart"}},
         // A hard level may drop from its neighbours, but not stay on the line or go under 10 %.
         {{at(14, 88), at(15, 60, true), at(16, 87)}, {}},
         {{at(14, 88), at(15, 85, true)},
