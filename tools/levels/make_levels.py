@@ -16,7 +16,8 @@ too: their rows keep their boards and take the stock from there). --tune plays t
 (`zuvu --check-wins`) and moves each level's stock toward the designed curve (greedy wins
 about 95 % of level 1, falling evenly to about 40 % at level 100; a hard level about 20
 points under the line), round after round until every level is within a few points of its
-aim. The same tables and the same check give the same stocks on any machine.
+aim, or rests inside its band where one card takes it across its aim. The same tables and the
+same check give the same stocks on any machine.
 
   tools/levels/make_levels.py            write the tables from the current tuning
   tools/levels/make_levels.py --tune     write, check, move the stocks toward the curve, repeat
@@ -56,6 +57,10 @@ HARD_DP, HARD_LOST_COUNT, HARD_LOST_DP = 130, 2, 30
 # The designed curve: greedy's win rate in percent by main ladder position, and a hard level's aim.
 def curve(position):
     return 95.0 - 55.0 * (min(max(position, 1), 100) - 1) / 99.0
+
+
+# Points an ordinary level may lie off the curve.
+BAND = 10.0
 
 
 def aim(position, hard):
@@ -261,21 +266,23 @@ def boards_of(level):
     return 1
 
 
-def read_tuning():
-    stock = {}
+def read_tuning(column="stock"):
+    """A column of tuning.csv by level tag: the stock, or the last move the tuning made."""
+    values = {}
     if os.path.exists(TUNING):
         with open(TUNING) as f:
             for row in csv.DictReader(f):
-                stock[row["level"]] = int(row["stock"])
-    return stock
+                values[row["level"]] = int(row.get(column) or 0)
+    return values
 
 
-def write_tuning(stock):
+def write_tuning(stock, moved=None):
+    moved = read_tuning("moved") if moved is None else moved
     with open(TUNING, "w", newline="") as f:
         w = csv.writer(f, lineterminator="\n")
-        w.writerow(["level", "stock"])
+        w.writerow(["level", "stock", "moved"])
         for k in sorted(stock, key=lambda s: (s[0], int(s[1:]))):
-            w.writerow([k, stock[k]])
+            w.writerow([k, stock[k], moved.get(k, 0)])
 
 
 def read_layout(name):
@@ -394,7 +401,10 @@ def check(build, seeds):
 
 def tune(build, seeds, rounds, slack):
     """Moves each main level's stock toward its aim on the curve: a card for every few points
-    it is off, at most four a round; an expert level that no seed wins gets three more."""
+    it is off, at most four a round; an expert level that no seed wins gets three more. A level
+    that one card takes from one side of its aim to the other stays where it is once it lies
+    within the band, so the tuning comes to rest (the last move is kept in tuning.csv's `moved`)."""
+    last = read_tuning("moved")
     for attempt in range(rounds):
         stock = generate()
         hard = hard_levels()
@@ -408,13 +418,18 @@ def tune(build, seeds, rounds, slack):
                     continue
                 step = max(-4, min(4, int(round(off / 6.0)))) or (1 if off > 0 else -1)
                 key = f"m{position}"
+                line = curve(position)
+                allowed = (10.0 <= rate <= line - BAND) if position in hard else abs(rate - line) <= BAND
+                if last.get(key, 0) * step < 0 and allowed:
+                    continue
+                last[key] = step
                 stock[key] = max(8, stock[key] + step)
                 moved += 1
             elif ladder == "expert" and wins == 0 and f"e{position}" in stock:
                 stock[f"e{position}"] += 3
                 moved += 1
         print(f"round {attempt + 1}: {moved} levels moved")
-        write_tuning(stock)
+        write_tuning(stock, last)
         if not moved:
             generate()
             return 0
