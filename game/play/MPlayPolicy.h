@@ -9,9 +9,10 @@
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "engine/core/PlayRandom.h"
 
 namespace Lurix {
 
@@ -51,7 +52,7 @@ class MPlayPolicy {
     MUIPoker* Greedy(const MPlayGame& game);
 
     EPlayPolicy _policy;
-    std::mt19937 _rng;
+    engine::RandomStream _rng;
     // The desk cards free to play, gathered by each greedy choice (the buffer kept for the next).
     std::vector<MUIDeskPoker*> _free;
 };
