@@ -16,13 +16,14 @@ unset DISPLAY WAYLAND_DISPLAY
 # Paced to real time, the first copy runs far longer than the check takes.
 "$zuvu" --headless --frames 1000000 --frame-time 0.01 --data-dir "$work/data" >"$work/first.out" 2>&1 &
 first=$!
-# Waits for the first copy to hold its store, up to 120 s (a loaded machine boots slowly).
+# Waits for the first copy to hold its store, up to 120 s (a loaded machine boots slowly): the
+# store takes its hold before it first writes, and the first write makes the write-ahead log.
 for _ in $(seq 1200); do
-  grep -q "is held by this process" "$work/data/zuvu.log" 2>/dev/null && break
+  [ -e "$work/data/prefs.sqlite-wal" ] && break
   kill -0 "$first" 2>/dev/null || fail "the first copy ended early: $(tail -5 "$work/first.out")"
   sleep 0.1
 done
-grep -q "is held by this process" "$work/data/zuvu.log" 2>/dev/null || fail "the first copy never held its store"
+[ -e "$work/data/prefs.sqlite-wal" ] || fail "the first copy never held its store"
 
 code=0
 "$zuvu" --headless --frames 1 --data-dir "$work/data" >"$work/second.out" 2>&1 || code=$?
