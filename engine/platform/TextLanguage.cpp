@@ -18,8 +18,11 @@ std::array<std::string, 43> MakeCodes() {
     for (char a = 'a'; a <= 'z'; ++a) {
         for (char b = 'a'; b <= 'z'; ++b) {
             const std::string code{a, b};
-            const auto index = static_cast<size_t>(SystemLanguageFromLocale(code));
-            if (index < codes.size() && codes[index].empty()) codes[index] = code;
+            const SystemLanguage language = SystemLanguageFromLocale(code);
+            const auto index = static_cast<size_t>(language);
+            if (language != SystemLanguage::Unknown && index < codes.size() && codes[index].empty()) {
+                codes[index] = code;
+            }
         }
     }
     return codes;

@@ -66,8 +66,15 @@ std::optional<FontFile> Match(const char* family, const char* lang, bool bold, b
         FcPatternGetInteger(found, FC_INDEX, 0, &index);
         FcPatternGetInteger(found, FC_WEIGHT, 0, &weight);
         FcPatternGetInteger(found, FC_SLANT, 0, &slant);
-        const bool boldFound = weight >= FC_WEIGHT_DEMIBOLD;
-        const bool slantFound = slant != FC_SLANT_ROMAN;
+        // A face fontconfig would embolden or slant itself (its synthetic rules mark the match
+        // bold or oblique) is the upright regular file, not a face of its own.
+        FcBool embolden = FcFalse;
+        FcMatrix* matrix = nullptr;
+        FcPatternGetBool(found, FC_EMBOLDEN, 0, &embolden);
+        const bool sheared = FcPatternGetMatrix(found, FC_MATRIX, 0, &matrix) == FcResultMatch &&
+                             matrix != nullptr && matrix->xy != 0;
+        const bool boldFound = weight >= FC_WEIGHT_DEMIBOLD && embolden == FcFalse;
+        const bool slantFound = slant != FC_SLANT_ROMAN && !sheared;
         const std::string path(reinterpret_cast<const char*>(file));
         if (boldFound == bold && slantFound == italic && Present(path))
             out = FontFile{path, index, slantFound};
