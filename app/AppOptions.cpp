@@ -12,15 +12,19 @@ namespace app {
 namespace {
 
 // An installed game reads the package installed beside it (<prefix>/bin/zuvu and
-// <prefix>/share/zuvu); a game run from its build folder reads the build's package.
+// <prefix>/share/zuvu); a game run from its build folder reads the build's package
+// (<build>/app/zuvu and <build>/package). Both are found from the program's own place, so a
+// moved install or build keeps working and no build folder's path is built in.
 std::string DefaultPackageDir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const auto installed = (exe.parent_path() / ".." / "share" / "zuvu").lexically_normal();
-        if (std::filesystem::is_directory(installed / "StreamingAssets", ec)) return installed.string();
+    if (ec) return "../share/zuvu";
+    const auto installed = (exe.parent_path() / ".." / "share" / "zuvu").lexically_normal();
+    const auto built = (exe.parent_path() / ".." / "package").lexically_normal();
+    for (const auto& folder : {installed, built}) {
+        if (std::filesystem::is_directory(folder / "StreamingAssets", ec)) return folder.string();
     }
-    return ZUVU_PACKAGE_DIR;
+    return installed.string();
 }
 
 }  // namespace
@@ -28,6 +32,7 @@ std::string DefaultPackageDir() {
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     CLI::App cli{"Zuvu, a portrait card game"};
     options.packageDir = DefaultPackageDir();
+    cli.set_version_flag("--version", std::string("zuvu ") + ZUVU_APP_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Headless: run this many frames, then quit")
         ->check(CLI::NonNegativeNumber);

@@ -23,7 +23,9 @@
 #include "engine/net/Net.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/UserFolders.h"
 #include "engine/render/Render.h"
+#include "engine/storage/SqliteKeyValueBackend.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/World.h"
@@ -145,6 +147,9 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
     if (!window.Open("Zuvu", error)) {
         std::cerr << "zuvu: " << error << " (use --headless to run without a display)\n";
         return 1;
+    }
+    if (!window.SetIcon(options.packageDir + "/org.zuvu.Zuvu.svg")) {
+        engine::Log::Info("Window: no icon at " + options.packageDir + "/org.zuvu.Zuvu.svg");
     }
     // A person at the window gets the store page and the mail program; headless runs only record.
     engine::DeviceOpener::SetOpensDesktop(true);
@@ -277,11 +282,21 @@ int main(int argc, char** argv) {
         std::cerr << "zuvu: the user data folder " << data << " " << why << "\n";
         return 1;
     }
-    engine::Log::OpenFile(data + "/zuvu.log");
-    if (!engine::KeyValueStore::UseSqlite(data + "/prefs.sqlite")) {
+    engine::Log::OpenFile(engine::UserStatePath() + "/zuvu.log");
+    // One copy of the game at a time on a data folder: a second would save over the first.
+    bool inUse = false;
+    std::shared_ptr<engine::KeyValueBackend> store =
+        engine::SqliteKeyValueBackend::Open(data + "/prefs.sqlite", true, &inUse);
+    if (!store) {
+        if (inUse) {
+            std::cerr << "zuvu: another copy of the game is using the data folder " << data
+                      << "; close it first\n";
+            return 3;
+        }
         std::cerr << "zuvu: cannot open the key-value store under " << data << "\n";
         return 1;
     }
+    engine::KeyValueStore::UseBackend(std::move(store));
 
     // The phone's SDK is stood in for by the desktop services.
     engine::DeviceBridge::SetDeviceSide(

@@ -5,11 +5,12 @@
 
 #include "engine/net/Md5.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/UserFolders.h"
 
 namespace engine {
 
 std::string BundleCache::folder() {
-    return Application::persistentDataPath() + "/bundle_cache";
+    return UserCachePath() + "/bundle_cache";
 }
 
 bool BundleCache::ClearCache() {

@@ -21,6 +21,8 @@ struct LogState {
     LogLevel filter = LogLevel::Info;
     bool standardError = true;
     std::ofstream file;
+    std::string path;
+    uintmax_t fileBytes = 0;
     std::vector<std::shared_ptr<LogSink>> sinks;
 };
 
@@ -89,6 +91,31 @@ std::string FormatLine(const LogEntry& e) {
     return line;
 }
 
+// The log file's cap: past it the file becomes <path>.1 (replacing the one before) and a new one
+// starts, so the log takes at most twice this on disk.
+constexpr uintmax_t kMaxFileBytes = 2u << 20;
+
+// Opens the file to append, rotating it first when it is already past the cap.
+bool OpenLogFile(LogState& s) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(s.path, ec);
+    s.fileBytes = ec ? 0 : size;
+    if (s.fileBytes >= kMaxFileBytes) {
+        std::filesystem::rename(s.path, s.path + ".1", ec);
+        s.fileBytes = 0;
+    }
+    s.file.open(s.path, std::ios::app);
+    return s.file.is_open();
+}
+
+void WriteFileLine(LogState& s, const std::string& line) {
+    s.file << line << std::endl;
+    s.fileBytes += line.size() + 1;
+    if (s.fileBytes < kMaxFileBytes) return;
+    s.file.close();
+    OpenLogFile(s);
+}
+
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -115,7 +142,7 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view conte
         if (passes) {
             const std::string line = FormatLine(entry);
             if (s.standardError) std::cerr << line << '\n';
-            if (s.file.is_open()) s.file << FileLine(line) << std::endl;
+            if (s.file.is_open()) WriteFileLine(s, FileLine(line));
         }
         sinks = s.sinks;
     }
@@ -152,18 +179,17 @@ void Log::SetStandardError(bool enabled) {
 }
 
 bool Log::OpenFile(const std::string& path) {
-    std::lock_guard lock(state().mutex);
-    auto& file = state().file;
-    if (file.is_open()) file.close();
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.file.is_open()) s.file.close();
+    s.path = path;
     if (path.empty()) return true;
     std::error_code ec;
     const auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    file.open(path, std::ios::app);
-    if (!file.is_open()) return false;
-    file << FileLine(std::string("[start] zuvu ") + ZUVU_APP_VERSION + ", process " +
-                     std::to_string(::getpid()))
-         << std::endl;
+    if (!OpenLogFile(s)) return false;
+    WriteFileLine(s, FileLine(std::string("[start] zuvu ") + ZUVU_APP_VERSION + ", process " +
+                              std::to_string(::getpid())));
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LineBreaker.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
@@ -200,13 +201,17 @@ Presenter::~Presenter() {
 }
 
 bool Presenter::OpenFonts(const FontPaths& paths, std::string& error) {
+    ForgetTexts();
+    return fonts_.Open(paths, error);
+}
+
+void Presenter::ForgetTexts() {
     // Texts measured and drawn in the fonts open before are forgotten.
     for (auto& [key, entry] : textCache_) SDL_DestroyTexture(entry.texture);
     textCache_.clear();
     sizeCache_.clear();
     layouts_.clear();
     ++textGeneration_;
-    return fonts_.Open(paths, error);
 }
 
 Vector2 Presenter::ToTarget(const Item& item, Vector2 local) const {
@@ -266,6 +271,11 @@ void Presenter::Show() {
 void Presenter::Record() {
     ++frame_;
     stats_ = {};
+    // A language chosen in the settings shows from this frame: its face and its line breaks.
+    if (const SystemLanguage language = TextLanguage(); language != fonts_.language()) {
+        fonts_.SetLanguage(language);
+        ForgetTexts();
+    }
     // Canvases and layouts made or changed during the frame are placed before they are drawn, so
     // the picture shows the frame's end state (the event system would place them only next frame).
     Canvas::UpdateAll();
@@ -780,16 +790,19 @@ void Presenter::LayOut(const Text& text, float boxWidth, float boxHeight, float 
         p.height = size.height;
         p.ascent = size.ascent;
     };
-    auto place = [&](Piece piece) {
-        measure(piece);
+    auto newLine = [&]() {
+        // A line does not end with the space it broke at.
+        Line& line = lines.back();
+        while (!line.pieces.empty() && line.pieces.back().space) {
+            line.width -= line.pieces.back().width;
+            line.pieces.pop_back();
+        }
+        lines.emplace_back();
+    };
+    auto add = [&](Piece piece) {
         Line* line = &lines.back();
         if (!piece.space && line->width + piece.width > boxWidth + 0.5f && !line->pieces.empty()) {
-            // A line does not start with the space it broke at.
-            while (!line->pieces.empty() && line->pieces.back().space) {
-                line->width -= line->pieces.back().width;
-                line->pieces.pop_back();
-            }
-            lines.emplace_back();
+            newLine();
             line = &lines.back();
         }
         if (piece.space && line->pieces.empty() && lines.size() > 1) return;
@@ -798,45 +811,117 @@ void Presenter::LayOut(const Text& text, float boxWidth, float boxHeight, float 
         line->ascent = std::max(line->ascent, piece.ascent);
         line->pieces.push_back(std::move(piece));
     };
+    // A piece wider than the whole box goes in character by character, as many on a line as fit.
+    auto addSplit = [&](const Piece& piece) {
+        size_t pos = 0;
+        Piece part = piece;
+        while (pos < piece.text.size()) {
+            const size_t start = pos;
+            FontLibrary::NextCodePoint(piece.text, pos);
+            part.text = piece.text.substr(start, pos - start);
+            measure(part);
+            add(part);
+        }
+    };
+    // A segment is what lies between two break opportunities: it goes on one line when it fits
+    // one, its trailing spaces allowed to hang over the edge.
+    auto placeSegment = [&](std::vector<Piece>& segment) {
+        float inked = 0, trailing = 0;
+        for (Piece& piece : segment) {
+            measure(piece);
+            if (piece.space) {
+                trailing += piece.width;
+            } else {
+                inked += trailing + piece.width;
+                trailing = 0;
+            }
+        }
+        Line& line = lines.back();
+        const bool started =
+            std::any_of(line.pieces.begin(), line.pieces.end(), [](const Piece& p) { return !p.space; });
+        if (started && inked > 0 && line.width + inked > boxWidth + 0.5f) newLine();
+        for (Piece& piece : segment) {
+            if (!piece.space && piece.width > boxWidth + 0.5f && piece.text.size() > 1) {
+                addSplit(piece);
+            } else {
+                add(std::move(piece));
+            }
+        }
+        segment.clear();
+    };
 
-    for (const TextRun& run : text.runs()) {
-        Color c = run.style.color;
-        c.a *= groupAlpha;
-        const SDL_Color color = ToSdl(c);
-        const int32_t px =
-            std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(run.style.size) * unitScale)));
-        for (const FacePiece& facePiece : FontLibrary::SplitByFace(run.text)) {
-            // Words break at spaces; Chinese and Japanese between any two characters.
-            std::string word;
-            auto flush = [&]() {
-                if (!word.empty())
-                    place(Piece{word, facePiece.face, run.style.bold, run.style.italic, px, color});
-                word.clear();
-            };
+    // The text as one string, so that breaks are found across runs; each character keeps its
+    // run's style and the face its run gives it.
+    struct Atom {
+        size_t end;
+        char32_t cp;
+        FontFace face;
+        size_t run;
+    };
+    std::string all;
+    std::vector<Atom> atoms;
+    const auto& runs = text.runs();
+    for (size_t r = 0; r < runs.size(); ++r) {
+        for (const FacePiece& facePiece : FontLibrary::SplitByFace(runs[r].text)) {
             size_t pos = 0;
             while (pos < facePiece.text.size()) {
                 const size_t start = pos;
                 const char32_t cp = FontLibrary::NextCodePoint(facePiece.text, pos);
-                const std::string ch = facePiece.text.substr(start, pos - start);
-                if (cp == '\n') {
-                    flush();
-                    lines.back().height = std::max(lines.back().height, static_cast<float>(px));
-                    lines.emplace_back();
-                } else if (cp == ' ') {
-                    flush();
-                    Piece space{" ", facePiece.face, run.style.bold, run.style.italic, px, color};
-                    space.space = true;
-                    place(space);
-                } else if (FontLibrary::IsCjk(cp)) {
-                    flush();
-                    place(Piece{ch, facePiece.face, run.style.bold, run.style.italic, px, color});
-                } else {
-                    word += ch;
-                }
+                all.append(facePiece.text, start, pos - start);
+                atoms.push_back(Atom{all.size(), cp, facePiece.face, r});
             }
-            flush();
         }
     }
+    const std::vector<size_t> breaks = LineBreaker::Breaks(all, SystemLanguageLocale(fonts_.language()));
+    auto pieceOf = [&](size_t run, FontFace face, std::string piece) {
+        Color c = runs[run].style.color;
+        c.a *= groupAlpha;
+        const int32_t px = std::max(
+            1, static_cast<int32_t>(std::lround(static_cast<float>(runs[run].style.size) * unitScale)));
+        return Piece{std::move(piece), face, runs[run].style.bold, runs[run].style.italic, px, ToSdl(c)};
+    };
+
+    std::vector<Piece> segment;
+    size_t nextBreak = 0, begin = 0;
+    // Latin words are drawn whole; Chinese and Japanese characters and spaces one by one.
+    std::string word;
+    size_t wordRun = 0;
+    FontFace wordFace = FontFace::Latin;
+    auto flush = [&]() {
+        if (!word.empty()) segment.push_back(pieceOf(wordRun, wordFace, std::move(word)));
+        word.clear();
+    };
+    for (const Atom& atom : atoms) {
+        const std::string ch = all.substr(begin, atom.end - begin);
+        begin = atom.end;
+        if (!word.empty() && (atom.run != wordRun || atom.face != wordFace)) flush();
+        if (atom.cp == '\n') {
+            flush();
+            placeSegment(segment);
+            const Piece probe = pieceOf(atom.run, atom.face, {});
+            lines.back().height = std::max(lines.back().height, static_cast<float>(probe.pixelSize));
+            lines.emplace_back();
+        } else if (atom.cp == ' ') {
+            flush();
+            Piece space = pieceOf(atom.run, atom.face, " ");
+            space.space = true;
+            segment.push_back(std::move(space));
+        } else if (FontLibrary::IsCjk(atom.cp)) {
+            flush();
+            segment.push_back(pieceOf(atom.run, atom.face, ch));
+        } else {
+            wordRun = atom.run;
+            wordFace = atom.face;
+            word += ch;
+        }
+        while (nextBreak < breaks.size() && breaks[nextBreak] < atom.end) ++nextBreak;
+        if (nextBreak < breaks.size() && breaks[nextBreak] == atom.end) {
+            flush();
+            placeSegment(segment);
+        }
+    }
+    flush();
+    placeSegment(segment);
 
     float total = 0;
     for (Line& line : lines) {

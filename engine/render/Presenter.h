@@ -105,6 +105,7 @@ class Presenter {
     void DrawFan(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture, SDL_Color color,
                  Vector2 centre, float startDegrees, float sweepDegrees);
     Vector2 ToTarget(const Item& item, Vector2 local) const;
+    void ForgetTexts();
     // Lays the frame out into recorded_; Show replays it onto the renderer.
     void Record();
     void Show();

@@ -1,6 +1,8 @@
 // The desktop window.
 #include "engine/render/Window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -21,12 +23,26 @@ std::string Window::MissingDisplay(const char* display, const char* waylandDispl
     return "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
 }
 
+bool Window::SetIcon(const std::string& path) {
+    if (window_ == nullptr) return false;
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (icon == nullptr) return false;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
 bool Window::Open(const std::string& title, std::string& error) {
     const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
     error = MissingDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), videoDriver);
     if (!error.empty()) return false;
     // Chosen before SDL starts its video, so that no OpenGL is loaded here if it is not used.
     const bool software = RendererChoice::PreferSoftware();
+    // A card game left open must not keep the screen awake; the desktop and the sound server
+    // show the game by its name.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint("SDL_APP_NAME", title.c_str());
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, title.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open the display: ") + SDL_GetError();
         return false;

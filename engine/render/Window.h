@@ -24,6 +24,9 @@ class Window {
     // without a display, rather than running on SDL's invisible drivers, unless SDL_VIDEODRIVER
     // asks for one.
     bool Open(const std::string& title, std::string& error);
+    // The window's icon from an image file (PNG or SVG); false, the window keeping the
+    // desktop's default, when it cannot be read.
+    bool SetIcon(const std::string& path);
     // Why a window cannot open with these environment values (null when unset), or empty.
     static std::string MissingDisplay(const char* display, const char* waylandDisplay,
                                       const char* videoDriver);

@@ -101,9 +101,11 @@ std::string MoveAside(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::Open(const std::string& path) {
-    bool damaged = false;
-    auto store = OpenFile(path, damaged);
+std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::Open(const std::string& path, bool exclusive,
+                                                                   bool* inUse) {
+    bool damaged = false, busy = false;
+    auto store = OpenFile(path, exclusive, damaged, busy);
+    if (inUse) *inUse = busy;
     if (store || !damaged) return store;
     // A damaged file would stop every start from here on: it goes aside, whole, for a hand
     // recovery, and the game starts with a fresh store.
@@ -114,12 +116,14 @@ std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::Open(const std::st
     }
     Log::Error("Key-value store: " + path + " is damaged; moved it to " + aside +
                " and started a fresh store");
-    return OpenFile(path, damaged);
+    return OpenFile(path, exclusive, damaged, busy);
 }
 
 std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::OpenFile(const std::string& path,
-                                                                       bool& damaged) {
+                                                                       bool exclusive, bool& damaged,
+                                                                       bool& inUse) {
     damaged = false;
+    inUse = false;
     std::error_code ec;
     const std::filesystem::path file(path);
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -134,7 +138,18 @@ std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::OpenFile(const std
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
+    // Another connection's commit takes moments; a store held by another copy of the game is
+    // given up on after the wait.
+    sqlite3_busy_timeout(db, kBusyWaitMs);
     std::unique_ptr<SqliteKeyValueBackend> store(new SqliteKeyValueBackend(db, path));
+    // Held from the first write on; the empty write takes the hold now rather than at the
+    // first save, which would fail long after the game started.
+    if (exclusive && !(store->Execute("PRAGMA locking_mode=EXCLUSIVE") && store->Execute("BEGIN EXCLUSIVE") &&
+                       store->Execute("COMMIT"))) {
+        inUse = (sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY;
+        if (inUse) Log::Error("Key-value store: " + path + " is in use by another process");
+        return nullptr;
+    }
     // WAL with full sync: a commit is on disk when Save returns and readers never see half of one.
     const bool ready = store->Execute("PRAGMA journal_mode=WAL") &&
                        store->Execute("PRAGMA synchronous=FULL") &&
@@ -146,8 +161,10 @@ std::unique_ptr<SqliteKeyValueBackend> SqliteKeyValueBackend::OpenFile(const std
                        store->Load() && store->Check();
     if (!ready) {
         damaged = store->damaged_ || IsDamage(sqlite3_extended_errcode(db));
+        inUse = (sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY;
         return nullptr;
     }
+    if (exclusive) Log::Info("Key-value store: " + path + " is held by this process");
     return store;
 }
 

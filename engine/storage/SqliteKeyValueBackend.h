@@ -19,8 +19,12 @@ class SqliteKeyValueBackend : public KeyValueBackend {
     // Opens (creating the file and its folder) the store at path; nullptr, with the reason in
     // the log, when the file cannot be opened. A file that is damaged or no store is moved aside
     // (to path + ".broken-" + local time, with its write-ahead log), the log saying where, and a
-    // fresh store starts in its place.
-    static std::unique_ptr<SqliteKeyValueBackend> Open(const std::string& path);
+    // fresh store starts in its place. A file another connection holds is waited for up to
+    // kBusyWaitMs; exclusive takes the file for this connection alone until it closes, and a
+    // file held that way by another process fails the open with inUse set.
+    static std::unique_ptr<SqliteKeyValueBackend> Open(const std::string& path, bool exclusive = false,
+                                                       bool* inUse = nullptr);
+    static constexpr int kBusyWaitMs = 2000;
     // Closes the file; unsaved writes are dropped.
     ~SqliteKeyValueBackend() override;
     SqliteKeyValueBackend(const SqliteKeyValueBackend&) = delete;
@@ -39,7 +43,8 @@ class SqliteKeyValueBackend : public KeyValueBackend {
 
   private:
     SqliteKeyValueBackend(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
-    static std::unique_ptr<SqliteKeyValueBackend> OpenFile(const std::string& path, bool& damaged);
+    static std::unique_ptr<SqliteKeyValueBackend> OpenFile(const std::string& path, bool exclusive,
+                                                           bool& damaged, bool& inUse);
     bool Load();
     // Whether the file passes SQLite's quick integrity check.
     bool Check();

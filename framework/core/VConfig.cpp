@@ -11,6 +11,7 @@
 
 #include "engine/net/Net.h"
 #include "engine/net/OutsideData.h"
+#include "engine/platform/TextLanguage.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
@@ -102,6 +103,12 @@ std::optional<T> ParseNumber(const std::string& value) {
     return out;
 }
 
+// The running game's language; the system's before a game has its settings.
+engine::SystemLanguage GameTextLanguage() {
+    const auto config = V::GameConfig();
+    return config ? config->currentLanguage : engine::Application::systemLanguage();
+}
+
 }  // namespace
 
 VConfig::VConfig() {
@@ -117,6 +124,8 @@ VConfig::VConfig() {
     } else if (engine::Application::systemLanguage() == engine::SystemLanguage::ChineseSimplified) {
         currentLanguage = engine::SystemLanguage::Chinese;
     }
+    // Texts are drawn in the language the game's settings hold, whichever way it changes.
+    engine::SetTextLanguageSource(&GameTextLanguage);
 }
 
 void VConfig::AttachConfigs(const std::string& configs, bool fromRemote) {

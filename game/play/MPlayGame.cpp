@@ -9,7 +9,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/assets/AssetTypes.h"
-#include "engine/core/Random.h"
+#include "engine/core/PlayRandom.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/RemoteConfig.h"
 #include "engine/time/Time.h"
@@ -61,7 +61,7 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
 int32_t RandomSuit() {
     const auto& suits = MDefine::pokerPatternList();
     return static_cast<int32_t>(
-        suits[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(suits.size())))]);
+        suits[static_cast<size_t>(engine::PlayRandom::Range(0, static_cast<int32_t>(suits.size())))]);
 }
 
 std::string Lower(std::string text) {
@@ -495,7 +495,7 @@ void MPlayGame::BuildStock(size_t deskCards) {
                 if (rank != 0) V::LogError("首张手牌点数错误: " + std::to_string(rank));
                 value = _waittingPokerValueList.empty()
                             ? 0
-                            : _waittingPokerValueList[static_cast<size_t>(engine::Random::Range(
+                            : _waittingPokerValueList[static_cast<size_t>(engine::PlayRandom::Range(
                                   0, static_cast<int32_t>(_waittingPokerValueList.size())))];
             }
             _waittingPokerValueList.EraseFirst(value);
@@ -568,8 +568,8 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
                 V::LogError("预设点数没有可用花色: " + std::to_string(row->pokerValue) +
                             " pokerID=" + std::to_string(row->pokerID));
             } else {
-                value =
-                    free[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(free.size())))];
+                value = free[static_cast<size_t>(
+                    engine::PlayRandom::Range(0, static_cast<int32_t>(free.size())))];
                 _waittingPokerValueList.EraseFirst(value);
             }
         }
@@ -602,7 +602,7 @@ void MPlayGame::Start() {
     SetPhase(EPlayPhase::Dealing, true);
     StartToDealDeskPoker();
 
-    const int32_t r = engine::Random::Range(0, 10);
+    const int32_t r = engine::PlayRandom::Range(0, 10);
     const engine::Vector3 e = _repertoryPokerEndLocalPos;
     const engine::Vector3 b = _repertoryPokerStartLocalPos;
     const engine::Vector3 step(-(e.x - b.x) / static_cast<float>(kFanSteps), 0,
@@ -662,7 +662,7 @@ void MPlayGame::StartToDealDeskPoker() {
         yMax = std::max(yMax, row.y());
     }
     _deskShift = DeskShift(yMax, yMin, _deskBand);
-    const int32_t r = engine::Random::Range(0, 10);
+    const int32_t r = engine::PlayRandom::Range(0, 10);
     constexpr float kFlat = 1e-4f;
     for (auto* card : cards) {
         const auto& row = *card->layoutRowData();
@@ -848,7 +848,7 @@ int32_t MPlayGame::DrawFromCollected(const std::function<bool(int32_t)>& wanted,
     if (best) return best->first;
     V::LogError("没有合理的可用牌……");
     const auto& all = MDefine::allPokerValue();
-    return all[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(all.size())))];
+    return all[static_cast<size_t>(engine::PlayRandom::Range(0, static_cast<int32_t>(all.size())))];
 }
 
 int32_t MPlayGame::GetNextDeskPokerValue() {
@@ -859,10 +859,10 @@ int32_t MPlayGame::GetNextDeskPokerValue() {
     const int32_t options = waiting.CountOfRanks(near);
     const auto total = static_cast<int32_t>(waiting.size());
     const float threshold = OptionThreshold(options, total, _currentDiffultyPoint);
-    const bool wantOption = threshold >= 0 && engine::Random::value() <= threshold;
+    const bool wantOption = threshold >= 0 && engine::PlayRandom::value() <= threshold;
     // Every desk card turned up draws, so the option and other lists are counted, not built.
     const int32_t count = wantOption ? options : total - options;
-    if (count > 0) return waiting.NthOfRanks(engine::Random::Range(0, count), near, wantOption);
+    if (count > 0) return waiting.NthOfRanks(engine::PlayRandom::Range(0, count), near, wantOption);
     return DrawFromCollected([&](int32_t value) { return ConnectsToRanks(value, hand) == wantOption; }, true);
 }
 
@@ -893,10 +893,10 @@ int32_t MPlayGame::GetNextRepertoryPokerValue(bool& isOptionList) {
     const auto total = static_cast<int32_t>(waiting.size());
     float threshold = OptionThreshold(options, total, _currentDiffultyPoint);
     if (threshold > 0) threshold += _dynamicAdjustCOptionRateAddation;
-    const bool wantOption = threshold >= 0 && engine::Random::value() <= threshold;
+    const bool wantOption = threshold >= 0 && engine::PlayRandom::value() <= threshold;
     isOptionList = wantOption;
     const int32_t count = wantOption ? options : total - options;
-    if (count > 0) return waiting.NthOfRanks(engine::Random::Range(0, count), near, wantOption);
+    if (count > 0) return waiting.NthOfRanks(engine::PlayRandom::Range(0, count), near, wantOption);
     const auto playable = PlayableDeskPokers();
     return DrawFromCollected(
         [&](int32_t value) {
@@ -923,7 +923,7 @@ float MPlayGame::OpenRepertoryPoker() {
                 const auto& waiting = _waittingPokerValueList;
                 const int32_t options = waiting.CountOfRanks(near);
                 if (options > 0) {
-                    value = waiting.NthOfRanks(engine::Random::Range(0, options), near, true);
+                    value = waiting.NthOfRanks(engine::PlayRandom::Range(0, options), near, true);
                     option = true;
                 }
             }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Random.h"
+#include "engine/core/PlayRandom.h"
 #include "engine/device/Analytics.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
@@ -159,7 +159,7 @@ void MPlayGame::SettleWin() {
     const auto archive = _archive.lock();
     const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
     const int32_t stock = currentRepertoryCount();
-    _totalBalanceGold = WinGold(stock, row ? row->balanceRadix : 0, engine::Random::value());
+    _totalBalanceGold = WinGold(stock, row ? row->balanceRadix : 0, engine::PlayRandom::value());
     engine::Analytics::ProgressionEvent(engine::ProgressionStatus::Complete,
                                         "level_" + std::to_string(row ? row->index : 0), {}, {}, stock);
     auto& info = mPlayStatisticsLevelInfo;

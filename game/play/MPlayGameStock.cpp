@@ -1,7 +1,7 @@
 // The play object: the stock fan, cards added to the stock and the curve flight.
 #include <algorithm>
 
-#include "engine/core/Random.h"
+#include "engine/core/PlayRandom.h"
 #include "game/play/MPlayGame.h"
 #include "game/shell/MDefine.h"
 
@@ -54,7 +54,7 @@ std::vector<std::shared_ptr<MUIRepertoryPoker>> MPlayGame::AddRepertoryPoker(int
                 // Cards drawn since the undo can leave the remembered place below the bottom.
                 index = std::clamp(_wildPokerIndexBeforeUndo, 0, n);
             } else {
-                index = n == 1 ? 1 : engine::Random::Range(1, n);
+                index = n == 1 ? 1 : engine::PlayRandom::Range(1, n);
             }
             _wildPokerIndexBeforeUndo = -1;
         }

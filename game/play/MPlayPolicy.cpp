@@ -132,7 +132,7 @@ MUIPoker* MPlayPolicy::Choose(const MPlayGame& game) {
     if (game.currentRepertoryCount() > 0 && !(hand && hand->pokerType() == EPokerType::Wild))
         legal.push_back(game.repertoryPokers().front().get());
     if (legal.empty()) return nullptr;
-    return legal[std::uniform_int_distribution<size_t>(0, legal.size() - 1)(_rng)];
+    return legal[static_cast<size_t>(_rng.Range(0, static_cast<int32_t>(legal.size())))];
 }
 
 MPlayOutcome MPlayPolicy::PlayOut(MPlayGame& game, const std::function<void()>& frame, std::ostream* log,

@@ -11,9 +11,10 @@
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "engine/core/PlayRandom.h"
 
 namespace Lurix {
 
@@ -54,7 +55,7 @@ class MPlayPolicy {
     MUIPoker* Greedy(const MPlayGame& game);
 
     EPlayPolicy _policy;
-    std::mt19937 _rng;
+    engine::RandomStream _rng;
     // The desk cards free to play, gathered by each greedy choice (the buffer kept for the next).
     std::vector<MUIDeskPoker*> _free;
     // The face-up cards a run may use: the free ones and those the run has freed so far.

@@ -72,6 +72,31 @@ TEST_F(LogTest, EveryStartAndLineIsStamped) {
     EXPECT_TRUE(Stamped(lines[3], "[exception] second"));
 }
 
+// The file stays under its cap of 2 MB: past it, it is rotated once to .1, replacing the one
+// before, and a file left over that size is rotated when opened.
+TEST_F(LogTest, TheFileIsCappedAndRotatedOnce) {
+    const auto file = dir_ / "zuvu.log";
+    const auto rotated = dir_ / "zuvu.log.1";
+    const uintmax_t cap = 2u << 20;
+    ASSERT_TRUE(Log::OpenFile(file.string()));
+    const std::string line(3000, 'x');
+    for (int i = 0; i < 1500; ++i) Log::Error(line + std::to_string(i));
+    Log::OpenFile("");
+    ASSERT_TRUE(std::filesystem::exists(rotated));
+    EXPECT_LE(std::filesystem::file_size(rotated), cap + 4096);
+    EXPECT_LT(std::filesystem::file_size(file), cap);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "zuvu.log.2"));
+    const auto last = ReadLines(file);
+    ASSERT_FALSE(last.empty());
+    EXPECT_NE(last.back().find(line + "1499"), std::string::npos);
+
+    std::filesystem::resize_file(file, cap + 10);
+    ASSERT_TRUE(Log::OpenFile(file.string()));
+    Log::OpenFile("");
+    EXPECT_EQ(std::filesystem::file_size(rotated), cap + 10);
+    EXPECT_EQ(ReadLines(file).size(), 1u) << "a new file with its start line";
+}
+
 TEST_F(LogTest, LongMessagesAreCutAtACharacterBoundaryAndMarked) {
     testing_support::LogCapture capture;
     const std::string exact(Log::kMaxLineBytes, 'a');

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/TextLanguage.h"
+#include "engine/platform/UserFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -151,6 +153,37 @@ TEST(Application, DefaultsComeFromTheBuildAndTheEnvironment) {
     Application::Reset();
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::ChineseTraditional);
     EXPECT_EQ(Application::persistentDataPath(), "/home/player/.local/share/zuvu");
+}
+
+TEST(Application, CacheAndLogFoldersFollowTheXdgRulesUnlessTheDataFolderIsChosen) {
+    ScopedEnvironment env;
+    env.Set("HOME", "/home/player");
+    env.Set("XDG_DATA_HOME", nullptr);
+    env.Set("XDG_CACHE_HOME", "/var/cache/player");
+    env.Set("XDG_STATE_HOME", "relative/state");
+    Application::Reset();
+    EXPECT_EQ(engine::UserCachePath(), "/var/cache/player/zuvu");
+    EXPECT_EQ(engine::UserStatePath(), "/home/player/.local/state/zuvu");
+    env.Set("XDG_CACHE_HOME", nullptr);
+    EXPECT_EQ(engine::UserCachePath(), "/home/player/.cache/zuvu");
+    // Without HOME, and with a data folder given, everything stays in the data folder.
+    env.Set("HOME", nullptr);
+    Application::Reset();
+    EXPECT_EQ(engine::UserCachePath(), Application::persistentDataPath());
+    env.Set("HOME", "/home/player");
+    Application::setPersistentDataPath("/tmp/player");
+    EXPECT_EQ(engine::UserCachePath(), "/tmp/player");
+    EXPECT_EQ(engine::UserStatePath(), "/tmp/player");
+    Application::Reset();
+}
+
+TEST(SystemLanguage, LocalesForTextRules) {
+    EXPECT_EQ(engine::SystemLanguageLocale(SystemLanguage::Chinese), "zh_CN");
+    EXPECT_EQ(engine::SystemLanguageLocale(SystemLanguage::ChineseTraditional), "zh_TW");
+    EXPECT_EQ(engine::SystemLanguageLocale(SystemLanguage::Japanese), "ja");
+    EXPECT_EQ(engine::SystemLanguageLocale(SystemLanguage::French), "fr");
+    EXPECT_EQ(engine::SystemLanguageLocale(SystemLanguage::Hebrew), "he");
+    EXPECT_EQ(engine::SystemLanguageLocale(SystemLanguage::Unknown), "en");
 }
 
 TEST(Application, EveryFactIsSettableAndResetRestoresIt) {

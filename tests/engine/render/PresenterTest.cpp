@@ -227,6 +227,45 @@ TEST_F(PresenterTest, ASmallRegionStretchedOverTheScreenStaysInsideItsRegion) {
     }
 }
 
+TEST_F(PresenterTest, ChineseAndJapaneseDrawTheirOwnFormsAndSwitchWithoutARestart) {
+    // 骨 and 直 are drawn differently in Simplified Chinese and in Japanese.
+    static SystemLanguage language;
+    language = SystemLanguage::ChineseSimplified;
+    SetTextLanguageSource([] { return language; });
+    MakeText(panel, "Forms", 0, 0, 800, 400, "骨直")->setColor(Color::white());
+    auto picture = [&] {
+        Draw();
+        std::vector<bool> ink;
+        for (float y = -200; y < 200; y += 2) {
+            for (float x = -400; x < 400; x += 2) ink.push_back(Ink(At(x, y)));
+        }
+        return ink;
+    };
+    const std::vector<bool> simplified = picture();
+    language = SystemLanguage::Japanese;
+    const std::vector<bool> japanese = picture();
+    language = SystemLanguage::ChineseSimplified;
+    const std::vector<bool> again = picture();
+    SetTextLanguageSource(nullptr);
+    int differing = 0;
+    for (size_t i = 0; i < simplified.size(); ++i) differing += simplified[i] != japanese[i] ? 1 : 0;
+    EXPECT_GT(differing, 20);
+    EXPECT_EQ(simplified, again);
+    EXPECT_EQ(presenter->fonts().FileOf(FontFace::Cjk, false, false).index, 2);
+}
+
+TEST_F(PresenterTest, ALongWordBreaksInsideItsBox) {
+    Text* text = MakeText(panel, "Word", 0, 0, 300, 600, "Incomprehensibilities");
+    text->setColor(Color::white());
+    text->setFontSize(80);
+    text->setAlignment(TextAnchor::UpperLeft);
+    Draw();
+    // Inside the box, on more than one line, and nothing right of it.
+    EXPECT_GT(Count(0, 250, 300, 100, Ink), 100);
+    EXPECT_GT(Count(0, 150, 300, 100, Ink), 100);
+    EXPECT_EQ(Count(300, 0, 290, 600, Ink), 0);
+}
+
 TEST_F(PresenterTest, TextsWrapInsideTheirBoxAndTakeRunColours) {
     Text* text = MakeText(panel, "Long", -200, 300, 400, 400,
                           "<color=#ff0000>Red</color> words wrap inside the box across lines");
@@ -444,11 +483,58 @@ TEST_F(PresenterRedrawTest, EveryVisibleChangeDrawsTheFrameAgain) {
 TEST(FontLibraryTest, MissingFontIsAClearError) {
     FontLibrary fonts;
     FontPaths paths;
+    paths.askFontconfig = false;
     paths.cjk = "/nonexistent/NotoSansCJK-Regular.ttc";
     std::string error;
     EXPECT_FALSE(fonts.Open(paths, error));
     EXPECT_NE(error.find("fonts-noto-cjk"), std::string::npos) << error;
     EXPECT_NE(error.find("/nonexistent/"), std::string::npos) << error;
+}
+
+TEST(FontLibraryTest, EachLanguageGetsItsFaceOfTheCollection) {
+    FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Open(FontPaths{}, error)) << error;
+    const struct {
+        SystemLanguage language;
+        int index;
+    } cases[] = {{SystemLanguage::Chinese, 2},
+                 {SystemLanguage::ChineseSimplified, 2},
+                 {SystemLanguage::ChineseTraditional, 3},
+                 {SystemLanguage::Japanese, 0},
+                 {SystemLanguage::Korean, 1},
+                 {SystemLanguage::English, 0}};
+    for (const auto& c : cases) {
+        fonts.SetLanguage(c.language);
+        const FontFile regular = fonts.FileOf(FontFace::Cjk, false, false);
+        EXPECT_EQ(regular.index, c.index) << SystemLanguageName(c.language);
+        EXPECT_NE(regular.path.find("NotoSansCJK-Regular"), std::string::npos) << regular.path;
+        EXPECT_NE(fonts.FileOf(FontFace::Cjk, true, false).path.find("NotoSansCJK-Bold"), std::string::npos);
+        EXPECT_NE(fonts.Get(FontFace::Cjk, false, 20), nullptr);
+    }
+    // Without fontconfig the same faces come from Debian's files.
+    FontLibrary fallback;
+    FontPaths paths;
+    paths.askFontconfig = false;
+    ASSERT_TRUE(fallback.Open(paths, error)) << error;
+    fallback.SetLanguage(SystemLanguage::ChineseTraditional);
+    EXPECT_EQ(fallback.FileOf(FontFace::Cjk, false, false).index, 3);
+    EXPECT_EQ(fallback.FileOf(FontFace::Cjk, false, false).path, paths.cjk);
+}
+
+TEST(FontLibraryTest, ItalicsUseTheInstalledObliqueFace) {
+    FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Open(FontPaths{}, error)) << error;
+    const FontFile italic = fonts.FileOf(FontFace::Latin, false, true);
+    EXPECT_FALSE(fonts.FileOf(FontFace::Latin, false, false).slanted);
+    if (!italic.slanted) {
+        // fonts-dejavu-core has no oblique face; the renderer slants the upright one.
+        EXPECT_EQ(italic.path, fonts.FileOf(FontFace::Latin, false, false).path);
+        GTEST_SKIP() << "no oblique DejaVu Sans installed (fonts-dejavu-extra)";
+    }
+    EXPECT_NE(italic.path.find("Oblique"), std::string::npos) << italic.path;
+    EXPECT_NE(fonts.Get(FontFace::Latin, false, 20, true), nullptr);
 }
 
 TEST(FontLibraryTest, TextSplitsWhereTheFaceChanges) {

@@ -261,6 +261,36 @@ TEST(SqliteStore, AStoreThatCannotBeReachedIsNotMoved) {
     KeyValueStore::Close();
 }
 
+// A store held by one connection is refused to another with the reason, after a bounded wait,
+// and the holder's saves go on; once it closes, the store opens again with what it saved.
+TEST(SqliteStore, AnExclusiveStoreIsRefusedToASecondOpenerAndKeepsItsSaves) {
+    testing_support::TempFolder folder{"zuvu-store"};
+    const std::string path = folder.File("prefs.sqlite");
+    bool inUse = true;
+    auto first = std::shared_ptr<engine::SqliteKeyValueBackend>(
+        engine::SqliteKeyValueBackend::Open(path, true, &inUse));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(inUse);
+    KeyValueStore::UseBackend(first);
+    KeyValueStore::SetInt("level", 4);
+    ASSERT_TRUE(KeyValueStore::Save());
+
+    testing_support::LogCapture log;
+    EXPECT_EQ(engine::SqliteKeyValueBackend::Open(path, true, &inUse), nullptr);
+    EXPECT_TRUE(inUse);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is in use by another process"));
+    KeyValueStore::SetInt("level", 5);
+    EXPECT_TRUE(KeyValueStore::Save()) << "the holder still saves";
+
+    KeyValueStore::Close();
+    first.reset();
+    const auto again = engine::SqliteKeyValueBackend::Open(path, true, &inUse);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(inUse);
+    ASSERT_NE(again->Find("level"), nullptr);
+    EXPECT_TRUE(*again->Find("level") == engine::StoredValue(int32_t{5}));
+}
+
 // A full disk fails the save in one clear line; the file keeps the last save, and the writes
 // stay for the next try.
 TEST(SqliteStore, AFullDiskFailsTheSaveOnceAndKeepsTheLastSave) {
