@@ -51,6 +51,10 @@ bool DrawScreenshot(const std::string& file, std::string& error) {
     engine::Presenter presenter(target.renderer());
     if (!presenter.OpenFonts(engine::FontPaths{}, error)) return false;
     presenter.DrawFrame();
+    // What looks broken in the picture is an error line, which a scripted run must declare.
+    for (const engine::PictureFault& fault : presenter.pictureFaults()) {
+        engine::Log::Error("picture " + file + ": " + fault.path + ": " + fault.what);
+    }
     return target.SavePng(file, error);
 }
 
