@@ -5,6 +5,9 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{DISPLAY} "")
 set(ENV{WAYLAND_DISPLAY} "")
+# The flows read the English texts: the game takes its language from the locale, so the run's
+# locale is the one every machine has, whatever the caller's.
+set(ENV{LC_ALL} "C.UTF-8")
 execute_process(COMMAND ${ZUVU} --headless --fast --script ${SCRIPT} --data-dir ${WORK}/data
                 RESULT_VARIABLE code ERROR_VARIABLE errors)
 if(NOT code EQUAL EXPECT)
