@@ -47,6 +47,18 @@ ReferenceContent Sound() {
     Json row = {{"key", 100101}};
     for (const char* language : zuvu_tools::kTextLanguages) row[language] = "Shop";
     content.tables[zuvu_tools::kTextTableBundle] = {{"rows", Json::array({row})}};
+    content.atlases["assets/vbundles/spriteatlas/cards.spriteatlas"] = {
+        {"sprites", Json::array({{{"name", "icon_gold"}}})}};
+    for (const char* sheet : {"shop", "sale"}) {
+        content.atlases[std::string("assets/vbundles/spriteatlas/") + sheet + ".spriteatlas"] = {
+            {"sprites", Json::array({{{"name", "icon_gold_small"}}})}};
+    }
+    content.atlases["assets/vbundles/spriteatlas/common.spriteatlas"]["sprites"].push_back(
+        {{"name", "icon_gold_small"}});
+    content.tables["assets/vbundles/xlsxassets/item.asset"] = {
+        {"rows",
+         Json::array(
+             {{{"key", 10001}, {"spriteName", "icon_gold"}, {"spriteNameSmall", "icon_gold_small"}}})}};
     return content;
 }
 
@@ -96,16 +108,27 @@ TEST(ReferenceCheckTest, EachFaultNamesItsTemplatePathOrRow) {
          [](ReferenceContent& c) {
              auto& p = Panel(c)["components"][1]["properties"];
              p["images"][1] = "close_button";
-             p["imageSpriteNames"][0] = "icon_gold_small";
+             p["imageSpriteNames"][0] = "icon_missing";
          },
          {at + "(root): the sprite collector's images entry 1 names close_button, which the template does "
                "not hold",
-          at + "(root): the sprite icon_gold_small is on none of its atlases (common)"}},
+          at + "(root): the sprite icon_missing is on none of its atlases (common)"}},
+        {"an item picture missing from the in-play sheet and a small one from the shop's",
+         [](ReferenceContent& c) {
+             c.atlases["assets/vbundles/spriteatlas/cards.spriteatlas"]["sprites"] = Json::array();
+             c.atlases["assets/vbundles/spriteatlas/shop.spriteatlas"]["sprites"] = Json::array();
+         },
+         {"assets/vbundles/xlsxassets/item.asset: row 10001 column spriteName names the sprite icon_gold, "
+          "which the "
+          "cards sheet does not hold",
+          "assets/vbundles/xlsxassets/item.asset: row 10001 column spriteNameSmall names the sprite "
+          "icon_gold_small, "
+          "which the shop sheet does not hold"}},
         {"an atlas no folder holds",
-         [](ReferenceContent& c) { Panel(c)["components"][1]["properties"]["spriteAtlas"] = {"shop"}; },
-         {at + "(root): the sprite collector names the atlas shop, which no folder holds",
-          at + "(root): the sprite dialog_frame is on none of its atlases (shop)",
-          at + "(root): the sprite button_close is on none of its atlases (shop)"}},
+         [](ReferenceContent& c) { Panel(c)["components"][1]["properties"]["spriteAtlas"] = {"festival"}; },
+         {at + "(root): the sprite collector names the atlas festival, which no folder holds",
+          at + "(root): the sprite dialog_frame is on none of its atlases (festival)",
+          at + "(root): the sprite button_close is on none of its atlases (festival)"}},
         {"a Text row without two of its languages",
          [](ReferenceContent& c) {
              auto& row = c.tables[zuvu_tools::kTextTableBundle]["rows"][0];

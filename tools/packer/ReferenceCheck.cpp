@@ -180,6 +180,48 @@ struct TemplateCheck {
     }
 };
 
+// Table columns that name sprites, and the sheets of the screens that show them: a name must be
+// on each of those sheets.
+struct SpriteColumn {
+    const char* table;
+    const char* column;
+    std::vector<std::string> sheets;
+};
+const std::vector<SpriteColumn>& SpriteColumns() {
+    static const std::vector<SpriteColumn> columns = {
+        // The in-play screen's combo awards and drawer.
+        {"assets/vbundles/xlsxassets/item.asset", "spriteName", {"cards"}},
+        // The reward and purchase boxes of the dialogs, the shop and the sales.
+        {"assets/vbundles/xlsxassets/item.asset", "spriteNameSmall", {"common", "shop", "sale"}},
+    };
+    return columns;
+}
+
+void CheckSpriteColumns(const ReferenceContent& content,
+                        const std::map<std::string, std::set<std::string>>& atlases,
+                        std::vector<std::string>& faults) {
+    for (const SpriteColumn& column : SpriteColumns()) {
+        const auto table = content.tables.find(column.table);
+        if (table == content.tables.end()) continue;
+        const auto rows = table->second.find("rows");
+        if (rows == table->second.end() || !rows->is_array()) continue;
+        for (const Json& row : *rows) {
+            const auto cell = row.find(column.column);
+            if (cell == row.end() || !cell->is_string() || cell->get<std::string>().empty()) continue;
+            const std::string name = cell->get<std::string>();
+            for (const std::string& sheet : column.sheets) {
+                const auto atlas = atlases.find(sheet);
+                if (atlas == atlases.end() || atlas->second.count(name) == 0) {
+                    faults.push_back(std::string(column.table) + ": row " +
+                                     (row.contains("key") ? row["key"].dump() : "?") + " column " +
+                                     column.column + " names the sprite " + name + ", which the " + sheet +
+                                     " sheet does not hold");
+                }
+            }
+        }
+    }
+}
+
 void CheckTextRows(const ReferenceContent& content, std::vector<std::string>& faults) {
     const auto table = content.tables.find(kTextTableBundle);
     if (table == content.tables.end()) return;
@@ -209,6 +251,7 @@ std::vector<std::string> CheckReferences(const ReferenceContent& content) {
         TemplateCheck check{bundle, paths, atlases, faults};
         check.Walk(json, "");
     }
+    CheckSpriteColumns(content, atlases, faults);
     CheckTextRows(content, faults);
     return faults;
 }
