@@ -87,6 +87,16 @@ expect-text Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/income_label_t
 expect-text Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/income_rect/income_text = <font="english" material="english-new">1</font><font="english" material="english-new">,</font><font="english" material="english-new">030</font>
 expect-text Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/collect_rect/collect_button/collect_text = Collect
 screenshot harvest_dialog.png
+# Its basket opens the products list, whose close button closes it back to the dialog (a ripe
+# harvest's dialog shows no close button: it is left by collecting).
+press Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/basket_button
+wait-panel Lurix.MProductsListPanel opened
+wait 30
+screenshot products_list.png
+press Lurix/products_list_panel_canvas/products_list_panel(Clone)/frame/close_button
+wait-panel Lurix.MProductsListPanel closed
+wait 10
+expect-panel Lurix.MDoredozPanel opened
 tap Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/collect_rect/collect_button
 wait-panel Lurix.MDoredozPanel closed
 wait-panel Lurix.MHomePanel opened
