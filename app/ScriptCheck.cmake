@@ -5,8 +5,12 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{DISPLAY} "")
 set(ENV{WAYLAND_DISPLAY} "")
+# The flows read the English texts: the game takes its language from the locale, so the run's
+# locale is the one every machine has, whatever the caller's.
+set(ENV{LC_ALL} "C.UTF-8")
+# Run in the test's own folder, so that the screenshots a flow takes land there.
 execute_process(COMMAND ${ZUVU} --headless --fast --script ${SCRIPT} --data-dir ${WORK}/data
-                RESULT_VARIABLE code ERROR_VARIABLE errors)
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE code ERROR_VARIABLE errors)
 if(NOT code EQUAL EXPECT)
   message(FATAL_ERROR "zuvu exited with ${code}, expected ${EXPECT}: ${errors}")
 endif()

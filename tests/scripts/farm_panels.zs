@@ -2,6 +2,10 @@
 # stars (the panel closes and the camera pans), its timer, its speed-up for coins, its completion
 # turning the row into the chain's next step, the product pop-up of the crop it unlocked, and the
 # harvest dialog collecting the first harvest. The first step of the chain was done before.
+# The desktop has no remote configuration: the interstitial setup logs that it has none.
+expect-log Tallbeam_Intestitial_Failed
+# The hand-made archive names no task that raised the farmhouse: the game mends its level.
+expect-log 根据任务同步建筑等级,buildKey=20001
 set-archive _nextLevel = 5
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5}]
 set-archive taskData = {"dynamicDataList":[{"_key":100101,"_isFinished":true,"_uiUnchainedDraw":true,"_uiFinishedDraw":true},{"_key":100102,"_uiUnchainedDraw":true}]}
@@ -83,6 +87,16 @@ expect-text Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/income_label_t
 expect-text Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/income_rect/income_text = <font="english" material="english-new">1</font><font="english" material="english-new">,</font><font="english" material="english-new">030</font>
 expect-text Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/collect_rect/collect_button/collect_text = Collect
 screenshot harvest_dialog.png
+# Its basket opens the products list, whose close button closes it back to the dialog (a ripe
+# harvest's dialog shows no close button: it is left by collecting).
+press Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/basket_button
+wait-panel Lurix.MProductsListPanel opened
+wait 30
+screenshot products_list.png
+press Lurix/products_list_panel_canvas/products_list_panel(Clone)/frame/close_button
+wait-panel Lurix.MProductsListPanel closed
+wait 10
+expect-panel Lurix.MDoredozPanel opened
 tap Lurix/doredoz_panel_canvas/doredoz_panel(Clone)/frame/collect_rect/collect_button
 wait-panel Lurix.MDoredozPanel closed
 wait-panel Lurix.MHomePanel opened

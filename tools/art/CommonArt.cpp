@@ -124,11 +124,15 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
                   Rgba{255, 236, 160});
     glint.Circle(16, 16, 5, kWhite);
     sheet.Add("particle_star", glint);
+    // The reward and purchase boxes of its screens show the items small.
+    AddItemPictures(sheet, fonts, false, true);
 }
 
 std::set<std::string> CommonNames() {
-    return {"panel_frame",   "button_green",    "progress_bg",
-            "progress_fill", "windmill_blades", "particle_star"};
+    std::set<std::string> names = {"panel_frame",   "button_green",    "progress_bg",
+                                   "progress_fill", "windmill_blades", "particle_star"};
+    names.merge(ItemPictureNames(false, true));
+    return names;
 }
 
 }  // namespace zuvu_art

@@ -141,14 +141,18 @@ void AddSale(AtlasSheet& sheet, const Fonts& fonts) {
     Painter time(96, 40);
     time.FramedRect(0, 0, 96, 40, 16, 2, kInk, WithAlpha(kInk, 200));
     sheet.Add("piggy_time_bg", time, {18, 18, 18, 18});
+    // The reward and purchase boxes of its screens show the items small.
+    AddItemPictures(sheet, fonts, false, true);
 }
 
 std::set<std::string> SaleNames() {
-    return {"sale_frame",     "bg_sale_beginner",    "bg_sale_special",  "sale_tag",
-            "img_coin",       "sale_bar_bg",         "sale_bar_fill",    "sale_buy",
-            "img_pig_1_0",    "img_pig_emerald_3_0", "bg_pig_rainbow_3", "img_coins_1",
-            "img_pink_pig_0", "img_emerald_pig_0",   "btn_pig",          "btn_emerald_pig",
-            "piggy_bubble"};
+    std::set<std::string> names = {
+        "sale_frame",       "bg_sale_beginner", "bg_sale_special", "sale_tag",          "img_coin",
+        "sale_bar_bg",      "sale_bar_fill",    "sale_buy",        "img_pig_1_0",       "img_pig_emerald_3_0",
+        "bg_pig_rainbow_3", "img_coins_1",      "img_pink_pig_0",  "img_emerald_pig_0", "btn_pig",
+        "btn_emerald_pig",  "piggy_bubble"};
+    names.merge(ItemPictureNames(false, true));
+    return names;
 }
 
 }  // namespace zuvu_art

@@ -143,13 +143,18 @@ void AddShop(AtlasSheet& sheet, const Fonts& fonts) {
     noAds.Ring(96, 96, 86, 14, kRed);
     noAds.Polygon({{36, 46}, {46, 36}, {156, 146}, {146, 156}}, kRed);
     sheet.Add("icon_no_ads", noAds);
+    // The reward and purchase boxes of its screens show the items small.
+    AddItemPictures(sheet, fonts, false, true);
 }
 
 std::set<std::string> ShopNames() {
-    return {"shop_frame",     "shop_close",     "shop_buy",          "shop_coin",
-            "img_wild_small", "img_back_small", "img_5_steps_small", "img_ticket_small",
-            "img_game_egg",   "img_offer_red",  "img_offer_blue",    "shop_coins_1",
-            "shop_coins_6",   "shop_pack_1",    "shop_pack_4",       "icon_no_ads"};
+    std::set<std::string> names = {
+        "shop_frame",     "shop_close",     "shop_buy",          "shop_coin",
+        "img_wild_small", "img_back_small", "img_5_steps_small", "img_ticket_small",
+        "img_game_egg",   "img_offer_red",  "img_offer_blue",    "shop_coins_1",
+        "shop_coins_6",   "shop_pack_1",    "shop_pack_4",       "icon_no_ads"};
+    names.merge(ItemPictureNames(false, true));
+    return names;
 }
 
 }  // namespace zuvu_art
