@@ -44,6 +44,12 @@ enum class StepKind {
     // chosen card's view, until the level is won (settled with its desk cleared) or nothing is
     // left to tap; an outcome named fails the step when the level ends the other way.
     PlayLevel,
+    // The steps on a level being played (ScriptPlay.h).
+    ExpectShown,
+    ExpectHidden,
+    ExpectPlay,
+    PickCard,
+    TapCard,
 };
 
 struct ScriptStep {

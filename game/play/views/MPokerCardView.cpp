@@ -654,6 +654,68 @@ void MPokerCardView::KillTweens(bool complete) {
     }
 }
 
+void MPokerCardView::GrassStep(float at) {
+    engine::Transform* t = transform();
+    if (t == nullptr) return;
+    const engine::Vector3 p = CurvePoint(_grassCurve, at);
+    t->setLocalPosition(engine::Vector3(p.x, p.y, 0));
+    // Turned over by half-way.
+    t->setLocalEulerAngles(engine::Vector3(0, 0, 180.0f * std::min(1.0f, 2 * at)));
+}
+
+float MPokerCardView::RunIntoGrass(const engine::Vector3& grassLocalPos) {
+    engine::Transform* t = transform();
+    if (t == nullptr) return 0;
+    engine::Tweens::Kill(t);
+    if (_grassRun) _grassRun->Kill();
+    // Out to the right and up, then down into the lower part of the grass card. The bend is
+    // fixed, not drawn at random: the game's random stream is the cards', and a picture must not
+    // change what a seeded game deals.
+    const engine::Vector3 from = t->localPosition();
+    const engine::RectTransform* face =
+        _view && _view->front_image ? _view->front_image->sceneObject()->rectTransform() : nullptr;
+    const float faceHeight = face != nullptr ? face->rect().height : 0;
+    _grassCurve = {engine::Vector3(from.x, from.y, 0),
+                   engine::Vector3(grassLocalPos.x + 650, grassLocalPos.y + 250, 0),
+                   engine::Vector3(grassLocalPos.x, grassLocalPos.y - 0.25f * faceHeight, 0)};
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    _grassRun = engine::Tweens::Virtual(0, 1, kGrassRunSeconds, [this, weak](float at) {
+        if (!weak.expired() && !isDestroyed()) GrassStep(at);
+    });
+    _grassRun->SetEase(engine::Ease::InCirc).SetAutoKill(false).OnComplete([this, weak] {
+        if (weak.expired() || isDestroyed() || transform() == nullptr) return;
+        transform()->setLocalScale(engine::Vector3::zero());
+        if (const auto audio = V::AudioModule()) audio->Play(kGrassSound);
+    });
+    Keep(_grassRun);
+    DoScaleAnimation(engine::Vector3::one(), Uniform(kStockPulse), kGrassRunSeconds - 0.1f, 0);
+    return kGrassRunSeconds;
+}
+
+float MPokerCardView::RunBackFromGrass(const engine::Vector3& handLocalPos) {
+    engine::Transform* t = transform();
+    if (!_grassRun || t == nullptr) return 0;
+    _grassRun->Kill();
+    _grassRun.reset();
+    engine::Tweens::Kill(t);
+    t->setLocalScale(engine::Vector3::one());
+    _grassCurve[0] = engine::Vector3(handLocalPos.x, handLocalPos.y, 0);
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    auto back = engine::Tweens::Virtual(1, 0, kGrassBackSeconds, [this, weak](float at) {
+        if (!weak.expired() && !isDestroyed()) GrassStep(at);
+    });
+    back->SetEase(engine::Ease::OutCirc).OnComplete([this, weak] {
+        if (weak.expired() || isDestroyed() || transform() == nullptr) return;
+        transform()->setLocalEulerAngles(engine::Vector3::zero());
+    });
+    Keep(back);
+    return kGrassBackSeconds;
+}
+
+void MPokerCardView::ResetRotation() {
+    if (engine::Transform* t = transform()) t->setLocalRotation(engine::Quaternion::identity());
+}
+
 void MPokerCardView::PlayCue(EKindCue cue) {
     engine::Transform* t = transform();
     if (t == nullptr || !_opacityGroup) return;
