@@ -25,6 +25,9 @@ class ScriptLevelPlayer;
 enum class StepKind {
     Wait,
     Tap,
+    // press PATH: taps the widget where it is drawn, through the pointer raycaster, as a finger
+    // would; fails naming what the tap would hit when that is not the widget itself.
+    Press,
     TapAt,
     Drag,
     Back,
@@ -44,6 +47,9 @@ enum class StepKind {
     // chosen card's view, until the level is won (settled with its desk cleared) or nothing is
     // left to tap; an outcome named fails the step when the level ends the other way.
     PlayLevel,
+    // expect-log TEXT: an error line holding TEXT is expected in the run's log; the run fails
+    // after the game quits on an error line no expect-log declares, or on one that saw no line.
+    ExpectLog,
     // The steps on a level being played (ScriptPlay.h).
     ExpectShown,
     ExpectHidden,
@@ -57,8 +63,8 @@ struct ScriptStep {
     int line = 0;
     // Wait: frames to run. WaitPanel, WaitArchive: the most frames to wait.
     int frames = 0;
-    // Tap, ExpectText: scene path. ExpectPanel: the panel's full type name. ExpectArchive: member
-    // name. Screenshot: file. Print: the text.
+    // Tap, Press, ExpectText: scene path. ExpectLog: the text an error line holds. ExpectPanel: the panel's
+    // full type name. ExpectArchive: member name. Screenshot: file. Print: the text.
     std::string target;
     // TapAt, Drag: screen pixels, origin bottom-left (Drag: where it starts). Drag: frames of
     // movement.
@@ -105,6 +111,32 @@ struct ScriptHost {
 // Queues a tap at the centre of the object's rectangle, seen through its canvas's camera; false
 // when the object has no rectangle. The next frame delivers it.
 bool QueueTap(engine::SceneObject* object);
+
+// Where a finger tapping the object would land, and which object would take that tap, through the
+// raycasters of the enabled canvases. The error says what is wrong: no rectangle, the tap lands on
+// nothing, on a widget that takes no taps, or on another widget than the object; empty when the
+// object itself (or the receiver it belongs to) takes the tap.
+struct PressAim {
+    engine::Vector2 point;
+    std::string error;
+};
+PressAim AimPress(engine::SceneObject* object);
+
+// The object's path from its root, as SceneObject::Find reads it ("root/child/grandchild").
+std::string ObjectPath(const engine::SceneObject* object);
+
+// The error lines of a log file's text ("[error]" and "[exception]" lines) that no expected text
+// matches, and the expected texts that matched no line; both empty when the log is as declared.
+struct LogCheck {
+    std::vector<std::string> undeclared;
+    std::vector<std::string> unseen;
+    bool ok() const { return undeclared.empty() && unseen.empty(); }
+    // One message for the run's verdict, naming each line and text.
+    std::string ToString() const;
+};
+LogCheck CheckLog(std::string_view logText, const std::vector<std::string>& expected);
+// The texts of every expect-log step.
+std::vector<std::string> ExpectedLogLines(const std::vector<ScriptStep>& steps);
 
 // Plays parsed steps. The loop calls Advance before every frame and runs the frame while it
 // returns true; it runs steps until one needs frames to pass (a wait, or a tap or key that the
