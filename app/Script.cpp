@@ -723,7 +723,7 @@ int ScriptRunner::Run(const ScriptStep& step) {
         case StepKind::TapCard: {
             std::string error;
             const int frames = RunPlayStep(step, error);
-            if (!error.empty()) Fail(step, Echo(error));
+            if (!error.empty()) Fail(step, error);
             return frames;
         }
         case StepKind::ExpectArchive: {

@@ -122,8 +122,13 @@ std::string PlayValue(const MPlayGame& game, std::string_view key) {
 
 bool TapCard(const MUIPoker* card, std::string& error) {
     auto* view = card != nullptr ? dynamic_cast<Lurix::MPokerCardView*>(card->view().get()) : nullptr;
-    if (view == nullptr || !QueueTap(view->sceneobject())) {
+    if (view == nullptr || view->sceneobject() == nullptr) {
         error = "the card has no view on screen";
+        return false;
+    }
+    // At the card's centre through its canvas's camera, as the level player taps.
+    if (!QueueTap(view->sceneobject())) {
+        error = "the card has no rectangle to tap";
         return false;
     }
     return true;

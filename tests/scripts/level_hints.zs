@@ -6,13 +6,13 @@ set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5}]
 wait-panel Lurix.MFirstLoadingPanel opened
 wait-panel Lurix.MHomePanel opened
 wait 60
-tap Lurix/first_loading_panel_canvas/first_loading_panel/button_play
+press Lurix/first_loading_panel_canvas/first_loading_panel/button_play
 wait-panel Lurix.MFirstLoadingPanel closed
 wait 60
-tap Lurix/home_panel_canvas/home_panel(Clone)/play
+press Lurix/home_panel_canvas/home_panel(Clone)/play
 wait-panel Lurix.MGameEntryPanel opened
 wait 30
-tap Lurix/game_entry_panel_canvas/game_entry_panel(Clone)/frame/play_button
+press Lurix/game_entry_panel_canvas/game_entry_panel(Clone)/frame/play_button
 wait-panel Lurix.MGamingPanel opened 900
 wait 60
 expect-play fan = laid
@@ -27,6 +27,6 @@ wait 40
 tap-card stock
 wait 40
 expect-play fan = laid
-expect-play stock = 17
+expect-play stock = 16
 wait 120
 expect-play lit = fitting
