@@ -13,6 +13,8 @@
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VPanel.h"
+#include "game/events/EventRecords.h"
+#include "game/events/MActivityModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/play/MUIPoker.h"
 #include "game/play/effects/EffectFlyPoker.h"
@@ -40,6 +42,8 @@ constexpr float kDeskHandPulse = 1.25f;
 constexpr float kStockPulse = 1.35f;
 constexpr int32_t kOpenFrame = 999;
 constexpr int32_t kEventBackStyle = 1000;
+constexpr int32_t kChristmasBackStyle = 1001;
+constexpr int32_t kValentineBackStyle = 1002;
 constexpr int32_t kFestivalBackStyle = 1003;
 constexpr int32_t kMonthlyBackStyle = 1004;
 
@@ -240,7 +244,14 @@ int32_t MPokerCardView::BackStyleForLadder() {
     const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
     if (ladder == ELevel::FestivalLevels) return kFestivalBackStyle;
     if (ladder == ELevel::MonthlyLevels) return kMonthlyBackStyle;
-    if (ladder == ELevel::ActivityLevels) return kEventBackStyle;
+    if (ladder == ELevel::ActivityLevels) {
+        // The event ladder's own back: the Christmas one, the Valentine one, else the plain one.
+        const auto events = V::Module<MActivityModule>();
+        const int32_t type = events ? events->activityType : 0;
+        return type == static_cast<int32_t>(EActivityType::Christmas)   ? kChristmasBackStyle
+               : type == static_cast<int32_t>(EActivityType::Valentine) ? kValentineBackStyle
+                                                                        : kEventBackStyle;
+    }
     const auto archive = V::ArchiveModule<MArchiveModule>();
     return archive ? static_cast<int32_t>(archive->currentPokerBackStyle) : kEventBackStyle;
 }
