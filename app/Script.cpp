@@ -2,6 +2,7 @@
 #include "app/Script.h"
 
 #include "app/ScriptLevelPlayer.h"
+#include "app/ScriptPlay.h"
 
 #include <algorithm>
 #include <array>
@@ -299,6 +300,7 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         step.frames = kPlayLevelFrames;
         return {};
     }
+    if (auto message = ParsePlayStep(word, rest, step)) return *message;
     return "unknown step \"" + Echo(word) + "\"";
 }
 
@@ -713,6 +715,16 @@ int ScriptRunner::Run(const ScriptStep& step) {
             if (state != step.text)
                 Fail(step, Echo(step.target) + " is " + state + ", expected " + Echo(step.text));
             return 0;
+        }
+        case StepKind::ExpectShown:
+        case StepKind::ExpectHidden:
+        case StepKind::ExpectPlay:
+        case StepKind::PickCard:
+        case StepKind::TapCard: {
+            std::string error;
+            const int frames = RunPlayStep(step, error);
+            if (!error.empty()) Fail(step, error);
+            return frames;
         }
         case StepKind::ExpectArchive: {
             const auto archive = Lurix::V::ArchiveModule();

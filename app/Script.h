@@ -50,6 +50,12 @@ enum class StepKind {
     // expect-log TEXT: an error line holding TEXT is expected in the run's log; the run fails
     // after the game quits on an error line no expect-log declares, or on one that saw no line.
     ExpectLog,
+    // The steps on a level being played (ScriptPlay.h).
+    ExpectShown,
+    ExpectHidden,
+    ExpectPlay,
+    PickCard,
+    TapCard,
 };
 
 struct ScriptStep {

@@ -321,7 +321,7 @@ void MPlayGame::DoDestroy() {
     _handPoker.reset();
     _firstHandPoker.reset();
     for (const auto& poker : _viewObject2PokerDict) {
-        poker->setOwner(nullptr);
+        Unwire(*poker);
         if (!poker->isDestroyed()) poker->DoDestroy();
     }
     _viewObject2PokerDict.clear();
@@ -464,10 +464,46 @@ std::shared_ptr<MPokerView> MPlayGame::NewView() const {
 }
 
 void MPlayGame::Wire(std::shared_ptr<MUIPoker> poker) {
+    // The card's picture drives the play through these events alone: a tap, a deal, a turn face
+    // down, the moves to the piles and to the hand.
+    SubscribeCard(*poker, true);
     poker->setOwner(this);
     std::shared_ptr<VLogic> driven = poker;
     AddToDirveList(std::move(driven));
     _viewObject2PokerDict.push_back(std::move(poker));
+}
+
+void MPlayGame::SubscribeCard(MUIPoker& poker, bool on) {
+    const auto bind = [this, on](engine::Event<MUIPoker*>& event, void (MPlayGame::*handler)(MUIPoker*)) {
+        const auto delegate = engine::Delegate<void(MUIPoker*)>::Bind(this, handler);
+        if (on) {
+            event += delegate;
+        } else {
+            event -= delegate;
+        }
+    };
+    bind(poker.onPokerClick, &MPlayGame::OnPokerClick);
+    bind(poker.onPokerDeal, &MPlayGame::OnPokerDeal);
+    bind(poker.onPokerClose, &MPlayGame::OnPokerClose);
+    bind(poker.onPokerCollect, &MPlayGame::OnPokerCollect);
+    bind(poker.onPokerDisCard, &MPlayGame::OnPokerDisCard);
+    bind(poker.onPokerHand, &MPlayGame::OnPokerHand);
+    if (!poker.isDeskCard()) return;
+    auto& desk = static_cast<MUIDeskPoker&>(poker);
+    const auto open = engine::Delegate<void(MUIDeskPoker*)>::Bind(this, &MPlayGame::OnDeskPokerOpen);
+    if (on) {
+        desk.onDeskPokerOpen += open;
+    } else {
+        desk.onDeskPokerOpen -= open;
+    }
+}
+
+void MPlayGame::Unwire(MUIPoker& poker) {
+    SubscribeCard(poker, false);
+    if (poker.pokerType() == EPokerType::Lockset && poker.isDeskCard())
+        onPokerDisCard -= engine::Delegate<void(MUIPoker*)>::Bind(static_cast<MUIDeskPoker*>(&poker),
+                                                                  &MUIDeskPoker::PlayScene_onPokerDisCard);
+    poker.setOwner(nullptr);
 }
 
 void MPlayGame::BuildStock(size_t deskCards) {
@@ -516,6 +552,9 @@ std::shared_ptr<MUIDeskPoker> MPlayGame::MakeDeskCard(const std::shared_ptr<Layo
     auto card = MUIDeskPoker::CreactDeskPoker(*this, row, value);
     if (!card) return nullptr;
     CountSpecialKind(card->pokerType());
+    if (card->pokerType() == EPokerType::Lockset)
+        onPokerDisCard += engine::Delegate<void(MUIPoker*)>::Bind(
+            std::static_pointer_cast<MUIDeskPoker>(card), &MUIDeskPoker::PlayScene_onPokerDisCard);
     Wire(card);
     card->DoDeal(_deskPokerDefLocalPos, 0, 0, 0);
     _deskPokersList.push_back(card);
@@ -938,6 +977,8 @@ float MPlayGame::OpenRepertoryPoker() {
     _handPoker = card;
     const float travel = card->ToHand(value, _handPokerLocalPos);
     PoolOnHand(card->pokerValue());
+    // The cards left move up one slot each, so the top one always lies next to the hand.
+    AdjustRepertoryPokers();
     onRepertoryPokerChange.Invoke(currentRepertoryCount());
     return travel;
 }

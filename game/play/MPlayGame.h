@@ -513,6 +513,9 @@ class MPlayGame : public VLogic {
     std::shared_ptr<MUIDeskPoker> MakeDeskCard(const std::shared_ptr<LayoutRowData>& row, int32_t value);
     // Taken by value: the one copy made from the card's own type is the one the play keeps.
     void Wire(std::shared_ptr<MUIPoker> poker);
+    // Lets go of a card the play no longer keeps: its events reach the play no more.
+    void Unwire(MUIPoker& poker);
+    void SubscribeCard(MUIPoker& poker, bool on);
     int32_t DrawFromCollected(const std::function<bool(int32_t)>& wanted, bool anyQualifies);
     std::vector<std::shared_ptr<MUIDeskPoker>> PlayableDeskPokers() const;
     // The ranks of the playable desk cards, for the stock draw's options.
@@ -571,10 +574,9 @@ class MPlayGame : public VLogic {
     // Takes back up to n award cards of a kind from the end of the stock; how many were taken.
     int32_t TakeBackAwardCards(int32_t n, bool wild);
     void PlayHints();
-    // Special cards: a desk card dealt (a key locks its layout's locksets again), a key played
-    // (every lockset opens up), the water locks re-checked, the per-level counts of the kinds.
+    // Special cards: a desk card dealt (a key locks its layout's locksets again), the water locks
+    // re-checked, the per-level counts of the kinds.
     void OnSpecialDeal(MUIDeskPoker& card);
-    void UnlockLocksets();
     void CheckWaterState();
     void CountSpecialKind(EPokerType type);
     // Increase cards that a move may raise: face up on the desk, other than the card played.

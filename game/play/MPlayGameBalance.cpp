@@ -58,8 +58,11 @@ void MPlayGame::SuccessFlow() {
         if (self && !self->isDestroyed()) self->SuccessFlowComplete();
     };
     if (_successTweener) _successTweener->Kill();
-    if (_repertoryPokerList.size() >= kLabelsBeforeWait) {
-        // The labels rise one after another; the settlement waits for the last and a pause.
+    if (_repertoryPokerList.empty()) {
+        _successTweener = engine::Tweens::DelayedCall(kSuccessPause, complete, true);
+    } else {
+        // The labels rise one after another; with a short stock only the settlement comes
+        // sooner, 0.8 s in, while the last labels still rise.
         auto sequence = engine::Tweens::NewSequence();
         for (size_t i = 0; i < _repertoryPokerList.size(); ++i) {
             const auto card = _repertoryPokerList[i];
@@ -69,16 +72,13 @@ void MPlayGame::SuccessFlow() {
             sequence->AppendInterval(kLabelRise);
         }
         sequence->AppendInterval(kSuccessPause);
-        sequence->OnComplete(complete);
+        if (_repertoryPokerList.size() >= kLabelsBeforeWait) {
+            sequence->OnComplete(complete);
+        } else {
+            sequence->InsertCallback(kSuccessPause, complete);
+        }
         sequence->SetUnscaled(true);
         _successTweener = sequence;
-    } else {
-        for (size_t i = 0; i < _repertoryPokerList.size(); ++i) {
-            const auto& card = _repertoryPokerList[i];
-            card->DoBalance(5 * static_cast<int32_t>(i + 1) *
-                            (card->pokerType() == EPokerType::Wild ? 2 : 1));
-        }
-        _successTweener = engine::Tweens::DelayedCall(kSuccessPause, complete, true);
     }
     if (const auto ui = V::UIModule()) ui->ClosePanel<MGamingPanel>();
 }

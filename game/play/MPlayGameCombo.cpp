@@ -122,7 +122,7 @@ void MPlayGame::RemoveStockCards(const std::vector<std::shared_ptr<MUIRepertoryP
         _repertoryPokerList.erase(_repertoryPokerList.begin() + static_cast<std::ptrdiff_t>(i));
         std::erase(_viewObject2PokerDict, std::static_pointer_cast<MUIPoker>(card));
         RemoveFromDirveList({card}, false, false);
-        card->setOwner(nullptr);
+        Unwire(*card);
         const float k = static_cast<float>(it - removeList.begin());
         card->MoveTo(to, 0.6f, 0.2f * k);
         card->ScaleTo(scale, 0.6f, 0.3f * k);

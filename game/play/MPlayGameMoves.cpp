@@ -198,8 +198,8 @@ void MPlayGame::HintReset() {
 void MPlayGame::OpenCard(MUIDeskPoker& card) {
     int32_t value = card.pokerValue();
     if (value == 0 && DrawsValue(card.pokerType())) value = GetNextDeskPokerValue();
+    // Turning face up raises the card's onDeskPokerOpen, which the play hears.
     card.DoOpen(value, 0);
-    OnDeskPokerOpen(&card);
 }
 
 void MPlayGame::OpenUncovered() {
@@ -307,8 +307,11 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         climbs = 1;
     } else if (target.pokerType() == EPokerType::Grass) {
         MUIPoker* const old = _handPoker.get();
-        if (old) old->ToDiscard(NextDiscardOrder());
-        if (!_collectPokerList.empty()) {
+        if (old) old->ToGrassDiscard(target, NextDiscardOrder());
+        // Remembered for the undo, which sends the new hand card back to the pile it came from:
+        // the collect pile may be empty by then, or hold cards again, whichever it was now.
+        target._grassReplacedFromStock = _collectPokerList.empty();
+        if (!target._grassReplacedFromStock) {
             CollectToHand();
         } else {
             OpenRepertoryPoker();
@@ -430,7 +433,9 @@ void MPlayGame::OnPokerDisCard(MUIPoker* poker) {
     PileOn(_discardPokerList, _handPoker.get() == poker ? std::move(_handPoker) : Owned(*poker));
     if (_discardPokerList.size() > 1) _discardPokerList[_discardPokerList.size() - 2]->SetLayer(kHiddenLayer);
     PoolOnCollected(poker->pokerValue());
-    if (poker->pokerType() == EPokerType::Key && AsDesk(poker)) UnlockLocksets();
+    // The locksets hear the discard below and let go of their chains; the next pass over the desk
+    // opens those that nothing covers.
+    if (_hasLocksets && poker->pokerType() == EPokerType::Key && AsDesk(poker)) _openScanAll = true;
     onPokerDisCard.Invoke(poker);
 }
 

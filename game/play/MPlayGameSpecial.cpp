@@ -61,7 +61,6 @@ void MPlayGame::SunPokerImpactOthers(MUIDeskPoker* sun, bool lock) {
         } else if (card.pokerValue() != 0 && card.frontAble()) {
             // Opens again with the value it had; a card that never had one waits to be uncovered.
             card.DoOpen(card.pokerValue(), 0);
-            OnDeskPokerOpen(&card);
         }
     }
 }
@@ -109,16 +108,6 @@ void MPlayGame::OnSpecialDeal(MUIDeskPoker& card) {
         }
     }
     CheckWaterState();
-}
-
-void MPlayGame::UnlockLocksets() {
-    if (!_hasLocksets) return;
-    _openScanAll = true;
-    for (const auto& card : _deskPokersList) {
-        if (!card->waitUnlock()) continue;
-        card->_waitUnlock = false;
-        card->view()->PlayCue(EKindCue::Unchain);
-    }
 }
 
 void MPlayGame::CheckWaterState() {

@@ -35,6 +35,7 @@ void MPlayGame::AdjustRepertoryPokers() {
         card.setSortingOrder(FanSlotOrder(i, n));
         card.KillTweens(true);
         card.MoveTo(FanSlotPosition(_repertoryPokerStartLocalPos, _repertoryPokerEndLocalPos, i), 0.2f, 0);
+        card.view()->ResetRotation();
     }
 }
 

@@ -123,16 +123,16 @@ void MPlayGame::UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card) {
     } else if (c.pokerType() == EPokerType::Grass) {
         // The hit: the card that replaced the eaten one goes back where it came from.
         if (const auto replaced = _handPoker) {
-            if (!_collectPokerList.empty() || replaced == _firstHandPoker) {
+            auto stock =
+                c._grassReplacedFromStock ? std::dynamic_pointer_cast<MUIRepertoryPoker>(replaced) : nullptr;
+            if (!stock) {
                 HandToCollect();
-            } else if (auto stock = std::dynamic_pointer_cast<MUIRepertoryPoker>(replaced)) {
+            } else {
                 _handPoker.reset();
                 _repertoryPokerList.insert(_repertoryPokerList.begin(), stock);
                 stock->ToBack();
                 AdjustRepertoryPokers();
                 onRepertoryPokerChange.Invoke(currentRepertoryCount());
-            } else {
-                HandToCollect();
             }
         }
         if (!_discardPokerList.empty()) {

@@ -90,6 +90,18 @@ class MPokerView {
         (void)sortingOrder;
         return 0;
     }
+    // The hand card eaten by a grass card lying at grassLocalPos: it runs along a curve into the
+    // grass, turning over, and vanishes there; the seconds it takes.
+    virtual float RunIntoGrass(const engine::Vector3& grassLocalPos) {
+        (void)grassLocalPos;
+        return 0;
+    }
+    // Its undo: a card that ran into grass runs back out along the same curve to the hand slot;
+    // the seconds it takes, 0 for a card that did not run into grass (it moves as usual then).
+    virtual float RunBackFromGrass(const engine::Vector3& handLocalPos) {
+        (void)handLocalPos;
+        return 0;
+    }
     // Slides to a place in duration seconds after delay.
     virtual void MoveTo(const engine::Vector3& localPos, float duration, float delay) {
         (void)localPos, (void)duration, (void)delay;
@@ -103,6 +115,8 @@ class MPokerView {
     }
     // Ends the running movements, at their end when complete, else where they are.
     virtual void KillTweens(bool complete) { (void)complete; }
+    // Upright at once: the stock fan lays every card unturned.
+    virtual void ResetRotation() {}
     // The refusal: a short shake.
     virtual void Shake() {}
     // The engine layer of the picture (5 shown, 2 hidden under the top of a pile).

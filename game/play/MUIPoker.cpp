@@ -31,30 +31,34 @@ void MUIPoker::DoDeal(const engine::Vector3& localPos, float eulerZ, float delay
     _dealDelay = delay;
     _view->Deal(localPos, eulerZ, delay, duration);
     onPokerDeal.Invoke(this);
-    if (_owner) _owner->OnPokerDeal(this);
 }
 
 float MUIPoker::ToHand(int32_t value, const engine::Vector3& localPos) {
     (void)value;
     _targetLocalPos = localPos;
     setSortingOrder(MDefine::currentHandPokerOrder);
+    // A card that ran into a grass card comes back out along its curve (an undo).
+    const float back = _view->RunBackFromGrass(localPos);
     onPokerHand.Invoke(this);
-    if (_owner) _owner->OnPokerHand(this);
-    return 0;
+    return back;
 }
 
 void MUIPoker::ToCollect(int32_t sortingOrder) {
     setSortingOrder(sortingOrder);
     _view->ToCollect(sortingOrder);
     onPokerCollect.Invoke(this);
-    if (_owner) _owner->OnPokerCollect(this);
+}
+
+void MUIPoker::ToGrassDiscard(const MUIPoker& grass, int32_t sortingOrder) {
+    setSortingOrder(sortingOrder);
+    _view->RunIntoGrass(grass.targetLocalPos());
+    onPokerDisCard.Invoke(this);
 }
 
 void MUIPoker::ToDiscard(int32_t sortingOrder) {
     setSortingOrder(sortingOrder);
     _view->ToDiscard(sortingOrder);
     onPokerDisCard.Invoke(this);
-    if (_owner) _owner->OnPokerDisCard(this);
 }
 
 void MUIPoker::ToBack() {
@@ -63,7 +67,6 @@ void MUIPoker::ToBack() {
     if (_pokerType == EPokerType::Sun) _view->PlayCue(EKindCue::SunBack);
     if (_pokerType == EPokerType::Increase) _view->PlayCue(EKindCue::IncreaseClose);
     onPokerClose.Invoke(this);
-    if (_owner) _owner->OnPokerClose(this);
 }
 
 void MUIPoker::MoveTo(const engine::Vector3& localPos, float duration, float delay) {
@@ -103,7 +106,6 @@ void MUIPoker::SetLayer(int32_t layer) {
 
 void MUIPoker::Click() {
     onPokerClick.Invoke(this);
-    if (_owner) _owner->OnPokerClick(this);
 }
 
 void MUIPoker::DoDestroy() {
@@ -265,16 +267,23 @@ float MUIDeskPoker::DoOpen(int32_t value, float delay) {
     return _view->Open(_pokerValue, delay);
 }
 
+void MUIDeskPoker::PlayScene_onPokerDisCard(MUIPoker* card) {
+    if (!waitUnlock() || card == nullptr || card->pokerType() != EPokerType::Key || !card->isDeskCard())
+        return;
+    _waitUnlock = false;
+    _view->PlayCue(EKindCue::Unchain);
+}
+
 float MUIDeskPoker::ToHand(int32_t value, const engine::Vector3& localPos) {
-    MUIPoker::ToHand(value, localPos);
-    return _view->ToHand(_pokerValue, localPos, true);
+    const float back = MUIPoker::ToHand(value, localPos);
+    return back > 0 ? back : _view->ToHand(_pokerValue, localPos, true);
 }
 
 float MUIRepertoryPoker::ToHand(int32_t value, const engine::Vector3& localPos) {
     _isFront = true;
     if (_pokerValue == 0 && value != 0) _pokerValue = value;
-    MUIPoker::ToHand(value, localPos);
-    return _view->ToHand(_pokerValue, localPos, false);
+    const float back = MUIPoker::ToHand(value, localPos);
+    return back > 0 ? back : _view->ToHand(_pokerValue, localPos, false);
 }
 
 }  // namespace Lurix

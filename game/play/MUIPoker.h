@@ -46,6 +46,8 @@ class MUIPoker : public VLogic {
     void ToCollect(int32_t sortingOrder);
     // Sends the card to the discard pile (eaten by grass, or a key or reward card played).
     void ToDiscard(int32_t sortingOrder);
+    // The hand card eaten by a grass card: it runs into that card and goes to the discard pile.
+    void ToGrassDiscard(const MUIPoker& grass, int32_t sortingOrder);
     // Turns the card face down; it keeps its value.
     void ToBack();
     // Slides the card to a place (the stock fan).
@@ -77,7 +79,7 @@ class MUIPoker : public VLogic {
     engine::Event<MUIPoker*> onPokerCollect;
     engine::Event<MUIPoker*> onPokerDisCard;
 
-    // The play that relays this card's deal; cleared by the play's teardown.
+    // The play that has this card's events; cleared when it lets go of the card.
     void setOwner(MPlayGame* owner) { _owner = owner; }
     // A desk card (an MUIDeskPoker), told without a type query: the moves ask it of every card.
     bool isDeskCard() const { return _isDeskCard; }
@@ -148,6 +150,10 @@ class MUIDeskPoker : public MUIPoker {
 
     engine::Event<MUIDeskPoker*> onDeskPokerOpen;
 
+    // Heard from the play's onPokerDisCard: a lockset waiting for its key lets go of its chain
+    // when a key from the desk is discarded (one key frees them all).
+    void PlayScene_onPokerDisCard(MUIPoker* card);
+
   private:
     friend class MPlayGame;
     // The cover test before the play has counted the covers: a search of the desk.
@@ -156,6 +162,8 @@ class MUIDeskPoker : public MUIPoker {
     bool _handAble = false;
     bool _disCardAble = false;
     bool _grassHit = false;
+    // The grass hit drew its new hand card from the stock (the collect pile was empty).
+    bool _grassReplacedFromStock = false;
     bool _onDesk = true;
     // Cards lying on it still on the desk, kept by the play as cards leave and come back; -1
     // until the play has counted them, and then the cover test searches instead.

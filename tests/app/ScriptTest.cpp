@@ -148,6 +148,15 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
         {"play-level greedy\n", 1, "play-level needs a policy"},
         {"play-level greedy -1\n", 1, "play-level needs a policy"},
         {"play-level random 1 draw\n", 1, "play-level needs a policy"},
+        {"expect-shown\n", 1, "expect-shown needs a scene path"},
+        {"expect-hidden\n", 1, "expect-hidden needs a scene path"},
+        {"expect-play hand\n", 1, "expect-play needs KEY = VALUE"},
+        {"expect-play colour = red\n", 1, "expect-play needs KEY = VALUE"},
+        {"expect-play stock =\n", 1, "expect-play needs KEY = VALUE"},
+        {"pick-card\n", 1, "pick-card needs fit, unfit or grass"},
+        {"pick-card best\n", 1, "pick-card needs fit, unfit or grass"},
+        {"tap-card\n", 1, "tap-card needs picked, stock, hand"},
+        {"tap-card -3\n", 1, "tap-card needs picked, stock, hand"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseScript(c.text);

@@ -1,12 +1,20 @@
-# A new player's first board: the cards are dealt and the in-play screen comes in; its menu folds
-# out; the back key does nothing on the first level; a tap on a card reaches it.
+# A new player's first board: the cards are dealt and the in-play screen comes in with only what
+# the first level unlocks (the coin counter, no wild card, menu, shop "+", undo, +5, end-game or
+# combo bar); the back key does nothing on the first level; a tap on a card reaches it.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
 wait-panel Lurix.MPlayPanel opened 900
 wait-panel Lurix.MGamingPanel opened 900
 wait 60
-tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/menu_button
-wait 30
+expect-shown Lurix/gaming_panel_canvas/gaming_panel(Clone)/coin_area
+expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/wild_area
+expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area
+expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/coin_area/more_coin_button
+expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/undo_area
+expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/add_five_area
+expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/end_game_area
+expect-hidden Lurix/mplay_panel_canvas/mplay_panel(Clone)/top_bar
+screenshot first_board.png
 back
 wait 10
 expect-panel Lurix.MGameExitPanel closed

@@ -2,6 +2,8 @@
 # enters the level from the home screen, the greedy player clears the desk tap by tap (the sale
 # card plays on any hand card and its picture flies into the drawer), and the won level makes the
 # sale the pending special sale; nothing else of the purse moves but the level's own grants.
+# The desktop has no remote configuration: the interstitial setup logs that it has none.
+expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 22
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":21}]
 wait-panel Lurix.MFirstLoadingPanel opened

@@ -88,8 +88,8 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("icon_hint", hint);
 
     Painter undo(96, 96);
-    undo.Ring(50, 52, 34, 12, kBlue, 200, 250);
-    undo.Polygon({{4, 40}, {36, 40}, {20, 62}}, kBlue);
+    undo.Ring(50, 52, 34, 12, kWhite, 200, 250);
+    undo.Polygon({{4, 40}, {36, 40}, {20, 62}}, kWhite);
     sheet.Add("icon_undo", undo);
 
     Painter barBack(64, 32);

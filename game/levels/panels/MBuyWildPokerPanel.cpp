@@ -138,7 +138,8 @@ void MBuyWildPokerPanel::DoFadeComplete() {
 void MBuyWildPokerPanel::Swap() {
     if (_swapped) return;
     _swapped = true;
-    onReplaceHandByWild.Invoke();
+    const auto game = MPlayGame::current();
+    if (game && !game->isDestroyed()) game->ReplaceHandByWild(false);
 }
 
 void MBuyWildPokerPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "engine/anim/BezierPath.h"
-#include "engine/core/Event.h"
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -46,10 +45,6 @@ class MBuyWildPokerPanel : public MPanel {
 
     MBuyWildPokerPanel() : MPanel("buy_wild_poker_panel", 10) {}
 
-    // The swap of the hand card for a wild card, raised once per flight: when the card image has
-    // arrived, or when the panel closes before that while the play is in Gaming.
-    engine::Event<> onReplaceHandByWild;
-
     void DoStart() override;
     void Open(bool direct = false, const VArgs& args = {}) override;
     void Opened() override;
@@ -63,6 +58,8 @@ class MBuyWildPokerPanel : public MPanel {
 
     bool flying() const { return _curve != nullptr; }
     bool handedOver() const { return _handedOver; }
+    // The hand card has been swapped for a wild card, once per flight: when the card image has
+    // arrived, or when the panel closed before that while the play was in Gaming.
     bool swapped() const { return _swapped; }
     BuyWildPokerView* wildView() const { return _view.get(); }
 

@@ -95,7 +95,11 @@ class MGameEntryPanel : public MPanel {
     void Open(bool direct = false, const VArgs& args = {}) override;
     void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
     void Closed() override;
-    void OnKeydownBackspace() override { OnClickCloseButton(); }
+    // Ignored while the ticket flies: the entry it pays for is already on its way, and closing
+    // then would show home under a level that starts anyway.
+    void OnKeydownBackspace() override {
+        if (!_paying) OnClickCloseButton();
+    }
 
     void OnClickNextButton();
     void OnClickCloseButton();

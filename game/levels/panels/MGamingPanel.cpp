@@ -6,6 +6,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/device/Analytics.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiEventSystem.h"
@@ -29,8 +30,11 @@
 #include "game/play/MPlayGame.h"
 #include "game/play/effects/ComboItem.h"
 #include "game/play/tables/ComboSheetData.h"
+#include "game/rewards/MLotteryModule.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
+#include "game/shell/MOpenModule.h"
+#include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
@@ -45,6 +49,7 @@ constexpr int32_t kEndGameText = 100602;
 constexpr int32_t kAddThreeText = 100608;
 constexpr int32_t kProgressText = 103061;
 constexpr int32_t kFirstComboKey = 10001;
+constexpr int32_t kAddThreeVideo = 1010;
 constexpr engine::Vector2 kCoinTextSize{240, 66.5f};
 constexpr engine::Vector2 kLampCell{48, 48};
 constexpr engine::Vector2 kLampSpacing{6, 0};
@@ -99,6 +104,37 @@ int32_t HandChangeDesign(int32_t nextLevel, int32_t k) {
 }
 
 }  // namespace
+
+bool MGamingPanel::Unlocked(EOpenFunc func) {
+    // Without the unlock module (a bare play with no boot) every button is there.
+    const auto open = V::Module<MOpenModule>();
+    return !open || open->IsOpen(func);
+}
+
+void MGamingPanel::ShowByUnlocks() {
+    const bool combo = Unlocked(EOpenFunc::ComboSystem);
+    if (_playView && _playView->top_bar) _playView->top_bar->sceneObject()->SetActive(combo);
+    if (view->wild_area) view->wild_area->sceneObject()->SetActive(Unlocked(EOpenFunc::WildBtn));
+    if (view->menu_area) view->menu_area->sceneObject()->SetActive(Unlocked(EOpenFunc::InGameMenuBtn));
+    if (view->more_coin_button)
+        view->more_coin_button->sceneObject()->SetActive(Unlocked(EOpenFunc::InGameShopBtn));
+    const auto lottery = V::Module<MLotteryModule>();
+    if (view->wild_progress_image)
+        view->wild_progress_image->sceneObject()->SetActive(lottery && lottery->LotteryIsOpen());
+    if (view->key_area) view->key_area->sceneObject()->SetActive(NextLevel() > 3);
+}
+
+bool MGamingPanel::AddThreeMayShow() const {
+    if (nohandAddThreePokerIncentiveVideoHasOpen) return false;
+    const auto videos = V::Module<MIncentiveVideoModule>();
+    return videos && videos->CheckIncentiveVideoIsTriggle(kAddThreeVideo);
+}
+
+void MGamingPanel::BringInAddThree() {
+    AppearButton(view->add_three_area, true);
+    if (const auto stats = V::Module<MStatisticsModule>())
+        stats->SendAdEvent("video", kAddThreeVideo, "show");
+}
 
 int32_t MGamingPanel::NextLevel() {
     const auto archive = V::ArchiveModule<MArchiveModule>();
@@ -159,7 +195,7 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
         const auto archive = _archiveModule.lock();
         view->key_text->setText(std::to_string(archive ? archive->GetItemNum(EItem::LEVEL_REWARD_KEY) : 0));
     }
-    if (view->key_area) view->key_area->sceneObject()->SetActive(NextLevel() > 3);
+    ShowByUnlocks();
     const auto game = MPlayGame::current();
     if (view->undo_area) view->undo_area->sceneObject()->SetActive(false);
     for (const auto& area : {view->add_five_area, view->add_three_area, view->end_game_area}) {
@@ -167,7 +203,8 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
     }
     // The combo bar starts from the saved row, else the first row of the level's combo table.
     std::shared_ptr<ComboRowData> start = _saved_combo_data ? _saved_combo_data : ComboRow(kFirstComboKey);
-    if (start) OnComboAwardChange(start.get(), game ? game->comboAwardTimes() : 0);
+    if (start && Unlocked(EOpenFunc::ComboSystem))
+        OnComboAwardChange(start.get(), game ? game->comboAwardTimes() : 0);
     _menu_is_open = false;
     Height(view->menu_area, kMenuFoldedHeight, 0);
     if (const auto audio = V::AudioModule()) {
@@ -179,8 +216,12 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
     if (game && game->currentRepertoryCount() == 0 && NextLevel() >= 3) {
         AppearButton(view->end_game_area, true);
         AppearButton(view->add_five_area, true);
+        if (AddThreeMayShow()) BringInAddThree();
     }
     Subscribe(true);
+    GuideWild(false);
+    GuideUndo(false);
+    GuideFivePoker(false);
     DrawerForPlay(game);
     OpenBoosters();
     if (const auto design = V::Module<MGuideDesignEventModule>()) {
@@ -195,6 +236,9 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
 void MGamingPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     OutStageAnim(nullptr);
     Subscribe(false);
+    GuideWild(false);
+    GuideUndo(false);
+    GuideFivePoker(false);
     CloseBoosters();
     if (view && view->coin_flash_effect) view->coin_flash_effect->SetActive(false);
     for (const auto& lamp : _combo_item_list) {
@@ -221,6 +265,8 @@ void MGamingPanel::Subscribe(bool on) {
             engine::Delegate<void(MPlayGame*, EPlayPhase)>::Bind(this, &MGamingPanel::OnGamePhaseChange);
         old->onHandPockerChange -=
             engine::Delegate<void(MUIPoker*, MUIPoker*)>::Bind(this, &MGamingPanel::OnHandPockerChange);
+        old->onGuideButton -=
+            engine::Delegate<void(EGuideButton, bool)>::Bind(this, &MGamingPanel::OnGuideButton);
     }
     _subscribed.reset();
     const auto game = MPlayGame::current();
@@ -234,6 +280,8 @@ void MGamingPanel::Subscribe(bool on) {
         engine::Delegate<void(MPlayGame*, EPlayPhase)>::Bind(this, &MGamingPanel::OnGamePhaseChange);
     game->onHandPockerChange +=
         engine::Delegate<void(MUIPoker*, MUIPoker*)>::Bind(this, &MGamingPanel::OnHandPockerChange);
+    game->onGuideButton +=
+        engine::Delegate<void(EGuideButton, bool)>::Bind(this, &MGamingPanel::OnGuideButton);
     _subscribed = game;
 }
 
@@ -394,8 +442,16 @@ void MGamingPanel::OnIdlePokerChange(int32_t num) {
         return area && area->sceneObject()->activeSelf() && area->localScale().x > 0;
     };
     if (num <= 0) {
-        if (!shown(view->end_game_area)) AppearButton(view->end_game_area, true);
-        if (!shown(view->add_five_area)) AppearButton(view->add_five_area, true);
+        if (!shown(view->end_game_area) && Unlocked(EOpenFunc::EndGameBtn))
+            AppearButton(view->end_game_area, true);
+        if (!shown(view->add_five_area) && Unlocked(EOpenFunc::FiveBtn)) {
+            SetBoosterLabel(EBooster::AddFive);
+            AppearButton(view->add_five_area, true);
+            if (AddThreeMayShow()) {
+                BringInAddThree();
+                engine::Analytics::DesignEvent("Incentive_Ads_Show:IA_Battle:Add_Poker_3");
+            }
+        }
     } else {
         if (shown(view->add_five_area)) {
             AppearButton(view->add_five_area, false);
@@ -406,12 +462,67 @@ void MGamingPanel::OnIdlePokerChange(int32_t num) {
 }
 
 void MGamingPanel::OnUndoAbleChange(bool b) {
-    if (!view || !view->undo_area) return;
+    if (!view || !view->undo_area || !Unlocked(EOpenFunc::UndoBtn)) return;
+    if (b) SetBoosterLabel(EBooster::Undo);
     AppearButton(view->undo_area, b);
 }
 
-void MGamingPanel::OnGamePhaseChange(MPlayGame*, EPlayPhase phase) {
+void MGamingPanel::OnGuideButton(EGuideButton button, bool show) {
+    switch (button) {
+        case EGuideButton::Wild:
+            GuideWild(show);
+            break;
+        case EGuideButton::Undo:
+            GuideUndo(show);
+            break;
+        case EGuideButton::FivePoker:
+            GuideFivePoker(show);
+            break;
+    }
+}
+
+namespace {
+
+size_t GuideSlot(EGuideButton button) {
+    return button == EGuideButton::Wild ? 0 : button == EGuideButton::Undo ? 1 : 2;
+}
+
+}  // namespace
+
+bool MGamingPanel::guiding(EGuideButton button) const {
+    return _guideTweens[GuideSlot(button)] != nullptr;
+}
+
+void MGamingPanel::Guide(EGuideButton which, engine::Button* button, bool show) {
+    engine::TweenPtr& hint = _guideTweens[GuideSlot(which)];
+    if (hint) hint->Kill();
+    hint.reset();
+    if (button == nullptr) return;
+    engine::Transform* t = button->transform();
+    // The button's own scale, not its area's: the area's scale is what brings the button in and out.
+    t->setLocalScale(engine::Vector3::one());
+    if (!show) return;
+    hint = engine::Tweens::Scale(t, kGuideScale, kGuideSeconds);
+    hint->SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutQuad);
+}
+
+void MGamingPanel::GuideWild(bool show) {
+    Guide(EGuideButton::Wild, view ? view->wild_button.get() : nullptr, show);
+}
+
+void MGamingPanel::GuideUndo(bool show) {
+    Guide(EGuideButton::Undo, view ? view->undo_button.get() : nullptr, show);
+}
+
+void MGamingPanel::GuideFivePoker(bool show) {
+    Guide(EGuideButton::FivePoker, view ? view->add_five_button.get() : nullptr, show);
+}
+
+void MGamingPanel::OnGamePhaseChange(MPlayGame* game, EPlayPhase phase) {
     if (phase != EPlayPhase::Gaming) return;
+    // The level-start video, when the play is ready at once; with tool-basket cards to come the
+    // play panel offers it once they have landed.
+    if (game != nullptr && game->isToolBasketSendReward() && game->levelLayoutIndex() == 0) CheckVideo();
     const auto design = V::Module<MGuideDesignEventModule>();
     if (!design) return;
     const int32_t level = NextLevel();
@@ -520,7 +631,8 @@ void MGamingPanel::OnClickExitButton() {
     if (Ladder() == ELevel::ActivityLevels) {
         ui->OpenPanel<MActivityWinFailPanel>(false, nullptr, VArgs{false});
     } else {
-        ui->OpenPanel<MGameExitPanel>(false, nullptr, VArgs{false});
+        // From the end-game button while the tool basket runs, the leave dialog says so.
+        ui->OpenPanel<MGameExitPanel>(false, nullptr, VArgs{_isToolBasketEndGame});
     }
 }
 

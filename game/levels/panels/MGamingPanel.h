@@ -5,6 +5,7 @@
 // tutorial's design events of the first three levels and counts play time.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@ class MPlayView;
 class MUIDeskPoker;
 class MUIPoker;
 enum class EPlayPhase : int32_t;
+enum class EOpenFunc : int32_t;
+enum class EGuideButton : int32_t;
 
 class MGamingPanel : public MPanel {
     ENGINE_TYPE(MGamingPanel, MPanel)
@@ -59,6 +62,13 @@ class MGamingPanel : public MPanel {
     void OnGamePhaseChange(MPlayGame* game, EPlayPhase phase);
     void OnHandPockerChange(MUIPoker* poker1, MUIPoker* poker2);
     void OnGoldChange(EItem key, int32_t old, int32_t current);
+    // The play's hints: a looping pulse on the wild, undo or +5 button, or its end.
+    void OnGuideButton(EGuideButton button, bool show);
+    void GuideWild(bool show);
+    void GuideUndo(bool show);
+    void GuideFivePoker(bool show);
+    // Whether a hint pulses at that button now.
+    bool guiding(EGuideButton button) const;
 
     void SetProgressText();
     void OnClickMenuButton();
@@ -158,6 +168,16 @@ class MGamingPanel : public MPanel {
     static int32_t NextLevel();
     void OnTapOutsideMenu(engine::SceneObject* tapped);
     void AppearButton(const engine::Handle<engine::RectTransform>& area, bool show);
+    // The buttons and the combo bar that a player has unlocked; the others stay hidden.
+    static bool Unlocked(EOpenFunc func);
+    static constexpr float kGuideScale = 1.12f;
+    static constexpr float kGuideSeconds = 0.45f;
+    void Guide(EGuideButton which, engine::Button* button, bool show);
+    std::array<engine::TweenPtr, 3> _guideTweens;
+    void ShowByUnlocks();
+    // The +3 video button may come in on an empty stock: its offer may show and was not taken.
+    bool AddThreeMayShow() const;
+    void BringInAddThree();
 
     engine::Handle<GamingView> view;
     engine::Handle<MPlayView> _playView;

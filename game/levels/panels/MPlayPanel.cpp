@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Tweens.h"
 #include "engine/math/Vector2.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
@@ -12,6 +13,7 @@
 #include "game/levels/panels/MPlayView.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
+#include "game/play/tables/ComboSheetData.h"
 #include "game/play/tables/LayoutSheetData.h"
 #include "game/play/views/MPokerCardView.h"
 #include "game/shell/MTools.h"
@@ -30,12 +32,16 @@ engine::Vector2 Place(const engine::Handle<engine::RectTransform>& anchor, engin
 // Half a card of the card template, and the air kept between the desk and its neighbours.
 constexpr float kCardHalfHeight = 59;
 constexpr float kDeskMargin = 16;
+// The card template's width.
+constexpr float kCardWidth = 84;
+constexpr int32_t kCoinItem = 10001;
 
 }  // namespace
 
 std::vector<std::string> MPlayPanel::PreLoadComponents(const VArgs& args) {
     std::vector<std::string> list = MPanel::PreLoadComponents(args);
-    for (const char* name : {"poker_def", "poker_shadow", "effect_fly_poker", "combo_item"})
+    for (const char* name :
+         {"poker_def", "poker_shadow", "combo_item", "effect_combo_coin", "effect_fly_poker"})
         list.push_back(MUIModule::GetUIAssetShortPath(name, EUIAsset::Component));
     return list;
 }
@@ -74,6 +80,14 @@ void MPlayPanel::StartPlay() {
     if (const auto game = MPlayGame::current()) {
         const auto [top, bottom] = DeskBand();
         game->setDeskBand(top, bottom);
+        PlaceEffectAnchors(*game);
+        game->onComboAwardPaid +=
+            engine::Delegate<void(ComboRowData*)>::Bind(this, &MPlayPanel::OnComboAwardPaid);
+    }
+    // The play runs its per-frame step (the must-draw check and the hints) from this panel's pass.
+    if (const auto game = MPlayGame::current()) {
+        std::shared_ptr<VLogic> driven = game;
+        AddToDirveList(driven);
     }
     WatchPlay(true);
     // A board of several cleared: the banner, then the next board.
@@ -96,6 +110,43 @@ std::pair<float, float> MPlayPanel::DeskBand() const {
         handLine = std::max(handLine, Place(*anchor, {0, handLine}).y);
     const float bottom = handLine + 2 * kCardHalfHeight + kDeskMargin;
     return {top, bottom};
+}
+
+void MPlayPanel::PlaceEffectAnchors(MPlayGame& game) const {
+    if (!_view || !_view->poker_parent) return;
+    engine::RectTransform* parent = _view->poker_parent.get();
+    const auto local = [parent](engine::Transform* t) {
+        engine::Vector3 p = parent->InverseTransformPoint(t->position());
+        p.z = 0;
+        return p;
+    };
+    if (_view->current_award_image) {
+        engine::RectTransform* award = _view->current_award_image->sceneObject()->rectTransform();
+        game.comboAwardLocalPos = local(award);
+        // The card shrinks to the picture's width, whatever scales lie between the two.
+        const float half = award->rect().width * 0.5f;
+        const float pictureWidth = parent->InverseTransformPoint(award->TransformPoint({half, 0, 0})).x -
+                                   parent->InverseTransformPoint(award->TransformPoint({-half, 0, 0})).x;
+        if (pictureWidth > 0) game.comboAwardScale = pictureWidth / kCardWidth;
+    }
+    if (_view->tool_basket_image) game.toolBasketLocalPos = local(_view->tool_basket_image->transform());
+}
+
+void MPlayPanel::OnComboAwardPaid(ComboRowData* step) {
+    if (_view && _view->current_award_image) {
+        engine::Transform* award = _view->current_award_image->transform();
+        auto pulse = engine::Tweens::NewSequence();
+        pulse->Append(engine::Tweens::Scale(award, 1.3f, 0.15f));
+        pulse->Append(engine::Tweens::Scale(award, 1.0f, 0.15f));
+    }
+    if (step != nullptr && step->itemID == kCoinItem) CoinComboAnim();
+}
+
+void MPlayPanel::CoinComboAnim() {
+    if (!_view || !_view->combo_coin_effect) return;
+    // Off and on again: the effect plays from its start.
+    _view->combo_coin_effect->SetActive(false);
+    _view->combo_coin_effect->SetActive(true);
 }
 
 void MPlayPanel::OnBoardCleared(int32_t) {
@@ -144,6 +195,7 @@ void MPlayPanel::DoLateUpdate() {
 void MPlayPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     WatchPlay(false);
     if (_view && _view->tool_basket_area) _view->tool_basket_area->sceneObject()->SetActive(false);
+    if (const auto game = MPlayGame::current()) RemoveFromDirveList({game}, false, false);
     MPlayGame::DestroyGame();
     MPlayGame::viewFactory = nullptr;
     _cardViews.clear();

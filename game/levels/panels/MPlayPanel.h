@@ -13,6 +13,7 @@
 
 namespace Lurix {
 
+class ComboRowData;
 class MPlayGame;
 class MPokerCardView;
 
@@ -46,6 +47,9 @@ class MPlayPanel : public MPanel {
     // A cleared board with boards left: the in-play screen shows the screen between the boards,
     // which deals the next board when it has closed.
     void OnBoardCleared(int32_t board);
+    // A combo step paid: the bar's award image pulses and a coin award replays the coin effect.
+    void OnComboAwardPaid(ComboRowData* step);
+    void CoinComboAnim();
 
     // The band the desk cards' centres keep to, in the card parent's local y: from under the top
     // bar (where the in-play screen brings it in) down to above the hand and the stock.
@@ -53,6 +57,9 @@ class MPlayPanel : public MPanel {
 
   private:
     void StartPlay();
+    // Where the combo award cards and the tool-basket cards fly from and to: the top bar's award
+    // image (at its size) and the basket image, in the card parent's space.
+    void PlaceEffectAnchors(MPlayGame& game) const;
     // Subscribes to the live play and starts the tool basket, or makes the play ready at once.
     void WatchPlay(bool on);
     void OpenResultPanel(int32_t festival, int32_t monthly);

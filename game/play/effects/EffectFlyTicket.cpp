@@ -18,9 +18,17 @@ void EffectFlyTicket::Start() {
         if (!keep->isDestroyed()) keep->DoDestroy();
     });
     if (engine::Transform* t = transform()) {
-        auto grow = engine::Tweens::Scale(t, kGrownScale, kGrowSeconds);
-        grow->SetUnscaled();
-        Track(grow);
+        // One full turn over the flight, while it grows and then shrinks as it lands.
+        t->setLocalEulerAngles(engine::Vector3::zero());
+        auto turn = engine::Tweens::LocalRotate(t, engine::Vector3(0, 0, 360), kFlySeconds,
+                                                engine::RotateMode::Beyond360);
+        turn->SetEase(engine::Ease::Linear).SetUnscaled();
+        Track(turn);
+        auto size = engine::Tweens::NewSequence();
+        size->Append(engine::Tweens::Scale(t, kGrownScale, kGrowSeconds));
+        size->Append(engine::Tweens::Scale(t, kLandedScale, kShrinkSeconds));
+        size->SetUnscaled();
+        Track(size);
     }
 }
 

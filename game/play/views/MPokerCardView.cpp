@@ -13,6 +13,8 @@
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VPanel.h"
+#include "game/events/EventRecords.h"
+#include "game/events/MActivityModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/play/MUIPoker.h"
 #include "game/play/effects/EffectFlyPoker.h"
@@ -40,6 +42,8 @@ constexpr float kDeskHandPulse = 1.25f;
 constexpr float kStockPulse = 1.35f;
 constexpr int32_t kOpenFrame = 999;
 constexpr int32_t kEventBackStyle = 1000;
+constexpr int32_t kChristmasBackStyle = 1001;
+constexpr int32_t kValentineBackStyle = 1002;
 constexpr int32_t kFestivalBackStyle = 1003;
 constexpr int32_t kMonthlyBackStyle = 1004;
 
@@ -240,7 +244,14 @@ int32_t MPokerCardView::BackStyleForLadder() {
     const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
     if (ladder == ELevel::FestivalLevels) return kFestivalBackStyle;
     if (ladder == ELevel::MonthlyLevels) return kMonthlyBackStyle;
-    if (ladder == ELevel::ActivityLevels) return kEventBackStyle;
+    if (ladder == ELevel::ActivityLevels) {
+        // The event ladder's own back: the Christmas one, the Valentine one, else the plain one.
+        const auto events = V::Module<MActivityModule>();
+        const int32_t type = events ? events->activityType : 0;
+        return type == static_cast<int32_t>(EActivityType::Christmas)   ? kChristmasBackStyle
+               : type == static_cast<int32_t>(EActivityType::Valentine) ? kValentineBackStyle
+                                                                        : kEventBackStyle;
+    }
     const auto archive = V::ArchiveModule<MArchiveModule>();
     return archive ? static_cast<int32_t>(archive->currentPokerBackStyle) : kEventBackStyle;
 }
@@ -652,6 +663,68 @@ void MPokerCardView::KillTweens(bool complete) {
     for (const auto& tween : running) {
         if (tween && tween->isActive()) tween->Kill(complete);
     }
+}
+
+void MPokerCardView::GrassStep(float at) {
+    engine::Transform* t = transform();
+    if (t == nullptr) return;
+    const engine::Vector3 p = CurvePoint(_grassCurve, at);
+    t->setLocalPosition(engine::Vector3(p.x, p.y, 0));
+    // Turned over by half-way.
+    t->setLocalEulerAngles(engine::Vector3(0, 0, 180.0f * std::min(1.0f, 2 * at)));
+}
+
+float MPokerCardView::RunIntoGrass(const engine::Vector3& grassLocalPos) {
+    engine::Transform* t = transform();
+    if (t == nullptr) return 0;
+    engine::Tweens::Kill(t);
+    if (_grassRun) _grassRun->Kill();
+    // Out to the right and up, then down into the lower part of the grass card. The bend is
+    // fixed, not drawn at random: the game's random stream is the cards', and a picture must not
+    // change what a seeded game deals.
+    const engine::Vector3 from = t->localPosition();
+    const engine::RectTransform* face =
+        _view && _view->front_image ? _view->front_image->sceneObject()->rectTransform() : nullptr;
+    const float faceHeight = face != nullptr ? face->rect().height : 0;
+    _grassCurve = {engine::Vector3(from.x, from.y, 0),
+                   engine::Vector3(grassLocalPos.x + 650, grassLocalPos.y + 250, 0),
+                   engine::Vector3(grassLocalPos.x, grassLocalPos.y - 0.25f * faceHeight, 0)};
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    _grassRun = engine::Tweens::Virtual(0, 1, kGrassRunSeconds, [this, weak](float at) {
+        if (!weak.expired() && !isDestroyed()) GrassStep(at);
+    });
+    _grassRun->SetEase(engine::Ease::InCirc).SetAutoKill(false).OnComplete([this, weak] {
+        if (weak.expired() || isDestroyed() || transform() == nullptr) return;
+        transform()->setLocalScale(engine::Vector3::zero());
+        if (const auto audio = V::AudioModule()) audio->Play(kGrassSound);
+    });
+    Keep(_grassRun);
+    DoScaleAnimation(engine::Vector3::one(), Uniform(kStockPulse), kGrassRunSeconds - 0.1f, 0);
+    return kGrassRunSeconds;
+}
+
+float MPokerCardView::RunBackFromGrass(const engine::Vector3& handLocalPos) {
+    engine::Transform* t = transform();
+    if (!_grassRun || t == nullptr) return 0;
+    _grassRun->Kill();
+    _grassRun.reset();
+    engine::Tweens::Kill(t);
+    t->setLocalScale(engine::Vector3::one());
+    _grassCurve[0] = engine::Vector3(handLocalPos.x, handLocalPos.y, 0);
+    std::weak_ptr<VLogic> weak = weak_from_this();
+    auto back = engine::Tweens::Virtual(1, 0, kGrassBackSeconds, [this, weak](float at) {
+        if (!weak.expired() && !isDestroyed()) GrassStep(at);
+    });
+    back->SetEase(engine::Ease::OutCirc).OnComplete([this, weak] {
+        if (weak.expired() || isDestroyed() || transform() == nullptr) return;
+        transform()->setLocalEulerAngles(engine::Vector3::zero());
+    });
+    Keep(back);
+    return kGrassBackSeconds;
+}
+
+void MPokerCardView::ResetRotation() {
+    if (engine::Transform* t = transform()) t->setLocalRotation(engine::Quaternion::identity());
 }
 
 void MPokerCardView::PlayCue(EKindCue cue) {

@@ -66,6 +66,13 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     // three points, then gives the glow back.
     void FlyCurve(const std::array<engine::Vector3, 3>& points, float delay, float duration) override;
     void KillTweens(bool complete) override;
+    void ResetRotation() override;
+    float RunIntoGrass(const engine::Vector3& grassLocalPos) override;
+    float RunBackFromGrass(const engine::Vector3& handLocalPos) override;
+    static constexpr float kGrassRunSeconds = 0.8f;
+    static constexpr float kGrassBackSeconds = 0.5f;
+    static constexpr int32_t kGrassSound = 10010;
+    bool ranIntoGrass() const { return _grassRun != nullptr; }
     // A special card's cue goes to its kind's effect (the stepper of its function object).
     void PlayCue(EKindCue cue) override;
     // The number changes under the increase card's mask, and the face follows it.
@@ -149,6 +156,10 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     std::map<engine::ParticleSystemRenderer*, int32_t> _particleSystemRendersRelationDict;
     std::shared_ptr<MPokerShadow> _shadow;
     std::vector<engine::TweenPtr> _tweenList;
+    // The curve into the grass card and its run, kept after it ends for the undo's run back.
+    std::array<engine::Vector3, 3> _grassCurve{};
+    engine::TweenPtr _grassRun;
+    void GrassStep(float at);
     float _preEulerAngleY = -1e30f;
     bool _crtState = false;
     bool _isFront = false;

@@ -50,11 +50,16 @@ TEST_F(BalanceTest, AWonLevelFromTheDealToAnEmptyDesk) {
     Tap(Desk(1));
     Tap(Desk(2));
     ASSERT_EQ(game->GetDeskPokerCount(), 0);
-    std::vector<int32_t> labels;
-    for (const auto& card : game->repertoryPokers()) labels.push_back(card->balanceLabel());
-    EXPECT_EQ(labels, (std::vector<int32_t>{5, 10, 15}));
+    const auto labels = [&] {
+        std::vector<int32_t> shown;
+        for (const auto& card : game->repertoryPokers()) shown.push_back(card->balanceLabel());
+        return shown;
+    };
     EXPECT_EQ(game->GetPokerTotalShowBalance(), 10 + 20 + 30);
-    RunFrames(42);
+    RunFrames(6);
+    EXPECT_EQ(labels(), (std::vector<int32_t>{5, 0, 0})) << "the labels rise one after another";
+    RunFrames(36);
+    EXPECT_EQ(labels(), (std::vector<int32_t>{5, 10, 15}));
     EXPECT_EQ(game->playPhase(), EPlayPhase::Gaming) << "0.8 s after the last card";
     RunFrames(10);
     EXPECT_EQ(game->playPhase(), EPlayPhase::Balabced);

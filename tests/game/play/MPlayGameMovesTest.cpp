@@ -215,6 +215,31 @@ TEST_F(MovesTest, TapGatesAndTheStockDraw) {
     EXPECT_EQ(game->currentHandPoker(), top);
 }
 
+TEST_F(MovesTest, TheCardsOwnTapReachesThePlayOnceAndALevelLeftHearsNoMore) {
+    const auto game = Start({Json::array({Card(1, true), Card(2, true)})}, 4);
+    ASSERT_NE(game, nullptr);
+    Values(105, {{1, 204}, {2, 311}});
+    RunFrames(40);
+    int32_t hands = 0;
+    game->onHandPockerChange += [&](MUIPoker*, MUIPoker*) { ++hands; };
+    const auto taken = game->GetDeskPokerByPockerID(1);
+    // The picture's tap, as a player makes it: the card raises onPokerClick, the play moves.
+    taken->Click();
+    EXPECT_EQ(game->currentHandPoker(), taken);
+    EXPECT_EQ(hands, 1) << "one move for one tap";
+    EXPECT_EQ(game->collectPokers().size(), 1u) << "the old hand went to the pile once";
+    EXPECT_EQ(game->GetDeskPokerCount(), 1);
+    // A missed tap is a shake, not a move.
+    Desk(2)->Click();
+    EXPECT_EQ(Desk(2)->shakeCount(), 1);
+    EXPECT_EQ(hands, 1);
+
+    const auto kept = game->GetDeskPokerByPockerID(2);
+    MPlayGame::DestroyGame();
+    EXPECT_TRUE(kept->onPokerClick.empty()) << "the play let go of the card's events";
+    EXPECT_TRUE(kept->onPokerDisCard.empty());
+}
+
 TEST_F(MovesTest, GrassEatsTheHandFirstAndIsPlayedSecond) {
     // 1 normal, 2 grass; the stock refills the hand when nothing was collected.
     const auto game = Start({Json::array({Card(1, true), Card(2, true, {}, 1), Card(3, false, {2})})}, 4);

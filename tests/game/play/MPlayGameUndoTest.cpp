@@ -163,6 +163,25 @@ TEST_F(UndoTest, AGrassHitFedFromTheStockPutsThatCardBackOnTop) {
     EXPECT_FALSE(game->repertoryPokers().front()->isFront());
 }
 
+TEST_F(UndoTest, AGrassHitThatEmptiedTheCollectPileSendsItsCardBackThere) {
+    // 1 and 2 grass, 3 normal. The first hit draws from the stock; a match collects that card;
+    // the second hit takes it back out of the pile, leaving the pile empty.
+    const auto game = Start({Json::array({Card(1, true, {}, 1), Card(2, true, {}, 1), Card(3, true)})}, 4);
+    ASSERT_NE(game, nullptr);
+    Values(101, {{1, 202}, {2, 206}, {3, 405}});
+    Tap(Desk(1));
+    const auto drawn = game->currentHandPoker();
+    ASSERT_NE(drawn, nullptr);
+    Set(drawn.get(), 304);
+    Tap(Desk(3));
+    ASSERT_EQ(game->collectPokers().size(), 1u);
+    ExpectUndone([&] { Tap(Desk(2)); }, "grass hit from the collect pile");
+    EXPECT_EQ(game->collectPokers().back(), drawn) << "back on the pile, not on the stock";
+    // And the match before it still has a hand card to give back.
+    ASSERT_TRUE(game->UnDo());
+    EXPECT_EQ(game->currentHandPoker(), drawn);
+}
+
 TEST_F(UndoTest, FaultsFallWithEveryUndoButNotBelowZeroAndTheWildCardEndsTheHistory) {
     // The key is always playable, so every draw is a fault.
     const auto game = Start({Json::array({Card(1, true, {}, 3), Card(2, true), Card(3, true)})}, 8);

@@ -19,18 +19,24 @@ class MBuyWildPokerPanelTest : public GameTest {
         ASSERT_TRUE(StartFirstLevel());
         panel = V::Panel<MBuyWildPokerPanel>();
         ASSERT_NE(panel, nullptr);
-        swaps = 0;
-        panel->onReplaceHandByWild += engine::Delegate<void()>::Bind(this, &MBuyWildPokerPanelTest::Count);
+        game = MPlayGame::current();
+        ASSERT_NE(game, nullptr);
+        game->onHandPockerChange +=
+            engine::Delegate<void(MUIPoker*, MUIPoker*)>::Bind(this, &MBuyWildPokerPanelTest::Count);
     }
     void TearDown() override {
-        if (panel)
-            panel->onReplaceHandByWild -=
-                engine::Delegate<void()>::Bind(this, &MBuyWildPokerPanelTest::Count);
+        if (game)
+            game->onHandPockerChange -=
+                engine::Delegate<void(MUIPoker*, MUIPoker*)>::Bind(this, &MBuyWildPokerPanelTest::Count);
         GameTest::TearDown();
     }
-    void Count() { ++swaps; }
+    // The play's own hand changes that put a wild card in the hand.
+    void Count(MUIPoker* hand, MUIPoker*) {
+        if (hand != nullptr && hand->pokerType() == EPokerType::Wild) ++swaps;
+    }
 
     std::shared_ptr<MBuyWildPokerPanel> panel;
+    std::shared_ptr<MPlayGame> game;
     int swaps = 0;
 };
 
@@ -46,6 +52,8 @@ TEST_F(MBuyWildPokerPanelTest, TheHandIsSwappedOnceWhenTheCardArrivesAndTheBackK
     ASSERT_TRUE(RunUntil([&] { return swaps > 0; }, 90));
     EXPECT_TRUE(RunUntilClosed(MBuyWildPokerPanel::StaticType()));
     EXPECT_EQ(swaps, 1);
+    ASSERT_NE(game->currentHandPoker(), nullptr);
+    EXPECT_EQ(game->currentHandPoker()->pokerType(), EPokerType::Wild);
 }
 
 TEST_F(MBuyWildPokerPanelTest, AFlightClosedEarlyWhileThePlayGoesOnStillSwaps) {

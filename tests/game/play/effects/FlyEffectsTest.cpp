@@ -40,18 +40,21 @@ TEST_F(FlyEffectTest, CoinFliesHalfASecondOfUnscaledTimeThenShrinksBackIntoThePo
     }
 }
 
-TEST_F(FlyEffectTest, TicketGrowsOverOnePointThreeSecondsAndReturnsAfterItsFlight) {
+TEST_F(FlyEffectTest, TicketGrowsTurnsAndShrinksAsItLandsThenReturnsAfterItsFlight) {
     engine::Time::setTimeScale(0);
     engine::Handle<engine::SceneObject> copy =
         EffectFlyTicket::Create(StraightCurve(), area, nullptr)->sceneobject();
     ASSERT_TRUE(copy);
-    RunSeconds(1.3 - kFrame);
+    RunSeconds(0.75);
+    EXPECT_NEAR(copy->transform()->localEulerAngles().z, 180, 5) << "half a turn half-way";
+    RunSeconds(1.3 - 0.75 - kFrame);
     EXPECT_LT(copy->transform()->localScale().x, 1.5f);
-    EXPECT_GT(copy->transform()->localScale().x, 1.0f);
+    EXPECT_GT(copy->transform()->localScale().x, 1.4f);
     RunSeconds(2 * kFrame);
-    EXPECT_TRUE(engine::Approximately(copy->transform()->localScale(), engine::Vector3(1.5f, 1.5f, 1.5f)));
+    EXPECT_LT(copy->transform()->localScale().x, 1.5f) << "shrinking for the last 0.2 s";
     EXPECT_EQ(inUse(EffectFlyTicket::kTemplateName), 1) << "still flying";
     RunSeconds(0.2);
+    EXPECT_NEAR(copy->transform()->localScale().x, 0.5f, 0.01f);
     EXPECT_NEAR(copy->rectTransform()->anchoredPosition().x, 100, 0.01f);
     EXPECT_EQ(inUse(EffectFlyTicket::kTemplateName), 0);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "engine/anim/Tweens.h"
@@ -114,6 +115,29 @@ TEST_F(MPokerCardViewTest, SlidesGrowthAndTheCurveFlightEndAtTheirTargets) {
     RunSeconds(0.9);
     EXPECT_NEAR(Position(*view).x, 200, 0.01);
     EXPECT_NEAR(Position(*view).y, -500, 0.01);
+}
+
+TEST_F(MPokerCardViewTest, TheEatenHandCardRunsIntoTheGrassVanishesAndRunsBackOnUndo) {
+    auto [card, view] = Card(EPokerType::Normal, 0);
+    view->Deal({0, -300, 0}, 0, 0, 0);
+    EXPECT_FLOAT_EQ(view->RunBackFromGrass({0, -300, 0}), 0) << "no run: the card moves as usual";
+    EXPECT_FLOAT_EQ(view->RunIntoGrass({-200, 200, 0}), MPokerCardView::kGrassRunSeconds);
+    RunSeconds(0.4);
+    EXPECT_GT(view->transform()->localScale().x, 0.5f) << "still on its way";
+    RunSeconds(0.45);
+    EXPECT_TRUE(view->ranIntoGrass());
+    EXPECT_NEAR(Position(*view).x, -200, 0.5);
+    EXPECT_LT(Position(*view).y, 200) << "into the lower part of the grass card";
+    EXPECT_NEAR(view->transform()->localScale().x, 0, 1e-4) << "gone into the grass";
+    EXPECT_NEAR(std::abs(view->transform()->localEulerAngles().z), 180, 0.5) << "turned over";
+
+    EXPECT_FLOAT_EQ(view->RunBackFromGrass({50, -300, 0}), MPokerCardView::kGrassBackSeconds);
+    EXPECT_FALSE(view->ranIntoGrass());
+    EXPECT_NEAR(view->transform()->localScale().x, 1, 1e-4);
+    RunSeconds(0.55);
+    EXPECT_NEAR(Position(*view).x, 50, 0.5);
+    EXPECT_NEAR(Position(*view).y, -300, 0.5);
+    EXPECT_NEAR(view->transform()->localEulerAngles().z, 0, 0.5);
 }
 
 TEST_F(MPokerCardViewTest, KeyAndRewardCardsStartFaceUpAndAKeyNeverTurnsDown) {
