@@ -474,20 +474,28 @@ void MPlayGame::Wire(std::shared_ptr<MUIPoker> poker) {
 }
 
 void MPlayGame::SubscribeCard(MUIPoker& poker, bool on) {
-    const auto bind = [this, on](engine::Event<MUIPoker*>& event, void (MPlayGame::*handler)(MUIPoker*)) {
-        const auto delegate = engine::Delegate<void(MUIPoker*)>::Bind(this, handler);
-        if (on) {
-            event += delegate;
-        } else {
-            event -= delegate;
-        }
-    };
-    bind(poker.onPokerClick, &MPlayGame::OnPokerClick);
-    bind(poker.onPokerDeal, &MPlayGame::OnPokerDeal);
-    bind(poker.onPokerClose, &MPlayGame::OnPokerClose);
-    bind(poker.onPokerCollect, &MPlayGame::OnPokerCollect);
-    bind(poker.onPokerDisCard, &MPlayGame::OnPokerDisCard);
-    bind(poker.onPokerHand, &MPlayGame::OnPokerHand);
+    using Handler = engine::Delegate<void(MUIPoker*)>;
+    const Handler click = Handler::Bind(this, &MPlayGame::OnPokerClick);
+    const Handler deal = Handler::Bind(this, &MPlayGame::OnPokerDeal);
+    const Handler close = Handler::Bind(this, &MPlayGame::OnPokerClose);
+    const Handler collect = Handler::Bind(this, &MPlayGame::OnPokerCollect);
+    const Handler disCard = Handler::Bind(this, &MPlayGame::OnPokerDisCard);
+    const Handler hand = Handler::Bind(this, &MPlayGame::OnPokerHand);
+    if (on) {
+        poker.onPokerClick += click;
+        poker.onPokerDeal += deal;
+        poker.onPokerClose += close;
+        poker.onPokerCollect += collect;
+        poker.onPokerDisCard += disCard;
+        poker.onPokerHand += hand;
+    } else {
+        poker.onPokerClick -= click;
+        poker.onPokerDeal -= deal;
+        poker.onPokerClose -= close;
+        poker.onPokerCollect -= collect;
+        poker.onPokerDisCard -= disCard;
+        poker.onPokerHand -= hand;
+    }
     if (!poker.isDeskCard()) return;
     auto& desk = static_cast<MUIDeskPoker&>(poker);
     const auto open = engine::Delegate<void(MUIDeskPoker*)>::Bind(this, &MPlayGame::OnDeskPokerOpen);

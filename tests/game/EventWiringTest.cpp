@@ -42,7 +42,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"onUpdateSelect", "a general listener's other pointer events"},
     // The tutorial guide.
     {"onFuncOpen", "the tutorial guide: features unlocked by level"},
-    {"onGuideButton", "the tutorial guide"},
     {"onGuideItemChange", "the tutorial guide"},
     {"onGuideSpecialItemChange", "the tutorial guide"},
     {"onHomePanelItemMoveOver", "the tutorial guide: the home screen's items moved in"},
@@ -51,19 +50,10 @@ const std::map<std::string, std::string> kWaiting = {
     {"onPassLevel", "the tutorial guide: a level passed"},
     {"onPassMonthLevel", "the monthly levels screen"},
     {"onCoinEffectOver", "the win screen's coin counter"},
-    // The card views and the play call each other directly today.
-    {"onPokerClick", "in-level wiring"},
-    {"onPokerDeal", "in-level wiring"},
-    {"onPokerClose", "in-level wiring"},
-    {"onPokerCollect", "in-level wiring"},
-    {"onPokerDisCard", "in-level wiring"},
-    {"onPokerHand", "in-level wiring"},
-    {"onDeskPokerOpen", "in-level wiring"},
+    // Raised by the play for screens that do not listen yet.
     {"onUndo", "in-level wiring"},
     {"onFault", "in-level wiring"},
     {"onRequestOperateRepertory", "in-level wiring"},
-    {"onComboAwardPaid", "in-level wiring"},
-    {"onReplaceHandByWild", "in-level wiring"},
 };
 
 struct SourceFile {

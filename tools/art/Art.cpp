@@ -61,6 +61,14 @@ Painter CoinIcon(const Fonts& fonts) {
     return coin;
 }
 
+Painter OfferIcon(const Fonts& fonts) {
+    Painter offer(96, 96);
+    offer.Polygon({{8, 40}, {48, 8}, {88, 8}, {88, 48}, {48, 88}}, kRed);
+    offer.Circle(70, 26, 8, kWhite);
+    offer.Text(fonts.label, "%", 46, 54, kWhite);
+    return offer;
+}
+
 Painter TicketIcon(const Fonts& fonts) {
     Painter ticket(96, 96);
     ticket.RoundedRect(6, 24, 84, 48, 8, kRedDark);

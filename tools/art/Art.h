@@ -64,6 +64,8 @@ Painter StarIcon();
 // The level ticket: a red plate with a "T".
 Painter TicketIcon(const Fonts& fonts);
 Painter PlusIcon();
+// A sale's tag: a red label with a "%", for the win panel and the in-play drawer's sale card.
+Painter OfferIcon(const Fonts& fonts);
 
 // The Item table's pictures: at 96 pixels under their names, at 48 under "<name>_small".
 void AddItemPictures(AtlasSheet& sheet, const Fonts& fonts, bool big, bool small);

@@ -86,11 +86,7 @@ void AddBalance(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("img_star", StarIcon());
     sheet.Add("img_ticket_1", TicketIcon(fonts));
     sheet.Add("icon_ticket", TicketIcon(fonts));
-    Painter offer(96, 96);
-    offer.Polygon({{8, 40}, {48, 8}, {88, 8}, {88, 48}, {48, 88}}, kRed);
-    offer.Circle(70, 26, 8, kWhite);
-    offer.Text(fonts.label, "%", 46, 54, kWhite);
-    sheet.Add("img_offer", offer);
+    sheet.Add("img_offer", OfferIcon(fonts));
     sheet.Add("img_pink_pig_0", Pig({244, 166, 188}, {196, 108, 134}));
     sheet.Add("img_gold_pig_0", Pig(kGold, kGoldDark));
     sheet.Add("img_rainbow_pig_0", Pig({170, 140, 236}, kPurpleDark));
