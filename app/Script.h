@@ -44,6 +44,11 @@ enum class StepKind {
     // chosen card's view, until the level is won (settled with its desk cleared) or nothing is
     // left to tap; an outcome named fails the step when the level ends the other way.
     PlayLevel,
+    // expect-inside PATH X Y W H: the object's drawn rectangle lies inside that screen rectangle
+    // (pixels, origin bottom-left, X Y its lower-left corner), so nothing of it is cut off.
+    ExpectInside,
+    // expect-apart PATH PATH: the two objects' drawn rectangles do not overlap.
+    ExpectApart,
 };
 
 struct ScriptStep {
@@ -57,8 +62,10 @@ struct ScriptStep {
     // TapAt, Drag: screen pixels, origin bottom-left (Drag: where it starts). Drag: frames of
     // movement.
     engine::Vector2 point;
-    // Drag: where it ends.
+    // Drag: where it ends. ExpectInside: the rectangle's width and height (point its corner).
     engine::Vector2 point2;
+    // ExpectApart: the second path.
+    std::string target2;
     // MoveClock: ticks added to the clock's offset.
     int64_t ticks = 0;
     // ExpectText: the text. ExpectPanel, WaitPanel: closed, opening, opened or closing.
@@ -99,6 +106,10 @@ struct ScriptHost {
 // Queues a tap at the centre of the object's rectangle, seen through its canvas's camera; false
 // when the object has no rectangle. The next frame delivers it.
 bool QueueTap(engine::SceneObject* object);
+
+// The object's rectangle on the screen, in pixels with the origin bottom-left: the box around its
+// four corners as its canvas's camera sees them; false when it has no rectangle.
+bool ScreenRect(engine::SceneObject* object, engine::Vector2& min, engine::Vector2& max);
 
 // Plays parsed steps. The loop calls Advance before every frame and runs the frame while it
 // returns true; it runs steps until one needs frames to pass (a wait, or a tap or key that the

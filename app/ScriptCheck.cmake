@@ -1,11 +1,21 @@
 # Runs zuvu headless on a script and checks its exit code and, for a failing script, the line
 # it names. Called by CTest with -DZUVU=<executable> -DWORK=<scratch folder> -DSCRIPT=<file>
-# -DEXPECT=<exit code> [-DERROR=<regex the error output must match>].
+# -DEXPECT=<exit code> [-DERROR=<regex the error output must match>] [-DARGS=<more options,
+# separated by semicolons or spaces>] [-DPROFILE=<device profile the screen takes>].
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{DISPLAY} "")
 set(ENV{WAYLAND_DISPLAY} "")
-execute_process(COMMAND ${ZUVU} --headless --fast --script ${SCRIPT} --data-dir ${WORK}/data
+if(DEFINED PROFILE)
+  set(ENV{ZUVU_DEVICE_PROFILE} "${PROFILE}")
+else()
+  unset(ENV{ZUVU_DEVICE_PROFILE})
+endif()
+set(extra "")
+if(DEFINED ARGS)
+  separate_arguments(extra UNIX_COMMAND "${ARGS}")
+endif()
+execute_process(COMMAND ${ZUVU} --headless --fast --script ${SCRIPT} --data-dir ${WORK}/data ${extra}
                 RESULT_VARIABLE code ERROR_VARIABLE errors)
 if(NOT code EQUAL EXPECT)
   message(FATAL_ERROR "zuvu exited with ${code}, expected ${EXPECT}: ${errors}")

@@ -739,7 +739,7 @@ void Presenter::DrawText(const Item& item, const Text& text) {
     TextLayout& layout = layouts_[&text];
     if (layout.signature != signature) {
         layout.signature = std::move(signature);
-        LayOut(text, boxWidth, bottom - top, unitScale, item.groupAlpha, layout.pieces);
+        LayOutToFit(text, boxWidth, bottom - top, unitScale, item.groupAlpha, layout.pieces);
     }
     layout.lastFrame = frame_;
     for (const PlacedPiece& piece : layout.pieces) {
