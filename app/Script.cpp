@@ -17,6 +17,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEventSystem.h"
 #include "framework/core/V.h"
 #include "framework/data/VArchiveModule.h"
 #include "framework/ui/VPanel.h"
@@ -158,6 +159,18 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         step.kind = StepKind::Tap;
         if (rest.empty()) return "tap needs a scene path";
         step.target = rest;
+        return {};
+    }
+    if (word == "press") {
+        step.kind = StepKind::Press;
+        if (rest.empty()) return "press needs a scene path";
+        step.target = rest;
+        return {};
+    }
+    if (word == "expect-log") {
+        step.kind = StepKind::ExpectLog;
+        if (rest.empty()) return "expect-log needs the text of the error line";
+        step.text = rest;
         return {};
     }
     if (word == "tap-at") {
@@ -414,12 +427,121 @@ bool ScreenRect(engine::SceneObject* object, engine::Vector2& min, engine::Vecto
     return true;
 }
 
-bool QueueTap(engine::SceneObject* object) {
-    // The centre of the box around the corners is the rectangle's centre, turned or not.
+namespace {
+
+// The screen point at the centre of the object's rectangle, seen through its canvas's camera: the
+// centre of the box around its corners, turned or not.
+std::optional<engine::Vector2> DrawnCentre(engine::SceneObject* object) {
     engine::Vector2 min, max;
-    if (!ScreenRect(object, min, max)) return false;
-    engine::Input::QueueClick((min + max) * 0.5f);
+    if (!ScreenRect(object, min, max)) return std::nullopt;
+    return (min + max) * 0.5f;
+}
+
+// The object that would take a tap on this one: the nearest click receiver from it upwards, or
+// else the nearest press receiver (an event-trigger listener that acts on the press).
+engine::SceneObject* TapReceiver(engine::SceneObject* object) {
+    if (auto* click = engine::UiEventSystem::FindReceiver<engine::PointerClickReceiver>(object)) return click;
+    return engine::UiEventSystem::FindReceiver<engine::PointerDownReceiver>(object);
+}
+
+std::string PointText(engine::Vector2 p) {
+    std::ostringstream out;
+    out << "(" << p.x << ", " << p.y << ")";
+    return out.str();
+}
+
+}  // namespace
+
+std::string ObjectPath(const engine::SceneObject* object) {
+    std::string path;
+    for (const engine::SceneObject* o = object; o != nullptr; o = o->parent()) {
+        path = path.empty() ? o->name() : o->name() + "/" + path;
+    }
+    return path;
+}
+
+bool QueueTap(engine::SceneObject* object) {
+    const auto centre = DrawnCentre(object);
+    if (!centre) return false;
+    engine::Input::QueueClick(*centre);
     return true;
+}
+
+PressAim AimPress(engine::SceneObject* object) {
+    PressAim aim;
+    const auto centre = DrawnCentre(object);
+    if (!centre) {
+        aim.error = ObjectPath(object) + " has no rectangle to press";
+        return aim;
+    }
+    aim.point = *centre;
+    const std::string at = " at " + PointText(aim.point);
+    engine::SceneObject* wanted = TapReceiver(object);
+    if (wanted == nullptr) {
+        aim.error = ObjectPath(object) + " takes no taps";
+        return aim;
+    }
+    const std::vector<engine::RaycastHit> hits = engine::UiEventSystem::Current().RaycastAll(aim.point);
+    if (hits.empty()) {
+        aim.error = "the press on " + ObjectPath(object) + at + " lands on nothing";
+        return aim;
+    }
+    engine::SceneObject* top = hits.front().object;
+    engine::SceneObject* taker = TapReceiver(top);
+    if (taker == nullptr) {
+        aim.error = "the press on " + ObjectPath(object) + at + " lands on " + ObjectPath(top) +
+                    ", which takes no taps";
+    } else if (taker != wanted) {
+        aim.error = "the press on " + ObjectPath(object) + at + " lands on " + ObjectPath(top) +
+                    (taker == top ? std::string() : " (taken by " + ObjectPath(taker) + ")");
+    }
+    return aim;
+}
+
+std::string LogCheck::ToString() const {
+    std::string out;
+    for (const std::string& line : undeclared) {
+        out += (out.empty() ? "" : "\n") + std::string("undeclared error line in the log: ") + line;
+    }
+    for (const std::string& text : unseen) {
+        out +=
+            (out.empty() ? "" : "\n") + std::string("expect-log saw no error line holding \"") + text + "\"";
+    }
+    return out;
+}
+
+LogCheck CheckLog(std::string_view logText, const std::vector<std::string>& expected) {
+    LogCheck check;
+    std::vector<bool> seen(expected.size(), false);
+    while (!logText.empty()) {
+        const size_t end = logText.find('\n');
+        const std::string_view line = logText.substr(0, end);
+        logText = end == std::string_view::npos ? std::string_view() : logText.substr(end + 1);
+        // A file line is "<local time> [level] message (context)".
+        if (line.find("[error] ") == std::string_view::npos &&
+            line.find("[exception] ") == std::string_view::npos)
+            continue;
+        bool declared = false;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            if (line.find(expected[i]) != std::string_view::npos) {
+                seen[i] = true;
+                declared = true;
+            }
+        }
+        if (!declared) check.undeclared.emplace_back(Trim(line));
+    }
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (!seen[i]) check.unseen.push_back(expected[i]);
+    }
+    return check;
+}
+
+std::vector<std::string> ExpectedLogLines(const std::vector<ScriptStep>& steps) {
+    std::vector<std::string> texts;
+    for (const ScriptStep& step : steps) {
+        if (step.kind == StepKind::ExpectLog) texts.push_back(step.text);
+    }
+    return texts;
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ScriptHost host)
@@ -571,6 +693,23 @@ int ScriptRunner::Run(const ScriptStep& step) {
             // The next frame delivers the tap.
             return 1;
         }
+        case StepKind::Press: {
+            engine::SceneObject* object = engine::SceneObject::Find(step.target);
+            if (object == nullptr) {
+                Fail(step, "no active object at " + Echo(step.target));
+                return 0;
+            }
+            const PressAim aim = AimPress(object);
+            if (!aim.error.empty()) {
+                Fail(step, aim.error);
+                return 0;
+            }
+            engine::Input::QueueClick(aim.point);
+            return 1;
+        }
+        case StepKind::ExpectLog:
+            // Checked against the log once the game has quit.
+            return 0;
         case StepKind::TapAt:
             engine::Input::QueueClick(step.point);
             return 1;

@@ -25,6 +25,9 @@ class ScriptLevelPlayer;
 enum class StepKind {
     Wait,
     Tap,
+    // press PATH: taps the widget where it is drawn, through the pointer raycaster, as a finger
+    // would; fails naming what the tap would hit when that is not the widget itself.
+    Press,
     TapAt,
     Drag,
     Back,
@@ -49,6 +52,9 @@ enum class StepKind {
     ExpectInside,
     // expect-apart PATH PATH: the two objects' drawn rectangles do not overlap.
     ExpectApart,
+    // expect-log TEXT: an error line holding TEXT is expected in the run's log; the run fails
+    // after the game quits on an error line no expect-log declares, or on one that saw no line.
+    ExpectLog,
 };
 
 struct ScriptStep {
@@ -56,8 +62,8 @@ struct ScriptStep {
     int line = 0;
     // Wait: frames to run. WaitPanel, WaitArchive: the most frames to wait.
     int frames = 0;
-    // Tap, ExpectText: scene path. ExpectPanel: the panel's full type name. ExpectArchive: member
-    // name. Screenshot: file. Print: the text.
+    // Tap, Press, ExpectText: scene path. ExpectLog: the text an error line holds. ExpectPanel: the panel's
+    // full type name. ExpectArchive: member name. Screenshot: file. Print: the text.
     std::string target;
     // TapAt, Drag: screen pixels, origin bottom-left (Drag: where it starts). Drag: frames of
     // movement.
@@ -110,6 +116,31 @@ bool QueueTap(engine::SceneObject* object);
 // The object's rectangle on the screen, in pixels with the origin bottom-left: the box around its
 // four corners as its canvas's camera sees them; false when it has no rectangle.
 bool ScreenRect(engine::SceneObject* object, engine::Vector2& min, engine::Vector2& max);
+// Where a finger tapping the object would land, and which object would take that tap, through the
+// raycasters of the enabled canvases. The error says what is wrong: no rectangle, the tap lands on
+// nothing, on a widget that takes no taps, or on another widget than the object; empty when the
+// object itself (or the receiver it belongs to) takes the tap.
+struct PressAim {
+    engine::Vector2 point;
+    std::string error;
+};
+PressAim AimPress(engine::SceneObject* object);
+
+// The object's path from its root, as SceneObject::Find reads it ("root/child/grandchild").
+std::string ObjectPath(const engine::SceneObject* object);
+
+// The error lines of a log file's text ("[error]" and "[exception]" lines) that no expected text
+// matches, and the expected texts that matched no line; both empty when the log is as declared.
+struct LogCheck {
+    std::vector<std::string> undeclared;
+    std::vector<std::string> unseen;
+    bool ok() const { return undeclared.empty() && unseen.empty(); }
+    // One message for the run's verdict, naming each line and text.
+    std::string ToString() const;
+};
+LogCheck CheckLog(std::string_view logText, const std::vector<std::string>& expected);
+// The texts of every expect-log step.
+std::vector<std::string> ExpectedLogLines(const std::vector<ScriptStep>& steps);
 
 // Plays parsed steps. The loop calls Advance before every frame and runs the frame while it
 // returns true; it runs steps until one needs frames to pass (a wait, or a tap or key that the

@@ -6,6 +6,9 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{DISPLAY} "")
 set(ENV{WAYLAND_DISPLAY} "")
+# The flows read the English texts: the game takes its language from the locale, so the run's
+# locale is the one every machine has, whatever the caller's.
+set(ENV{LC_ALL} "C.UTF-8")
 if(DEFINED PROFILE)
   set(ENV{ZUVU_DEVICE_PROFILE} "${PROFILE}")
 else()

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "app/AppOptions.h"
@@ -49,6 +51,10 @@ bool DrawScreenshot(const std::string& file, std::string& error) {
     engine::Presenter presenter(target.renderer());
     if (!presenter.OpenFonts(engine::FontPaths{}, error)) return false;
     presenter.DrawFrame();
+    // What looks broken in the picture is an error line, which a scripted run must declare.
+    for (const engine::PictureFault& fault : presenter.pictureFaults()) {
+        engine::Log::Error("picture " + file + ": " + fault.path + ": " + fault.what);
+    }
     return target.SavePng(file, error);
 }
 
@@ -95,6 +101,24 @@ int ScriptResult(app::ScriptRunner* runner, int ran) {
     if (!runner->failed()) return 0;
     std::cerr << runner->error()->ToString() << "\n";
     return 1;
+}
+
+// A scripted run's log holds no error line the script did not declare with expect-log, and each
+// expect-log saw its line; what differs is written to standard error.
+bool CheckRunLog(const std::string& path, uintmax_t from, const std::vector<std::string>& expected) {
+    engine::Log::OpenFile("");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "zuvu: the log " << path << " cannot be read\n";
+        return false;
+    }
+    in.seekg(static_cast<std::streamoff>(from));
+    std::ostringstream text;
+    text << in.rdbuf();
+    const app::LogCheck check = app::CheckLog(text.str(), expected);
+    if (check.ok()) return true;
+    std::cerr << check.ToString() << "\n";
+    return false;
 }
 
 // After this many frames that drew nothing new the window is at rest.
@@ -278,7 +302,11 @@ int main(int argc, char** argv) {
         std::cerr << "zuvu: the user data folder " << data << " " << why << "\n";
         return 1;
     }
-    engine::Log::OpenFile(data + "/zuvu.log");
+    // A scripted run checks the lines this run adds to the log, not those of runs before it.
+    const std::string logPath = data + "/zuvu.log";
+    std::error_code sizeError;
+    const auto logStart = std::filesystem::file_size(logPath, sizeError);
+    engine::Log::OpenFile(logPath);
     if (!engine::KeyValueStore::UseSqlite(data + "/prefs.sqlite")) {
         std::cerr << "zuvu: cannot open the key-value store under " << data << "\n";
         return 1;
@@ -287,9 +315,11 @@ int main(int argc, char** argv) {
     // The phone's SDK is stood in for by the desktop services.
     engine::DeviceBridge::SetDeviceSide(
         std::make_shared<engine::DesktopDeviceSide>(Lurix::HalcySdk::kAgentClass));
-    const int code = options.headless ? RunHeadless(options, script) : RunWindow(options, script);
+    const std::vector<std::string> expectedLog = app::ExpectedLogLines(script.steps);
+    int code = options.headless ? RunHeadless(options, script) : RunWindow(options, script);
     engine::DeviceBridge::Reset();
     engine::KeyValueStore::Close();
     engine::Net::Shutdown();
+    if (!options.script.empty() && !CheckRunLog(logPath, sizeError ? 0 : logStart, expectedLog)) code = 1;
     return code;
 }

@@ -266,6 +266,7 @@ void Presenter::Show() {
 void Presenter::Record() {
     ++frame_;
     stats_ = {};
+    pictureFaults_.clear();
     // Canvases and layouts made or changed during the frame are placed before they are drawn, so
     // the picture shows the frame's end state (the event system would place them only next frame).
     Canvas::UpdateAll();
@@ -538,12 +539,33 @@ void Presenter::DrawFan(const Item& item, const Rect& local, const Rect& uv, SDL
     stats_.triangles += steps;
 }
 
+// The smallest side, in output pixels, of a white box without a sprite that counts as broken:
+// smaller ones are rules and dots drawn on purpose.
+constexpr float kWhiteBoxPixels = 40;
+
+void Presenter::AddPictureFault(const Item& item, std::string what) {
+    std::string path;
+    for (const SceneObject* o = item.graphic != nullptr ? item.graphic->sceneObject() : nullptr; o != nullptr;
+         o = o->parent()) {
+        path = path.empty() ? o->name() : o->name() + "/" + path;
+    }
+    pictureFaults_.push_back({std::move(path), std::move(what)});
+}
+
 void Presenter::DrawImage(const Item& item, const Image& image) {
     Color tint = image.color();
     tint.a *= item.groupAlpha;
     const SDL_Color color = ToSdl(tint);
     if (color.a == 0) return;
     const UiSprite* sprite = image.sprite().get();
+    if (sprite == nullptr && color.r >= 242 && color.g >= 242 && color.b >= 242 && color.a >= 230) {
+        const Vector2 a = ToTarget(item, item.rect.min()), b = ToTarget(item, item.rect.max());
+        const float w = std::abs(b.x - a.x), h = std::abs(b.y - a.y);
+        if (w >= kWhiteBoxPixels && h >= kWhiteBoxPixels) {
+            AddPictureFault(item, "a white box of " + std::to_string(static_cast<int>(w)) + " x " +
+                                      std::to_string(static_cast<int>(h)) + " px with no sprite");
+        }
+    }
     SDL_Texture* texture = sprite != nullptr ? textures_.Get(sprite->textureName) : nullptr;
     const Rect uv = SpriteUv(sprite, texture);
     Rect local = item.rect;
@@ -742,6 +764,21 @@ void Presenter::DrawText(const Item& item, const Text& text) {
         LayOutToFit(text, boxWidth, bottom - top, unitScale, item.groupAlpha, layout.pieces);
     }
     layout.lastFrame = frame_;
+    // A line beyond the box by more than a pixel or two shows as text spilling over its widget.
+    constexpr float kSlack = 2;
+    for (const PlacedPiece& piece : layout.pieces) {
+        if (piece.x < -kSlack || piece.y < -kSlack ||
+            piece.x + static_cast<float>(piece.entry->width) > boxWidth + kSlack ||
+            piece.y + static_cast<float>(piece.entry->height) > (bottom - top) + kSlack) {
+            size_t cut = std::min<size_t>(text.text().size(), 60);
+            while (cut > 0 && cut < text.text().size() &&
+                   (static_cast<unsigned char>(text.text()[cut]) & 0xC0) == 0x80)
+                --cut;
+            AddPictureFault(item,
+                            "the text \"" + text.text().substr(0, cut) + "\" does not fit its rectangle");
+            break;
+        }
+    }
     for (const PlacedPiece& piece : layout.pieces) {
         piece.entry->lastFrame = frame_;
         const SDL_FRect dst{left + piece.x, top + piece.y, static_cast<float>(piece.entry->width),

@@ -39,6 +39,14 @@ struct PresenterStats {
     int32_t textPieces = 0;
 };
 
+// What the last frame drew that a person would see as broken, each with the widget's path: a
+// large flat white box where an image has no sprite (a sprite that did not bind), or a text whose
+// laid-out lines do not fit its rectangle.
+struct PictureFault {
+    std::string path;
+    std::string what;
+};
+
 class Presenter {
   public:
     // The renderer is not owned and must outlive the presenter.
@@ -64,6 +72,7 @@ class Presenter {
     // Where the screen was drawn in the output by the last frame.
     const Viewport& viewport() const { return viewport_; }
     const PresenterStats& stats() const { return stats_; }
+    const std::vector<PictureFault>& pictureFaults() const { return pictureFaults_; }
 
   private:
     struct Item;
@@ -94,6 +103,7 @@ class Presenter {
         float ascent = 0;
     };
 
+    void AddPictureFault(const Item& item, std::string what);
     void Collect(Canvas* canvas, Camera* camera, int32_t pass, std::vector<Item>& items);
     void Draw(const Item& item);
     void DrawImage(const Item& item, const Image& image);
@@ -126,6 +136,7 @@ class Presenter {
     TextureLibrary textures_;
     FontLibrary fonts_;
     Viewport viewport_;
+    std::vector<PictureFault> pictureFaults_;
     PresenterStats stats_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "engine/core/LogOnce.h"
 #include "framework/core/V.h"
 #include "framework/core/VConfig.h"
 #include "framework/data/TextSheetData.h"
@@ -19,7 +20,13 @@ std::string VTools::LanguageColumn(engine::SystemLanguage language) {
 std::string VTools::GetLanguageText(int32_t key, engine::SystemLanguage language,
                                     const std::vector<std::string>& args) {
     const auto row = V::SheetData<TextSheetData>("")->GetRowData(key, false);
-    if (!row) return {};
+    // Key 0 is a table's empty text cell: no text, and no fault.
+    if (!row) {
+        if (key == 0) return {};
+        engine::LogOnce::Error("text|" + std::to_string(key),
+                               "text key " + std::to_string(key) + " is not in the Text table");
+        return {};
+    }
     if (language == engine::SystemLanguage::Unknown) {
         const auto config = V::GameConfig();
         language = config ? config->currentLanguage : engine::SystemLanguage::English;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/core/LogOnce.h"
 #include "engine/object/Objects.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -171,11 +172,18 @@ float VPanel::uiScaleY() const {
     return (static_cast<float>(engine::Screen::height()) / scaler->referenceResolution().y) / uiScale();
 }
 
+// A name the loaded atlas does not hold is a content fault: one error line for it. A caller that
+// looks elsewhere next asks the sprite-atlas pool itself.
 engine::Sprite* VPanel::GetSprite(const std::string& name) const {
     engine::SpriteAtlas* atlas = spriteAtlas();
     if (atlas == nullptr) return nullptr;
     const auto pool = V::Pool<VSpriteAtlasPool>();
-    return pool ? pool->GetSprite(atlas, name) : nullptr;
+    engine::Sprite* sprite = pool ? pool->GetSprite(atlas, name) : nullptr;
+    if (sprite == nullptr && pool) {
+        const std::string panel(GetType().fullName());
+        engine::LogOnce::Error(panel + "|" + name, "no sprite \"" + name + "\" in the atlas of " + panel);
+    }
+    return sprite;
 }
 
 std::vector<std::string> VPanel::PreLoadSpriteAtlas(const VArgs&) {

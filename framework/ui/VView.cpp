@@ -1,6 +1,7 @@
 // View binding from the template's marker.
 #include "framework/ui/VView.h"
 
+#include "engine/core/LogOnce.h"
 #include "framework/ui/VViewMarker.h"
 
 namespace Lurix {
@@ -15,8 +16,17 @@ void VView::BindFromMarker() {
     _marker = nullptr;
 }
 
+// A field the marker does not bind is a content fault: one error line for it.
 engine::Object* VView::Lookup(std::string_view name) const {
-    return _marker ? _marker->Find(name) : nullptr;
+    if (_marker == nullptr) return nullptr;
+    engine::Object* found = _marker->Find(name);
+    if (found == nullptr) {
+        const std::string view(GetType().fullName());
+        engine::LogOnce::Error(
+            view + "|" + std::string(name),
+            view + ": the view field " + std::string(name) + " is not bound by its template's marker");
+    }
+    return found;
 }
 
 }  // namespace Lurix

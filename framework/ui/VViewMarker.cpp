@@ -2,6 +2,7 @@
 #include "framework/ui/VViewMarker.h"
 
 #include "engine/assets/ComponentProperties.h"
+#include "engine/core/LogOnce.h"
 #include "engine/object/CloneMap.h"
 #include "engine/object/SceneObject.h"
 
@@ -22,7 +23,13 @@ namespace {
                 if (!value.is_string()) return nullptr;
                 const std::string path = value.get<std::string>();
                 if (path.empty() || path == ".") return &root;
-                return root.FindChild(path);
+                engine::SceneObject* found = root.FindChild(path);
+                if (found == nullptr) {
+                    engine::LogOnce::Error(root.name() + "|" + path,
+                                           "the view marker of " + root.name() + " names " + path +
+                                               ", which its template does not hold");
+                }
+                return found;
             };
             if (properties.contains("className") && properties["className"].is_string()) {
                 marker.className = properties["className"].get<std::string>();

@@ -44,8 +44,10 @@ print won
 wait 100000
 )";
 
-// The restart: home as a returning player, no result panel, the ladder moved on.
-constexpr const char* kRestart = R"(wait-panel Lurix.MFirstLoadingPanel opened
+// The restart: home as a returning player, no result panel, the ladder moved on. The desktop has
+// no remote configuration, which the interstitial setup logs.
+constexpr const char* kRestart = R"(expect-log Tallbeam_Intestitial_Failed
+wait-panel Lurix.MFirstLoadingPanel opened
 wait-panel Lurix.MHomePanel opened
 wait 60
 tap Lurix/first_loading_panel_canvas/first_loading_panel/button_play

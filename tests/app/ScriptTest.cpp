@@ -119,6 +119,8 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
         {"wait -1\n", 1, "wait needs a number"},
         {"wait 10x\n", 1, "wait needs a number"},
         {"# c\n\ntap\n", 3, "tap needs a scene path"},
+        {"press \n", 1, "press needs a scene path"},
+        {"wait 1\nexpect-log\n", 2, "expect-log needs the text"},
         {"tap-at 10\n", 1, "tap-at needs two numbers"},
         {"tap-at 10 y\n", 1, "tap-at needs two numbers"},
         {"drag 1 2 3\n", 1, "drag needs x1 y1 x2 y2"},
@@ -268,6 +270,95 @@ TEST_F(ScriptRunnerTest, TapHitsTheWidgetThroughItsCanvasCamera) {
     Play(missing);
     ASSERT_TRUE(missing.failed());
     EXPECT_EQ(missing.error()->ToString(), "script:2: no active object at panel_canvas/panel/Stop");
+}
+
+TEST_F(ScriptRunnerTest, PressTapsWhereTheWidgetIsDrawnAndNamesWhatElseItHits) {
+    PanelCanvas panel = MakePanelCanvas("panel", 10);
+    engine::SceneObject* button = MakeWidget(panel.root, "Start", 300, -500, 120, 80);
+    auto* recorder = button->AddComponent<uitest::Recorder>();
+    // A label on the button draws but takes no raycasts: pressing it presses the button.
+    engine::SceneObject* label = MakeWidget(button, "Label", 0, 0, 100, 60);
+    label->GetComponent<engine::Image>()->setRaycastTarget(false);
+    // A close button whose only graphic takes no raycasts cannot be tapped.
+    engine::SceneObject* close = MakeWidget(panel.root, "Close", -300, 700, 100, 100);
+    close->AddComponent<uitest::Recorder>();
+    close->GetComponent<engine::Image>()->setRaycastTarget(false);
+    // A button drawn under a backdrop that takes the tap.
+    engine::SceneObject* under = MakeWidget(panel.root, "Under", 0, 0, 100, 100);
+    under->AddComponent<uitest::Recorder>();
+    MakeWidget(panel.root, "Backdrop", 0, 0, 400, 400);
+    engine::SceneObject* buy = MakeWidget(panel.root, "Buy", 0, 500, 100, 100);
+    buy->AddComponent<uitest::Recorder>();
+    engine::SceneObject* cover = MakeWidget(panel.root, "Cover", 0, 500, 100, 100);
+    cover->AddComponent<uitest::Recorder>();
+    MakeWidget(panel.root, "Picture", 300, 500, 100, 100);
+    RunFrames(1);
+
+    auto pressed = Runner("press panel_canvas/panel/Start\npress panel_canvas/panel/Start/Label\nwait 1\n");
+    EXPECT_EQ(Play(pressed), 3);
+    EXPECT_FALSE(pressed.failed()) << pressed.error()->ToString();
+    EXPECT_EQ(std::count(recorder->events.begin(), recorder->events.end(), "click"), 2);
+
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"panel_canvas/panel/Close", "the press on panel_canvas/panel/Close at (240, 1660) lands on nothing"},
+        {"panel_canvas/panel/Under",
+         "the press on panel_canvas/panel/Under at (540, 960) lands on panel_canvas/panel/Backdrop, which "
+         "takes no taps"},
+        {"panel_canvas/panel/Buy",
+         "the press on panel_canvas/panel/Buy at (540, 1460) lands on "
+         "panel_canvas/panel/Cover"},
+        {"panel_canvas/panel/Picture", "panel_canvas/panel/Picture takes no taps"},
+        {"panel_canvas/panel/Gone", "no active object at panel_canvas/panel/Gone"},
+    };
+    for (const Case& c : cases) {
+        auto runner = Runner("wait 1\npress " + c.path + "\nwait 5\n");
+        Play(runner);
+        ASSERT_TRUE(runner.failed()) << c.path;
+        EXPECT_EQ(runner.error()->ToString(), "script:2: " + c.error);
+    }
+    EXPECT_TRUE(close->GetComponent<uitest::Recorder>()->events.empty());
+    EXPECT_TRUE(under->GetComponent<uitest::Recorder>()->events.empty());
+}
+
+TEST(ScriptLogCheckTest, ErrorLinesMustBeDeclaredAndEveryDeclarationSeen) {
+    const std::string log =
+        "2026-03-02 09:00:00.250 +0100 [info] zuvu 1.0 started\n"
+        "2026-03-02 09:00:00.300 +0100 [error] Tallbeam_Intestitial_Failed no config\n"
+        "2026-03-02 09:00:00.310 +0100 [warning] slow frame\n"
+        "2026-03-02 09:00:01.000 +0100 [error] no sprite icon_gold in any atlas (Lurix/Canvas)\n"
+        "2026-03-02 09:00:01.100 +0100 [exception] bad state\n";
+    struct Case {
+        std::vector<std::string> expected;
+        std::vector<std::string> undeclared;
+        std::vector<std::string> unseen;
+    };
+    const std::string gold =
+        "2026-03-02 09:00:01.000 +0100 [error] no sprite icon_gold in any atlas (Lurix/Canvas)";
+    const std::string bad = "2026-03-02 09:00:01.100 +0100 [exception] bad state";
+    const std::string config = "2026-03-02 09:00:00.300 +0100 [error] Tallbeam_Intestitial_Failed no config";
+    const std::vector<Case> cases = {
+        {{"Tallbeam_Intestitial_Failed", "icon_gold", "bad state"}, {}, {}},
+        {{"Tallbeam_Intestitial_Failed"}, {gold, bad}, {}},
+        {{}, {config, gold, bad}, {}},
+        // A warning is no error line: declaring it finds nothing.
+        {{"Tallbeam", "icon_", "exception", "slow frame"}, {}, {"slow frame"}},
+    };
+    for (const Case& c : cases) {
+        const app::LogCheck check = app::CheckLog(log, c.expected);
+        EXPECT_EQ(check.undeclared, c.undeclared);
+        EXPECT_EQ(check.unseen, c.unseen);
+        EXPECT_EQ(check.ok(), c.undeclared.empty() && c.unseen.empty());
+    }
+    const auto parsed = ParseScript("expect-log Tallbeam_Intestitial_Failed\nwait 1\nexpect-log  a b \n");
+    ASSERT_FALSE(parsed.error);
+    EXPECT_EQ(app::ExpectedLogLines(parsed.steps),
+              (std::vector<std::string>{"Tallbeam_Intestitial_Failed", "a b"}));
+    EXPECT_EQ(app::CheckLog(log, {"bad"}).ToString(),
+              "undeclared error line in the log: " + config + "\nundeclared error line in the log: " + gold);
 }
 
 TEST_F(ScriptRunnerTest, ExpectationsStopTheScriptOnTheLineThatFailed) {

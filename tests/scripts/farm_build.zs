@@ -2,6 +2,8 @@
 # about, the farmhouse's untimed first step built for a star, its timed second step counting down,
 # a trip to farm 10002 and back by the arrow with the construction still under way, the clock past
 # its time, the finish, and the next step asked for. Task 102502 was done before, so the arrow shows.
+# The desktop has no remote configuration: the interstitial setup logs that it has none.
+expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":10}]
 set-archive taskData = {"dynamicDataList":[{"_key":100101,"_uiUnchainedDraw":true},{"_key":102502,"_isFinished":true,"_uiUnchainedDraw":true,"_uiFinishedDraw":true}]}

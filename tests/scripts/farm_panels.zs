@@ -2,6 +2,10 @@
 # stars (the panel closes and the camera pans), its timer, its speed-up for coins, its completion
 # turning the row into the chain's next step, the product pop-up of the crop it unlocked, and the
 # harvest dialog collecting the first harvest. The first step of the chain was done before.
+# The desktop has no remote configuration: the interstitial setup logs that it has none.
+expect-log Tallbeam_Intestitial_Failed
+# The hand-made archive names no task that raised the farmhouse: the game mends its level.
+expect-log 根据任务同步建筑等级,buildKey=20001
 set-archive _nextLevel = 5
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5}]
 set-archive taskData = {"dynamicDataList":[{"_key":100101,"_isFinished":true,"_uiUnchainedDraw":true,"_uiFinishedDraw":true},{"_key":100102,"_uiUnchainedDraw":true}]}

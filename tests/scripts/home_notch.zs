@@ -4,7 +4,7 @@ set-archive _nextLevel = 5
 wait-panel Lurix.MFirstLoadingPanel opened
 wait-panel Lurix.MHomePanel opened
 wait 60
-tap Lurix/first_loading_panel_canvas/first_loading_panel/button_play
+press Lurix/first_loading_panel_canvas/first_loading_panel/button_play
 wait-panel Lurix.MFirstLoadingPanel closed
 wait 120
 screenshot home_notch.png
@@ -12,7 +12,7 @@ expect-inside Lurix/home_panel_canvas/home_panel(Clone)/top_layout 0 63 1080 214
 expect-inside Lurix/home_panel_canvas/home_panel(Clone)/top_right_layout 0 63 1080 2145
 expect-inside Lurix/home_panel_canvas/home_panel(Clone)/play 0 63 1080 2145
 # The buttons still work where they are drawn.
-tap Lurix/home_panel_canvas/home_panel(Clone)/top_right_layout/setting
+press Lurix/home_panel_canvas/home_panel(Clone)/top_right_layout/setting
 wait-panel Lurix.MSettingPanel opened
 back
 wait-panel Lurix.MSettingPanel closed

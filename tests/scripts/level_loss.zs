@@ -2,6 +2,8 @@
 # end-game button settles the loss, the loss panel shows the coins and tickets held and counts
 # the failure; its retry pays with a ticket (one flies to the button) into the same level dealt
 # anew, and after a second loss, with no ticket left, with the level's price in coins.
+# The desktop has no remote configuration: the interstitial setup logs that it has none.
+expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 3
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5},{"_key":10007,"_num":2}]
 set-archive _constantFail = 0

@@ -1,4 +1,6 @@
 # A new player goes straight from the launch into the first level.
+# The desktop has no remote configuration: the interstitial setup logs that it has none.
+expect-log Tallbeam_Intestitial_Failed
 wait-panel Lurix.MPlayPanel opened 900
 wait-panel Lurix.MFirstLoadingPanel closed
 expect-panel Lurix.MHomePanel closed

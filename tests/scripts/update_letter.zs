@@ -6,14 +6,14 @@ set-archive firstEnterGamingSceneVersionName = "1.0.0"
 wait-panel Lurix.MFirstLoadingPanel opened
 wait-panel Lurix.MHomePanel opened
 wait 60
-tap Lurix/first_loading_panel_canvas/first_loading_panel/button_play
+press Lurix/first_loading_panel_canvas/first_loading_panel/button_play
 wait-panel Lurix.MFirstLoadingPanel closed
 wait-panel Lurix.MMessagePanel opened 900
 expect-panel Lurix.MHomePanel closed
 wait 150
 screenshot update_letter.png
 expect-inside Lurix/message_panel_canvas/message_panel(Clone)/content/confirm_button 0 0 1080 1920
-tap Lurix/message_panel_canvas/message_panel(Clone)/content/confirm_button
+press Lurix/message_panel_canvas/message_panel(Clone)/content/confirm_button
 wait 1
 expect-archive _alreadyGotUpdateAwardVersionStatistics = "~1.1.0"
 expect-archive _itemDataList = [{"_key":10001,"_num":500}]

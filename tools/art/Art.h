@@ -65,6 +65,10 @@ Painter StarIcon();
 Painter TicketIcon(const Fonts& fonts);
 Painter PlusIcon();
 
+// The Item table's pictures: at 96 pixels under their names, at 48 under "<name>_small".
+void AddItemPictures(AtlasSheet& sheet, const Fonts& fonts, bool big, bool small);
+std::set<std::string> ItemPictureNames(bool big, bool small);
+
 struct SheetMaker {
     const char* name;
     void (*add)(AtlasSheet& sheet, const Fonts& fonts);

@@ -145,6 +145,8 @@ void AddCards(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("2000", Wild(fonts));
     AddCardOverlays(sheet, fonts);
     AddCardKinds(sheet, fonts);
+    // The in-play screen's combo awards and drawer show the items.
+    AddItemPictures(sheet, fonts, true, true);
 }
 
 std::set<std::string> CardNames() {
@@ -155,6 +157,7 @@ std::set<std::string> CardNames() {
     }
     for (int i = 0; i < 5; ++i) names.insert(std::to_string(1000 + i));
     names.insert("2000");
+    names.merge(ItemPictureNames(true, true));
     return names;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/platform/Files.h"
 #include "tools/common/InputTree.h"
 #include "tools/packer/LayoutCheck.h"
+#include "tools/packer/ReferenceCheck.h"
 #include "tools/packer/TaskChainCheck.h"
 
 namespace zuvu_tools {
@@ -155,6 +156,7 @@ PackResult Pack(const PackOptions& options) {
     std::map<std::string, std::map<std::string, Built>> built;
     // The farm's tables by folder, checked together once all are read.
     std::map<std::string, std::map<std::string, Json>> farmTables;
+    ReferenceContent references;
     for (const auto& [folder, sources] : folders) {
         built[folder];  // a folder without content still gets its manifest
         if (sources.count(folder) != 0) refuse(folder, "a bundle may not be named like its folder");
@@ -183,6 +185,11 @@ PackResult Pack(const PackOptions& options) {
                         refuse(where, fault);
                         continue;
                     }
+                }
+                if (options.checkReferences) {
+                    if (kind == engine::BundleKind::Template) references.templates[bundleName] = json;
+                    if (kind == engine::BundleKind::SpriteAtlas) references.atlases[bundleName] = json;
+                    if (kind == engine::BundleKind::Table) references.tables[bundleName] = json;
                 }
                 if (kind == engine::BundleKind::Table &&
                     (bundleName == kTaskTableBundle || bundleName == kBuildingTableBundle ||
@@ -264,6 +271,9 @@ PackResult Pack(const PackOptions& options) {
         for (const auto& fault : CheckTaskChains(task->second, tables[std::string(kBuildingTableBundle)],
                                                  tables[std::string(kCropsTableBundle)]))
             refuse(where, fault);
+    }
+    if (options.checkReferences) {
+        for (const auto& fault : CheckReferences(references)) result.errors.push_back(fault);
     }
     for (const auto& [folder, bundles] : built) {
         std::set<std::string> sound;

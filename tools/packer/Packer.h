@@ -25,6 +25,9 @@ struct PackOptions {
     // Project folders that get a manifest even without content, so the game finds every
     // folder it is set up for.
     std::vector<std::string> folders;
+    // Checks every reference of the templates and tables (clickable widgets, view markers,
+    // sprite collectors, the Text table's languages): the game package turns it on.
+    bool checkReferences = false;
 };
 
 // The batch table's bundle name inside each folder, and its main asset's name.

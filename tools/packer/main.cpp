@@ -1,5 +1,6 @@
 // zuvu_pack --output <streaming assets> [--config <config.ini>] --root <dir> [--root <dir> ...]
 //           [--overlay <dir> ...] [--version <n>] [--server-copy 1] [--folder <name> ...]
+//           [--check-references 1]
 #include <exception>
 #include <iostream>
 #include <string>
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
                 std::cerr << "zuvu_pack: --version needs a number\n";
                 return 2;
             }
+        } else if (arg == "--check-references") {
+            options.checkReferences = value == "1" || value == "true";
         } else if (arg == "--server-copy") {
             options.serverCopy = value == "1" || value == "true";
         } else {
@@ -41,7 +44,8 @@ int main(int argc, char** argv) {
     }
     if (options.roots.empty() || options.output.empty()) {
         std::cerr << "usage: zuvu_pack --output <dir> [--config <file>] --root <dir> [--root <dir> ...] "
-                     "[--overlay <dir> ...] [--version <n>] [--server-copy 1] [--folder <name> ...]\n";
+                     "[--overlay <dir> ...] [--version <n>] [--server-copy 1] [--folder <name> ...] "
+                     "[--check-references 1]\n";
         return 2;
     }
     zuvu_tools::PackResult result;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/assets/AssetTypes.h"
+#include "engine/core/LogOnce.h"
 #include "framework/core/V.h"
 #include "framework/core/VDefine.h"
 #include "framework/core/VTools.h"
@@ -48,14 +49,18 @@ std::string SaleUi::SaleAtlasPath(const std::string& sheet) {
 
 bool SaleUi::SetSprite(const VPanel* panel, engine::Image* image, const std::string& name, bool nativeSize) {
     if (image == nullptr || name.empty()) return false;
-    engine::Sprite* sprite = panel ? panel->GetSprite(name) : nullptr;
-    // The item pictures are on the shop's sheet, which the sale templates load as well.
+    // The item pictures are on the shop's sheet, which the sale templates load as well: the
+    // panel's own sheet is asked first, without a line when it lacks the name.
     const auto atlases = V::Pool<VSpriteAtlasPool>();
+    engine::Sprite* sprite = panel && atlases ? atlases->GetSprite(panel->spriteAtlas(), name) : nullptr;
     for (const char* sheet : {"sale", "shop"}) {
         if (sprite != nullptr || !atlases) break;
         sprite = atlases->GetSprite(SaleAtlasPath(sheet), name);
     }
-    if (sprite == nullptr) return false;
+    if (sprite == nullptr) {
+        engine::LogOnce::Error("sale|" + name, "no sprite \"" + name + "\" on the sale or the shop sheet");
+        return false;
+    }
     image->setSprite(sprite->uiSprite());
     if (nativeSize) image->SetNativeSize();
     return true;

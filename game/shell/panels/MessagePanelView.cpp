@@ -1,6 +1,8 @@
 // Award letter view.
 #include "game/shell/panels/MessagePanelView.h"
 
+#include "framework/ui/VViewMarker.h"
+
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MessagePanelView, "Lurix.MessagePanelView")
@@ -18,9 +20,6 @@ void MessagePanelView::BindFields() {
     Bind("coin_icon", coin_icon);
     Bind("coin_num", coin_num);
     Bind("letter", letter);
-    Bind("letter_animator", letter_animator);
-    Bind("letter_canvas", letter_canvas);
-    Bind("mask_canvas", mask_canvas);
     Bind("content", content);
     Bind("title_text", title_text);
     Bind("message_text", message_text);
@@ -37,6 +36,19 @@ void MessagePanelView::BindFields() {
     Bind("confirm_button", confirm_button);
     Bind("confirm_rect", confirm_rect);
     Bind("confirm_text", confirm_text);
+    // The animated letter and its canvases come with a template that draws them; today's letter
+    // is a still picture, so their absence is no fault and the panel plays without them.
+    if (const auto* marker = sceneObject()->GetComponent<VViewMarker>()) {
+        const auto on = [marker](const char* name) -> engine::SceneObject* {
+            engine::Object* value = marker->Find(name);
+            if (auto* object = dynamic_cast<engine::SceneObject*>(value)) return object;
+            auto* component = dynamic_cast<engine::Component*>(value);
+            return component != nullptr ? component->sceneObject() : nullptr;
+        };
+        if (auto* o = on("letter_animator")) letter_animator = o->GetComponent<engine::Animator>();
+        if (auto* o = on("letter_canvas")) letter_canvas = o->GetComponent<engine::Canvas>();
+        if (auto* o = on("mask_canvas")) mask_canvas = o->GetComponent<engine::Canvas>();
+    }
 }
 
 }  // namespace Lurix

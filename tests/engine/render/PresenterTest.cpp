@@ -260,6 +260,32 @@ TEST_F(PresenterTest, ATextTooWideForItsBoxShrinksIntoItAndAFittingOneKeepsItsSi
     EXPECT_GT(Count(0, -275, 300, 18, Ink) + Count(0, -325, 300, 18, Ink), 0);
 }
 
+TEST_F(PresenterTest, WhiteBoxesWithoutSpritesAndOverflowingTextsAreReportedWithTheirPath) {
+    // 200 canvas units are 100 output pixels here; 60 are 30, below the size that counts.
+    MakeImage(panel, "Blank", -300, 500, 200, 200, Color::white());
+    MakeImage(panel, "Dot", 0, 500, 60, 60, Color::white());
+    MakeImage(panel, "Framed", 300, 500, 200, 200, Color::white())
+        ->GetComponent<Image>()
+        ->setSprite(MakeFrameSprite(*presenter));
+    MakeImage(panel, "Grey", 0, 200, 200, 200, Color(0.5f, 0.5f, 0.5f, 1));
+    Text* fits = MakeText(panel, "Fits", 0, -100, 800, 120, "Play");
+    fits->setFontSize(60);
+    Text* spills = MakeText(panel, "Spills", 0, -400, 200, 60, "Credits collected at the end of every level");
+    spills->setFontSize(60);
+    Draw();
+    const auto& faults = presenter->pictureFaults();
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_TRUE(faults[0].path.ends_with("/Blank")) << faults[0].path;
+    EXPECT_EQ(faults[0].what, "a white box of 100 x 100 px with no sprite");
+    EXPECT_TRUE(faults[1].path.ends_with("/Spills")) << faults[1].path;
+    EXPECT_EQ(faults[1].what,
+              "the text \"Credits collected at the end of every level\" does not fit its rectangle");
+    // The next frame reports afresh.
+    panel->FindChild("Blank")->SetActive(false);
+    Draw();
+    EXPECT_EQ(presenter->pictureFaults().size(), 1u);
+}
+
 TEST_F(PresenterTest, CamerasDrawByDepthAndOverlaysLast) {
     SceneObject* front = MakePanel("Front", 5);
     MakeImage(front, "Top", 0, 0, 200, 200, kFill);

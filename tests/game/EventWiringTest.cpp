@@ -1,0 +1,232 @@
+// Every event the game and the framework raise is heard by code outside the tests, or waits in
+// the table below for the screen that will hear it. An event raised with nobody listening is a
+// feature built but not connected: its test raises it and passes while the game does nothing.
+// The check reads the source: the events declared (engine::Event members, also through a type
+// alias), where each is raised (name(...) or name.Invoke(...)) and where it is heard (name +=
+// or name.Add(...)), by name.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Raised today, heard by nothing yet: each names the feature that will hear it.
+const std::map<std::string, std::string> kWaiting = {
+    // The ad SDK's callbacks: the video and interstitial screens will listen.
+    {"OnCloseVideoADCallBack", "the ad SDK's callbacks: the rewarded video screen"},
+    {"OnGetTaskRewardsCallBack", "the ad SDK's callbacks: the task rewards screen"},
+    {"OnLoadSucceedInterstitialADCallBack", "the ad SDK's callbacks: the interstitial screen"},
+    {"OnLoadSucceedVideoADCallBack", "the ad SDK's callbacks: the rewarded video screen"},
+    {"OnRewardVideoADCallBack", "the ad SDK's callbacks: the rewarded video screen"},
+    {"OnCurrentCountDownSpecialSaleList", "the special sale's count-down on the home icon"},
+    // Loading notices: the loading screens' progress and the scenes around them.
+    {"onAsyncSceneObjectUpdate", "loading notices: the farm's scene objects loaded in the background"},
+    {"onEnterLoading", "loading notices: the loading screen"},
+    {"onExitLoading", "loading notices: the loading screen"},
+    {"onLoadingProgress", "loading notices: the loading screen's bar"},
+    {"onEnterScene", "loading notices: the scene change banner"},
+    {"onLeaveScene", "loading notices: the scene change banner"},
+    // A general listener's pointer events that no widget uses yet.
+    {"onEnter", "a general listener's other pointer events"},
+    {"onExit", "a general listener's other pointer events"},
+    {"onSelect", "a general listener's other pointer events"},
+    {"onUpdateSelect", "a general listener's other pointer events"},
+    // The tutorial guide.
+    {"onFuncOpen", "the tutorial guide: features unlocked by level"},
+    {"onGuideButton", "the tutorial guide"},
+    {"onGuideItemChange", "the tutorial guide"},
+    {"onGuideSpecialItemChange", "the tutorial guide"},
+    {"onHomePanelItemMoveOver", "the tutorial guide: the home screen's items moved in"},
+    {"onTaskItemAnimOver", "the tutorial guide: the task panel's items shown"},
+    {"onTaskUnchain", "the tutorial guide: a task chain opened"},
+    {"onPassLevel", "the tutorial guide: a level passed"},
+    {"onPassMonthLevel", "the monthly levels screen"},
+    {"onCoinEffectOver", "the win screen's coin counter"},
+    // The card views and the play call each other directly today.
+    {"onPokerClick", "in-level wiring"},
+    {"onPokerDeal", "in-level wiring"},
+    {"onPokerClose", "in-level wiring"},
+    {"onPokerCollect", "in-level wiring"},
+    {"onPokerDisCard", "in-level wiring"},
+    {"onPokerHand", "in-level wiring"},
+    {"onDeskPokerOpen", "in-level wiring"},
+    {"onUndo", "in-level wiring"},
+    {"onFault", "in-level wiring"},
+    {"onRequestOperateRepertory", "in-level wiring"},
+    {"onComboAwardPaid", "in-level wiring"},
+    {"onReplaceHandByWild", "in-level wiring"},
+};
+
+struct SourceFile {
+    fs::path path;
+    std::string text;
+};
+
+// The file's text with // and /* */ comments and string literals blanked, so that a name in a
+// comment or a message counts for nothing.
+std::string Code(const std::string& text) {
+    std::string out = text;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out.compare(i, 2, "//") == 0) {
+            while (i < out.size() && out[i] != '\n') out[i++] = ' ';
+        } else if (out.compare(i, 2, "/*") == 0) {
+            const size_t end = out.find("*/", i + 2);
+            const size_t stop = end == std::string::npos ? out.size() : end + 2;
+            for (; i < stop; ++i) {
+                if (out[i] != '\n') out[i] = ' ';
+            }
+            --i;
+        } else if (out[i] == '"' && (i == 0 || out[i - 1] != '\'')) {
+            for (++i; i < out.size() && out[i] != '"'; ++i) {
+                if (out[i] == '\\') out[i++] = ' ';
+                if (i < out.size()) out[i] = ' ';
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<SourceFile> Sources(const std::vector<std::string>& folders) {
+    std::vector<SourceFile> out;
+    for (const std::string& folder : folders) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZUVU_SOURCE_DIR) / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            out.push_back({fs::relative(entry.path(), ZUVU_SOURCE_DIR), Code(text.str())});
+        }
+    }
+    return out;
+}
+
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+size_t SkipSpaces(const std::string& s, size_t i) {
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    return i;
+}
+
+// The identifier starting at i.
+std::string WordAt(const std::string& s, size_t i) {
+    size_t end = i;
+    while (end < s.size() && IsWordChar(s[end])) ++end;
+    return s.substr(i, end - i);
+}
+
+// Names declared as events: "engine::Event<...> name" and "Alias name" for an alias of one.
+void Declarations(const std::string& code, const std::set<std::string>& aliases,
+                  std::set<std::string>& names) {
+    const std::string marker = "engine::Event<";
+    for (size_t at = code.find(marker); at != std::string::npos; at = code.find(marker, at + 1)) {
+        int depth = 1;
+        size_t i = at + marker.size();
+        for (; i < code.size() && depth > 0; ++i) {
+            if (code[i] == '<') ++depth;
+            if (code[i] == '>') --depth;
+        }
+        i = SkipSpaces(code, i);
+        const std::string name = WordAt(code, i);
+        const size_t after = SkipSpaces(code, i + name.size());
+        if (!name.empty() && after < code.size() &&
+            (code[after] == ';' || code[after] == '{' || code[after] == '='))
+            names.insert(name);
+    }
+    for (const std::string& alias : aliases) {
+        for (size_t at = code.find(alias); at != std::string::npos; at = code.find(alias, at + 1)) {
+            if ((at > 0 && IsWordChar(code[at - 1])) || IsWordChar(code[at + alias.size()])) continue;
+            const size_t i = SkipSpaces(code, at + alias.size());
+            const std::string name = WordAt(code, i);
+            const size_t after = SkipSpaces(code, i + name.size());
+            if (!name.empty() && after < code.size() && (code[after] == ';' || code[after] == '{'))
+                names.insert(name);
+        }
+    }
+}
+
+// Type aliases of engine::Event: "using Alias = engine::Event<".
+std::set<std::string> Aliases(const std::vector<SourceFile>& files) {
+    std::set<std::string> out;
+    for (const SourceFile& file : files) {
+        const std::string& code = file.text;
+        for (size_t at = code.find("= engine::Event<"); at != std::string::npos;
+             at = code.find("= engine::Event<", at + 1)) {
+            const size_t line = code.rfind("using ", at);
+            if (line == std::string::npos) continue;
+            const std::string name = WordAt(code, SkipSpaces(code, line + 6));
+            if (!name.empty()) out.insert(name);
+        }
+    }
+    return out;
+}
+
+struct Uses {
+    std::set<std::string> raised;
+    std::set<std::string> heard;
+};
+
+// Where each name is raised and where it is heard.
+Uses FindUses(const std::vector<SourceFile>& files, const std::set<std::string>& names) {
+    Uses uses;
+    for (const SourceFile& file : files) {
+        const std::string& code = file.text;
+        for (size_t i = 0; i < code.size();) {
+            if (!IsWordChar(code[i]) || (i > 0 && IsWordChar(code[i - 1]))) {
+                ++i;
+                continue;
+            }
+            const std::string word = WordAt(code, i);
+            i += word.size();
+            if (names.count(word) == 0) continue;
+            const size_t next = SkipSpaces(code, i);
+            if (code.compare(next, 2, "+=") == 0 || code.compare(next, 5, ".Add(") == 0 ||
+                code.compare(next, 6, "->Add(") == 0) {
+                uses.heard.insert(word);
+            } else if ((next < code.size() && code[next] == '(') || code.compare(next, 8, ".Invoke(") == 0) {
+                uses.raised.insert(word);
+            }
+        }
+    }
+    return uses;
+}
+
+TEST(EventWiringTest, EveryRaisedEventIsHeardOutsideTheTestsOrWaitsForItsScreen) {
+    const std::vector<SourceFile> raisers = Sources({"game", "framework"});
+    const std::vector<SourceFile> everything = Sources({"game", "framework", "engine", "app"});
+    const std::set<std::string> aliases = Aliases(everything);
+    std::set<std::string> declared;
+    for (const SourceFile& file : raisers) Declarations(file.text, aliases, declared);
+    ASSERT_GT(declared.size(), 20u) << "the source was not read";
+
+    const Uses raised = FindUses(raisers, declared);
+    const Uses heard = FindUses(everything, declared);
+    std::vector<std::string> unheard;
+    for (const std::string& name : raised.raised) {
+        if (heard.heard.count(name) == 0 && kWaiting.count(name) == 0) unheard.push_back(name);
+    }
+    EXPECT_TRUE(unheard.empty()) << "raised, and heard by no code outside the tests: "
+                                 << testing::PrintToString(unheard)
+                                 << " (subscribe where the game acts on it, or name the screen that will)";
+
+    // An entry whose event is heard now, or no longer raised, has done its work.
+    std::vector<std::string> stale;
+    for (const auto& [name, why] : kWaiting) {
+        if (heard.heard.count(name) != 0 || raised.raised.count(name) == 0) stale.push_back(name);
+    }
+    EXPECT_TRUE(stale.empty()) << "heard or no longer raised, drop from the table: "
+                               << testing::PrintToString(stale);
+}
+
+}  // namespace

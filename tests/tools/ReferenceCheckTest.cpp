@@ -1,0 +1,125 @@
+// The packer's reference check: a small template and table set, sound, then with one fault of
+// each kind, and each fault named by its template or table, path or row.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/packer/ReferenceCheck.h"
+
+namespace {
+
+using engine::Json;
+using zuvu_tools::ReferenceContent;
+
+Json Image(bool raycast = true) {
+    return {{"type", "Engine.Image"}, {"properties", {{"raycastTarget", raycast}}}};
+}
+const Json kButton = {{"type", "Engine.Button"}};
+
+// A panel with a marker, a collector, a close button and a label; edit changes it for a case.
+ReferenceContent Sound() {
+    ReferenceContent content;
+    content.templates["assets/vbundles/uipanels/shop_panel.prefab"] = {
+        {"name", "shop_panel"},
+        {"components", Json::array({{{"type", "Lurix.VViewMarker"},
+                                     {"properties",
+                                      {{"className", "Lurix.ShopView"},
+                                       {"fields", {{"root", "."}, {"close_button", "frame/close_button"}}}}}},
+                                    {{"type", "Lurix.VSpriteAtlasCollector"},
+                                     {"properties",
+                                      {{"spriteAtlas", {"common"}},
+                                       {"images", {"frame", "frame/close_button"}},
+                                       {"imageSpriteNames", {"dialog_frame", "button_close"}}}}}})},
+        {"children",
+         Json::array({{{"name", "frame"},
+                       {"components", Json::array({Image(false)})},
+                       {"children",
+                        Json::array({{{"name", "close_button"},
+                                      {"components", Json::array({Image(false), kButton})},
+                                      {"children", Json::array({{{"name", "x"},
+                                                                 {"components", Json::array({Image()})}}})}},
+                                     {{"name", "hidden_button"},
+                                      {"active", false},
+                                      {"components", Json::array({Image(), kButton})}}})}}})}};
+    content.atlases["assets/vbundles/spriteatlas/common.spriteatlas"] = {
+        {"sprites", Json::array({{{"name", "dialog_frame"}}, {{"name", "button_close"}}})}};
+    Json row = {{"key", 100101}};
+    for (const char* language : zuvu_tools::kTextLanguages) row[language] = "Shop";
+    content.tables[zuvu_tools::kTextTableBundle] = {{"rows", Json::array({row})}};
+    return content;
+}
+
+Json& Panel(ReferenceContent& content) {
+    return content.templates["assets/vbundles/uipanels/shop_panel.prefab"];
+}
+Json& Close(ReferenceContent& content) {
+    return Panel(content)["children"][0]["children"][0];
+}
+
+TEST(ReferenceCheckTest, EachFaultNamesItsTemplatePathOrRow) {
+    const std::string at = "assets/vbundles/uipanels/shop_panel.prefab: ";
+    struct Case {
+        const char* name;
+        void (*edit)(ReferenceContent&);
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"sound: the button's child takes the pointer, a hidden button counts as shown",
+         [](ReferenceContent&) {},
+         {}},
+        {"a close button whose only graphics take no raycasts",
+         [](ReferenceContent& c) {
+             Close(c)["children"][0]["components"][0]["properties"]["raycastTarget"] = false;
+         },
+         {at +
+          "frame/close_button: takes clicks, but no active graphic in it or below takes raycasts (or mark "
+          "it \"notClickable\" with the reason)"}},
+        {"the graphic that would take it is hidden",
+         [](ReferenceContent& c) { Close(c)["children"][0]["active"] = false; },
+         {at +
+          "frame/close_button: takes clicks, but no active graphic in it or below takes raycasts (or mark "
+          "it \"notClickable\" with the reason)"}},
+        {"a button marked as pressed only from code",
+         [](ReferenceContent& c) {
+             Close(c)["children"][0]["active"] = false;
+             Close(c)["notClickable"] = "pressed by the tutorial only";
+         },
+         {}},
+        {"a marker path the template does not hold",
+         [](ReferenceContent& c) {
+             Panel(c)["components"][0]["properties"]["fields"]["close_button"] = "close_button";
+         },
+         {at + "(root): the view marker's field close_button names close_button, which the template does not "
+               "hold"}},
+        {"a collector path from the wrong root and a sprite on no atlas",
+         [](ReferenceContent& c) {
+             auto& p = Panel(c)["components"][1]["properties"];
+             p["images"][1] = "close_button";
+             p["imageSpriteNames"][0] = "icon_gold_small";
+         },
+         {at + "(root): the sprite collector's images entry 1 names close_button, which the template does "
+               "not hold",
+          at + "(root): the sprite icon_gold_small is on none of its atlases (common)"}},
+        {"an atlas no folder holds",
+         [](ReferenceContent& c) { Panel(c)["components"][1]["properties"]["spriteAtlas"] = {"shop"}; },
+         {at + "(root): the sprite collector names the atlas shop, which no folder holds",
+          at + "(root): the sprite dialog_frame is on none of its atlases (shop)",
+          at + "(root): the sprite button_close is on none of its atlases (shop)"}},
+        {"a Text row without two of its languages",
+         [](ReferenceContent& c) {
+             auto& row = c.tables[zuvu_tools::kTextTableBundle]["rows"][0];
+             row.erase("japanese");
+             row["german"] = "";
+         },
+         {"assets/vbundles/xlsxassets/text.asset: row 100101 has no german text",
+          "assets/vbundles/xlsxassets/text.asset: row 100101 has no japanese text"}},
+    };
+    for (const Case& c : cases) {
+        ReferenceContent content = Sound();
+        c.edit(content);
+        EXPECT_EQ(zuvu_tools::CheckReferences(content), c.faults) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The reference check of the packed content.
+#include "tools/packer/ReferenceCheck.h"
+
+#include <set>
+
+namespace zuvu_tools {
+
+namespace {
+
+using engine::Json;
+
+// Sliders are left out: the game's are progress bars that nobody drags.
+bool IsClickable(const std::string& type) {
+    return type == "Engine.Button" || type == "Engine.Toggle" || type == "Lurix.VEventTriggerListener";
+}
+
+bool IsGraphic(const std::string& type) {
+    return type == "Engine.Image" || type == "Engine.RawImage" || type == "Engine.Text";
+}
+
+const Json& Components(const Json& node) {
+    static const Json none = Json::array();
+    const auto it = node.find("components");
+    return it != node.end() && it->is_array() ? *it : none;
+}
+
+const Json& Children(const Json& node) {
+    static const Json none = Json::array();
+    const auto it = node.find("children");
+    return it != node.end() && it->is_array() ? *it : none;
+}
+
+std::string Name(const Json& node) {
+    const auto it = node.find("name");
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool Inactive(const Json& node) {
+    const auto it = node.find("active");
+    return it != node.end() && it->is_boolean() && !it->get<bool>();
+}
+
+std::vector<std::string> Strings(const Json& properties, const char* key) {
+    std::vector<std::string> out;
+    const auto it = properties.find(key);
+    if (it == properties.end() || !it->is_array()) return out;
+    for (const Json& value : *it) out.push_back(value.is_string() ? value.get<std::string>() : std::string());
+    return out;
+}
+
+// Whether the node or an active object below it draws a graphic that takes raycasts. The node
+// itself counts as shown: a button hidden in the template is shown by its screen.
+bool TakesPointer(const Json& node, bool isTop) {
+    if (!isTop && Inactive(node)) return false;
+    for (const Json& component : Components(node)) {
+        const std::string type = component.value("type", "");
+        if (!IsGraphic(type)) continue;
+        if (component.contains("enabled") && component["enabled"].is_boolean() &&
+            !component["enabled"].get<bool>())
+            continue;
+        const Json properties = component.value("properties", Json::object());
+        if (properties.value("raycastTarget", true)) return true;
+    }
+    for (const Json& child : Children(node)) {
+        if (TakesPointer(child, false)) return true;
+    }
+    return false;
+}
+
+void CollectPaths(const Json& node, const std::string& path, std::set<std::string>& paths) {
+    paths.insert(path);
+    for (const Json& child : Children(node)) {
+        CollectPaths(child, path.empty() ? Name(child) : path + "/" + Name(child), paths);
+    }
+}
+
+// The atlases by their short name ("common" for .../spriteatlas/common.spriteatlas) and the sprite
+// names each holds.
+std::map<std::string, std::set<std::string>> AtlasSprites(const ReferenceContent& content) {
+    std::map<std::string, std::set<std::string>> out;
+    for (const auto& [bundle, json] : content.atlases) {
+        const size_t slash = bundle.rfind('/') + 1;
+        const size_t dot = bundle.rfind('.');
+        auto& names = out[bundle.substr(
+            slash, dot == std::string::npos || dot < slash ? std::string::npos : dot - slash)];
+        const auto it = json.find("sprites");
+        if (it == json.end() || !it->is_array()) continue;
+        for (const Json& sprite : *it) {
+            if (sprite.is_object() && sprite.contains("name") && sprite["name"].is_string())
+                names.insert(sprite["name"].get<std::string>());
+        }
+    }
+    return out;
+}
+
+struct TemplateCheck {
+    const std::string& where;
+    const std::set<std::string>& paths;
+    const std::map<std::string, std::set<std::string>>& atlases;
+    std::vector<std::string>& faults;
+
+    bool Holds(const std::string& path) const { return path == "." || paths.count(path) != 0; }
+    std::string At(const std::string& path) const { return where + ": " + (path.empty() ? "(root)" : path); }
+
+    void Walk(const Json& node, const std::string& path) {
+        bool clickable = false;
+        for (const Json& component : Components(node)) {
+            const std::string type = component.value("type", "");
+            const Json properties = component.value("properties", Json::object());
+            clickable = clickable || IsClickable(type);
+            if (type == "Lurix.VViewMarker") CheckMarker(properties, path);
+            if (type == "Lurix.VSpriteAtlasCollector") CheckCollector(properties, path);
+        }
+        if (clickable && !node.contains("notClickable") && !TakesPointer(node, true)) {
+            faults.push_back(
+                At(path) +
+                ": takes clicks, but no active graphic in it or below takes raycasts (or mark it "
+                "\"notClickable\" with the reason)");
+        }
+        for (const Json& child : Children(node)) {
+            Walk(child, path.empty() ? Name(child) : path + "/" + Name(child));
+        }
+    }
+
+    void CheckMarker(const Json& properties, const std::string& path) {
+        const auto fields = properties.find("fields");
+        if (fields == properties.end() || !fields->is_object()) return;
+        for (const auto& [field, value] : fields->items()) {
+            const std::string target = value.is_string() ? value.get<std::string>() : std::string("?");
+            if (!Holds(target)) {
+                faults.push_back(At(path) + ": the view marker's field " + field + " names " + target +
+                                 ", which the template does not hold");
+            }
+        }
+    }
+
+    void CheckCollector(const Json& properties, const std::string& path) {
+        const std::vector<std::string> sheets = Strings(properties, "spriteAtlas");
+        for (const std::string& sheet : sheets) {
+            if (atlases.count(sheet) == 0)
+                faults.push_back(At(path) + ": the sprite collector names the atlas " + sheet +
+                                 ", which no folder holds");
+        }
+        // Widget lists and the sprite names beside them; a button's or toggle's entry names its
+        // state sprites in a form of its own, so only its widget is checked here.
+        static const std::pair<const char*, const char*> kLists[] = {
+            {"images", "imageSpriteNames"},
+            {"spRenderers", "spriteRendererSpriteNames"},
+            {"particleRenderers", "particleRendererSpriteNames"},
+            {"buttons", ""},
+            {"toggles", ""},
+        };
+        for (const auto& [widgetsKey, namesKey] : kLists) {
+            const std::vector<std::string> widgets = Strings(properties, widgetsKey);
+            const std::vector<std::string> names = Strings(properties, namesKey);
+            for (size_t i = 0; i < widgets.size(); ++i) {
+                if (!Holds(widgets[i])) {
+                    faults.push_back(At(path) + ": the sprite collector's " + widgetsKey + " entry " +
+                                     std::to_string(i) + " names " + widgets[i] +
+                                     ", which the template does not hold");
+                }
+            }
+            for (const std::string& name : names) {
+                // A collector that names no atlas is given one by whoever loads it (a farm
+                // building takes its area's sheet).
+                if (name.empty() || sheets.empty()) continue;
+                bool found = false;
+                for (const std::string& sheet : sheets) {
+                    const auto atlas = atlases.find(sheet);
+                    if (atlas != atlases.end() && atlas->second.count(name) != 0) found = true;
+                }
+                if (!found) {
+                    std::string list;
+                    for (const std::string& sheet : sheets) list += (list.empty() ? "" : ", ") + sheet;
+                    faults.push_back(At(path) + ": the sprite " + name + " is on none of its atlases (" +
+                                     list + ")");
+                }
+            }
+        }
+    }
+};
+
+void CheckTextRows(const ReferenceContent& content, std::vector<std::string>& faults) {
+    const auto table = content.tables.find(kTextTableBundle);
+    if (table == content.tables.end()) return;
+    const auto rows = table->second.find("rows");
+    if (rows == table->second.end() || !rows->is_array()) return;
+    for (const Json& row : *rows) {
+        if (!row.is_object()) continue;
+        const std::string key = row.contains("key") ? row["key"].dump() : "?";
+        for (const char* language : kTextLanguages) {
+            const auto text = row.find(language);
+            if (text == row.end() || !text->is_string() || text->get<std::string>().empty()) {
+                faults.push_back(std::string(kTextTableBundle) + ": row " + key + " has no " + language +
+                                 " text");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckReferences(const ReferenceContent& content) {
+    std::vector<std::string> faults;
+    const auto atlases = AtlasSprites(content);
+    for (const auto& [bundle, json] : content.templates) {
+        std::set<std::string> paths;
+        CollectPaths(json, "", paths);
+        TemplateCheck check{bundle, paths, atlases, faults};
+        check.Walk(json, "");
+    }
+    CheckTextRows(content, faults);
+    return faults;
+}
+
+}  // namespace zuvu_tools

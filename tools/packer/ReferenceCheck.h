@@ -1,0 +1,34 @@
+// Checks that what the content names is there, so that a screen is connected and not only
+// built: every widget that takes clicks has a graphic that takes the pointer, every view marker
+// and sprite collector path names an object of its template, every sprite a collector names is
+// on one of its atlases, and every row of the Text table has all ten languages.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+namespace zuvu_tools {
+
+// The bundles the check reads, by bundle name ("assets/vbundles/uipanels/x.prefab"), merged over
+// the folders.
+struct ReferenceContent {
+    std::map<std::string, engine::Json> templates;
+    std::map<std::string, engine::Json> atlases;
+    std::map<std::string, engine::Json> tables;
+};
+
+// The Text table's bundle and the ten languages each of its rows holds.
+inline constexpr const char* kTextTableBundle = "assets/vbundles/xlsxassets/text.asset";
+inline constexpr const char* kTextLanguages[] = {
+    "english", "french",  "german",  "portuguese",         "spanish",
+    "italian", "russian", "chinese", "chinesetraditional", "japanese"};
+
+// Every fault, each naming the template or table, the object path or row, and what is missing;
+// empty when every reference holds. A widget that takes clicks on purpose without a graphic
+// (a button pressed only from code) carries "notClickable": "<why>" on its node.
+std::vector<std::string> CheckReferences(const ReferenceContent& content);
+
+}  // namespace zuvu_tools
