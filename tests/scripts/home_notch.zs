@@ -1,5 +1,7 @@
 # The home screen on a phone with a notch (1080 x 2340, 132 pixels unsafe at the top and 63 at the
 # bottom): the top bars and the Play button stand inside the safe area.
+# The desktop has no remote configuration: the interstitial setup logs that it has none.
+expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
 wait-panel Lurix.MFirstLoadingPanel opened
 wait-panel Lurix.MHomePanel opened
