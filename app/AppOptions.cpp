@@ -58,6 +58,15 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)")
         ->capture_default_str();
     cli.add_option("--data-dir", options.dataDir, "User data folder (default: ~/.local/share/zuvu)");
+    cli.add_option("--app-version", options.appVersion,
+                   "Run as this application version, as after an update (default: the build's)")
+        ->check([](const std::string& v) {
+            const bool ok =
+                !v.empty() && v.size() <= 32 &&
+                v.find_first_not_of("0123456789.abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-") ==
+                    std::string::npos;
+            return ok ? std::string() : std::string("a version of letters, digits, dots and dashes");
+        });
     try {
         cli.parse(argc, argv);
         if (!options.screenshot.empty() && !options.frames) {

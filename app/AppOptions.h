@@ -32,6 +32,8 @@ struct AppOptions {
     bool checkWins = false;
     std::string packageDir;
     std::string dataDir;
+    // Runs as this application version in place of the build's (what an update would bring).
+    std::string appVersion;
 };
 
 // Parses argv; returns the exit code to stop with (0 after --help), or nullopt to run.

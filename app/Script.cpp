@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -130,6 +131,12 @@ constexpr int kDefaultWaitFrames = 600;
 // The most frames a level may take under play-level: over ten minutes of play.
 constexpr int kPlayLevelFrames = 40000;
 
+// "(x0, y0)-(x1, y1)" in whole pixels.
+std::string RectText(engine::Vector2 min, engine::Vector2 max) {
+    const auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return "(" + n(min.x) + ", " + n(min.y) + ")-(" + n(max.x) + ", " + n(max.y) + ")";
+}
+
 bool IsPanelState(std::string_view s) {
     return s == "closed" || s == "opening" || s == "opened" || s == "closing";
 }
@@ -173,6 +180,35 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         const std::string_view xText = FirstWord(rest, yText);
         if (!ParseNumber(xText, step.point.x) || !ParseNumber(yText, step.point.y)) {
             return "tap-at needs two numbers, x and y, not \"" + Echo(rest) + "\"";
+        }
+        return {};
+    }
+    if (word == "expect-inside") {
+        step.kind = StepKind::ExpectInside;
+        std::string_view left;
+        step.target = FirstWord(rest, left);
+        float* numbers[4] = {&step.point.x, &step.point.y, &step.point2.x, &step.point2.y};
+        for (float* number : numbers) {
+            std::string_view after;
+            if (!ParseNumber(FirstWord(left, after), *number)) {
+                return "expect-inside needs PATH X Y W H, not \"" + Echo(rest) + "\"";
+            }
+            left = after;
+        }
+        if (step.target.empty() || !left.empty() || step.point2.x <= 0 || step.point2.y <= 0) {
+            return "expect-inside needs PATH X Y W H with a positive width and height, not \"" + Echo(rest) +
+                   "\"";
+        }
+        return {};
+    }
+    if (word == "expect-apart") {
+        step.kind = StepKind::ExpectApart;
+        std::string_view left;
+        step.target = FirstWord(rest, left);
+        std::string_view after;
+        step.target2 = FirstWord(left, after);
+        if (step.target.empty() || step.target2.empty() || !after.empty()) {
+            return "expect-apart needs two paths, not \"" + Echo(rest) + "\"";
         }
         return {};
     }
@@ -379,17 +415,28 @@ ParsedScript ParseScriptFile(const std::string& path) {
     return ParseScript(text.str());
 }
 
-namespace {
-
-// The screen point at the centre of the object's rectangle, seen through its canvas's camera.
-std::optional<engine::Vector2> DrawnCentre(engine::SceneObject* object) {
+bool ScreenRect(engine::SceneObject* object, engine::Vector2& min, engine::Vector2& max) {
     engine::RectTransform* rect = object != nullptr ? object->rectTransform() : nullptr;
-    if (rect == nullptr) return std::nullopt;
+    if (rect == nullptr) return false;
     auto* canvas = object->GetComponentInParent<engine::Canvas>();
     const engine::Camera* camera = canvas != nullptr ? canvas->renderCamera() : nullptr;
     const std::array<engine::Vector3, 4> corners = rect->GetWorldCorners();
-    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    return engine::RectUtility::WorldToScreen(camera, centre);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const engine::Vector2 p = engine::RectUtility::WorldToScreen(camera, corners[i]);
+        min = i == 0 ? p : engine::Vector2(std::min(min.x, p.x), std::min(min.y, p.y));
+        max = i == 0 ? p : engine::Vector2(std::max(max.x, p.x), std::max(max.y, p.y));
+    }
+    return true;
+}
+
+namespace {
+
+// The screen point at the centre of the object's rectangle, seen through its canvas's camera: the
+// centre of the box around its corners, turned or not.
+std::optional<engine::Vector2> DrawnCentre(engine::SceneObject* object) {
+    engine::Vector2 min, max;
+    if (!ScreenRect(object, min, max)) return std::nullopt;
+    return (min + max) * 0.5f;
 }
 
 // The object that would take a tap on this one: the nearest click receiver from it upwards, or
@@ -693,6 +740,40 @@ int ScriptRunner::Run(const ScriptStep& step) {
         case StepKind::Print:
             if (host_.print) host_.print(step.text);
             return 0;
+        case StepKind::ExpectInside: {
+            engine::Vector2 min, max;
+            if (!ScreenRect(engine::SceneObject::Find(step.target), min, max)) {
+                Fail(step, "no active object with a rectangle at " + Echo(step.target));
+                return 0;
+            }
+            // Half a pixel of rounding either way.
+            constexpr float kSlack = 0.5f;
+            const engine::Vector2 low = step.point, high = step.point + step.point2;
+            if (min.x < low.x - kSlack || min.y < low.y - kSlack || max.x > high.x + kSlack ||
+                max.y > high.y + kSlack) {
+                Fail(step, Echo(step.target) + " is drawn at " + RectText(min, max) + ", outside " +
+                               RectText(low, high));
+            }
+            return 0;
+        }
+        case StepKind::ExpectApart: {
+            engine::Vector2 minA, maxA, minB, maxB;
+            for (const std::string* path : {&step.target, &step.target2}) {
+                if (engine::SceneObject::Find(*path) == nullptr) {
+                    Fail(step, "no active object with a rectangle at " + Echo(*path));
+                    return 0;
+                }
+            }
+            ScreenRect(engine::SceneObject::Find(step.target), minA, maxA);
+            ScreenRect(engine::SceneObject::Find(step.target2), minB, maxB);
+            const float overlapX = std::min(maxA.x, maxB.x) - std::max(minA.x, minB.x);
+            const float overlapY = std::min(maxA.y, maxB.y) - std::max(minA.y, minB.y);
+            if (overlapX > 0.5f && overlapY > 0.5f) {
+                Fail(step, Echo(step.target) + " at " + RectText(minA, maxA) + " overlaps " +
+                               Echo(step.target2) + " at " + RectText(minB, maxB));
+            }
+            return 0;
+        }
         case StepKind::ExpectText: {
             engine::SceneObject* object = engine::SceneObject::Find(step.target);
             const auto* text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;

@@ -47,6 +47,11 @@ enum class StepKind {
     // chosen card's view, until the level is won (settled with its desk cleared) or nothing is
     // left to tap; an outcome named fails the step when the level ends the other way.
     PlayLevel,
+    // expect-inside PATH X Y W H: the object's drawn rectangle lies inside that screen rectangle
+    // (pixels, origin bottom-left, X Y its lower-left corner), so nothing of it is cut off.
+    ExpectInside,
+    // expect-apart PATH PATH: the two objects' drawn rectangles do not overlap.
+    ExpectApart,
     // expect-log TEXT: an error line holding TEXT is expected in the run's log; the run fails
     // after the game quits on an error line no expect-log declares, or on one that saw no line.
     ExpectLog,
@@ -69,8 +74,10 @@ struct ScriptStep {
     // TapAt, Drag: screen pixels, origin bottom-left (Drag: where it starts). Drag: frames of
     // movement.
     engine::Vector2 point;
-    // Drag: where it ends.
+    // Drag: where it ends. ExpectInside: the rectangle's width and height (point its corner).
     engine::Vector2 point2;
+    // ExpectApart: the second path.
+    std::string target2;
     // MoveClock: ticks added to the clock's offset.
     int64_t ticks = 0;
     // ExpectText: the text. ExpectPanel, WaitPanel: closed, opening, opened or closing.
@@ -112,6 +119,9 @@ struct ScriptHost {
 // when the object has no rectangle. The next frame delivers it.
 bool QueueTap(engine::SceneObject* object);
 
+// The object's rectangle on the screen, in pixels with the origin bottom-left: the box around its
+// four corners as its canvas's camera sees them; false when it has no rectangle.
+bool ScreenRect(engine::SceneObject* object, engine::Vector2& min, engine::Vector2& max);
 // Where a finger tapping the object would land, and which object would take that tap, through the
 // raycasters of the enabled canvases. The error says what is wrong: no rectangle, the tap lands on
 // nothing, on a widget that takes no taps, or on another widget than the object; empty when the

@@ -305,6 +305,7 @@ int main(int argc, char** argv) {
 
     engine::Application::setStreamingAssetsPath(options.packageDir + "/StreamingAssets");
     if (!options.dataDir.empty()) engine::Application::setPersistentDataPath(options.dataDir);
+    if (!options.appVersion.empty()) engine::Application::setVersion(options.appVersion);
     const std::string data = engine::Application::persistentDataPath();
     if (const std::string why = PrepareDataFolder(data); !why.empty()) {
         std::cerr << "zuvu: the user data folder " << data << " " << why << "\n";

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/utsname.h>
+
 namespace engine {
 namespace {
 
@@ -32,7 +34,33 @@ int32_t ReadFrequency() {
     return static_cast<int32_t>(ReadProcValue("/proc/cpuinfo", "cpu MHz").value_or(0));
 }
 
+std::string ReadFirstLine(const char* path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    return line;
+}
+
 }  // namespace
+
+std::string SystemInfo::deviceModel() {
+    if (!model_) {
+        model_ = ReadFirstLine("/sys/class/dmi/id/product_name");
+        utsname names{};
+        if (model_->empty() && uname(&names) == 0) model_ = names.machine;
+    }
+    return *model_;
+}
+
+std::string SystemInfo::operatingSystem() {
+    if (!system_) {
+        utsname names{};
+        system_ =
+            uname(&names) == 0 ? std::string(names.sysname) + " " + names.release : std::string("Linux");
+    }
+    return *system_;
+}
 
 int32_t SystemInfo::processorFrequency() {
     if (!frequency_) frequency_ = ReadFrequency();

@@ -18,19 +18,30 @@ class SystemInfo {
     // Installed memory in MB.
     static int32_t systemMemorySize();
 
+    // The machine's product name as its firmware gives it, else its processor architecture.
+    static std::string deviceModel();
+    // The kernel's name and release ("Linux 6.1.0-18-amd64").
+    static std::string operatingSystem();
+
     static void setProcessorFrequency(std::optional<int32_t> mhz) { frequency_ = mhz; }
     static void setProcessorCount(std::optional<int32_t> count) { count_ = count; }
     static void setSystemMemorySize(std::optional<int32_t> megabytes) { memory_ = megabytes; }
+    static void setDeviceModel(std::optional<std::string> model) { model_ = std::move(model); }
+    static void setOperatingSystem(std::optional<std::string> system) { system_ = std::move(system); }
     static void Reset() {
         frequency_.reset();
         count_.reset();
         memory_.reset();
+        model_.reset();
+        system_.reset();
     }
 
   private:
     static inline std::optional<int32_t> frequency_;
     static inline std::optional<int32_t> count_;
     static inline std::optional<int32_t> memory_;
+    static inline std::optional<std::string> model_;
+    static inline std::optional<std::string> system_;
 };
 
 // Named quality levels, lowest first; the game picks one at start-up.

@@ -771,7 +771,7 @@ void Presenter::DrawText(const Item& item, const Text& text) {
     TextLayout& layout = layouts_[&text];
     if (layout.signature != signature) {
         layout.signature = std::move(signature);
-        LayOut(text, boxWidth, bottom - top, unitScale, item.groupAlpha, layout.pieces);
+        LayOutToFit(text, boxWidth, bottom - top, unitScale, item.groupAlpha, layout.pieces);
     }
     layout.lastFrame = frame_;
     // A line beyond the box by more than a pixel or two shows as text spilling over its widget.

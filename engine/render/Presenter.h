@@ -127,6 +127,11 @@ class Presenter {
     // Breaks a text into lines inside a box of that size in output pixels and places its pieces.
     void LayOut(const Text& text, float boxWidth, float boxHeight, float unitScale, float groupAlpha,
                 std::vector<PlacedPiece>& placed);
+    // LayOut, shrinking the text in steps (down to half its size) until its pieces stay inside
+    // the box, so a text longer in one language than another still fits its rectangle.
+    void LayOutToFit(const Text& text, float boxWidth, float boxHeight, float unitScale, float groupAlpha,
+                     std::vector<PlacedPiece>& placed);
+    static bool PiecesInside(const std::vector<PlacedPiece>& pieces, float boxWidth, float boxHeight);
 
     SDL_Renderer* renderer_;
     TextureLibrary textures_;

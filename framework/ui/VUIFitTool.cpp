@@ -18,6 +18,13 @@ ENGINE_TYPE_DEFINE(VUIFitTool, "Lurix.VUIFitTool")
 
 namespace {
 
+struct Insets {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+};
+
 [[maybe_unused]] const bool kProperties = [] {
     engine::ComponentProperties::Register(
         VUIFitTool::StaticType(),
@@ -42,6 +49,40 @@ const char* ScaleModeName(engine::UiScaleMode mode) {
     return "Unknown";
 }
 
+// The screen's insets outside its safe area, in pixels.
+Insets ScreenInsets() {
+    const engine::Rect safe = engine::Screen::safeArea();
+    const auto width = static_cast<float>(engine::Screen::width());
+    const auto height = static_cast<float>(engine::Screen::height());
+    return Insets{safe.x, width - safe.width - safe.x, height - safe.height - safe.y, safe.y};
+}
+
+// The move, in canvas units, that keeps an object on that side inside the safe area.
+engine::Vector2 OffsetFor(VUIFitTool::Side side, const engine::CanvasScaler& scaler, const Insets& insets,
+                          float& realScale) {
+    const engine::Vector2 reference = scaler.referenceResolution();
+    const float widthScale = static_cast<float>(engine::Screen::width()) / reference.x;
+    const float heightScale = static_cast<float>(engine::Screen::height()) / reference.y;
+    const float match = std::clamp(scaler.matchWidthOrHeight(), 0.0f, 1.0f);
+    realScale = widthScale + (heightScale - widthScale) * match;
+    engine::Vector2 offset;
+    switch (side) {
+        case VUIFitTool::Side::Top:
+            offset = {0, -insets.top};
+            break;
+        case VUIFitTool::Side::Right:
+            offset = {-insets.right, 0};
+            break;
+        case VUIFitTool::Side::Bottom:
+            offset = {0, insets.bottom};
+            break;
+        case VUIFitTool::Side::Left:
+            offset = {insets.left, 0};
+            break;
+    }
+    return realScale > 0 ? offset / realScale : offset;
+}
+
 }  // namespace
 
 void VUIFitTool::Started() {
@@ -60,14 +101,30 @@ void VUIFitTool::LateFrame() {
     if (_adjustCount <= 0) return;
     if ((engine::Time::frameCount() - _adjustStartFrame) % 10 != 0) return;
     if (--_adjustCount == 0) _currentOrientation = orientation;
-    const engine::Rect safe = engine::Screen::safeArea();
-    const auto width = static_cast<float>(engine::Screen::width());
-    const auto height = static_cast<float>(engine::Screen::height());
-    _offsetLeft = safe.x;
-    _offsetRight = width - safe.width - safe.x;
-    _offsetBottom = safe.y;
-    _offsetTop = height - safe.height - safe.y;
+    ReadInsets();
     DoAdjust();
+}
+
+void VUIFitTool::ReadInsets() {
+    const Insets insets = ScreenInsets();
+    _offsetLeft = insets.left;
+    _offsetRight = insets.right;
+    _offsetBottom = insets.bottom;
+    _offsetTop = insets.top;
+}
+
+engine::Vector2 VUIFitTool::SafeOffset() const {
+    if (!_canvasScale || _canvasScale->scaleMode() != engine::UiScaleMode::ScaleWithScreenSize) return {};
+    float scale = 1;
+    return OffsetFor(fitSide, *_canvasScale, ScreenInsets(), scale);
+}
+
+engine::Vector2 VUIFitTool::Offset() {
+    const engine::Vector2 reference = _canvasScale->referenceResolution();
+    _widthScale = static_cast<float>(engine::Screen::width()) / reference.x;
+    _heightScale = static_cast<float>(engine::Screen::height()) / reference.y;
+    return OffsetFor(fitSide, *_canvasScale, Insets{_offsetLeft, _offsetRight, _offsetTop, _offsetBottom},
+                     _realScale);
 }
 
 void VUIFitTool::DoAdjust() {
@@ -82,26 +139,7 @@ void VUIFitTool::DoAdjust() {
     if (!_rectTransform) return;
     engine::Vector2 offset;
     if (_canvasScale->scaleMode() == engine::UiScaleMode::ScaleWithScreenSize) {
-        const engine::Vector2 reference = _canvasScale->referenceResolution();
-        _widthScale = static_cast<float>(engine::Screen::width()) / reference.x;
-        _heightScale = static_cast<float>(engine::Screen::height()) / reference.y;
-        const float match = std::clamp(_canvasScale->matchWidthOrHeight(), 0.0f, 1.0f);
-        _realScale = _widthScale + (_heightScale - _widthScale) * match;
-        switch (fitSide) {
-            case Side::Top:
-                offset = {0, -_offsetTop};
-                break;
-            case Side::Right:
-                offset = {-_offsetRight, 0};
-                break;
-            case Side::Bottom:
-                offset = {0, _offsetBottom};
-                break;
-            case Side::Left:
-                offset = {_offsetLeft, 0};
-                break;
-        }
-        if (_realScale > 0) offset = offset / _realScale;
+        offset = Offset();
     } else {
         V::LogWarning(std::string("当前不支持 ") + ScaleModeName(_canvasScale->scaleMode()) + "的适配方案……");
     }

@@ -30,6 +30,9 @@ class VUIFitTool : public engine::Component {
 
     // Applies the current offsets.
     void DoAdjust();
+    // What the tool adds to the authored position on the current screen, in canvas units; zero
+    // before it has started. An animation that moves the object adds it to its ends.
+    engine::Vector2 SafeOffset() const;
 
   protected:
     void Started() override;
@@ -38,6 +41,10 @@ class VUIFitTool : public engine::Component {
     void CloneInto(engine::Component& copy, const engine::CloneMap& map) const override;
 
   private:
+    // The screen's insets outside its safe area, in pixels.
+    void ReadInsets();
+    // The offset for the insets read, by the canvas scaler's scale.
+    engine::Vector2 Offset();
     // Unset until the first run has completed.
     std::optional<engine::ScreenOrientation> _currentOrientation;
     engine::Vector2 _originAnchoredPosition;

@@ -30,7 +30,6 @@ namespace {
 using Handler = engine::Delegate<void(MTaskDynamicData::Ptr)>;
 
 // The title banner's way of opening over a loading screen.
-constexpr int32_t kTitleOverOtherLoading = 1;
 
 bool Contains(const std::vector<int32_t>& list, int32_t key) {
     return std::find(list.begin(), list.end(), key) != list.end();
@@ -275,7 +274,8 @@ void MTaskModule::RunOnBuilding(int32_t taskKey, TaskEvent event) {
 
 void MTaskModule::LeaveForScene(int32_t sceneKey) {
     if (const auto ui = V::UIModule())
-        ui->OpenPanel<MSceneTitlePanel>(true, nullptr, VArgs{sceneKey, kTitleOverOtherLoading});
+        ui->OpenPanel<MSceneTitlePanel>(true, nullptr,
+                                        VArgs{sceneKey, SceneTitlePanelOpenType::OtherLoadingPanel});
     const auto self = std::weak_ptr<VLogic>(shared_from_this());
     engine::Tweens::DelayedCall(
         kSwitchDelaySeconds,

@@ -244,6 +244,8 @@ void AndroidPaySDk::GrantSpecial(const ProductRowData& row, MArchiveModule& arch
             ShowPurchasePopup(
                 [] {
                     if (const auto ui = V::UIModule()) ui->ClosePanel<MZuvuNoteExpertSalePanel>();
+                    if (const auto statistics = V::Module<MStatisticsModule>())
+                        statistics->SendUserEvent("farmnote_type", "2");
                 },
                 std::nullopt);
             break;

@@ -1,6 +1,7 @@
 // Device SDK calls.
 #include "game/monetisation/HalcySDKUtil.h"
 
+#include "engine/device/Analytics.h"
 #include "engine/device/DeviceBridge.h"
 #include "engine/device/DeviceOpener.h"
 #include "engine/platform/Platform.h"
@@ -139,9 +140,9 @@ void HalcySDKUtil::OpenAppStoreURL() {
 }
 
 std::string HalcySDKUtil::EmailToUSURL() {
-    const std::string device = engine::Application::platformName() + " " + engine::Application::version() +
-                               ", " + std::to_string(engine::SystemInfo::processorCount()) + " cores, " +
-                               std::to_string(engine::SystemInfo::systemMemorySize()) + " MB";
+    const std::string device = engine::Application::version() + " ," + engine::SystemInfo::deviceModel() +
+                               " ," + engine::SystemInfo::operatingSystem() + " ," +
+                               engine::Analytics::userId();
     const std::string subject = VArchiveModule::settings().gameName + "(" + device + ")";
     return engine::DeviceOpener::MailtoUrl(links().supportAddress, subject,
                                            "Please write down your idea\nThanks! ");

@@ -25,7 +25,8 @@ DisplayComponent::DisplayComponent(engine::SceneObject* obj, VPanel* panel) : VU
     MDialogTools::SetLabel(_view->yes_text, kYesText);
 }
 
-void DisplayComponent::Display(const std::map<int32_t, int32_t>& itemKey2Num, std::function<void()> onClose) {
+void DisplayComponent::Display(const std::vector<std::pair<int32_t, int32_t>>& itemKey2Num,
+                               std::function<void()> onClose) {
     onCloseAction = std::move(onClose);
     if (_view && _view->items_rect) {
         const auto items = V::SheetData<ItemSheetData>();

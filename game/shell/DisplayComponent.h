@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Handle.h"
@@ -29,7 +30,8 @@ class DisplayComponent : public VUIComponent {
     DisplayComponent(engine::SceneObject* obj, VPanel* panel);
 
     // Adds an entry per item (counts of 0 included), keeps onClose for the next closing, opens.
-    void Display(const std::map<int32_t, int32_t>& itemKey2Num, std::function<void()> onClose);
+    // The entries show in the caller's order, counts of 0 included.
+    void Display(const std::vector<std::pair<int32_t, int32_t>>& itemKey2Num, std::function<void()> onClose);
     void DoOpen();
     void DoClose();
     void OnClickYes();

@@ -40,6 +40,9 @@ wait 120
 tap Lurix/sale_panel_canvas/sale_panel(Clone)/close_button
 wait-panel Lurix.MSalePanel closed 120
 expect-archive SaleShowedToday = [3003]
+# Opened over the entry dialog, the sale closes back to it: the home screen stays away.
+wait 30
+expect-panel Lurix.MHomePanel closed
 # The sale has been shown today: the entry video's offer; watched, it pays the ticket the level
 # takes.
 wait-panel Lurix.MGameEntryPanel opened 120

@@ -13,6 +13,7 @@
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VEventTriggerListener.h"
+#include "framework/ui/VUIFitTool.h"
 #include "framework/ui/VUIModule.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/MFestivalModule.h"
@@ -806,6 +807,9 @@ void MHomePanel::RebuildLayouts(std::initializer_list<engine::RectTransform*> re
 engine::TweenPtr MHomePanel::Slide(std::vector<engine::TweenPtr>& list, engine::RectTransform* rect,
                                    bool alongX, float to, float seconds) {
     if (!rect) return nullptr;
+    // A bar kept out of a notch slides to its place inside the safe area.
+    if (const auto* fit = rect->sceneObject()->GetComponent<VUIFitTool>())
+        to += alongX ? fit->SafeOffset().x : fit->SafeOffset().y;
     engine::TweenPtr tween = alongX ? engine::Tweens::AnchorPosX(rect, to, seconds)
                                     : engine::Tweens::AnchorPosY(rect, to, seconds);
     tween->SetDelay(kSlideDelay);

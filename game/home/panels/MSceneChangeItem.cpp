@@ -62,7 +62,7 @@ void MSceneChangeItem::OnIconButtonClick() {
     const auto ui = V::UIModule();
     if (!ui) return;
     const int32_t key = _key;
-    ui->OpenPanel<MSceneTitlePanel>(true, nullptr, VArgs{key, 1});
+    ui->OpenPanel<MSceneTitlePanel>(true, nullptr, VArgs{key, SceneTitlePanelOpenType::OtherLoadingPanel});
     engine::Tweens::DelayedCall(
         kSwitchDelay,
         [key] {

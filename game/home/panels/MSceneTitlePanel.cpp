@@ -40,6 +40,13 @@ void MSceneTitlePanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     KillTween();
     sceneID = ArgOr<int32_t>(args, 0, 0);
+    // The mode decides when the banner leaves; taking a number of another type for the other mode
+    // would let it leave on its own timer over a loading screen, so such an opening is refused.
+    if (args.size() > 1 && !std::any_cast<SceneTitlePanelOpenType>(&args[1])) {
+        V::LogError("MSceneTitlePanel: the open type must be a SceneTitlePanelOpenType");
+        if (const auto ui = V::UIModule()) ui->ClosePanel<MSceneTitlePanel>(true);
+        return;
+    }
     openType = ArgOr(args, 1, SceneTitlePanelOpenType::FirstLoadingPanel);
     // Each opening brings its own completion: one without leaves nothing of the last one to run.
     completeCallback = ArgOr<std::function<void()>>(args, 2, nullptr);

@@ -22,7 +22,6 @@ namespace {
 constexpr int32_t kStepFrames = 30;
 constexpr float kFillDelay = 0.5f;
 constexpr float kFillSeconds = 0.5f;
-constexpr float kPayDelay = 0.5f;
 constexpr float kResetDelay = 2;
 const char* const kShowEvent = "Incentive_Ads_Show:IA_Task:Task_Coins_1500";
 const char* const kClickEvent = "Intensive_Ads_Clicked:IA_Task:Task_Coins_1500";
@@ -88,6 +87,16 @@ void MTaskVideoItem::OnConfirmBtnClick() {
 }
 
 void MTaskVideoItem::WatchAdsCallback() {
+    // The coins are the video's reward: they are granted and saved the moment it pays, and the
+    // fill and the flying coins only show them, so closing the panel mid-animation loses nothing.
+    const int32_t coins = _award.size() > 1 ? _award[1] : 0;
+    if (const auto archive = V::ArchiveModule<MArchiveModule>()) {
+        archive->ModifyItemNum(EItem::GOLD, coins, false);
+        archive->SaveAll();
+    }
+    engine::Analytics::ResourceEvent(engine::ResourceFlow::Source, "Gold", static_cast<float>(coins),
+                                     "IncentiveAds", "TaskAdsReward");
+    engine::Analytics::DesignEvent(kWatchedEvent);
     const auto locked = _taskPanel.lock();
     auto* panel = dynamic_cast<MTaskPanel*>(locked.get());
     if (!panel || !_view || !_view->coin_image) return;
@@ -95,11 +104,10 @@ void MTaskVideoItem::WatchAdsCallback() {
     panel->isInVideoCallback = true;
     MDialogTools::Show(_view->confirm_button, false);
     MDialogTools::Show(_view->wait_image, false);
-    const int32_t coins = _award.size() > 1 ? _award[1] : 0;
     std::weak_ptr<VLogic> alive = weak_from_this();
     std::weak_ptr<VLogic> panelAlive = _taskPanel;
     auto fill = engine::UiTweens::Fill(_view->coin_image.get(), 1, kFillSeconds);
-    fill->SetDelay(kFillDelay).SetUnscaled().OnComplete([this, alive, panelAlive, coins] {
+    fill->SetDelay(kFillDelay).SetUnscaled().OnComplete([this, alive, panelAlive] {
         const auto owner = std::dynamic_pointer_cast<MTaskPanel>(panelAlive.lock());
         if (alive.expired() || isDestroyed() || !owner || !_view) return;
         TaskPanelView* panelView = owner->view();
@@ -109,16 +117,6 @@ void MTaskVideoItem::WatchAdsCallback() {
                 ScreenPoint(panelView->coin_bg_icon_rect.get(), owner.get()), owner->rectTransform(),
                 owner.get(), owner->camera(), {-190, -150, 0}, {190, 150, 0}, kFlyCoins);
         }
-        engine::Tweens::DelayedCall(
-            kPayDelay,
-            [coins] {
-                if (const auto archive = V::ArchiveModule<MArchiveModule>())
-                    archive->ModifyItemNum(EItem::GOLD, coins, false);
-                engine::Analytics::ResourceEvent(engine::ResourceFlow::Source, "Gold",
-                                                 static_cast<float>(coins), "IncentiveAds", "TaskAdsReward");
-                engine::Analytics::DesignEvent(kWatchedEvent);
-            },
-            true);
         engine::Tweens::DelayedCall(
             kResetDelay,
             [this, alive, panelAlive] {

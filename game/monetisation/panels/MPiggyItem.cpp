@@ -38,6 +38,7 @@ MPiggyItem::MPiggyItem(engine::SceneObject* parent, engine::Vector2 position)
     if (!_view) return;
     _canBought = _piggyModule && _piggyModule->PeriodRuns();
     OnBoughtStatusChange();
+    ShowTime();
     if (_view->icon_bottom_button)
         _view->icon_bottom_button->onClick += Click::Bind(this, &MPiggyItem::OnClick);
 }
@@ -94,8 +95,10 @@ void MPiggyItem::DoUpdate() {
     if (!_spritesAsked) AskForSprites();
     if (!_piggyModule || engine::Time::frameCount() % kCheckFrames != 0) return;
     const bool runs = _piggyModule->PeriodRuns();
+    const bool ran = _canBought;
     setCanBought(runs);
-    if (runs) ShowTime();
+    // A period that just ended (run out or bought) leaves no stale time on the label.
+    if (runs || ran) ShowTime();
 }
 
 void MPiggyItem::OnClick() {

@@ -43,13 +43,14 @@ class MSalePageItem : public MPoolUIComponent {
     int32_t itemNumber() const { return _item_number; }
     const std::shared_ptr<SaleRowData>& data() const { return _cur_data; }
     SalePageItemView* view() const;
+    // Whole seconds to the offer's close time (negative once past).
+    int64_t Remaining() const;
 
   private:
     void Fill();
     void FillSlot(engine::Image* icon, engine::Text* label, const std::vector<int32_t>& entry,
                   bool nativeSize);
     std::string SlotText(const std::vector<int32_t>& entry) const;
-    int64_t Remaining() const;
 
     engine::Handle<SalePageItemView> _view;
     std::shared_ptr<SaleRowData> _cur_data;

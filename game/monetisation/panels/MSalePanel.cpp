@@ -68,6 +68,7 @@ engine::ScrollView* MSalePanel::scrollView() const {
 void MSalePanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     if (_view && _view->bg_image) MTools::NotFrameAppearBG(_view->bg_image.get());
+    _reopenHome = SaleUi::HomeIsUp();
     const auto ui = V::UIModule();
     if (ui) ui->ClosePanel<MHomePanel>();
     _current_sale_data = nullptr;
@@ -122,12 +123,19 @@ void MSalePanel::Open(bool direct, const VArgs& args) {
         return;
     }
     if (!row) return;
+    _beginTicks = now.ticks();
     if (row->CountDownMinutes() != 0) {
         // An offer already running keeps its one entry and its own close time.
         SaleCountDownStructList running = archive.CurrentCountDownSaleList();
         bool alreadyRunning = false;
-        for (const auto& entry : running.list)
-            alreadyRunning = alreadyRunning || MSaleModule::KeyOf(entry) == row->key;
+        for (const auto& entry : running.list) {
+            if (alreadyRunning || MSaleModule::KeyOf(entry) != row->key) continue;
+            // Its single view counts down from the saved times, as the list does; a fresh close
+            // time here would show more time than the offer has.
+            alreadyRunning = true;
+            _closeTime = engine::DateTime(entry.closeTimeTicks);
+            _beginTicks = entry.beginTimeTicks;
+        }
         if (!alreadyRunning && static_cast<int32_t>(running.list.size()) <
                                    MSaleModule::ConfigParam(MSaleModule::kRunningLimitConfig)) {
             running.list.push_back(
@@ -140,7 +148,7 @@ void MSalePanel::Open(bool direct, const VArgs& args) {
         _view && _view->one_content_rect ? _view->one_content_rect->sceneObject() : nullptr;
     if (!parent) return;
     auto page =
-        std::make_shared<MSalePageItem>(parent, _current_sale_data, _closeTime.ticks(), now.ticks(), false);
+        std::make_shared<MSalePageItem>(parent, _current_sale_data, _closeTime.ticks(), _beginTicks, false);
     if (engine::RectTransform* rect = page->recttransform()) {
         rect->setAnchoredPosition({rect->sizeDelta().x / 2, rect->sizeDelta().y / 2});
     }
@@ -194,9 +202,10 @@ void MSalePanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     const auto machine = V::GameMachine();
     const bool loading =
         machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState()) != nullptr;
-    if (!loading) {
+    if (!loading && _reopenHome) {
         if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
     }
+    _reopenHome = false;
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 

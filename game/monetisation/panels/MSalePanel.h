@@ -66,6 +66,10 @@ class MSalePanel : public MPanel {
     engine::DateTime _closeTime;
     std::vector<std::shared_ptr<MSalePageItem>> _sale_item_list;
     bool _subscribed = false;
+    // The home screen was up when this opened, so closing gives it back.
+    bool _reopenHome = false;
+    // When the single view's offer began: now for a new one, its saved time for a running one.
+    int64_t _beginTicks = 0;
     bool _isList = false;
 };
 

@@ -79,6 +79,7 @@ void MSpecialSalePanel::ShowTime() {
 
 void MSpecialSalePanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
+    _reopenHome = SaleUi::HomeIsUp();
     if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
     _openType = args.empty() ? ESpecialSalePanelOpenType::ActiveClick
                              : static_cast<ESpecialSalePanelOpenType>(TypeOf(args[0]));
@@ -133,7 +134,10 @@ void MSpecialSalePanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
             Result::Bind(this, &MSpecialSalePanel::OnPurchaseResult);
         _subscribed = false;
     }
-    if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
+    if (_reopenHome) {
+        if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
+    }
+    _reopenHome = false;
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 

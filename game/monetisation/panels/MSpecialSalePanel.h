@@ -57,6 +57,8 @@ class MSpecialSalePanel : public MPanel {
     std::shared_ptr<SaleRowData> _saleData;
     engine::DateTime _closeTime;
     bool _subscribed = false;
+    // The home screen was up when this opened, so closing gives it back.
+    bool _reopenHome = false;
 };
 
 }  // namespace Lurix

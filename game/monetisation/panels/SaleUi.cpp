@@ -15,6 +15,7 @@
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VPanel.h"
 #include "framework/ui/VUIModule.h"
+#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/panels/MAnimatorClips.h"
 #include "game/shell/MArchiveModule.h"
@@ -22,6 +23,12 @@
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 namespace Lurix {
+
+bool SaleUi::HomeIsUp() {
+    const auto ui = V::UIModule();
+    const auto home = ui ? ui->GetPanel<MHomePanel>() : nullptr;
+    return home && ui->IsPanelWillOpened(home.get()) && !home->isClosing();
+}
 
 void SaleUi::Restart(const engine::Handle<engine::Animator>& animator) {
     if (!animator || !animator->sceneObject()) return;

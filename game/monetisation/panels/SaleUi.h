@@ -48,6 +48,10 @@ class SaleUi {
     static std::string Two(int64_t value);
     // The price as its shortest decimal form (4.99, 10).
     static std::string Decimal(float price);
+    // Whether the home screen is up (open or on its way): a sale opened from it, or from its pop-up
+    // queue, gives it back when it closes; one opened over another screen returns to that screen
+    // and must not put the home controls over it.
+    static bool HomeIsUp();
     // Adds 1 to the archive's purchase-button counter.
     static void CountPurchaseClick();
 };

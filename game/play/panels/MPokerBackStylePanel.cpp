@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "framework/core/V.h"
+#include "framework/core/VTextCase.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VEventTriggerListener.h"
@@ -38,10 +39,7 @@ void MPokerBackStylePanel::DoStart() {
             engine::Delegate<void()>::Bind(this, &MPokerBackStylePanel::OnClickCloseButton);
     }
     if (_view->title_text) {
-        std::string title = VTools::GetLanguageText(kTitleText);
-        std::transform(title.begin(), title.end(), title.begin(),
-                       [](unsigned char c) { return std::toupper(c); });
-        _view->title_text->setText(title);
+        _view->title_text->setText(VTextCase::Upper(VTools::GetLanguageText(kTitleText)));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/ui/LayoutGroup.h"
 #include "framework/core/V.h"
+#include "framework/core/VTextCase.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
 #include "game/shell/MUIModule.h"
@@ -26,12 +27,7 @@ void MLanguagePanel::DoStart() {
     if (built == nullptr || built == view.get()) return;
     view = built;
     MDialogTools::OnClick(view->close_button, this, &MLanguagePanel::OnClickCloseButton);
-    std::string title = VTools::GetLanguageText(kTitleText);
-    // Upper case for the letters that have one in ASCII; other scripts stay as they are.
-    for (char& c : title) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    MDialogTools::SetText(view->title_text, title);
+    MDialogTools::SetText(view->title_text, VTextCase::Upper(VTools::GetLanguageText(kTitleText)));
 }
 
 void MLanguagePanel::Open(bool direct, const VArgs& args) {

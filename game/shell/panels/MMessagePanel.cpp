@@ -9,9 +9,11 @@
 #include "framework/core/VGameMachine.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VLoadingState.h"
+#include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
 #include "game/shell/panels/MessagePanelView.h"
@@ -69,6 +71,9 @@ void MMessagePanel::DoStart() {
     if (_view->confirm_button) {
         _view->confirm_button->onClick +=
             engine::Delegate<void()>::Bind(this, &MMessagePanel::OnClickConfirmButton);
+        VEventTriggerListener::AddPressScale(
+            _view->confirm_button->sceneObject(), 0.85f,
+            _view->confirm_rect ? _view->confirm_rect->sceneObject() : nullptr);
     }
     SetText(_view->title_text, VTools::GetLanguageText(101701));
     SetText(_view->confirm_text, VTools::GetLanguageText(101706));
@@ -162,29 +167,55 @@ void MMessagePanel::OnClickConfirmButton() {
         if (!cam || !rect) return engine::Vector3::zero();
         return cam->WorldToScreenPoint(rect->position());
     };
+    // The claim is one step: the version is marked and every item granted and saved before any
+    // flight starts, so quitting while the goods fly can neither lose them nor offer them again.
+    // The counters still count up as each flight lands; they are moved by hand, not by the
+    // store's change events, which fire at the grant.
+    const Counts before = CurrentCounts();
+    if (_archive) {
+        Subscribe(false);
+        _archive->setAlreadyGotUpdateAwardVersionStatistics(
+            _archive->AlreadyGotUpdateAwardVersionStatistics() + "~" + engine::Application::version());
+        _archive->ModifyItemNum(EItem::GOLD, _award.coin, false);
+        _archive->ModifyItemNum(EItem::STAR, _award.star, false);
+        _archive->ModifyItemNum(EItem::TICKET, _award.ticket, false);
+        _archive->SaveAll();
+    }
+    const Counts after = CurrentCounts();
     engine::RectTransform* root = rectTransform();
     if (_award.coin != 0) {
         MTools::PlayFlyCoinEffect(screen(_view->gift_coin_icon), screen(_view->coin_icon), root, this, cam,
                                   {-190, -150, 0}, {190, 150, 0}, 30);
-        After(0.5f, [this] { _archive->ModifyItemNum(EItem::GOLD, _award.coin, false); });
+        UpdateRewardEvent(EItem::GOLD, _award.coin);
+        After(0.5f, [this, before, after] { OnGoldChange(EItem::GOLD, before.coin, after.coin); });
     }
     if (_award.star != 0) {
         MTools::PlayFlyStarEffect(screen(_view->gift_star_icon), screen(_view->star_icon), root, this, cam,
                                   {200, -170, 0}, {-200, 170, 0});
-        After(1.5f, [this] { _archive->ModifyItemNum(EItem::STAR, _award.star, false); });
+        UpdateRewardEvent(EItem::STAR, _award.star);
+        After(1.5f, [this, before, after] { OnStarChange(EItem::STAR, before.star, after.star); });
     }
     if (_award.ticket != 0) {
         MTools::PlayFlyTicketEffect(screen(_view->gift_ticket_icon), screen(_view->ticket_icon), root, this,
                                     cam, {350, 200, 0}, {-350, 200, 0});
-        After(1.5f, [this] { _archive->ModifyItemNum(EItem::TICKET, _award.ticket, false); });
+        UpdateRewardEvent(EItem::TICKET, _award.ticket);
+        After(1.5f, [this, before, after] { OnTicketChange(EItem::TICKET, before.ticket, after.ticket); });
     }
     After(2.0f, [this] {
-        if (_archive) {
-            _archive->setAlreadyGotUpdateAwardVersionStatistics(
-                _archive->AlreadyGotUpdateAwardVersionStatistics() + "~" + engine::Application::version());
-        }
         if (const auto ui = V::UIModule()) ui->ClosePanel(this, false);
     });
+}
+
+MMessagePanel::Counts MMessagePanel::CurrentCounts() const {
+    if (!_archive) return {};
+    return {_archive->GetItemNum(EItem::STAR), _archive->GetItemNum(EItem::GOLD),
+            _archive->GetItemNum(EItem::TICKET)};
+}
+
+void MMessagePanel::UpdateRewardEvent(EItem item, int32_t amount) const {
+    if (const auto statistics = V::Module<MStatisticsModule>())
+        statistics->SendResourceEvent("update_reward", std::to_string(_key), static_cast<int32_t>(item),
+                                      amount, {});
 }
 
 void MMessagePanel::Subscribe(bool on) {

@@ -1,6 +1,6 @@
 // The update award: after an app update a letter flies in and opens on an amount of stars, coins
-// or tickets; confirming flies them to the counters, grants them (coins after 0.5 s, stars and
-// tickets after 1.5 s) and after 2 s marks the version, so the present is given once.
+// or tickets; confirming marks the version and grants and saves them at once, then flies them to
+// the counters (coins land after 0.5 s, stars and tickets after 1.5 s) and closes after 2 s.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,13 @@ class MMessagePanel : public MPanel {
     void OnClickConfirmButton();
 
   private:
+    struct Counts {
+        int32_t star = 0;
+        int32_t coin = 0;
+        int32_t ticket = 0;
+    };
+    Counts CurrentCounts() const;
+    void UpdateRewardEvent(EItem item, int32_t amount) const;
     void OnGoldChange(EItem key, int32_t oldNum, int32_t newNum);
     void OnStarChange(EItem key, int32_t oldNum, int32_t newNum);
     void OnTicketChange(EItem key, int32_t oldNum, int32_t newNum);

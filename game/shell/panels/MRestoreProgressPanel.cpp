@@ -109,8 +109,10 @@ void MRestoreProgressPanel::OnClickUploadButton() {
     const std::string id = AccountId();
     const bool wasBound = !archive->bind_platform_id.empty();
     if (!archive->BindAccountInfo(kPlatform, id)) {
-        // No account signed in, or this game is bound to another one: nothing changed.
-        ShowResult(false);
+        // Refused (no account signed in, or this game is bound to another one): nothing changed.
+        // A game bound to an account already stands bound, which is what the player asked for;
+        // one bound to none keeps the dialog, so the player can sign in or load instead.
+        if (!archive->bind_platform_id.empty()) ShowResult(true);
         return;
     }
     // The binding stands only once the service has taken this game in place of the cloud save.

@@ -281,6 +281,24 @@ TEST_F(PresenterTest, TextsWrapInsideTheirBoxAndTakeRunColours) {
     EXPECT_EQ(Count(100, 300, 190, 400, Ink), 0);
 }
 
+TEST_F(PresenterTest, ATextTooWideForItsBoxShrinksIntoItAndAFittingOneKeepsItsSize) {
+    // A 300 x 100 box at (0, 300) and one of the same width at (0, -300): the long word shrinks
+    // until it stands inside; the short one is drawn at its own size.
+    Text* longWord = MakeText(panel, "Long", 0, 300, 300, 100, "Восстановить");
+    Text* shortWord = MakeText(panel, "Short", 0, -300, 300, 100, "Play");
+    for (Text* text : {longWord, shortWord}) {
+        text->setColor(Color::white());
+        text->setFontSize(60);
+        text->setAlignment(TextAnchor::MiddleCenter);
+    }
+    Draw();
+    EXPECT_GT(Count(-150, 300, 300, 100, Ink), 100);
+    EXPECT_EQ(Count(-225, 300, 140, 100, Ink), 0);
+    EXPECT_EQ(Count(225, 300, 140, 100, Ink), 0);
+    // Unshrunk, a 60-unit "Play" reaches more than 16 units off its middle; at half size it would not.
+    EXPECT_GT(Count(0, -275, 300, 18, Ink) + Count(0, -325, 300, 18, Ink), 0);
+}
+
 TEST_F(PresenterTest, WhiteBoxesWithoutSpritesAndOverflowingTextsAreReportedWithTheirPath) {
     // 200 canvas units are 100 output pixels here; 60 are 30, below the size that counts.
     MakeImage(panel, "Blank", -300, 500, 200, 200, Color::white());

@@ -18,6 +18,7 @@
 #include "game/shell/panels/MOtherLoadingPanel.h"
 #include "game/shell/panels/MSettingPanel.h"
 #include "tests/game/home/HomeFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Lurix {
 namespace {
@@ -235,6 +236,19 @@ TEST_F(MHomePanelTest, TheSwitchBannerLeavesAfterTheLoadingScreen) {
     EXPECT_EQ(done, 0);
     RunFrames(30);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(MHomePanelTest, TheBannerRefusesAnOpenTypeOfAnotherType) {
+    BootHome();
+    const auto banner = ui()->GetPanel<MSceneTitlePanel>();
+    testing_support::LogCapture log;
+    ui()->OpenPanel<MSceneTitlePanel>(true, nullptr, {int32_t{10001}, int32_t{1}});
+    EXPECT_TRUE(RunUntilReal(
+        [&] { return log.Contains(engine::LogLevel::Error, "must be a SceneTitlePanelOpenType"); }, 5));
+    EXPECT_TRUE(RunUntilClosed(MSceneTitlePanel::StaticType()));
+    EXPECT_FALSE(banner->isOpened());
+    // The home screen was not taken away for a banner that never showed.
+    EXPECT_TRUE(ui()->GetPanel<MHomePanel>()->isOpened());
 }
 
 }  // namespace

@@ -35,6 +35,17 @@ class MTaskPanelTest : public FarmPanelsTest {
         return nullptr;
     }
     static bool Shown(const engine::Handle<engine::Button>& b) { return b && b->sceneObject()->activeSelf(); }
+    // The farm at level 30 with the task video row paying 1,500 coins.
+    void BootWithVideoRow() {
+        BootFarm(30);
+        auto row = std::make_shared<Incentive_videoRowData>();
+        row->key = MTaskPanel::kVideoKey;
+        row->information = {101812};
+        row->award = {BaseIntList{{10001, 1500}}};
+        row->group = {3};
+        row->appear = {BaseIntList{{20, 0}}};
+        videos->rows[row->key] = row;
+    }
     void CloseAndWait() {
         ui()->ClosePanel<MTaskPanel>(true);
         RunFrames(2);
@@ -183,14 +194,7 @@ TEST_F(MTaskPanelTest, AStepListedAsTheNextStepsPreTaskCompletesAndTurnsIntoItIn
 }
 
 TEST_F(MTaskPanelTest, TheVideoRowPaysItsCoinsAndHoldsEveryButtonMeanwhile) {
-    BootFarm(30);
-    auto row = std::make_shared<Incentive_videoRowData>();
-    row->key = MTaskPanel::kVideoKey;
-    row->information = {101812};
-    row->award = {BaseIntList{{10001, 1500}}};
-    row->group = {3};
-    row->appear = {BaseIntList{{20, 0}}};
-    videos->rows[row->key] = row;
+    BootWithVideoRow();
     ASSERT_TRUE(OpenPanel());
     MTaskVideoItem* video = panel()->videoItem();
     ASSERT_NE(video, nullptr);
@@ -216,6 +220,23 @@ TEST_F(MTaskPanelTest, TheVideoRowPaysItsCoinsAndHoldsEveryButtonMeanwhile) {
     RunFrames(31);
     EXPECT_FALSE(video->itemView()->confirm_button->sceneObject()->activeSelf());
     EXPECT_TRUE(video->itemView()->wait_image->sceneObject()->activeSelf());
+}
+
+TEST_F(MTaskPanelTest, ClosingThePanelDuringTheCoinFillKeepsTheVideosCoins) {
+    BootWithVideoRow();
+    ASSERT_TRUE(OpenPanel());
+    MTaskVideoItem* video = panel()->videoItem();
+    ASSERT_NE(video, nullptr);
+    video->OnConfirmBtnClick();
+    ui()->ClosePanel<MLoadAdPanel>(true);
+    const int32_t before = Coins();
+    video->WatchAdsCallback();
+    // Granted at the reward, before the fill has started.
+    EXPECT_EQ(Coins(), before + 1500);
+    RunFrames(20);
+    CloseAndWait();
+    RunUntilReal([] { return false; }, 3);
+    EXPECT_EQ(Coins(), before + 1500);
 }
 
 TEST(MTaskVideoItemTest, TheSecondAwardComesPastTheFirstWeight) {

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/Analytics.h"
 #include "engine/device/DeviceBridge.h"
+#include "engine/device/DeviceOpener.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SystemInfo.h"
 #include "framework/core/V.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/ExitListener.h"
@@ -41,6 +45,20 @@ TEST(HalcyBridgeOffDevice, EveryCallAnswersItsDefaultAndSendsNothing) {
     EXPECT_EQ(HalcySingleton<HalcySdk>::Instance()._nativeWidth, 300);
     HalcySDKUtil::HalcyShowVideo();
     engine::DeviceBridge::Poll();
+}
+
+TEST(HalcyBridgeOffDevice, TheSupportMailNamesVersionModelSystemAndAnalyticsIdInThatOrder) {
+    engine::SystemInfo::setDeviceModel("Model X");
+    engine::SystemInfo::setOperatingSystem("Linux 6.1");
+    const std::string expected =
+        engine::Application::version() + " ,Model X ,Linux 6.1 ," + engine::Analytics::userId();
+    const std::string url = HalcySDKUtil::EmailToUSURL();
+    engine::SystemInfo::Reset();
+    const std::string subject = engine::DeviceOpener::MailtoUrl("a@b", "x(" + expected + ")", "");
+    // The subject as the opener encodes it sits in the link.
+    const std::string encoded =
+        subject.substr(subject.find("subject=") + 8, subject.find("&body=") - subject.find("subject=") - 8);
+    EXPECT_NE(url.find(encoded.substr(1)), std::string::npos) << url;
 }
 
 TEST(HalcyBridgeOffDevice, ThePurchaseResultReadsCountResultAndProductOrNothing) {

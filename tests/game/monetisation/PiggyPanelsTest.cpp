@@ -12,9 +12,11 @@
 #include "game/monetisation/panels/MPiggyAwardPanel.h"
 #include "game/monetisation/panels/MPiggyBankPanel.h"
 #include "game/monetisation/panels/MPiggyIntroductionPanel.h"
+#include "game/monetisation/panels/MPiggyItem.h"
 #include "game/monetisation/panels/PiggyAwardPanelView.h"
 #include "game/monetisation/panels/PiggyBankPanelView.h"
 #include "game/monetisation/panels/PiggyIntroductionPanelView.h"
+#include "game/monetisation/panels/PiggyItemView.h"
 #include "game/shell/MArchiveModule.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
 
@@ -85,6 +87,32 @@ TEST_F(PiggyPanelsTest, TheEndOfThePeriodEmptiesTheOpenBankAndKeepsTheLastTime) 
     const std::string ended = bank().time_text->text();
     RunFrames(31);
     EXPECT_EQ(bank().time_text->text(), ended);
+}
+
+TEST_F(PiggyPanelsTest, TheHomeIconsTimeIsFilledWhenBuiltAndClearedWhenThePeriodEnds) {
+    ASSERT_TRUE(Open<MPiggyBankPanel>());
+    engine::SceneObject* parent = ui()->GetPanel<MPiggyBankPanel>()->sceneobject();
+    const std::string none = VTools::GetLanguageText(MPiggyItem::kNoPeriodText);
+    {
+        auto idle = std::make_shared<MPiggyItem>(parent, engine::Vector2(0, 0));
+        ASSERT_NE(idle->view(), nullptr);
+        EXPECT_EQ(idle->view()->time_text->text(), none);
+        idle->DoDestroy();
+    }
+    a().setPiggyCoinAmount(5000);
+    a().setCurrentCoinClearTime(engine::DateTime(a().currentLocalDT().ticks() +
+                                                 (3 * 86400 + 3600) * engine::DateTime::TicksPerSecond));
+    auto item = std::make_shared<MPiggyItem>(parent, engine::Vector2(0, 0));
+    EXPECT_EQ(item->view()->time_text->text(), MPiggyItem::TimeText(3 * 86400));
+    // Bought or run out: the next check puts the no-period text back.
+    a().setPiggyCoinAmount(0);
+    a().setCurrentCoinClearTime(engine::DateTime(0));
+    for (int i = 0; i < 31; ++i) {
+        item->DoUpdate();
+        RunFrames(1);
+    }
+    EXPECT_EQ(item->view()->time_text->text(), none);
+    item->DoDestroy();
 }
 
 TEST_F(PiggyPanelsTest, ThePigAndTheBubbleStartAgainAtEachOpening) {

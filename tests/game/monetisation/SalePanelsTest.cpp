@@ -77,6 +77,23 @@ TEST_F(SalePanelsTest, ASingleOfferStartsItsCountDownOnceAndWithinTheLimit) {
     EXPECT_TRUE(panel->pages()[0]->view()->time_progress_slider->sceneObject()->activeSelf());
 }
 
+TEST_F(SalePanelsTest, AReopenedRunningOfferCountsFromItsOwnCloseTime) {
+    a().setCurrentCountDownSaleList({});
+    const auto row = Sale(2001);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(OpenWith<MSalePanel>({row, ESalePanelOpenType::AutoPopUp}));
+    ASSERT_TRUE(CloseSale());
+    const int64_t offset = engine::Clock::offset();
+    engine::Clock::SetOffset(offset + 3600 * engine::DateTime::TicksPerSecond);
+    ASSERT_TRUE(OpenWith<MSalePanel>({row, ESalePanelOpenType::ActiveClick}));
+    const auto panel = ui()->GetPanel<MSalePanel>();
+    ASSERT_EQ(panel->pages().size(), 1u);
+    // Three hours from the first showing, one of them gone.
+    EXPECT_NEAR(panel->pages()[0]->Remaining(), 2 * 3600, 5);
+    ASSERT_TRUE(CloseSale());
+    engine::Clock::SetOffset(offset);
+}
+
 TEST_F(SalePanelsTest, PagesChooseTheirLayoutByTheNumberOfItems) {
     EXPECT_EQ(MSalePageItem::LayoutName(1), "no_frame_1_rect");
     EXPECT_EQ(MSalePageItem::LayoutName(3), "frame_2_rect");

@@ -58,7 +58,8 @@ class DisplayComponentTest : public GameTest {
 TEST_F(DisplayComponentTest, ShowsEveryItemAndClosesOnce) {
     EXPECT_EQ(root->GetComponent<DisplayComponentView>()->yes_text->text(), "OK");
     int closed = 0;
-    display->Display({{10001, 5}, {10002, 0}}, [&] { ++closed; });
+    // In the caller's order, not by key.
+    display->Display({{10002, 5}, {10001, 0}}, [&] { ++closed; });
     EXPECT_TRUE(root->activeSelf());
     EXPECT_EQ(Counts(), (std::vector<std::string>{"x5", "x0"}));
     // A second showing before the close adds its entries and replaces the callback.

@@ -1,11 +1,15 @@
-// The update award letter on the booted game: what it shows, when its grants land, the version
-// mark, and the item handlers of earlier openings.
+// The update award letter on the booted game: what it shows, the claim that grants and marks at
+// once, when the counters move, and the item handlers of earlier openings.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Application.h"
+#include "engine/storage/KeyValueStore.h"
 #include "framework/core/V.h"
+#include "framework/data/VArchiveModule.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/panels/MMessagePanel.h"
@@ -41,7 +45,7 @@ class MMessagePanelTest : public GameTest {
     std::shared_ptr<MArchiveModule> archive;
 };
 
-TEST_F(MMessagePanelTest, CoinsLandAfterHalfASecondAndTheVersionIsMarkedAfterTwo) {
+TEST_F(MMessagePanelTest, TheClaimMarksTheVersionAndSavesTheCoinsBeforeTheyFly) {
     const int32_t coins = archive->GetItemNum(EItem::GOLD);
     const std::string marks = archive->AlreadyGotUpdateAwardVersionStatistics();
     OpenWith({0, 500, 0});
@@ -49,35 +53,42 @@ TEST_F(MMessagePanelTest, CoinsLandAfterHalfASecondAndTheVersionIsMarkedAfterTwo
     EXPECT_FALSE(Shown(view().gift_star_row));
     EXPECT_FALSE(Shown(view().gift_ticket_row));
     EXPECT_TRUE(view().gift_coin_num->text().ends_with("<font=\"english\">500</font>"));
+    const std::string shown = view().coin_num->text();
 
     view().confirm_button->Press();
     EXPECT_FALSE(view().confirm_button->interactable());
-    RunSeconds(0.4f);
-    EXPECT_EQ(archive->GetItemNum(EItem::GOLD), coins);
-    RunSeconds(0.2f);
+    // Granted, marked and saved at the tap: a quit from here on neither loses the coins nor
+    // offers the present again.
+    const std::string mark = marks + "~" + engine::Application::version();
     EXPECT_EQ(archive->GetItemNum(EItem::GOLD), coins + 500);
-    EXPECT_EQ(archive->AlreadyGotUpdateAwardVersionStatistics(), marks);
-    RunSeconds(1.5f);
-    EXPECT_EQ(archive->AlreadyGotUpdateAwardVersionStatistics(),
-              marks + "~" + engine::Application::version());
+    EXPECT_EQ(archive->AlreadyGotUpdateAwardVersionStatistics(), mark);
+    const nlohmann::json saved =
+        nlohmann::json::parse(engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey));
+    EXPECT_NE(saved.dump().find(mark), std::string::npos);
+    EXPECT_NE(saved.dump().find(R"({"_key":10001,"_num":)" + std::to_string(coins + 500)), std::string::npos);
+    // The counter moves only when the coins land.
+    RunSeconds(0.4f);
+    EXPECT_EQ(view().coin_num->text(), shown);
     EXPECT_TRUE(MMessagePanel::IsVersionAwarded(archive->AlreadyGotUpdateAwardVersionStatistics(),
                                                 engine::Application::version()));
     ASSERT_TRUE(RunUntilReal([&] { return panel->isClosed(); }, 10));
     ASSERT_TRUE(RunUntilReal([&] { return ui()->GetPanel<MHomePanel>()->isOpened(); }, 10));
     EXPECT_TRUE(view().confirm_button->interactable());
+    EXPECT_EQ(archive->GetItemNum(EItem::GOLD), coins + 500);
 }
 
-TEST_F(MMessagePanelTest, StarsAndTicketsLandAfterOneAndAHalfSeconds) {
+TEST_F(MMessagePanelTest, StarsAndTicketsAreGrantedAtTheTapAndCountedWhenTheyLand) {
     const int32_t stars = archive->GetItemNum(EItem::STAR);
     const int32_t tickets = archive->GetItemNum(EItem::TICKET);
     OpenWith({2, 0, 1});
     view().confirm_button->Press();
-    RunSeconds(1.4f);
-    EXPECT_EQ(archive->GetItemNum(EItem::STAR), stars);
-    RunSeconds(0.2f);
     EXPECT_EQ(archive->GetItemNum(EItem::STAR), stars + 2);
     EXPECT_EQ(archive->GetItemNum(EItem::TICKET), tickets + 1);
+    RunSeconds(1.4f);
+    EXPECT_EQ(view().star_num->text(), std::to_string(stars));
+    RunSeconds(0.2f);
     EXPECT_EQ(view().star_num->text(), std::to_string(stars + 2));
+    EXPECT_EQ(view().ticket_num->text(), std::to_string(tickets + 1));
 }
 
 TEST_F(MMessagePanelTest, AClosedLetterNoLongerHearsItemChanges) {

@@ -138,6 +138,17 @@ TEST_F(RestoreDialogTest, ARefusedTokenChangesNothingAndSaysSo) {
                     ->bind_platform_id.empty());
 }
 
+TEST_F(RestoreDialogTest, AGameBoundToAnotherAccountStaysBoundAndSaysItIsConnected) {
+    archive().bind_platform_name = "Facebook";
+    archive().bind_platform_id = "2002";
+    testing_support::LogCapture log;
+    View(Open(kCloud)).upload_button->Press();
+    EXPECT_EQ(MessageTitle(), "Account connected");
+    EXPECT_EQ(archive().bind_platform_id, "2002");
+    EXPECT_TRUE(ui()->GetPanel<MRestoreProgressPanel>()->isClosed());
+    EXPECT_FALSE(service.Archive(VArchiveModule::settings().gameName, "Facebook", "1001").has_value());
+}
+
 // A restart while the upload is in flight and a panel is opening: the old entry's callbacks
 // are dropped with it, and the new entry boots cleanly.
 TEST_F(RestoreDialogTest, ARestartWithTheUploadPendingLeavesNothingBoundToTheOldEntry) {
