@@ -45,6 +45,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
         ->check(CLI::PositiveNumber);
     cli.add_flag("--check-wins", options.checkWins,
                  "Play every level with the greedy policy over --seeds seeds; fail on a level no seed wins");
+    cli.add_option("--workers", options.workers,
+                   "With --check-wins: worker processes, one level each at a time (default: one a processor, "
+                   "at most 8)")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)")
         ->capture_default_str();
     cli.add_option("--data-dir", options.dataDir, "User data folder (default: ~/.local/share/zuvu)");

@@ -30,6 +30,8 @@ struct AppOptions {
     // Plays every level of the package with the greedy policy over --seeds seeds and fails on a
     // level no seed wins.
     bool checkWins = false;
+    // With --check-wins: worker processes to share the levels out to; 0 is one a processor.
+    int workers = 0;
     std::string packageDir;
     std::string dataDir;
 };
