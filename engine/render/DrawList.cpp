@@ -88,6 +88,20 @@ uint64_t SerialOf(SDL_Texture* texture) {
     return texture != nullptr ? reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
 }
 
+// Vertices that all sit on two columns and two rows.
+bool UprightRectangle(const SDL_Vertex* vertices, uint32_t count) {
+    if (count < 3) return false;
+    float xs[2] = {vertices[0].position.x, vertices[0].position.x};
+    float ys[2] = {vertices[0].position.y, vertices[0].position.y};
+    for (uint32_t i = 1; i < count; ++i) {
+        const SDL_FPoint& p = vertices[i].position;
+        if (p.x != xs[0] && xs[0] == xs[1]) xs[1] = p.x;
+        if (p.y != ys[0] && ys[0] == ys[1]) ys[1] = p.y;
+        if ((p.x != xs[0] && p.x != xs[1]) || (p.y != ys[0] && p.y != ys[1])) return false;
+    }
+    return true;
+}
+
 // Past this many regions, or this share of the output, one redraw of the whole is cheaper.
 constexpr size_t kMaxRegions = 32;
 constexpr double kWholeShare = 0.6;
@@ -160,7 +174,9 @@ void DrawList::Finish(Command& command) {
             const auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
             const int left = pixel(std::floor(x0)) - 1, top = pixel(std::floor(y0)) - 1;
             bounds = SDL_Rect{left, top, pixel(std::ceil(x1)) + 1 - left, pixel(std::ceil(y1)) + 1 - top};
-            command.scaled = true;
+            // The software renderer fills a slanted triangle pixel by pixel from its corners, the
+            // same inside any clip; two triangles making an upright rectangle it copies scaled.
+            command.scaled = UprightRectangle(vertices_.data() + command.firstVertex, command.vertexCount);
             break;
         }
     }

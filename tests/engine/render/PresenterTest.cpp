@@ -423,8 +423,10 @@ TEST_F(PresenterRedrawTest, EachChangeDrawsItsRegionsAsAWholeFrameWould) {
         MakeImage(panel, "Stretched", -250, 250, 330, 270, Color::white())->GetComponent<Image>();
     stretched->setSprite(MakeStripesSprite(*presenter));
     SceneObject* bird = MakeImage(panel, "Bird", -420, 250, 40, 30, kButton);
-    SceneObject* turned = MakeImage(panel, "Turned", 300, 300, 120, 60, kFill);
+    SceneObject* turned = MakeImage(panel, "Turned", 300, 300, 220, 160, Color::white());
     turned->rectTransform()->setLocalRotation(Quaternion::Euler(0, 0, 30));
+    turned->GetComponent<Image>()->setSprite(MakeStripesSprite(*presenter));
+    SceneObject* moth = MakeImage(panel, "Moth", 380, 300, 30, 20, kButton);
     SceneObject* group = SceneObject::CreateUI("Group", panel);
     MakeImage(group, "Faded", 300, -300, 200, 200, Color::white());
     ASSERT_TRUE(DrawIfChanged());
@@ -478,6 +480,16 @@ TEST_F(PresenterRedrawTest, EachChangeDrawsItsRegionsAsAWholeFrameWould) {
         {"a bird off it",
          [&] {
              bird->rectTransform()->setAnchoredPosition({-480, -100});
+         },
+         true},
+        {"a moth over a turned picture",
+         [&] {
+             moth->rectTransform()->setAnchoredPosition({372.5f, 310.25f});
+         },
+         true},
+        {"a moth along its edge",
+         [&] {
+             moth->rectTransform()->setAnchoredPosition({420, 340});
          },
          true},
         {"a turned picture moved",
