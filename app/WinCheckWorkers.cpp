@@ -12,19 +12,15 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 namespace app {
 
 namespace {
-
-// The signal that asked a worker to stop, or 0.
-volatile std::sig_atomic_t g_workerStop = 0;
-
-void OnWorkerStop(int signal) {
-    g_workerStop = signal;
-}
 
 // Writes all of the text, whatever the pipe takes at a time.
 bool WriteAll(int fd, const std::string& text) {
@@ -38,18 +34,40 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+// The check's scratch folder of this process, removed again until it is gone (for a few seconds
+// at most): the playing threads may still write into it.
+void RemoveScratch() {
+    const auto scratch =
+        std::filesystem::temp_directory_path() / ("zuvu-wincheck-" + std::to_string(::getpid()));
+    for (int attempt = 0; attempt < 250; ++attempt) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+        if (!std::filesystem::exists(scratch, ec)) return;
+        ::usleep(20000);
+    }
+}
+
 // In the child: plays its share and writes one line a level ("L index wins plays position key
 // ladder") and, on failure, one "E reason" line. Never returns.
 [[noreturn]] void RunWorker(int fd, pid_t parent, const std::string& streamingAssets, int seeds, int worker,
                             int workers) {
-    // Gone with its parent, whenever that goes; a parent already gone before this line is seen here.
+    // Gone with its parent, whenever that goes. The stop signals are taken by a watcher thread
+    // alone (every thread the boot starts inherits the mask): it removes the scratch folder and
+    // ends the process at once, wherever the boot or the play stands; nothing is torn down.
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    struct sigaction stop {};
-    stop.sa_handler = OnWorkerStop;
-    sigemptyset(&stop.sa_mask);
-    ::sigaction(SIGTERM, &stop, nullptr);
-    ::sigaction(SIGINT, &stop, nullptr);
-    if (::getppid() != parent) g_workerStop = SIGTERM;
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    if (::getppid() != parent) ::_exit(128 + SIGTERM);
+    std::thread([stops] {
+        int signal = 0;
+        while (::sigwait(&stops, &signal) != 0) {
+        }
+        RemoveScratch();
+        ::_exit(128 + signal);
+    }).detach();
     // What the game's boot prints is printed once, by the first worker, as one process prints it.
     if (worker > 0) {
         const int null = ::open("/dev/null", O_WRONLY);
@@ -59,20 +77,20 @@ bool WriteAll(int fd, const std::string& text) {
         }
     }
 
-    // A stop starts no further game: the check ends after the game in play and removes its
-    // scratch folder as at any end.
     std::vector<int32_t> taken;
     const auto take = [&](int32_t index) {
-        if (g_workerStop != 0 || index % workers != worker) return false;
+        if (index % workers != worker) return false;
         taken.push_back(index);
         return true;
     };
     std::vector<Lurix::MLevelWins> levels;
     std::string error;
-    const bool ok =
-        g_workerStop == 0 && Lurix::MWinCheck::PlayAllLevels(streamingAssets, seeds, levels, error, nullptr,
-                                                             take, [] { return g_workerStop != 0; });
-    if (g_workerStop != 0) ::_exit(128 + g_workerStop);
+    bool ok = false;
+    try {
+        ok = Lurix::MWinCheck::PlayAllLevels(streamingAssets, seeds, levels, error, nullptr, take);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
     std::ostringstream out;
     for (size_t i = 0; i < levels.size() && i < taken.size(); ++i) {
         const Lurix::MLevelWins& l = levels[i];

@@ -17,8 +17,7 @@ namespace Lurix {
 
 bool MWinCheck::PlayAllLevels(const std::string& streamingAssets, int32_t seeds,
                               std::vector<MLevelWins>& levels, std::string& error, std::ostream* out,
-                              const std::function<bool(int32_t index)>& take,
-                              const std::function<bool()>& stop) {
+                              const std::function<bool(int32_t index)>& take) {
     const auto scratch =
         std::filesystem::temp_directory_path() / ("zuvu-wincheck-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch);
@@ -46,11 +45,6 @@ bool MWinCheck::PlayAllLevels(const std::string& streamingAssets, int32_t seeds,
                 if (take && !take(++index)) continue;
                 MLevelWins level{name, static_cast<int32_t>(position), rows[position - 1]->key, 0, 0};
                 for (int32_t seed = 1; ok && seed <= seeds; ++seed) {
-                    if (stop && stop()) {
-                        ok = false;
-                        error = "stopped";
-                        break;
-                    }
                     MPlayOutcome outcome;
                     ok = MDealEntry::Play(
                         ladder, level.position, EPlayPolicy::Greedy, static_cast<uint32_t>(seed),

@@ -25,12 +25,11 @@ class MWinCheck {
     // be booted or a level cannot be played. Writes one line a level to out.
     // With take, plays only the levels it takes, by their place among all levels of all
     // ladders counted from 0 (so that worker processes can share the levels out), and writes no
-    // ladder lines. Once stop says so, no further game starts and the check ends with its error.
+    // ladder lines.
     static bool PlayAllLevels(const std::string& streamingAssets, int32_t seeds,
                               std::vector<MLevelWins>& levels, std::string& error,
                               std::ostream* out = nullptr,
-                              const std::function<bool(int32_t index)>& take = {},
-                              const std::function<bool()>& stop = {});
+                              const std::function<bool(int32_t index)>& take = {});
 
     // What PlayAllLevels writes for these levels, in their order.
     static void Print(const std::vector<MLevelWins>& levels, std::ostream& out);

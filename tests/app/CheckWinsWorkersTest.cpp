@@ -67,6 +67,14 @@ class CheckWinsWorkersTest : public ::testing::Test {
         }
         return pids;
     }
+    // Everything under the scratch folder, for a failure's message.
+    std::string Listing() const {
+        std::string text;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.path())) {
+            text += "\n  " + entry.path().string();
+        }
+        return text;
+    }
     // A process that exists and has not ended (a zombie has ended).
     static bool Running(pid_t pid) {
         std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -122,7 +130,7 @@ TEST_F(CheckWinsWorkersTest, StoppedBySigtermItLeavesNoWorkerAndNoScratchFolder)
         WaitFor([&] { return !Running(workers[0]) && !Running(workers[1]); }, std::chrono::seconds(120)))
         << "a worker still runs";
     EXPECT_TRUE(WaitFor([&] { return ScratchFolders().empty(); }, std::chrono::seconds(120)))
-        << "a scratch folder was left behind";
+        << "a scratch folder was left behind:" << Listing();
     for (pid_t worker : workers) {
         if (Running(worker)) ::kill(worker, SIGKILL);
     }
