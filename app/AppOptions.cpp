@@ -55,6 +55,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "Play every level with the greedy policy over --seeds seeds (default " +
                      std::to_string(Lurix::MWinCheck::kCurveSeeds) +
                      "); fail on a level no seed wins or a main level off the difficulty curve");
+    cli.add_option("--workers", options.workers,
+                   "With --check-wins: worker processes, one level each at a time (default: one a processor, "
+                   "at most 8)")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)")
         ->capture_default_str();
     cli.add_option("--data-dir", options.dataDir, "User data folder (default: ~/.local/share/zuvu)");

@@ -1,6 +1,8 @@
 // The deal command.
 #include "app/Deal.h"
 
+#include "app/WinCheckWorkers.h"
+
 #include <unistd.h>
 #include <filesystem>
 #include <iostream>
@@ -32,6 +34,7 @@ int RunPolicy(engine::World& world, Lurix::ELevel ladder, const AppOptions& opti
         return 1;
     }
     const bool verbose = options.seeds == 1;
+    Lurix::MDealEntry::UseBatchFrames();
     int wins = 0;
     for (int i = 0; i < options.seeds; ++i) {
         const uint32_t seed = options.seed + static_cast<uint32_t>(i);
@@ -39,8 +42,8 @@ int RunPolicy(engine::World& world, Lurix::ELevel ladder, const AppOptions& opti
         std::string error;
         std::ostringstream moves;
         if (!Lurix::MDealEntry::Play(
-                ladder, *options.deal, *policy, seed, [&] { world.RunFrame(kFrame); }, outcome, error,
-                verbose ? &moves : nullptr)) {
+                ladder, *options.deal, *policy, seed, [&] { world.RunFrame(Lurix::MDealEntry::kBatchFrame); },
+                outcome, error, verbose ? &moves : nullptr)) {
             std::cout << moves.str();
             std::cerr << "zuvu: seed " << seed << ": " << error << "\n";
             return 1;
@@ -107,10 +110,21 @@ int RunDeal(const AppOptions& options) {
 int RunCheckWins(const AppOptions& options) {
     std::vector<Lurix::MLevelWins> levels;
     std::string error;
-    if (!Lurix::MWinCheck::PlayAllLevels(options.packageDir + "/StreamingAssets", options.seeds, levels,
-                                         error, &std::cout)) {
-        std::cerr << "zuvu: " << error << "\n";
-        return 1;
+    const std::string streaming = options.packageDir + "/StreamingAssets";
+    const int workers = options.workers > 0 ? options.workers : DefaultWorkers();
+    if (workers == 1) {
+        if (!Lurix::MWinCheck::PlayAllLevels(streaming, options.seeds, levels, error, &std::cout)) {
+            std::cerr << "zuvu: " << error << "\n";
+            return 1;
+        }
+    } else {
+        const bool ok = PlayInWorkers(streaming, options.seeds, workers, levels, error);
+        // What was played is shown either way, as one process shows it up to its failure.
+        Lurix::MWinCheck::Print(levels, std::cout);
+        if (!ok) {
+            std::cerr << "zuvu: " << error << "\n";
+            return 1;
+        }
     }
     const auto unwinnable = Lurix::MWinCheck::UnwinnableLevels(levels);
     for (const auto& line : unwinnable) std::cerr << "zuvu: " << line << "\n";

@@ -237,11 +237,11 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
         ++ran;
         // While the GUI pass shows something the picture is drawn every frame, with it on top.
         const bool guiShown = gui && gui->EndFrame();
-        // The logic keeps its frame clock; the window is drawn and presented only when the
+        // The logic keeps its frame clock; the window is drawn and presented only where the
         // picture changed, so an idle screen costs the frame's logic and little more. At rest the
-        // picture is checked every other frame, so a change without input shows at most a frame
-        // late; input or a lost picture has it checked at once, and a change brings back the
-        // check every frame.
+        // picture is checked every 4th frame, so a change without input shows at most three
+        // frames late; input or a lost picture has it checked at once, and a change brings back
+        // the check every frame.
         const bool lost = window.TakeLostPicture();
         if (lost) presenter.Invalidate();
         if (guiShown) {
@@ -249,9 +249,9 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
             gui->Render();
             window.Present();
             unchanged = 0;
-        } else if (lost || input || unchanged < kRestingFrames || ran % 2 == 0) {
+        } else if (lost || input || unchanged < kRestingFrames || ran % 4 == 0) {
             if (presenter.DrawFrameIfChanged()) {
-                window.Present();
+                window.Present(presenter.drawnRegions());
                 unchanged = 0;
             } else {
                 ++unchanged;

@@ -2,9 +2,11 @@
 // of a world run until a condition holds.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "engine/platform/Application.h"
 #include "engine/storage/KeyValueStore.h"
@@ -13,11 +15,15 @@
 
 namespace bench_support {
 
-// Runs frames of 1/60 s until done holds, at most frames of them; whether it came to hold.
+// Runs frames of 1/60 s until done holds, at most frames of them, paced at real time: the boot
+// waits for file and web work on other threads, which a frame run at once would outpace.
 inline bool RunUntil(engine::World& world, const std::function<bool()>& done, int frames) {
+    auto next = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
         if (done()) return true;
         world.RunFrame(1.0 / 60);
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
     }
     return done();
 }

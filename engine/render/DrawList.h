@@ -1,8 +1,11 @@
 // What one frame draws, recorded as plain commands before any of it reaches the renderer. Two
 // lists are equal exactly when replaying them puts the same pixels on the same output, so a
 // frame that would draw what the last presented one drew need not be drawn or presented again.
-// Textures are compared by address: whoever destroys a texture that a list may name changes the
-// generation the list is recorded with, so a new texture at an old address never looks the same.
+// Textures are compared by address and by the serial number TagTexture gave them when they were
+// made, so a new texture at an old address never looks the same; a list naming an untagged
+// texture is compared whole, and only under the texture generation it was recorded with.
+// Two lists can also be compared piece by piece: the rectangles where their pixels may differ
+// are then the only ones redrawn and shown.
 #pragma once
 
 #include <SDL.h>
@@ -29,9 +32,22 @@ class DrawList {
                    int indexCount);
 
     size_t commandCount() const { return commands_.size(); }
+    int outputWidth() const { return outputWidth_; }
+    int outputHeight() const { return outputHeight_; }
+
+    // Gives a texture made for drawing its serial number (kept in SDL's user data of the texture).
+    static void TagTexture(SDL_Texture* texture);
 
     // Clears the output to black and draws every command, leaving no clip set.
     void Replay(SDL_Renderer* renderer) const;
+    // The output rectangles where replaying this list may leave other pixels than replaying
+    // `before` left: empty when none, the whole output when the two cannot be compared piece by
+    // piece. A rectangle holds whole every scaled picture it touches, since the renderer samples
+    // a clipped scaled copy differently from a whole one.
+    std::vector<SDL_Rect> ChangedRegions(const DrawList& before) const;
+    // Draws inside the regions only, each cleared to black and then drawn by the commands that
+    // touch it: where they lie, the pixels of a whole replay.
+    void Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions) const;
 
     bool operator==(const DrawList& other) const;
 
@@ -49,11 +65,22 @@ class DrawList {
         uint32_t vertexCount = 0;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        uint64_t serial = 0;
+        // The output pixels it may touch, and whether it scales a picture.
+        SDL_Rect bounds{};
+        bool scaled = false;
+        // Of what it draws, wherever its vertices sit in the list.
+        uint64_t hash = 0;
 
         bool operator==(const Command& other) const;
     };
 
     Command& Add(Kind kind, SDL_Texture* texture, SDL_Color color);
+    // Bounds and hash, once the command's fields are set.
+    void Finish(Command& command);
+    bool SameDrawing(const Command& mine, const DrawList& other, const Command& theirs) const;
+    bool HasUntagged() const;
+    void DrawOne(SDL_Renderer* renderer, const Command& command) const;
 
     int outputWidth_ = 0;
     int outputHeight_ = 0;

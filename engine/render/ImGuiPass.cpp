@@ -46,12 +46,23 @@ bool ImGuiPass::Open(SDL_Window* window, SDL_Renderer* renderer, const std::stri
 }
 
 int ImGuiPass::OnEvent(void* self, SDL_Event* event) {
-    if (static_cast<ImGuiPass*>(self)->open_) ImGui_ImplSDL2_ProcessEvent(event);
+    // Input matters only to a GUI on the screen; without frames, queued text would only pile up.
+    const auto* pass = static_cast<ImGuiPass*>(self);
+    if (pass->open_ && (pass->inFrame_ || pass->drewLast_)) ImGui_ImplSDL2_ProcessEvent(event);
     return 0;
 }
 
 void ImGuiPass::NewFrame() {
-    if (!open_ || inFrame_) return;
+    if (!open_ || armed_) return;
+    armed_ = true;
+    declared_ = false;
+    id_ = 0;
+}
+
+bool ImGuiPass::StartFrame() {
+    if (!armed_) return false;
+    if (inFrame_) return true;
+    // The GUI's own frame starts only once something is declared: most frames declare nothing.
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     viewport_ = Viewport::Fit(static_cast<float>(w), static_cast<float>(h),
@@ -59,13 +70,14 @@ void ImGuiPass::NewFrame() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     inFrame_ = true;
-    declared_ = false;
-    id_ = 0;
+    return true;
 }
 
 bool ImGuiPass::EndFrame() {
-    if (!inFrame_) return false;
-    ImGui::Render();
+    if (!armed_) return false;
+    armed_ = false;
+    rendered_ = inFrame_;
+    if (inFrame_) ImGui::Render();
     inFrame_ = false;
     const bool draw = declared_ || drewLast_;
     drewLast_ = declared_;
@@ -82,12 +94,17 @@ bool ImGuiPass::CreateFontTexture() {
     SDL_UpdateTexture(fontTexture_, nullptr, pixels, 4 * w);
     SDL_SetTextureBlendMode(fontTexture_, SDL_BLENDMODE_BLEND);
     io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture_));
+    // The texture holds the glyphs now: the atlas's pixels and the font file read for it (the
+    // Chinese face, tens of megabytes) are not needed again, as the atlas is never rebuilt.
+    io.Fonts->ClearTexData();
+    io.Fonts->ClearInputData();
+    io.Fonts->TexReady = true;
     return true;
 }
 
 // The draw lists as triangles through SDL's geometry call, each command clipped to its rectangle.
 void ImGuiPass::Render() {
-    if (!open_) return;
+    if (!open_ || !rendered_) return;
     ImDrawData* data = ImGui::GetDrawData();
     if (!data || data->TotalVtxCount == 0) return;
     const ImVec2 scale = data->FramebufferScale;
@@ -127,7 +144,7 @@ Vector2 ImGuiPass::ToWindow(Vector2 p) const {
 }
 
 void ImGuiPass::BeginArea(const Rect& area, const std::string& title) {
-    if (!inFrame_) return;
+    if (!StartFrame()) return;
     declared_ = true;
     const Vector2 at = ToWindow({area.x, area.y});
     ImGui::SetNextWindowPos({at.x, at.y}, ImGuiCond_Always);
@@ -209,7 +226,7 @@ bool ImGuiPass::Button(const std::string& text, float minWidth) {
 }
 
 void ImGuiPass::LabelAt(const Rect& rect, const std::string& text, const Color& color, int32_t fontSize) {
-    if (!inFrame_) return;
+    if (!StartFrame()) return;
     declared_ = true;
     const Vector2 at = ToWindow({rect.x, rect.y});
     const auto rgba = IM_COL32(static_cast<int>(color.r * 255), static_cast<int>(color.g * 255),

@@ -49,12 +49,18 @@ class ImGuiPass : public GuiBackend {
     void Place();
     Vector2 ToWindow(Vector2 screenTopLeft) const;
     bool CreateFontTexture();
+    // Starts ImGui's frame at the first declaration of a game frame; false outside one.
+    bool StartFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* fontTexture_ = nullptr;
     bool open_ = false;
+    // Between NewFrame and EndFrame; inFrame_ once ImGui's own frame started in it.
+    bool armed_ = false;
     bool inFrame_ = false;
+    // The last EndFrame rendered draw data for Render.
+    bool rendered_ = false;
     bool drewLast_ = false;
     bool declared_ = false;
     Viewport viewport_;

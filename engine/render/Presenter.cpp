@@ -257,13 +257,30 @@ void Presenter::DrawFrame() {
 
 bool Presenter::DrawFrameIfChanged() {
     Record();
-    if (!stale_ && recorded_ == shown_) return false;
-    Show();
+    if (stale_) {
+        Show();
+        return true;
+    }
+    std::vector<SDL_Rect> regions = recorded_.ChangedRegions(shown_);
+    if (regions.empty()) return false;
+    const SDL_Rect& first = regions.front();
+    if (regions.size() == 1 && first.x == 0 && first.y == 0 && first.w == recorded_.outputWidth() &&
+        first.h == recorded_.outputHeight()) {
+        Show();
+        return true;
+    }
+    recorded_.Replay(renderer_, regions);
+    stats_.pixelsDrawn = 0;
+    for (const SDL_Rect& r : regions) stats_.pixelsDrawn += static_cast<int64_t>(r.w) * r.h;
+    drawnRegions_ = std::move(regions);
+    std::swap(recorded_, shown_);
     return true;
 }
 
 void Presenter::Show() {
     recorded_.Replay(renderer_);
+    drawnRegions_.assign(1, SDL_Rect{0, 0, recorded_.outputWidth(), recorded_.outputHeight()});
+    stats_.pixelsDrawn = static_cast<int64_t>(recorded_.outputWidth()) * recorded_.outputHeight();
     std::swap(recorded_, shown_);
     stale_ = false;
 }
@@ -345,6 +362,7 @@ void Presenter::Record() {
         Draw(item);
     }
 
+    textures_.EndFrame();
     if (layouts_.size() > kTextCacheLimit) {
         std::erase_if(layouts_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
     }
@@ -726,6 +744,7 @@ Presenter::TextEntry* Presenter::TextTexture(const std::string& text, FontFace f
         if (SDL_Surface* surface =
                 TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            DrawList::TagTexture(entry.texture);
             entry.width = surface->w;
             entry.height = surface->h;
             SDL_FreeSurface(surface);

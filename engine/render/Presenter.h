@@ -37,6 +37,8 @@ struct PresenterStats {
     int32_t graphics = 0;
     int32_t triangles = 0;
     int32_t textPieces = 0;
+    // Output pixels the frame drew: the regions that changed, or the whole output.
+    int64_t pixelsDrawn = 0;
 };
 
 // What the last frame drew that a person would see as broken, each with the widget's path: a
@@ -63,10 +65,12 @@ class Presenter {
     // Places the canvases and rebuilds pending layouts, clears the output to black and draws the
     // frame; the caller presents or reads it.
     void DrawFrame();
-    // The same, but only when the frame would differ from the one drawn last (or that one was
-    // lost); true when it drew, and the caller then presents. Nothing reaches the renderer
-    // otherwise.
+    // The same, but only where the frame would differ from the one drawn last (or whole when that
+    // one was lost); true when it drew, and the caller then presents drawnRegions(). Nothing
+    // reaches the renderer otherwise.
     bool DrawFrameIfChanged();
+    // The output rectangles the last frame drew.
+    const std::vector<SDL_Rect>& drawnRegions() const { return drawnRegions_; }
     // The output lost what was drawn (exposed, reset): the next frame draws whatever it shows.
     void Invalidate() { stale_ = true; }
     // Where the screen was drawn in the output by the last frame.
@@ -156,6 +160,7 @@ class Presenter {
     std::vector<uint8_t> cellOk_;
     DrawList recorded_;
     DrawList shown_;
+    std::vector<SDL_Rect> drawnRegions_;
     bool stale_ = true;
     uint64_t frame_ = 0;
 };

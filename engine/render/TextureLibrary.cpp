@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -23,13 +24,28 @@ TextureLibrary::~TextureLibrary() {
 }
 
 void TextureLibrary::Clear() {
-    for (auto& [name, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [name, entry] : textures_) SDL_DestroyTexture(entry.texture);
     textures_.clear();
     missing_.clear();
     ++generation_;
 }
 
-SDL_Texture* TextureLibrary::Insert(const std::string& name, SDL_Surface* surface) {
+void TextureLibrary::EndFrame() {
+    ++frame_;
+    // Looked over now and then: a texture is released a few frames late at most.
+    if (frame_ % 30 != 0) return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.remakable && it->second.lastFrame + kUnusedFrames < frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+            ++generation_;
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* TextureLibrary::Insert(const std::string& name, SDL_Surface* surface, bool remakable) {
     if (surface == nullptr) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (texture == nullptr) {
@@ -37,12 +53,14 @@ SDL_Texture* TextureLibrary::Insert(const std::string& name, SDL_Surface* surfac
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    DrawList::TagTexture(texture);
     ++generation_;
+    const Entry entry{texture, frame_, remakable};
     if (const auto it = textures_.find(name); it != textures_.end()) {
-        SDL_DestroyTexture(it->second);
-        it->second = texture;
+        SDL_DestroyTexture(it->second.texture);
+        it->second = entry;
     } else {
-        textures_.emplace(name, texture);
+        textures_.emplace(name, entry);
     }
     missing_.erase(name);
     return texture;
@@ -54,17 +72,20 @@ bool TextureLibrary::AddImage(const std::string& name, const std::vector<uint8_t
         Log::Error(std::string("Cannot decode the image: ") + IMG_GetError(), name);
         return false;
     }
-    const bool ok = Insert(name, surface) != nullptr;
+    const bool ok = Insert(name, surface, false) != nullptr;
     SDL_FreeSurface(surface);
     return ok;
 }
 
 bool TextureLibrary::AddSurface(const std::string& name, SDL_Surface* surface) {
-    return Insert(name, surface) != nullptr;
+    return Insert(name, surface, false) != nullptr;
 }
 
 SDL_Texture* TextureLibrary::Get(const std::string& name) {
-    if (const auto it = textures_.find(name); it != textures_.end()) return it->second;
+    if (const auto it = textures_.find(name); it != textures_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
+    }
     if (name.empty() || missing_.count(name) != 0) return nullptr;
     std::vector<uint8_t> bytes;
     if (source_) bytes = source_(name);
@@ -84,7 +105,7 @@ SDL_Texture* TextureLibrary::Get(const std::string& name) {
         }
     }
     SDL_Surface* surface = Decode(bytes);
-    SDL_Texture* texture = Insert(name, surface);
+    SDL_Texture* texture = Insert(name, surface, true);
     if (surface != nullptr) SDL_FreeSurface(surface);
     if (texture == nullptr) {
         Log::Warning("Texture not found; drawn as plain colour", name);

@@ -1,7 +1,8 @@
 // The textures sprites and raw images name, as textures of one renderer. A texture comes from
 // PNG bytes given by name, or from a live texture asset of that name (or an atlas carrying that
 // sheet); a name that cannot be
-// found is reported once and then drawn as plain colour.
+// found is reported once and then drawn as plain colour. A texture made from a source or an asset
+// that no frame has drawn for a while is released, and made again when it is drawn again.
 #pragma once
 
 #include <SDL.h>
@@ -36,16 +37,28 @@ class TextureLibrary {
     SDL_Texture* Get(const std::string& name);
     // Drops every texture (after the renderer's textures were lost, or to reload).
     void Clear();
+    // Counts a drawn frame; textures it can make again that were not asked for in the last
+    // kUnusedFrames frames are released.
+    void EndFrame();
+    static constexpr uint64_t kUnusedFrames = 300;
+    size_t size() const { return textures_.size(); }
     // Raised whenever textures are made or destroyed: a texture seen before at an address may
     // since have been replaced by another there.
     uint64_t generation() const { return generation_; }
 
   private:
-    SDL_Texture* Insert(const std::string& name, SDL_Surface* surface);
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
+        // Made from the source or an asset, so it can be made again; added pixels cannot.
+        bool remakable = false;
+    };
+    SDL_Texture* Insert(const std::string& name, SDL_Surface* surface, bool remakable);
 
     SDL_Renderer* renderer_;
     std::function<std::vector<uint8_t>(const std::string&)> source_;
-    std::map<std::string, SDL_Texture*, std::less<>> textures_;
+    std::map<std::string, Entry, std::less<>> textures_;
+    uint64_t frame_ = 0;
     std::set<std::string, std::less<>> missing_;
     uint64_t generation_ = 0;
 };

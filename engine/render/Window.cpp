@@ -86,7 +86,9 @@ bool Window::Open(const std::string& title, std::string& error) {
         return false;
     }
     SDL_RendererInfo info{};
-    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+    vsync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     UpdateViewport();
     return true;
 }
@@ -139,6 +141,20 @@ bool Window::TakeLostPicture() {
 
 void Window::Present() {
     if (renderer_ != nullptr) SDL_RenderPresent(renderer_);
+}
+
+void Window::Present(const std::vector<SDL_Rect>& regions) {
+    if (renderer_ == nullptr) return;
+    if (!software_ || regions.empty()) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The software renderer draws into the window's surface; presenting it copies the whole
+    // surface to the screen, where only these rectangles changed.
+    SDL_RenderFlush(renderer_);
+    if (SDL_UpdateWindowSurfaceRects(window_, regions.data(), static_cast<int>(regions.size())) != 0) {
+        SDL_RenderPresent(renderer_);
+    }
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/WindowInput.h"
 
@@ -41,6 +42,9 @@ class Window {
     // the renderer reset), so that the next frame must be drawn even if it shows the same.
     bool TakeLostPicture();
     void Present();
+    // Shows only these rectangles of the picture where the renderer draws into the window's own
+    // pixels (SDL's software renderer); a GPU renderer presents the whole frame, which is cheap there.
+    void Present(const std::vector<SDL_Rect>& regions);
 
   private:
     void UpdateViewport();
@@ -50,6 +54,7 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
     WindowInput input_;
     bool vsync_ = false;
+    bool software_ = false;
     bool startedVideo_ = false;
     bool lostPicture_ = true;
 };

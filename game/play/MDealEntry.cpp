@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/object/Objects.h"
+#include "engine/time/Time.h"
 #include "engine/world/World.h"
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
@@ -210,6 +211,10 @@ engine::SceneObject* MDealEntry::Boot(engine::World& world, const std::string& s
     }
     engine::Object::DestroyImmediate(object);
     return nullptr;
+}
+
+void MDealEntry::UseBatchFrames() {
+    engine::Time::setFixedDeltaTime(static_cast<float>(kBatchFrame));
 }
 
 bool MDealEntry::Play(ELevel ladder, int32_t position, EPlayPolicy policy, uint32_t seed,

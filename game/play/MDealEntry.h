@@ -38,6 +38,11 @@ class MDealEntry : public VEntry {
     // level tables; the entry's object, or null with the reason. The caller destroys the object.
     static engine::SceneObject* Boot(engine::World& world, const std::string& streamingAssets,
                                      std::string& error);
+    // The frame time of games played in a batch: what a game waits for (the deal's flights, the
+    // settlement) passes in a few frames, each with one fixed step.
+    static constexpr double kBatchFrame = 0.25;
+    // Sets the fixed step to one a batch frame.
+    static void UseBatchFrames();
     // Deals a level with the seed, runs frame() until play begins and plays it to its end with
     // the policy (seeded alike), writing the moves to log when given; the play is torn down after.
     // False with the reason when the level could not be dealt or never reached play.

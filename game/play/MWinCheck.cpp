@@ -18,7 +18,8 @@
 namespace Lurix {
 
 bool MWinCheck::PlayAllLevels(const std::string& streamingAssets, int32_t seeds,
-                              std::vector<MLevelWins>& levels, std::string& error, std::ostream* out) {
+                              std::vector<MLevelWins>& levels, std::string& error, std::ostream* out,
+                              const std::function<bool(int32_t index)>& take) {
     const auto scratch =
         std::filesystem::temp_directory_path() / ("zuvu-wincheck-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch);
@@ -30,41 +31,39 @@ bool MWinCheck::PlayAllLevels(const std::string& streamingAssets, int32_t seeds,
         engine::World world;
         auto* object = MDealEntry::Boot(world, streamingAssets, error);
         ok = object != nullptr;
+        MDealEntry::UseBatchFrames();
         const std::pair<ELevel, const char*> ladders[] = {{ELevel::AllLevels, "main"},
                                                           {ELevel::ExpertLevels, "expert"},
                                                           {ELevel::ActivityLevels, "event"},
                                                           {ELevel::FestivalLevels, "festival"},
                                                           {ELevel::MonthlyLevels, "monthly"}};
+        int32_t index = -1;
         for (const auto& [ladder, name] : ladders) {
             if (!ok) break;
             const auto rows = V::SheetData<LevelSheetData>(MDealEntry::LadderTable(ladder))->rows();
             int32_t ladderWins = 0;
             int32_t ladderPlays = 0;
             for (size_t position = 1; ok && position <= rows.size(); ++position) {
+                if (take && !take(++index)) continue;
                 MLevelWins level{name, static_cast<int32_t>(position),        rows[position - 1]->key, 0,
                                  0,    IsHard(rows[position - 1]->overrideDP)};
                 for (int32_t seed = 1; ok && seed <= seeds; ++seed) {
                     MPlayOutcome outcome;
                     ok = MDealEntry::Play(
                         ladder, level.position, EPlayPolicy::Greedy, static_cast<uint32_t>(seed),
-                        [&] { world.RunFrame(1.0 / 60.0); }, outcome, error);
+                        [&] { world.RunFrame(MDealEntry::kBatchFrame); }, outcome, error);
                     if (!ok) error = std::string(name) + " level " + std::to_string(position) + ": " + error;
                     level.wins += outcome.won ? 1 : 0;
                     ++level.plays;
                 }
-                if (out && ok) {
-                    *out << level.ladder << " level " << level.position << " (key " << level.key << "): won "
-                         << level.wins << " of " << level.plays << "\n";
-                }
+                if (out && ok) *out << LevelLine(level) << "\n";
                 ladderWins += level.wins;
                 ladderPlays += level.plays;
                 levels.push_back(level);
             }
             // How hard the ladder is for the greedy player, all its levels together.
-            if (out && ok && ladderPlays > 0) {
-                *out << name << " ladder: won " << ladderWins << " of " << ladderPlays << " plays ("
-                     << (100 * ladderWins + ladderPlays / 2) / ladderPlays << "%) with greedy\n";
-            }
+            if (out && ok && ladderPlays > 0 && !take)
+                *out << LadderLine(name, ladderWins, ladderPlays) << "\n";
         }
         MPlayGame::ResetHooks();
         if (object) engine::Object::DestroyImmediate(object);
@@ -72,6 +71,29 @@ bool MWinCheck::PlayAllLevels(const std::string& streamingAssets, int32_t seeds,
     }
     std::filesystem::remove_all(scratch);
     return ok;
+}
+
+std::string MWinCheck::LevelLine(const MLevelWins& level) {
+    return level.ladder + " level " + std::to_string(level.position) + " (key " + std::to_string(level.key) +
+           "): won " + std::to_string(level.wins) + " of " + std::to_string(level.plays);
+}
+
+std::string MWinCheck::LadderLine(const std::string& ladder, int32_t wins, int32_t plays) {
+    return ladder + " ladder: won " + std::to_string(wins) + " of " + std::to_string(plays) + " plays (" +
+           std::to_string((100 * wins + plays / 2) / plays) + "%) with greedy";
+}
+
+void MWinCheck::Print(const std::vector<MLevelWins>& levels, std::ostream& out) {
+    for (size_t i = 0; i < levels.size();) {
+        const std::string& ladder = levels[i].ladder;
+        int32_t wins = 0, plays = 0;
+        for (; i < levels.size() && levels[i].ladder == ladder; ++i) {
+            out << LevelLine(levels[i]) << "\n";
+            wins += levels[i].wins;
+            plays += levels[i].plays;
+        }
+        if (plays > 0) out << LadderLine(ladder, wins, plays) << "\n";
+    }
 }
 
 std::vector<std::string> MWinCheck::UnwinnableLevels(const std::vector<MLevelWins>& levels) {

@@ -40,6 +40,27 @@ UiSpritePtr MakeFrameSprite(Presenter& presenter) {
     return sprite;
 }
 
+// A 7 x 5 texture of stripes, every pixel its own colour: scaled up, a sample taken one pixel
+// off shows.
+UiSpritePtr MakeStripesSprite(Presenter& presenter) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) {
+            SDL_Rect pixel{x, y, 1, 1};
+            SDL_FillRect(s, &pixel,
+                         SDL_MapRGBA(s->format, static_cast<Uint8>(30 * x), static_cast<Uint8>(50 * y),
+                                     static_cast<Uint8>(255 - 30 * x), 255));
+        }
+    }
+    presenter.textures().AddSurface("stripes", s);
+    SDL_FreeSurface(s);
+    auto sprite = std::make_shared<UiSprite>();
+    sprite->name = "stripes";
+    sprite->textureName = "stripes";
+    sprite->rect = Rect(0, 0, 7, 5);
+    return sprite;
+}
+
 class PresenterTest : public RenderTest {
   protected:
     void SetUp() override {
@@ -472,12 +493,23 @@ TEST_F(PresenterRedrawTest, AnUnchangedFrameReachesNothing) {
     EXPECT_FALSE(DrawIfChanged());
 }
 
-TEST_F(PresenterRedrawTest, EveryVisibleChangeDrawsTheFrameAgain) {
+// Each change redraws only where the picture changed, and what the target then holds is what a
+// whole draw of the frame gives, pixel for pixel.
+TEST_F(PresenterRedrawTest, EachChangeDrawsItsRegionsAsAWholeFrameWould) {
     Text* label = MakeText(panel, "Label", 0, 0, 900, 120, "Play");
     SceneObject* buttonObject = MakeImage(panel, "Button", 0, 600, 400, 150, kButton);
     auto* button = buttonObject->GetComponent<Image>();
     auto* framed = MakeImage(panel, "Framed", 0, -600, 300, 300, Color::white())->GetComponent<Image>();
     framed->setSprite(MakeFrameSprite(*presenter));
+    // A picture stretched from its 30 pixels, and a small one that moves over its edge.
+    auto* stretched =
+        MakeImage(panel, "Stretched", -250, 250, 330, 270, Color::white())->GetComponent<Image>();
+    stretched->setSprite(MakeStripesSprite(*presenter));
+    SceneObject* bird = MakeImage(panel, "Bird", -420, 250, 40, 30, kButton);
+    SceneObject* turned = MakeImage(panel, "Turned", 300, 300, 220, 160, Color::white());
+    turned->rectTransform()->setLocalRotation(Quaternion::Euler(0, 0, 30));
+    turned->GetComponent<Image>()->setSprite(MakeStripesSprite(*presenter));
+    SceneObject* moth = MakeImage(panel, "Moth", 380, 300, 30, 20, kButton);
     SceneObject* group = SceneObject::CreateUI("Group", panel);
     MakeImage(group, "Faded", 300, -300, 200, 200, Color::white());
     ASSERT_TRUE(DrawIfChanged());
@@ -487,41 +519,158 @@ TEST_F(PresenterRedrawTest, EveryVisibleChangeDrawsTheFrameAgain) {
     struct Change {
         const char* what;
         std::function<void()> apply;
+        // Whether it is small enough to draw in regions, not the whole output.
+        bool small;
     };
     const std::vector<Change> changes = {
-        {"a colour", [&] { button->setColor(kFill); }},
+        {"a colour", [&] { button->setColor(kFill); }, true},
         {"a place",
          [&] {
              buttonObject->rectTransform()->setAnchoredPosition({10, 600});
-         }},
+         },
+         true},
         {"a size",
          [&] {
              buttonObject->rectTransform()->setSizeDelta({420, 150});
-         }},
-        {"a text", [&] { label->setText("Play!"); }},
-        {"a text's colour", [&] { label->setColor(kButton); }},
+         },
+         true},
+        {"a text", [&] { label->setText("Play!"); }, true},
+        {"a text's colour", [&] { label->setColor(kButton); }, true},
         {"a text moved",
          [&] {
              label->sceneObject()->rectTransform()->setAnchoredPosition({0, 40});
-         }},
-        {"a group's fade", [&] { group->AddComponent<CanvasGroup>()->setAlpha(0.5f); }},
+         },
+         true},
+        {"a group's fade", [&] { group->AddComponent<CanvasGroup>()->setAlpha(0.5f); }, true},
         // Same name, same address perhaps, other pixels.
-        {"a texture replaced", [&] { presenter->textures().AddSurface("frame", blue); }},
+        {"a texture replaced", [&] { presenter->textures().AddSurface("frame", blue); }, true},
         {"a fill amount",
          [&] {
              framed->setType(ImageType::Filled);
              framed->setFillAmount(0.5f);
-         }},
-        {"an object hidden", [&] { buttonObject->SetActive(false); }},
+         },
+         true},
+        {"a bird onto a stretched picture",
+         [&] {
+             bird->rectTransform()->setAnchoredPosition({-400, 250});
+         },
+         true},
+        {"a bird along its edge",
+         [&] {
+             bird->rectTransform()->setAnchoredPosition({-397.5f, 262.25f});
+         },
+         true},
+        {"a bird off it",
+         [&] {
+             bird->rectTransform()->setAnchoredPosition({-480, -100});
+         },
+         true},
+        {"a moth over a turned picture",
+         [&] {
+             moth->rectTransform()->setAnchoredPosition({372.5f, 310.25f});
+         },
+         true},
+        {"a moth along its edge",
+         [&] {
+             moth->rectTransform()->setAnchoredPosition({420, 340});
+         },
+         true},
+        {"a turned picture moved",
+         [&] {
+             turned->rectTransform()->setAnchoredPosition({310, 290});
+         },
+         true},
+        {"a turned picture turned",
+         [&] { turned->rectTransform()->setLocalRotation(Quaternion::Euler(0, 0, 47)); }, true},
+        {"an object hidden", [&] { buttonObject->SetActive(false); }, true},
+        {"an object shown", [&] { buttonObject->SetActive(true); }, true},
+        {"the background", [&] { panel->GetChild(0)->GetComponent<Image>()->setColor(kFrame); }, false},
     };
+    const int64_t whole = static_cast<int64_t>(target->width()) * target->height();
     for (const Change& change : changes) {
         change.apply();
-        Paint();
-        EXPECT_TRUE(DrawIfChanged()) << change.what;
-        EXPECT_FALSE(Painted()) << change.what;
+        ASSERT_TRUE(DrawIfChanged()) << change.what;
+        if (change.small) {
+            EXPECT_LT(presenter->stats().pixelsDrawn, whole / 4) << change.what;
+        }
+        std::vector<Pixel> drawn;
+        drawn.reserve(static_cast<size_t>(whole));
+        for (int y = 0; y < target->height(); ++y) {
+            for (int x = 0; x < target->width(); ++x) drawn.push_back(target->PixelAt(x, y));
+        }
+        presenter->DrawFrame();
+        target->Flush();
+        int differing = 0;
+        int firstX = -1, firstY = -1;
+        for (int y = 0; y < target->height(); ++y) {
+            for (int x = 0; x < target->width(); ++x) {
+                const Pixel a = drawn[static_cast<size_t>(y * target->width() + x)],
+                            b = target->PixelAt(x, y);
+                if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+                if (differing++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << change.what << ": first at " << firstX << "," << firstY;
         EXPECT_FALSE(DrawIfChanged()) << change.what << ", then nothing";
     }
     SDL_FreeSurface(blue);
+}
+
+// Values set again to what they were, or to what draws the same, draw nothing.
+TEST_F(PresenterRedrawTest, TheSamePictureAgainDrawsNothing) {
+    Text* label = MakeText(panel, "Countdown", 0, 0, 900, 120, "01:59");
+    auto* bar = MakeImage(panel, "Bar", 0, -300, 600, 40, kFill)->GetComponent<Image>();
+    bar->setType(ImageType::Filled);
+    bar->setFillAmount(0.5f);
+    ASSERT_TRUE(DrawIfChanged());
+    label->setText("01:59");
+    label->setText(std::string("01:") + "59");
+    EXPECT_FALSE(DrawIfChanged()) << "a label given its own text";
+    bar->setFillAmount(0.5f);
+    EXPECT_FALSE(DrawIfChanged()) << "a bar given its own fill";
+    label->setText("01:58");
+    EXPECT_TRUE(DrawIfChanged());
+    EXPECT_GT(presenter->stats().pixelsDrawn, 0);
+    EXPECT_LT(presenter->stats().pixelsDrawn, 540 * 120) << "the label's own box, not the screen";
+}
+
+// Textures no frame asked for are released after a while and made again when asked for; pixels
+// added by hand, which could not be made again, stay.
+TEST_F(PresenterTest, UndrawnTexturesAreReleasedAndMadeAgain) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 25, 204, 51, 255));
+    std::vector<uint8_t> png(4096);
+    SDL_RWops* rw = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    ASSERT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
+    png.resize(static_cast<size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    TextureLibrary& textures = presenter->textures();
+    textures.AddSurface("added", s);
+    SDL_FreeSurface(s);
+    int made = 0;
+    textures.setSource([&](const std::string& name) {
+        if (name != "leaf") return std::vector<uint8_t>{};
+        ++made;
+        return png;
+    });
+    ASSERT_NE(textures.Get("leaf"), nullptr);
+    EXPECT_EQ(textures.size(), 2u);
+    for (uint64_t i = 0; i < TextureLibrary::kUnusedFrames; ++i) {
+        if (i % 100 == 0) {
+            ASSERT_NE(textures.Get("leaf"), nullptr);
+        }
+        textures.EndFrame();
+    }
+    EXPECT_EQ(textures.size(), 2u) << "asked for within the last frames";
+    for (uint64_t i = 0; i < TextureLibrary::kUnusedFrames + 60; ++i) textures.EndFrame();
+    EXPECT_EQ(textures.size(), 1u);
+    EXPECT_NE(textures.Get("added"), nullptr);
+    EXPECT_EQ(made, 1);
+    EXPECT_NE(textures.Get("leaf"), nullptr);
+    EXPECT_EQ(made, 2);
 }
 
 TEST(FontLibraryTest, MissingFontIsAClearError) {
