@@ -46,7 +46,7 @@ TEST(MArchiveModule, MembersAreWrittenInSavedOrderAfterTheFrameworksOwn) {
     const auto json = engine::Json::parse(Saved(MArchiveModule()));
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    ASSERT_EQ(keys.size(), 8u + 193u);
+    ASSERT_EQ(keys.size(), 8u + 195u);
     EXPECT_EQ(keys[0], "bind_platform_name");
     EXPECT_EQ(keys[7], "_logCacheList");
     EXPECT_EQ(keys[8], "SendLevel3ToMainSceneGuideDesignEvent");
