@@ -172,10 +172,13 @@ void MBuildingTipsComponent::Change2WaitClickFinish() {
 void MBuildingTipsComponent::UpdateInBuild() {
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (_view == nullptr || !_buildingData || !archive) return;
-    const int32_t whole =
-        MTools::SecondsUntil(_buildingData->waitClickFinishDT().ticks(), archive->currentLocalDT().ticks());
-    const double seconds = whole;
-    if (seconds < 0) {
+    const int64_t end = _buildingData->waitClickFinishDT().ticks();
+    const int64_t now = archive->currentLocalDT().ticks();
+    // In doubles and through the checked difference: far-apart ticks neither overflow nor wrap.
+    const double tps = static_cast<double>(engine::DateTime::TicksPerSecond);
+    const double seconds = static_cast<double>(end) / tps - static_cast<double>(now) / tps;
+    const int32_t whole = MTools::SecondsUntil(end, now);
+    if (end < now) {
         ChangeButtonState(_view->doing_node_button.get(), false, nullptr);
         return;
     }
