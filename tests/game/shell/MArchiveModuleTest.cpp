@@ -223,7 +223,9 @@ TEST(ArchiveReaderFuzz, DamagedStoredArchivesAreKeptAndNeverCrashTheReader) {
             EXPECT_NO_THROW(archive = VArchiveModule::LoadStoredOrNew<MArchiveModule>());
             if (!archive) return;
             const bool backedUp = store.memory().size() == 2;
-            EXPECT_EQ(backedUp, !log.entries().empty())
+            // Values read but out of range are repaired with a warning; a text that did not read is
+            // an error.
+            EXPECT_EQ(backedUp, !log.Messages(engine::LogLevel::Error).empty())
                 << "a backup exactly when the log says the text did not read";
             for (const auto& [key, value] : store.memory().entries()) {
                 EXPECT_TRUE(value == engine::StoredValue(text))
