@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/ScratchFolder.h"
 #include "engine/storage/Storage.h"
 #include "engine/world/World.h"
 #include "game/play/MDealEntry.h"
@@ -69,11 +70,15 @@ int RunDeal(const AppOptions& options) {
         return 1;
     }
     const std::string streaming = options.packageDir + "/StreamingAssets";
-    // Nothing of the player's own data is read or written.
-    const auto scratch = std::filesystem::temp_directory_path() / ("zuvu-deal-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(scratch);
+    // Nothing of the player's own data is read or written; a stop signal removes the scratch.
+    engine::ScratchFolder::InstallStopHandler();
+    const engine::ScratchFolder scratch("zuvu-deal-");
+    if (!scratch.ok()) {
+        std::cerr << "zuvu: " << scratch.error() << "\n";
+        return 1;
+    }
     engine::Application::setStreamingAssetsPath(streaming);
-    engine::Application::setPersistentDataPath(scratch.string());
+    engine::Application::setPersistentDataPath(scratch.path());
     engine::KeyValueStore::UseMemory();
     engine::Random::SetSeed(options.seed);
 
@@ -103,11 +108,11 @@ int RunDeal(const AppOptions& options) {
         if (object) engine::Object::DestroyImmediate(object);
         world.RunFrame(kFrame);
     }
-    std::filesystem::remove_all(scratch);
     return code;
 }
 
 int RunCheckWins(const AppOptions& options) {
+    engine::ScratchFolder::InstallStopHandler();
     std::vector<Lurix::MLevelWins> levels;
     std::string error;
     const std::string streaming = options.packageDir + "/StreamingAssets";

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -68,13 +69,38 @@ bool SplitAssignment(std::string_view s, std::string_view& left, std::string_vie
 }
 
 // Script text echoed in a message, cut to a readable length: a line may be megabytes long.
+// Bytes that are no text (control bytes, broken UTF-8) are shown as \\xNN, so an error line never
+// carries raw bytes to the terminal.
 std::string Echo(std::string_view s) {
     constexpr size_t kMaxEcho = 80;
-    if (s.size() <= kMaxEcho) return std::string(s);
-    size_t cut = kMaxEcho;
-    // Not inside a UTF-8 sequence.
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(s.substr(0, cut)) + "... (" + std::to_string(s.size()) + " bytes)";
+    const size_t shown = std::min(s.size(), kMaxEcho);
+    std::string out;
+    size_t i = 0;
+    while (i < shown) {
+        const auto byte = static_cast<unsigned char>(s[i]);
+        size_t length = byte < 0x80                   ? 1
+                        : byte >= 0xF0 && byte < 0xF5 ? 4
+                        : byte >= 0xE0                ? 3
+                        : byte >= 0xC2                ? 2
+                                                      : 0;
+        for (size_t k = 1; length > 1 && k < length; ++k) {
+            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) length = 0;
+        }
+        if (length == 1 && byte >= 0x20 && byte != 0x7f) {
+            out += static_cast<char>(byte);
+        } else if (length > 1) {
+            out.append(s.substr(i, length));
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+            length = 1;
+        }
+        i += length;
+    }
+    if (s.size() > kMaxEcho) out += "... (" + std::to_string(s.size()) + " bytes)";
+    return out;
 }
 
 // A step's JSON value nests at most this deep; comparing and printing it recurse.
@@ -404,12 +430,20 @@ ParsedScript ParseScript(std::string_view text) {
 }
 
 ParsedScript ParseScriptFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto fail = [&](std::string why) {
         ParsedScript parsed;
-        parsed.error = ScriptError{0, "cannot read " + path};
+        parsed.error = ScriptError{0, std::move(why)};
         return parsed;
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return fail(path + " is a folder, not a script file");
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxScriptBytes) {
+        return fail(path + " is " + std::to_string(size) + " bytes; a script is at most " +
+                    std::to_string(kMaxScriptBytes) + " bytes");
     }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail("cannot read " + path);
     std::ostringstream text;
     text << in.rdbuf();
     return ParseScript(text.str());

@@ -104,7 +104,9 @@ struct ParsedScript {
 
 // Pure: reads the script text, one step a line; blank lines and '#' comments are skipped.
 ParsedScript ParseScript(std::string_view text);
-// The same for a file; a file that cannot be read is an error on line 0.
+// The same for a file; a file that cannot be read, a folder or a file over kMaxScriptBytes is an
+// error on line 0.
+inline constexpr uintmax_t kMaxScriptBytes = 1024 * 1024;
 ParsedScript ParseScriptFile(const std::string& path);
 
 // What a step needs from the loop that runs the game: pausing the way the window would, an

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -283,6 +284,17 @@ std::string PrepareDataFolder(const std::string& data) {
     return {};
 }
 
+// $ZUVU_STORE_PAGE_LIMIT caps the store file at that many pages, as a full disk would: a way to
+// try the game's handling of failed saves on any machine, as root too.
+void LimitStoreFromEnvironment() {
+    const char* text = std::getenv("ZUVU_STORE_PAGE_LIMIT");
+    if (text == nullptr || *text == '\0') return;
+    const int pages = std::atoi(text);
+    if (auto* sqlite = dynamic_cast<engine::SqliteKeyValueBackend*>(engine::KeyValueStore::backend().get())) {
+        if (pages > 0) sqlite->LimitPages(pages);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -330,12 +342,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::KeyValueStore::UseBackend(std::move(store));
+    LimitStoreFromEnvironment();
 
     // The phone's SDK is stood in for by the desktop services.
     engine::DeviceBridge::SetDeviceSide(
         std::make_shared<engine::DesktopDeviceSide>(Lurix::HalcySdk::kAgentClass));
     const std::vector<std::string> expectedLog = app::ExpectedLogLines(script.steps);
     int code = options.headless ? RunHeadless(options, script) : RunWindow(options, script);
+    if (engine::KeyValueStore::lastSaveFailed()) {
+        // The log said why, once; the player's last progress is not on disk.
+        std::cerr << "zuvu: the last save failed; the store keeps the save before it\n";
+        if (code == 0) code = 1;
+    }
     engine::DeviceBridge::Reset();
     engine::KeyValueStore::Close();
     engine::Net::Shutdown();

@@ -231,11 +231,14 @@ void NetWorker::Finish(std::shared_ptr<Transfer> transfer) {
 }
 
 void NetWorker::Run() {
-    // A peer that closes early must give an error, not a signal that ends the process.
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    // A peer that closes early must give an error, not a signal that ends the process. Stop
+    // signals go to the main thread, whose handler stops what it is doing (and its writes).
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGPIPE);
+    sigaddset(&blocked, SIGTERM);
+    sigaddset(&blocked, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
 
     std::map<CURL*, std::unique_ptr<Active>> running;
     while (true) {

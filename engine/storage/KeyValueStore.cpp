@@ -54,8 +54,17 @@ void KeyValueStore::DeleteKey(const std::string& key) {
 void KeyValueStore::DeleteAll() {
     current()->DeleteAll();
 }
+namespace {
+bool g_lastSaveFailed = false;
+}  // namespace
+
 bool KeyValueStore::Save() {
-    return current()->Save();
+    g_lastSaveFailed = !current()->Save();
+    return !g_lastSaveFailed;
+}
+
+bool KeyValueStore::lastSaveFailed() {
+    return g_lastSaveFailed;
 }
 
 bool KeyValueStore::UseSqlite(const std::string& path) {
@@ -81,6 +90,7 @@ std::shared_ptr<KeyValueBackend> KeyValueStore::backend() {
 
 void KeyValueStore::Close() {
     UseMemory();
+    g_lastSaveFailed = false;
 }
 
 }  // namespace engine

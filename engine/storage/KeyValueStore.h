@@ -25,6 +25,8 @@ class KeyValueStore {
     // Commits every write since the last Save in one transaction. False on failure, the writes
     // kept for the next Save.
     static bool Save();
+    // The last Save failed: what it held is not on disk (a run that ends so should say so).
+    static bool lastSaveFailed();
 
     // Switches to the SQLite file at path (e.g. <persistentDataPath>/prefs.sqlite). On failure
     // the store runs in memory, the reason logged, and this returns false.

@@ -301,12 +301,18 @@ bool SqliteKeyValueBackend::Save() {
     if (Execute("BEGIN IMMEDIATE", &error) && WriteChanges(error) && Execute("COMMIT", &error)) {
         dirty_.clear();
         clearAll_ = false;
+        if (saveFailing_) Log::Info("Key-value store " + path_ + ": saves again");
+        saveFailing_ = false;
         return true;
     }
     // SQLite has rolled back on its own after some failures (a full disk); rolling back again
     // would only add a second, misleading error.
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    Log::Error("Key-value store " + path_ + ": save failed, the store keeps its last save: " + error);
+    // Once a run of failures: a full disk stays full for every save after it.
+    if (!saveFailing_) {
+        Log::Error("Key-value store " + path_ + ": save failed, the store keeps its last save: " + error);
+    }
+    saveFailing_ = true;
     return false;
 }
 

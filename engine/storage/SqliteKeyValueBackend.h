@@ -61,6 +61,8 @@ class SqliteKeyValueBackend : public KeyValueBackend {
     bool clearAll_ = false;
     // Set by a failed Check.
     bool damaged_ = false;
+    // The last Save failed (and was logged): the next failures are not logged again.
+    bool saveFailing_ = false;
 };
 
 }  // namespace engine

@@ -267,7 +267,6 @@ void VEntry::OnPackAssetCachedComplete(bool complete) {
     if (!complete) {
         const std::string line = "游戏安装包内没有读取到一套完整的资源……";
         V::LogError(line);
-        engine::Log::StandardOutput(line);
     }
     const int32_t index = _archiveModule ? _archiveModule->request_asset_batch_index() : 0;
     _gameMachine->Enter<VAssetsCacheState>(std::make_shared<VAssetsCacheStateArgs>(
@@ -279,7 +278,6 @@ void VEntry::OnCDNAssetCachedComplete(bool complete) {
     if (!complete) {
         const std::string line = "CDN服务器没有更新到一套完整的资源……";
         V::LogError(line);
-        engine::Log::StandardOutput(line);
     }
     OnAssetsUpdateComplete();
 }
@@ -292,12 +290,10 @@ void VEntry::OnAssetsUpdateComplete() {
             engine::KeyValueStore::GetInt(ToString(EPlayerPrefs::Valid_asset_batch_from_server), 0) > 0
                 ? "True"
                 : "False";
-        engine::Log::StandardOutput("游戏使用的有效资源本本号," + version + ",是服务器资源吗? " + flag);
         V::Log("游戏使用的有效资源本本号," + version + ",是服务器资源吗 " + flag);
     } else {
-        const std::string line = "当前采用运行时缓存资源策略……";
-        engine::Log::StandardOutput(line);
-        V::Log(line);
+        // The log only (standard error): standard output is the batch commands' own.
+        V::Log("当前采用运行时缓存资源策略……");
     }
     const auto scenes = V::SceneLoaderModule();
     const float start = packAssetProgressTotal() + cdnAssetProgressTotal();

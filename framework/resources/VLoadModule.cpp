@@ -52,6 +52,21 @@ std::shared_ptr<VManifestPool> VLoadModule::manifestPool() {
     return _manifestPool;
 }
 
+bool VLoadModule::IsListed(const std::string& configPath) {
+    const VClientSetting* setting = VClientSetting::instance();
+    const auto pool = V::Pool<VManifestPool>();
+    if (!setting || !pool) return true;
+    for (const auto& folder : setting->bundleFolders()) {
+        if (configPath.size() <= folder.size() || configPath.compare(0, folder.size(), folder) != 0 ||
+            configPath[folder.size()] != '/')
+            continue;
+        const engine::BundleManifest* manifest = pool->GetManifest(folder);
+        return manifest == nullptr ||
+               manifest->Contains(std::string_view(configPath).substr(folder.size() + 1));
+    }
+    return true;
+}
+
 std::shared_ptr<VBundle> VLoadModule::FindBundle(const std::string& configPath) {
     const std::string folder = VClientSetting::GetManifestFolderName(configPath);
     const std::string name =

@@ -38,6 +38,9 @@ class VLoadModule : public VModule {
     static const std::vector<std::shared_ptr<VBundle>>& loadingBundleList() { return _loadingBundleList; }
     // The registered bundle of a short path, or null.
     static std::shared_ptr<VBundle> FindBundle(const std::string& configPath);
+    // False only when the manifest of the path's folder is loaded and does not list it: a
+    // question asked before anything is paid for what the path stands for. Logs nothing.
+    static bool IsListed(const std::string& configPath);
     float loadingProgress() const { return _progress; }
 
     engine::Event<> onEnterLoading;

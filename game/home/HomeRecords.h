@@ -162,7 +162,11 @@ class MAllCropDynamicData : public MAllDynamicData<MCropDynamicData> {
   public:
     bool opened = false;
     int64_t preGatherTicks = 0;
-    ENGINE_FIELDS_DERIVED(MAllCropDynamicData, MAllDynamicData<MCropDynamicData>, opened, preGatherTicks)
+    // The latest clock reading the crops have seen: they grow only as the clock passes it, so a
+    // clock set back and then forward again ripens nothing twice.
+    int64_t lastSeenTicks = 0;
+    ENGINE_FIELDS_DERIVED(MAllCropDynamicData, MAllDynamicData<MCropDynamicData>, opened, preGatherTicks,
+                          lastSeenTicks)
 };
 
 enum class TaskEvent : int32_t { Start = 0, Finish = 1, Complete = 2 };

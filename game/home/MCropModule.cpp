@@ -39,6 +39,14 @@ engine::DateTime MCropModule::Now() const {
     return archive ? archive->currentLocalDT() : engine::Clock::LocalNow();
 }
 
+engine::DateTime MCropModule::GrowthNow() const {
+    const engine::DateTime now = Now();
+    MAllCropDynamicData* store = Store();
+    if (!store) return now;
+    store->lastSeenTicks = std::max(store->lastSeenTicks, now.ticks());
+    return engine::DateTime(store->lastSeenTicks);
+}
+
 void MCropModule::SetPreGather(engine::DateTime when) {
     _preGatherDT = when;
     if (MAllCropDynamicData* store = Store()) store->preGatherTicks = when.ticks();
@@ -80,7 +88,7 @@ void MCropModule::InitAfterSheetLoadComplete() {
     }
     if (store->preGatherTicks == 0) return;
     _preGatherDT = engine::DateTime(store->preGatherTicks);
-    const int64_t elapsed = Now().ticks() - _preGatherDT.ticks();
+    const int64_t elapsed = GrowthNow().ticks() - _preGatherDT.ticks();
     _gatherAble = elapsed >= static_cast<int64_t>(GetCropGrowUpSecond()) * engine::DateTime::TicksPerSecond;
     _currenCropPhase = PhaseOf(elapsed);
 }
@@ -92,9 +100,8 @@ void MCropModule::DoUpdate() {
     const int32_t frame = engine::Time::frameCount();
     // Polled, not scheduled: most frames read no clock at all.
     if (frame % kClockCheckFrames != 0 && frame % kPollFrames != 0) return;
-    const engine::DateTime now = Now();
-    // A clock set back before the last gather starts the growth again from now.
-    if (frame % kClockCheckFrames == 0 && now.ticks() < store->preGatherTicks) SetPreGather(now);
+    // A clock set back holds the growth where it was until the clock passes its latest reading again.
+    const engine::DateTime now = GrowthNow();
     if (_gatherAble || frame % kPollFrames != 0) return;
 
     const int64_t elapsed = now.ticks() - _preGatherDT.ticks();
@@ -128,13 +135,13 @@ void MCropModule::UnchainCrop(int32_t cropKey) {
 void MCropModule::Mature() {
     MAllCropDynamicData* store = Store();
     if (!store || store->dynamicDataList.empty() || _gatherAble) return;
-    SetPreGather(Now().AddTicks(-static_cast<int64_t>(MDefine::CROP_GROW_UP_SECOND) *
-                                engine::DateTime::TicksPerSecond));
+    SetPreGather(GrowthNow().AddTicks(-static_cast<int64_t>(MDefine::CROP_GROW_UP_SECOND) *
+                                      engine::DateTime::TicksPerSecond));
 }
 
 void MCropModule::Gather() {
     if (!_gatherAble) return;
-    SetPreGather(Now());
+    SetPreGather(GrowthNow());
     _gatherAble = false;
     onGatherAble(false);
 }

@@ -67,6 +67,8 @@ class MCropModule : public VModule {
 
   private:
     MAllCropDynamicData* Store() const;
+    // The clock as the crops count it: never earlier than the latest reading they have seen.
+    engine::DateTime GrowthNow() const;
     engine::DateTime Now() const;
     float AreaAddation(int32_t sceneKey, int32_t areaKey) const;
     // Adds a crop's income to its scene and area; false when its Crops or Area row is missing.

@@ -23,6 +23,17 @@ enum class EABTest : int32_t { None = 0, TeamA = 1, TeamB = 2 };
 
 class LevelRowData;
 
+// The entry payment of a level not dealt yet: kept with the payment in one save, and cleared
+// once the level is dealt, so a launch that finds it knows the player paid for nothing.
+struct UnplayedEntry {
+    // The ladder index of the level paid for; 0 when nothing is owed.
+    int32_t level = 0;
+    // The item paid with and how many.
+    int32_t item = 0;
+    int32_t num = 0;
+    ENGINE_FIELDS(UnplayedEntry, level, item, num)
+};
+
 // The player's record of one level: wins, losses, entries and the level's own difficulty
 // override. The counts change only through Win, Lost, Break and Entry.
 class MLevelDynamicData {

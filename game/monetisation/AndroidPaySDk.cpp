@@ -18,6 +18,7 @@
 #include "game/monetisation/tables/SaleSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MStatisticsModule.h"
+#include "game/shell/MTools.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 namespace Lurix {
@@ -62,11 +63,29 @@ void AndroidPaySDk::Init(bool activity) {
     engine::DeviceBridge::CallActivity("init", engine::Json::array({ids}));
 }
 
-void AndroidPaySDk::Pay(int32_t productKey) {
+bool AndroidPaySDk::Pay(int32_t productKey) {
     const auto row = V::SheetData<ProductSheetData>()->GetRowData(productKey, true);
-    if (!row || !_sdkjo) return;
-    _pending.push_back({row->googleplay, std::make_shared<const ProductRowData>(*row)});
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (!row || !_sdkjo || !archive) return false;
+    if (_open) {
+        V::LogWarning("AndroidPaySDk: the purchase of " + *_open + " is still open; " + row->googleplay +
+                      " is not started");
+        return false;
+    }
+    PendingPurchase pending;
+    pending.productId = row->googleplay;
+    pending.piggyAmount = row->type == 3 ? std::max(archive->PiggyCoinAmount(), 0) : 0;
+    pending.row = *row;
+    // Every started purchase is kept until its result; one of an earlier run that never got one
+    // may still be answered, so it stays, up to kMaxKeptPurchases (the oldest go first).
+    std::vector<PendingPurchase> list = archive->pendingPurchases();
+    list.push_back(std::move(pending));
+    if (list.size() > kMaxKeptPurchases) list.erase(list.begin(), list.end() - kMaxKeptPurchases);
+    archive->setPendingPurchases(list);
+    archive->SaveAll();
+    _open = row->googleplay;
     engine::DeviceBridge::CallActivity("buyItem", engine::Json::array({row->googleplay}));
+    return true;
 }
 
 void AndroidPaySDk::ReportFailedPurchase(int32_t productKey) {
@@ -83,9 +102,39 @@ void AndroidPaySDk::PurchaseSuccess(int32_t productKey) {
     if (row) Grant(*row);
 }
 
+namespace {
+
+const PendingPurchase* FindPending(const MArchiveModule* archive, const std::string& productId) {
+    if (!archive) return nullptr;
+    for (const auto& pending : archive->pendingPurchases()) {
+        if (pending.productId == productId) return &pending;
+    }
+    return nullptr;
+}
+
+// Drops the oldest (or, with newest, the latest) kept purchase of the product; true when there
+// was one.
+bool DropPending(MArchiveModule& archive, const std::string& productId, bool newest = false) {
+    std::vector<PendingPurchase> list = archive.pendingPurchases();
+    const auto same = [&](const PendingPurchase& p) { return p.productId == productId; };
+    if (newest) {
+        const auto it = std::find_if(list.rbegin(), list.rend(), same);
+        if (it == list.rend()) return false;
+        list.erase(std::next(it).base());
+    } else {
+        const auto it = std::find_if(list.begin(), list.end(), same);
+        if (it == list.end()) return false;
+        list.erase(it);
+    }
+    archive.setPendingPurchases(list);
+    return true;
+}
+
+}  // namespace
+
 int32_t AndroidPaySDk::KeyOf(const std::string& productId) const {
-    for (const auto& pending : _pending) {
-        if (pending.productId == productId) return pending.row->key;
+    if (const PendingPurchase* pending = FindPending(V::ArchiveModule<MArchiveModule>().get(), productId)) {
+        return pending->row.key;
     }
     for (const auto& row : _data) {
         if (row->googleplay == productId) return row->key;
@@ -94,14 +143,15 @@ int32_t AndroidPaySDk::KeyOf(const std::string& productId) const {
 }
 
 bool AndroidPaySDk::isWaiting(const std::string& productId) const {
-    return std::any_of(_pending.begin(), _pending.end(),
-                       [&](const Pending& p) { return p.productId == productId; });
+    return FindPending(V::ArchiveModule<MArchiveModule>().get(), productId) != nullptr;
 }
 
 void AndroidPaySDk::Forget(const std::string& productId) {
-    const auto it = std::find_if(_pending.begin(), _pending.end(),
-                                 [&](const Pending& p) { return p.productId == productId; });
-    if (it != _pending.end()) _pending.erase(it);
+    // A failure or cancel answers this run's purchase, the latest of that product.
+    const bool ours = _open == productId;
+    if (ours) _open.reset();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (archive && DropPending(*archive, productId, ours)) archive->SaveAll();
 }
 
 bool AndroidPaySDk::GrantVerified(const std::string& productId, const std::string& orderId,
@@ -110,29 +160,29 @@ bool AndroidPaySDk::GrantVerified(const std::string& productId, const std::strin
         if (why) *why = reason;
         return false;
     };
-    const auto it = std::find_if(_pending.begin(), _pending.end(),
-                                 [&](const Pending& p) { return p.productId == productId; });
-    if (it == _pending.end()) return fail("no purchase of that product was started");
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (!archive) return fail("no archive");
+    const PendingPurchase* found = FindPending(archive.get(), productId);
+    if (!found) return fail("no purchase of that product was started");
     if (orderId.empty() || !engine::PurchaseSignature::Verify({productId, orderId, "true"}, signature)) {
         return fail("the store's signature does not check");
     }
-    const auto archive = V::ArchiveModule<MArchiveModule>();
-    if (!archive) return fail("no archive");
     std::vector<std::string> granted = archive->grantedOrderIds();
     if (std::find(granted.begin(), granted.end(), orderId) != granted.end()) {
         return fail("that order was granted before");
     }
-    const std::shared_ptr<const ProductRowData> row = it->row;
-    _pending.erase(it);
+    const PendingPurchase pending = *found;
+    if (_open == productId) _open.reset();
+    DropPending(*archive, productId);
     granted.push_back(orderId);
     archive->setGrantedOrderIds(granted);
-    Grant(*row);
+    Grant(pending.row, pending.piggyAmount);
     // The order and what it granted are kept together.
     archive->SaveAll();
     return true;
 }
 
-void AndroidPaySDk::Grant(const ProductRowData& row) {
+void AndroidPaySDk::Grant(const ProductRowData& row, int32_t piggyAmount) {
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!archive) return;
     switch (row.type) {
@@ -142,14 +192,14 @@ void AndroidPaySDk::Grant(const ProductRowData& row) {
         case 2:
             GrantSalePack(row, *archive);
             break;
-        case 3:
-            if (const auto piggy = V::Module<MPiggyModule>()) {
-                archive->setWaitToObtainPiggyCoin(piggy->TakePurchasedAmount());
-                piggy->onPurchaseSuccess.Invoke();
-            } else {
-                archive->setWaitToObtainPiggyCoin(archive->PiggyCoinAmount());
-            }
+        case 3: {
+            // Added to what waits: a second bank bought before the first paid out is paid too.
+            const int32_t amount = piggyAmount >= 0 ? piggyAmount : archive->PiggyCoinAmount();
+            archive->setWaitToObtainPiggyCoin(
+                MTools::SaturatingAdd(archive->WaitToObtainPiggyCoin(), amount));
+            if (const auto piggy = V::Module<MPiggyModule>()) piggy->onPurchaseSuccess.Invoke();
             break;
+        }
         case 4:
             GrantSpecial(row, *archive);
             break;
@@ -265,7 +315,7 @@ void AndroidPaySDk::GrantSpecial(const ProductRowData& row, MArchiveModule& arch
 void AndroidPaySDk::ResetForTests() {
     _sdkjo = false;
     _data.clear();
-    _pending.clear();
+    _open.reset();
 }
 
 }  // namespace Lurix

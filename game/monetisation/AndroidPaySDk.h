@@ -1,12 +1,15 @@
 // The purchase bridge: tells the device's store which products exist, starts the purchase of one,
-// and grants what a bought product stands for by its Product row. A success is granted only for a
-// purchase this game started, of that product, with a store record whose signature checks and an
-// order id never granted before (kept in the archive), and from the row the purchase started with;
-// a replayed or forged result grants nothing.
+// and grants what a bought product stands for by its Product row. One purchase is open at a time:
+// a press while one waits for the store starts nothing and leaves the open one alone. Started
+// purchases are kept in the archive until their result, so a result after a restart is granted. A success is
+// granted only for a purchase this game started, of that product, with a store record whose signature checks
+// and an order id never granted before (kept in the archive), and from the row the purchase started with; a
+// replayed or forged result grants nothing.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,14 +29,20 @@ class AndroidPaySDk {
     static constexpr int32_t kPopupTitleText = 100902;
     static constexpr int32_t kPopupMsgText = 100903;
     static constexpr int32_t kPopupButtonText = 100906;
+    // Started purchases kept in the archive for their result, at most.
+    static constexpr size_t kMaxKeptPurchases = 20;
 
     static AndroidPaySDk& instance();
 
     // Keeps whether a device is there (the current activity), takes the Product table's rows and
     // sends the device their store ids joined by ",".
     void Init(bool activity);
-    // Starts the store purchase of the row the table has now; a key without a row sends nothing.
-    void Pay(int32_t productKey);
+    // Starts the store purchase of the row the table has now and keeps it in the archive (saved);
+    // false, sending nothing, for a key without a row, without a device or archive, or while
+    // another purchase of this run waits for its result.
+    bool Pay(int32_t productKey);
+    // A purchase of this run waits for the store's answer.
+    bool isBusy() const { return _open.has_value(); }
     // Grants a product by the table as it reads now (key 0 or a missing row: nothing).
     void PurchaseSuccess(int32_t productKey);
 
@@ -54,18 +63,13 @@ class AndroidPaySDk {
     const std::vector<std::shared_ptr<ProductRowData>>& data() const { return _data; }
     bool isWaiting(const std::string& productId) const;
 
-    // The grant by type; public for the panels' tests.
-    static void Grant(const ProductRowData& row);
+    // The grant by type; public for the panels' tests. piggyAmount: what a piggy bank purchase pays
+    // (below 0: the bank's savings now).
+    static void Grant(const ProductRowData& row, int32_t piggyAmount = -1);
 
     void ResetForTests();
 
   private:
-    struct Pending {
-        std::string productId;
-        // A copy: what is granted is what the player was offered.
-        std::shared_ptr<const ProductRowData> row;
-    };
-
     static void GrantItemPack(const ProductRowData& row, MArchiveModule& archive);
     static void GrantSpecial(const ProductRowData& row, MArchiveModule& archive);
     // The items of the first Sale row naming the product; its running count-down ends.
@@ -73,7 +77,8 @@ class AndroidPaySDk {
 
     bool _sdkjo = false;
     std::vector<std::shared_ptr<ProductRowData>> _data;
-    std::vector<Pending> _pending;
+    // The product id of this run's purchase that waits for the store.
+    std::optional<std::string> _open;
 };
 
 }  // namespace Lurix

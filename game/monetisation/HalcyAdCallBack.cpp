@@ -2,6 +2,7 @@
 #include "game/monetisation/HalcyAdCallBack.h"
 
 #include "framework/core/V.h"
+#include "framework/data/VArchiveModule.h"
 
 namespace Lurix {
 
@@ -71,6 +72,9 @@ void HalcyAdCallBack::Dispatch(const std::string& json) {
         if (method == QVADMethod::onRewarded) {
             VideoCallBackSuccess();
             OnRewardVideoADCallBack.Invoke(args);
+            // What the video granted is saved as it arrives: a phone may end a backgrounded game
+            // at any moment after.
+            if (const auto archive = V::ArchiveModule()) archive->SaveAll();
         }
         if (method == QVADMethod::onAdClicked) OnClickVideoADCallBack.Invoke(args);
     }

@@ -101,15 +101,7 @@ void MPiggyModule::DrawMoney() {
     if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
     const auto row = currentData();
     if (!row || !_archive) return;
-    _purchaseAmount = _archive->PiggyCoinAmount();
     HalcySingleton<HalcySdk>::Instance().pay(row->productID);
-}
-
-int32_t MPiggyModule::TakePurchasedAmount() {
-    const int32_t saved = _archive ? _archive->PiggyCoinAmount() : 0;
-    const int32_t amount = _purchaseAmount >= 0 ? _purchaseAmount : saved;
-    _purchaseAmount = -1;
-    return amount;
 }
 
 void MPiggyModule::OnPurchaseSuccess() {

@@ -47,11 +47,9 @@ class MPiggyModule : public VModule {
     // Saves won coins (scaled by the stage with doScale), up to the maximum; reaching the minimum
     // starts the saving period, which is never extended.
     void SaveMoney(int32_t num, bool doScale);
-    // Starts the purchase of the bank at the current stage's product.
+    // Starts the purchase of the bank at the current stage's product; it pays the coins saved
+    // now, even when the period ends before the store answers. Nothing while a purchase is open.
     void DrawMoney();
-    // The coins a finished purchase pays: those saved when it started, even when the period ended
-    // before the store answered; without a started purchase, those saved now.
-    int32_t TakePurchasedAmount();
     // Closes the bank panel and opens the award panel.
     void OnPurchaseSuccess();
     // Pays the waiting coins once, raises the stage and empties the bank. Nothing when no coins wait.
@@ -59,8 +57,6 @@ class MPiggyModule : public VModule {
 
   private:
     std::shared_ptr<MArchiveModule> _archive;
-    // The saved amount when the last purchase started; -1 when none is waiting.
-    int32_t _purchaseAmount = -1;
 };
 
 }  // namespace Lurix

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include <string>
+
 #include "engine/core/Fields.h"
+#include "game/monetisation/tables/ProductSheetData.h"
 
 namespace Lurix {
 
@@ -39,6 +42,16 @@ struct IncentiveVideoAppear {
 struct IncentiveVideoAppearList {
     std::vector<IncentiveVideoAppear> list;
     ENGINE_FIELDS(IncentiveVideoAppearList, list)
+};
+
+// A purchase the store was asked for and has not answered yet. Kept in the archive, so a result
+// that arrives after a restart is still granted, once, by the row the player was offered.
+struct PendingPurchase {
+    std::string productId;
+    // The piggy bank's savings when its purchase started (what it pays out); 0 for other products.
+    int32_t piggyAmount = 0;
+    ProductRowData row;
+    ENGINE_FIELDS(PendingPurchase, productId, piggyAmount, row)
 };
 
 }  // namespace Lurix

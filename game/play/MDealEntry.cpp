@@ -147,6 +147,15 @@ std::shared_ptr<MPlayGame> MDealEntry::Deal(ELevel ladder, int32_t position, std
         return nullptr;
     }
     levels->e_level = ladder;
+    // A position past the ladder's end is no level: the game's own lookup would fall back to
+    // another one, which a deal must not do silently.
+    const auto table = V::SheetData<LevelSheetData>(LadderTable(ladder));
+    const size_t count = table ? table->rows().size() : 0;
+    if (position < 1 || static_cast<size_t>(position) > count) {
+        error = "there is no level " + std::to_string(position) + " on that ladder (it has " +
+                std::to_string(count) + ")";
+        return nullptr;
+    }
     const auto row = MTools::GetLevelRowByIndex(position);
     if (!row) {
         error = "no level at position " + std::to_string(position);

@@ -648,6 +648,12 @@ void MPlayGame::Start() {
     }
     SetPhase(EPlayPhase::Dealing, true);
     StartToDealDeskPoker();
+    // The entry is played now: it is no longer owed back.
+    if (const auto archive = V::ArchiveModule<MArchiveModule>();
+        archive && (archive->unplayedEntry().level != 0 || archive->unplayedEntry().num != 0)) {
+        archive->setUnplayedEntry({});
+        archive->SaveAll();
+    }
 
     const int32_t r = engine::PlayRandom::Range(0, 10);
     const engine::Vector3 e = _repertoryPokerEndLocalPos;

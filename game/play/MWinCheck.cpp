@@ -8,6 +8,7 @@
 
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/ScratchFolder.h"
 #include "engine/storage/Storage.h"
 #include "engine/world/World.h"
 #include "framework/core/V.h"
@@ -20,11 +21,13 @@ namespace Lurix {
 bool MWinCheck::PlayAllLevels(const std::string& streamingAssets, int32_t seeds,
                               std::vector<MLevelWins>& levels, std::string& error, std::ostream* out,
                               const std::function<bool(int32_t index)>& take) {
-    const auto scratch =
-        std::filesystem::temp_directory_path() / ("zuvu-wincheck-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(scratch);
+    const engine::ScratchFolder scratch("zuvu-wincheck-");
+    if (!scratch.ok()) {
+        error = scratch.error();
+        return false;
+    }
     engine::Application::setStreamingAssetsPath(streamingAssets);
-    engine::Application::setPersistentDataPath(scratch.string());
+    engine::Application::setPersistentDataPath(scratch.path());
     engine::KeyValueStore::UseMemory();
     bool ok = false;
     {
@@ -69,7 +72,6 @@ bool MWinCheck::PlayAllLevels(const std::string& streamingAssets, int32_t seeds,
         if (object) engine::Object::DestroyImmediate(object);
         world.RunFrame(1.0 / 60.0);
     }
-    std::filesystem::remove_all(scratch);
     return ok;
 }
 

@@ -200,5 +200,7 @@
     X(VALUE, int32_t, _last2RewardKey, -1, last2RewardKey, setLast2RewardKey) /* 190 */ \
     X(VALUE, int32_t, _superLotteryTurnOneCount, 0, superLotteryTurnOneCount, setSuperLotteryTurnOneCount) /* 191 */ \
     X(VALUE, int32_t, _superLotteryTurnFiveCount, 0, superLotteryTurnFiveCount, setSuperLotteryTurnFiveCount) /* 192 */ \
-    X(VALUE, std::vector<std::string>, _grantedOrderIds, {}, grantedOrderIds, setGrantedOrderIds) /* 193: store orders granted, so none is granted twice */
+    X(VALUE, std::vector<std::string>, _grantedOrderIds, {}, grantedOrderIds, setGrantedOrderIds) /* 193: store orders granted, so none is granted twice */ \
+    X(VALUE, std::vector<PendingPurchase>, _pendingPurchases, {}, pendingPurchases, setPendingPurchases) /* 194: purchases the store has not answered */ \
+    X(VALUE, UnplayedEntry, _unplayedEntry, {}, unplayedEntry, setUnplayedEntry) /* 195: an entry paid for a level not dealt yet */
 // clang-format on

@@ -41,8 +41,108 @@ void ForgetStoreIndex(M& member) {
 
 bool MArchiveModule::ReadJson(const engine::Json& in, std::vector<std::string>* bad) {
     const bool clean = Fields().Read(*this, in, bad);
+    RepairStoredValues();
     ForgetIndexes();
     return clean;
+}
+
+namespace {
+
+// The latest moment a stored date may hold: the last second of the year 9999.
+int64_t MaxStoredTicks() {
+    static const int64_t ticks = engine::DateTime(9999, 12, 31, 23, 59, 59).ticks();
+    return ticks;
+}
+
+template <class T>
+void RepairRange(T& value, T low, T high, T fallback, const std::string& name) {
+    if (value >= low && value <= high) return;
+    V::LogWarning("archive: stored " + name + " " + std::to_string(value) + " is out of range, read as " +
+                  std::to_string(fallback));
+    value = fallback;
+}
+
+void RepairTicks(int64_t& ticks, const std::string& name) {
+    RepairRange<int64_t>(ticks, 0, MaxStoredTicks(), 0, name);
+}
+
+void RepairCount(int32_t& value, int32_t low, const std::string& name) {
+    if (value < low) {
+        RepairRange<int32_t>(value, low, MArchiveModule::kMaxStoredCount, low, name);
+    } else {
+        RepairRange<int32_t>(value, low, MArchiveModule::kMaxStoredCount, MArchiveModule::kMaxStoredCount,
+                             name);
+    }
+}
+
+}  // namespace
+
+void MArchiveModule::RepairStoredValues() {
+    // Dates first: every DATE member is ticks, as are the few plain tick fields.
+#define ZUVU_REPAIR_DATE(name) RepairTicks(name, #name);
+#define ZUVU_REPAIR_FIELD(name)
+#define ZUVU_REPAIR_VALUE(name)
+#define ZUVU_REPAIR_SETTER(name)
+#define ZUVU_REPAIR_CUSTOM(name)
+#define ZUVU_ARCHIVE_REPAIR(kind, type, name, initial, getter, setter) ZUVU_REPAIR_##kind(name)
+    ZUVU_ARCHIVE_MEMBERS(ZUVU_ARCHIVE_REPAIR)
+#undef ZUVU_ARCHIVE_REPAIR
+#undef ZUVU_REPAIR_CUSTOM
+#undef ZUVU_REPAIR_SETTER
+#undef ZUVU_REPAIR_VALUE
+#undef ZUVU_REPAIR_FIELD
+#undef ZUVU_REPAIR_DATE
+    RepairTicks(_ADjustLastLoginTime, "_ADjustLastLoginTime");
+    RepairTicks(_LastPurchaseSaleDateTime, "_LastPurchaseSaleDateTime");
+    RepairTicks(cropData.preGatherTicks, "cropData.preGatherTicks");
+    RepairTicks(cropData.lastSeenTicks, "cropData.lastSeenTicks");
+    for (const auto& building : buildingData.dynamicDataList) {
+        if (!building) continue;
+        const std::string name = "building " + std::to_string(building->key());
+        RepairTicks(building->_buildDTTicks, name + " _buildDTTicks");
+        RepairTicks(building->_waitClickFinishDTTick, name + " _waitClickFinishDTTick");
+        RepairRange<int32_t>(building->_level, 0, kMaxStoredLevel, 0, name + " _level");
+        if (!(building->_costSeconds >= 0 && building->_costSeconds <= 1e9f)) {
+            V::LogWarning("archive: stored " + name + " _costSeconds is out of range, read as 0");
+            building->_costSeconds = 0;
+        }
+    }
+
+    // Ladder positions: a level number from 1; anything below would show a level that cannot start.
+    for (auto* level : {&_nextLevel, &_expertLevel, &_expertHomeLevel, &_activityCurLevel, &_festivalCurLevel,
+                        &_festivalDisplayLevel, &_piggyCurrentStage}) {
+        RepairRange<int32_t>(*level, 1, kMaxStoredLevel, std::clamp(*level, 1, kMaxStoredLevel),
+                             LevelMemberName(level));
+    }
+    RepairRange<int32_t>(_lastSalePassedLevelNum, 0, kMaxStoredLevel, kMaxStoredLevel,
+                         "_lastSalePassedLevelNum");
+
+    RepairCount(_piggyCoinAmount, 0, "_piggyCoinAmount");
+    RepairCount(_waitToObtainPiggyCoin, 0, "_waitToObtainPiggyCoin");
+    RepairCount(_loginDayCount, 0, "_loginDayCount");
+    RepairCount(_totalPlayTime, 0, "_totalPlayTime");
+    for (const auto& item : _itemDataList) {
+        if (!item) continue;
+        int32_t num = item->num();
+        RepairCount(num, 0, "item " + std::to_string(item->key()));
+        item->setNum(num);
+    }
+    for (auto& pending : _pendingPurchases) {
+        RepairCount(pending.piggyAmount, 0, "pending purchase " + pending.productId + " piggyAmount");
+    }
+    if (_unplayedEntry.level != 0 || _unplayedEntry.num != 0) {
+        RepairCount(_unplayedEntry.num, 0, "_unplayedEntry.num");
+    }
+}
+
+std::string MArchiveModule::LevelMemberName(const int32_t* member) const {
+    if (member == &_nextLevel) return "_nextLevel";
+    if (member == &_expertLevel) return "_expertLevel";
+    if (member == &_expertHomeLevel) return "_expertHomeLevel";
+    if (member == &_activityCurLevel) return "_activityCurLevel";
+    if (member == &_festivalCurLevel) return "_festivalCurLevel";
+    if (member == &_festivalDisplayLevel) return "_festivalDisplayLevel";
+    return "_piggyCurrentStage";
 }
 
 void MArchiveModule::ForgetIndexes() {
@@ -83,7 +183,7 @@ void MArchiveModule::ModifyItemNum(int32_t key, int32_t num, bool isInit) {
     if (it != _key2ItemDataDict.end()) {
         record = it->second;
         old = record->num();
-        record->setNum(isInit ? num : old + num);
+        record->setNum(isInit ? num : MTools::SaturatingAdd(old, num));
         // A record that reaches 0 goes, unless it is the last one.
         if (record->num() == 0 && _itemDataList.size() > 1) {
             _key2ItemDataDict.erase(it);
@@ -115,7 +215,8 @@ void MArchiveModule::ModifyItemNum(int32_t key, int32_t num, bool isInit) {
 // --- setters with effects ---
 
 void MArchiveModule::setNextLevel(const int32_t& value) {
-    const int32_t level = std::max(value, 0);
+    // Level numbers start at 1: a lower one would show a level no press can start.
+    const int32_t level = std::max(value, 1);
     if (level == _nextLevel) return;
     _nextLevel = level;
     MTools::AdjustCompleteLevel(level - 1);

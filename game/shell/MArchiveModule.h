@@ -130,6 +130,10 @@ class MArchiveModule : public VArchiveModule {
         ModifyPokerBackStyle(static_cast<int32_t>(key), isHave);
     }
 
+    // The ceilings a stored count and a stored level number are held under at read.
+    static constexpr int32_t kMaxStoredCount = 1'000'000'000;
+    static constexpr int32_t kMaxStoredLevel = 999'999;
+
     // The framework's members first, then the game's in saved order.
     static const engine::FieldList<MArchiveModule>& Fields();
 
@@ -141,6 +145,11 @@ class MArchiveModule : public VArchiveModule {
     bool ReadJson(const engine::Json& in, std::vector<std::string>* bad) override;
 
   private:
+    // Every stored time or count outside its sane range is set back into it, with a warning: a
+    // damaged or edited archive must not overflow a price or count, nor show a level no press
+    // starts.
+    void RepairStoredValues();
+    std::string LevelMemberName(const int32_t* member) const;
     void BuildItemIndex();
     void ForgetIndexes();
     // Every player owns the first card back; the index follows the list.

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <tuple>
 
 #include "engine/assets/BundleManifest.h"
 #include "engine/device/Analytics.h"
@@ -71,7 +72,22 @@ std::vector<std::string> MLaunchLoader::SelectTableBundles(const std::string& fo
 }
 
 bool MLaunchLoader::IsNewLoginDay(engine::DateTime now, engine::DateTime lastOpen) {
-    return now.year() != lastOpen.year() || now.month() != lastOpen.month() || now.day() != lastOpen.day();
+    // Only a date past the last one counted: a clock moved back and forth again counts no day.
+    const auto date = [](engine::DateTime t) { return std::tuple(t.year(), t.month(), t.day()); };
+    return date(now) > date(lastOpen);
+}
+
+void MLaunchLoader::ReturnUnplayedEntry() {
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (!archive) return;
+    const UnplayedEntry owed = archive->unplayedEntry();
+    if (owed.level == 0 && owed.num == 0) return;
+    V::LogWarning("the entry paid for level " + std::to_string(owed.level) +
+                  " was not played; given back: item " + std::to_string(owed.item) + " x" +
+                  std::to_string(owed.num));
+    if (owed.num > 0) archive->ModifyItemNum(owed.item, owed.num, false);
+    archive->setUnplayedEntry({});
+    archive->SaveAll();
 }
 
 std::string MLaunchLoader::SideLevelProgress(bool monthlyOpen, int32_t festivalCurLevel) {
@@ -110,6 +126,7 @@ void MLaunchLoader::LoadComplete() {
     const auto archive = V::ArchiveModule<MArchiveModule>();
     const bool firstLaunch = archive && archive->firstEnterGamingSceneVersionName.empty();
     RunModuleLaunchSteps();
+    ReturnUnplayedEntry();
     CountLoginDay();
     HalcySDKUtil::BeginToLoadAds();
     ReportStatistics(firstLaunch);

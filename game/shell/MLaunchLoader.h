@@ -39,6 +39,8 @@ class MLaunchLoader : public VLaunchLoader {
     void ReleaseTableBundles();
     void RunModuleLaunchSteps();
     void CountLoginDay();
+    // A launch that finds an entry paid for a level never dealt gives the payment back.
+    void ReturnUnplayedEntry();
     // Steps 8 to 12 of the completion: the values the statistics report, and their sending.
     void ReportStatistics(bool firstLaunch);
 };

@@ -21,6 +21,15 @@
 #include "game/shell/tables/Adjust_statisticsSheetData.h"
 
 namespace Lurix {
+
+int32_t MTools::SecondsUntil(int64_t endTicks, int64_t nowTicks) {
+    int64_t ticks = 0;
+    if (__builtin_sub_overflow(endTicks, nowTicks, &ticks))
+        ticks = endTicks > nowTicks ? INT64_MAX : INT64_MIN;
+    const int64_t seconds = ticks / engine::DateTime::TicksPerSecond;
+    return static_cast<int32_t>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
+}
+
 namespace {
 
 template <class List, class Item>

@@ -4,7 +4,9 @@
 // a value of the Adjust_statistics table.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,8 +57,23 @@ class MTools {
     // --- rounding ---
     static int32_t TensRoundDown(int32_t num) { return num / 10 * 10; }
     static int32_t HundredsRoundDown(int32_t num) { return num / 100 * 100; }
-    // The next multiple of 50 strictly above sec: the coin price of skipping a wait.
-    static int32_t TimeToCoin(int32_t sec) { return sec - sec % 50 + 50; }
+    // The next multiple of 50 strictly above sec (0 for a wait already over): the coin price of
+    // skipping a wait, counted in 64 bits and held at kMaxCoinPrice, so no wait is ever free.
+    static constexpr int32_t kMaxCoinPrice = 2'000'000'000;
+    static int32_t TimeToCoin(int64_t sec) {
+        const int64_t s = std::clamp<int64_t>(sec, 0, kMaxCoinPrice);
+        return static_cast<int32_t>(std::min<int64_t>(s - s % 50 + 50, kMaxCoinPrice));
+    }
+    // a + b held inside the range of int32_t: stored counts saturate instead of wrapping round.
+    static int32_t SaturatingAdd(int32_t a, int64_t b) {
+        const int64_t sum = (b > 0 && a > INT64_MAX - b)   ? INT64_MAX
+                            : (b < 0 && a < INT64_MIN - b) ? INT64_MIN
+                                                           : static_cast<int64_t>(a) + b;
+        return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    }
+    // Whole seconds from nowTicks to endTicks (negative when past), held inside int32_t; ticks
+    // far apart neither overflow nor wrap.
+    static int32_t SecondsUntil(int64_t endTicks, int64_t nowTicks);
 
     // --- button and background tweens ---
     static void ButtonAppear(engine::RectTransform* rectTf, float sec);

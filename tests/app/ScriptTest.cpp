@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -168,6 +170,21 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
     }
     EXPECT_EQ((app::ScriptError{7, "boom"}).ToString(), "script:7: boom");
     EXPECT_EQ(app::ParseScriptFile("/nonexistent/zuvu.zs").error->line, 0);
+
+    // Bytes that are not text are shown escaped, never raw.
+    const auto raw = ParseScript("\x01\xFF\x1B[2J go\n");
+    ASSERT_TRUE(raw.error);
+    EXPECT_NE(raw.error->message.find("\"\\x01\\xff\\x1b[2J\""), std::string::npos) << raw.error->message;
+    // A folder, and a file over the size a script may have, are refused before they are read.
+    const testing_support::TempFolder folder{"zuvu-script-file"};
+    EXPECT_NE(app::ParseScriptFile(folder.path().string()).error->message.find("is a folder"),
+              std::string::npos);
+    const std::string big = folder.File("big.zs");
+    std::ofstream(big) << std::string(app::kMaxScriptBytes + 1, '#');
+    const auto refused = app::ParseScriptFile(big);
+    ASSERT_TRUE(refused.error);
+    EXPECT_NE(refused.error->message.find("a script is at most 1048576 bytes"), std::string::npos)
+        << refused.error->message;
 }
 
 // Text no person would write, or an editor added: a byte-order mark, a huge line, clock moves
@@ -206,6 +223,21 @@ TEST(ScriptParseTest, HostileTextIsReadOrRefusedWithinBounds) {
     // Brackets inside a string do not nest.
     EXPECT_FALSE(ParseScript("expect-archive a = \"" + nested(100) + "\"\n").error);
     EXPECT_EQ(app::ParseScriptFile("/nonexistent/zuvu.zs").error->line, 0);
+
+    // Bytes that are not text are shown escaped, never raw.
+    const auto raw = ParseScript("\x01\xFF\x1B[2J go\n");
+    ASSERT_TRUE(raw.error);
+    EXPECT_NE(raw.error->message.find("\"\\x01\\xff\\x1b[2J\""), std::string::npos) << raw.error->message;
+    // A folder, and a file over the size a script may have, are refused before they are read.
+    const testing_support::TempFolder folder{"zuvu-script-file"};
+    EXPECT_NE(app::ParseScriptFile(folder.path().string()).error->message.find("is a folder"),
+              std::string::npos);
+    const std::string big = folder.File("big.zs");
+    std::ofstream(big) << std::string(app::kMaxScriptBytes + 1, '#');
+    const auto refused = app::ParseScriptFile(big);
+    ASSERT_TRUE(refused.error);
+    EXPECT_NE(refused.error->message.find("a script is at most 1048576 bytes"), std::string::npos)
+        << refused.error->message;
 }
 
 class ScriptRunnerTest : public uitest::UiTest {

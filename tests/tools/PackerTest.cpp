@@ -44,7 +44,7 @@ TEST_F(PackerTest, WritesOneBundlePerAssetAndAManifestWithDependenciesAndHashes)
     Put("b", "zuvu_ui/assets/vbundles/2dtextures/bg.png", "png bytes");
     Put("a", "zuvu_config/assets/vbundles/xlsxassets/item.csv", "key\n1\n");
     Put("b", "zuvu_config/assets/vbundles/xlsxassets/item.asset",
-        R"({"type":"Lurix.ItemSheetData","name":"Item","rows":[]})");
+        R"({"type":"Lurix.ItemSheetData","name":"Item","rows":[{"key":10001}]})");
     const auto result = PackRoots({"a", "b"});
     ASSERT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors.front());
     EXPECT_EQ(result.bundleCount, 3) << "the table source is skipped";

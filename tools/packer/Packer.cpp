@@ -11,6 +11,7 @@
 #include "engine/net/Md5.h"
 #include "engine/platform/Files.h"
 #include "tools/common/InputTree.h"
+#include "tools/packer/ContentCheck.h"
 #include "tools/packer/LayoutCheck.h"
 #include "tools/packer/ReferenceCheck.h"
 #include "tools/packer/TaskChainCheck.h"
@@ -154,9 +155,11 @@ PackResult Pack(const PackOptions& options) {
         std::vector<std::string> dependencies;
     };
     std::map<std::string, std::map<std::string, Built>> built;
-    // The farm's tables by folder, checked together once all are read.
+    // The farm's tables by folder, checked together once all are read; so are the level and item
+    // tables.
     std::map<std::string, std::map<std::string, Json>> farmTables;
     ReferenceContent references;
+    std::map<std::string, std::map<std::string, Json>> contentTables;
     for (const auto& [folder, sources] : folders) {
         built[folder];  // a folder without content still gets its manifest
         if (sources.count(folder) != 0) refuse(folder, "a bundle may not be named like its folder");
@@ -196,8 +199,12 @@ PackResult Pack(const PackOptions& options) {
                      bundleName == kCropsTableBundle)) {
                     farmTables[folder][bundleName] = json;
                 }
+                if (kind == engine::BundleKind::Table && IsCheckedTable(json)) {
+                    contentTables[folder][bundleName] = json;
+                }
                 if (kind == engine::BundleKind::Table && IsLayoutTable(bundleName)) {
-                    const auto faults = CheckLayout(json);
+                    auto faults = CheckLayout(json);
+                    if (faults.empty()) faults = CheckCoverCycles(json);
                     for (const auto& fault : faults) refuse(where, fault);
                     if (!faults.empty()) continue;
                 }
@@ -274,6 +281,13 @@ PackResult Pack(const PackOptions& options) {
     }
     if (options.checkReferences) {
         for (const auto& fault : CheckReferences(references)) result.errors.push_back(fault);
+    }
+    for (const auto& [folder, tables] : contentTables) {
+        std::set<std::string> names;
+        for (const auto& [bundleName, source] : folders[folder]) names.insert(bundleName);
+        for (const auto& fault : CheckContent(tables, names)) {
+            refuse(folders[folder].at(fault.bundle).file.string(), fault.fault);
+        }
     }
     for (const auto& [folder, bundles] : built) {
         std::set<std::string> sound;

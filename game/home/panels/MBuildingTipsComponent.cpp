@@ -172,13 +172,16 @@ void MBuildingTipsComponent::Change2WaitClickFinish() {
 void MBuildingTipsComponent::UpdateInBuild() {
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (_view == nullptr || !_buildingData || !archive) return;
-    const int64_t left = _buildingData->waitClickFinishDT().ticks() - archive->currentLocalDT().ticks();
-    const double seconds = static_cast<double>(left) / static_cast<double>(engine::DateTime::TicksPerSecond);
-    if (seconds < 0) {
+    const int64_t end = _buildingData->waitClickFinishDT().ticks();
+    const int64_t now = archive->currentLocalDT().ticks();
+    // In doubles and through the checked difference: far-apart ticks neither overflow nor wrap.
+    const double tps = static_cast<double>(engine::DateTime::TicksPerSecond);
+    const double seconds = static_cast<double>(end) / tps - static_cast<double>(now) / tps;
+    const int32_t whole = MTools::SecondsUntil(end, now);
+    if (end < now) {
         ChangeButtonState(_view->doing_node_button.get(), false, nullptr);
         return;
     }
-    const int32_t whole = static_cast<int32_t>(seconds);
     if (auto* text = _view->doing_cost_time_text.get())
         text->setText(MTools::GetTimeStringWhitHMS(static_cast<float>(whole)));
     if (auto* slider = _view->doing_time_slider.get()) {

@@ -75,8 +75,7 @@ int32_t MSpeedUpPanel::DrivingTask(int32_t buildingKey) {
 int32_t MSpeedUpPanel::RemainingSeconds(const MBuildingDynamicData& record) {
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!archive) return 0;
-    const int64_t ticks = record.waitClickFinishDT().ticks() - archive->currentLocalDT().ticks();
-    return static_cast<int32_t>(ticks / engine::DateTime::TicksPerSecond);
+    return MTools::SecondsUntil(record.waitClickFinishDT().ticks(), archive->currentLocalDT().ticks());
 }
 
 bool MSpeedUpPanel::PaidSpeedUp(MBuildingDynamicData& record, int32_t price) {

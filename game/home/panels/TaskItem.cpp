@@ -113,8 +113,7 @@ bool TaskItem::HasTimer() const {
 
 int32_t TaskItem::RemainingSeconds() const {
     if (!_buildingData) return 0;
-    return static_cast<int32_t>((_buildingData->waitClickFinishDT().ticks() - NowTicks()) /
-                                engine::DateTime::TicksPerSecond);
+    return MTools::SecondsUntil(_buildingData->waitClickFinishDT().ticks(), NowTicks());
 }
 
 void TaskItem::LoadRow() {

@@ -462,8 +462,6 @@ void MBalanceWinPanel::PlayCoinAnim() {
 void MBalanceWinPanel::WinCounters() {
     const auto archive = Archive();
     if (!archive) return;
-    archive->setLastSalePassedLevelNum(archive->LastSalePassedLevelNum() + 1);
-    archive->setConstantFail(0);
     engine::Analytics::ResourceEvent(engine::ResourceFlow::Source, "Gold",
                                      static_cast<float>(mPlayGame ? mPlayGame->totalBalanceGold() : 0),
                                      "LevelReward", "LevelWin");

@@ -297,11 +297,17 @@ void MGameEntryPanel::OnClickNextButton() {
     LevelPanelTools::PlayClick();
     const auto archive = Archive();
     if (!archive || !_curLevelData) return;
+    if (const std::string missing = MLoadingPanel::MissingLayout(*_curLevelData); !missing.empty()) {
+        V::LogError("level " + std::to_string(_curLevelData->index) + " names layout " + missing +
+                    ", which the package does not hold; it is not started and nothing is paid");
+        return;
+    }
     const int32_t price = _curLevelData->entranceTicket;
     if (price != 0 && archive->GetItemNum(EItem::TICKET) >= 1) {
         _paying = true;
         SetButtonsActive(false);
         archive->ModifyItemNum(EItem::TICKET, -1, false);
+        KeepUnplayedEntry(EItem::TICKET, 1);
         SendResource("level_entry", std::to_string(_curLevelData->index), EItem::TICKET, -1);
         engine::Analytics::ResourceEvent(engine::ResourceFlow::Sink, "Ticket", 1, "LevelEntry",
                                          "TicketLevelEntry");
@@ -313,7 +319,10 @@ void MGameEntryPanel::OnClickNextButton() {
         return;
     }
     if (archive->GetItemNum(EItem::GOLD) >= price) {
-        if (price != 0) archive->ModifyItemNum(EItem::GOLD, -price, false);
+        if (price > 0) {
+            archive->ModifyItemNum(EItem::GOLD, -price, false);
+            KeepUnplayedEntry(EItem::GOLD, price);
+        }
         SendResource("level_entry", std::to_string(_curLevelData->index), EItem::GOLD, -price);
         engine::Analytics::ResourceEvent(engine::ResourceFlow::Sink, "Gold", static_cast<float>(price),
                                          "LevelEntry", "LevelEntry");
@@ -368,16 +377,30 @@ void MGameEntryPanel::OnEntryVideoReward(const std::vector<int32_t>& reward) {
     SetButtonsActive(false);
     if (const auto ui = V::UIModule()) ui->ClosePanel<MIncentiveVideoWindowPanel>();
     archive->ModifyItemNum(EItem::TICKET, reward[1], false);
+    // The reward is the player's from now on, whatever happens to the process.
+    archive->SaveAll();
     SendResource("reward_video", "1001", EItem::TICKET, reward[1]);
     engine::Analytics::ResourceEvent(engine::ResourceFlow::Source, "Ticket", static_cast<float>(reward[1]),
                                      "IncentiveAds", "EntryAdsReward");
     engine::Analytics::DesignEvent("Incentive_Ads_Watched:IA_Interface:EnterBattle_Ticket_1");
     FlyTicketThen(_view ? _view->level_picture.get() : nullptr, [this] {
-        if (const auto held = Archive()) held->ModifyItemNum(EItem::TICKET, -1, false);
+        if (const auto held = Archive()) {
+            held->ModifyItemNum(EItem::TICKET, -1, false);
+            KeepUnplayedEntry(EItem::TICKET, 1);
+        }
         engine::Analytics::ResourceEvent(engine::ResourceFlow::Sink, "Ticket", 1, "LevelEntry",
                                          "TicketLevelEntry");
         EntryGame();
     });
+}
+
+void MGameEntryPanel::KeepUnplayedEntry(EItem item, int32_t num) {
+    const auto archive = Archive();
+    if (!archive || !_curLevelData) return;
+    // The payment and what it buys are saved together: the record goes once the level is dealt,
+    // and a launch that still finds it gives the payment back.
+    archive->setUnplayedEntry({_curLevelData->index, static_cast<int32_t>(item), num});
+    archive->SaveAll();
 }
 
 void MGameEntryPanel::EntryGame() {

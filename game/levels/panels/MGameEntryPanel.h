@@ -106,6 +106,7 @@ class MGameEntryPanel : public MPanel {
     void OnClickHelpButton();
     // The grant of the entry video: reward is [item, count]; anything but tickets is refused.
     void OnEntryVideoReward(const std::vector<int32_t>& reward);
+    void KeepUnplayedEntry(EItem item, int32_t num);
     void EntryGame();
 
     GameEntryPanelView* entryView() const { return _view.get(); }

@@ -68,6 +68,9 @@ MLevelGrantResult MLevelGrants::Grant(const MLevelLoot& loot) {
     }
     if (piggy && loot.piggyGold != 0) piggy->SaveMoney(loot.piggyGold, false);
     if (loot.salesKey != 0) archive->setSpecialSaleKey(loot.salesKey);
+    // The win's counters go with its grants, not at the end of the result's timeline.
+    archive->setLastSalePassedLevelNum(archive->LastSalePassedLevelNum() + 1);
+    archive->setConstantFail(0);
     // Saved before any result animation: a game closed during it keeps every grant.
     archive->SaveAll();
     return result;

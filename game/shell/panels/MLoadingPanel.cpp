@@ -80,6 +80,13 @@ std::string MLoadingPanel::LayoutPath(const std::string& layoutName) {
     return Lower(MAnyExtend::ConfigProject() + "/assets/vbundles/xlsxassets/layout/" + layoutName + ".asset");
 }
 
+std::string MLoadingPanel::MissingLayout(const LevelRowData& row) {
+    for (const auto& name : row.layout) {
+        if (name.empty() || !VLoadModule::IsListed(LayoutPath(name))) return name.empty() ? "(empty)" : name;
+    }
+    return row.layout.empty() ? "(none)" : std::string();
+}
+
 void MLoadingPanel::DoStart() {
     MPanel::DoStart();
     _view = OtherLoadingView::FindOn(sceneobject());

@@ -36,6 +36,9 @@ class MLoadingPanel : public MPanel {
 
     // The short path of a layout table asset.
     static std::string LayoutPath(const std::string& layoutName);
+    // The first layout of the row that the package does not hold (empty: none missing). A level
+    // naming one is refused before its entry is paid: it would deal an empty board.
+    static std::string MissingLayout(const LevelRowData& row);
 
     OtherLoadingView* view() const { return _view.get(); }
     const std::shared_ptr<LayoutSheetData>& layoutData() const { return _layoutData; }

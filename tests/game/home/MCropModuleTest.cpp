@@ -1,5 +1,5 @@
 // The crop module: unlocking, the shared growth timer under the test clock with the pass's
-// perk, the phases, gathering, the clock set back, and the harvest's coins with its rounding.
+// perk, the phases, gathering, the clock set back and forward, and the harvest's coins with its rounding.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -140,16 +140,33 @@ TEST_F(MCropModuleTest, AStartUpTakesThePhaseAndRipenessFromTheLastGather) {
     }
 }
 
-TEST_F(MCropModuleTest, AClockSetBackBeforeTheLastGatherRestartsTheGrowthFromNow) {
+TEST_F(MCropModuleTest, AClockSetBackAndForwardAgainRipensNothingTwice) {
+    RecordGather();
+    crops()->UnchainCrop(11);
+    ASSERT_TRUE(RunUntil([&] { return crops()->gatherAble(); }, 600));
+    crops()->Gather();
+    // Two days back and two days forward again: the trip back is no growth.
+    AdvanceSeconds(-2 * 86400);
+    RunFrames(120);
+    AdvanceSeconds(2 * 86400);
+    RunFrames(400);
+    EXPECT_FALSE(crops()->gatherAble());
+    EXPECT_EQ(archive()->cropData.lastSeenTicks, Now().ticks());
+    // The growth goes on from where it was once the clock passes its latest reading.
+    AdvanceSeconds(crops()->GetCropGrowUpSecond());
+    EXPECT_TRUE(RunUntil([&] { return crops()->gatherAble(); }, 400));
+}
+
+TEST_F(MCropModuleTest, AGatherStampedAheadOfTheClockWaitsForTheClockToReachIt) {
     ReadStores({{"cropData",
                  {{"dynamicDataList", Json::array({{{"_key", 11}}})},
                   {"opened", true},
                   {"preGatherTicks", Now().AddHours(2).ticks()}}}});
     Launch();
     RunFrames(60);
-    EXPECT_EQ(archive()->cropData.preGatherTicks, Now().ticks());
-    EXPECT_EQ(crops()->preGatherDT(), Now());
     EXPECT_FALSE(crops()->gatherAble());
+    AdvanceSeconds(2 * 3600 + crops()->GetCropGrowUpSecond());
+    EXPECT_TRUE(RunUntil([&] { return crops()->gatherAble(); }, 400));
 }
 
 TEST_F(MCropModuleTest, IncomesAreSummedPerAreaAndTheBonusRoundedOnceAnAreaHalvesToEven) {

@@ -8,6 +8,7 @@
 #include "framework/core/VEntry.h"
 #include "framework/data/VSheetDataPool.h"
 #include "game/monetisation/AndroidPaySDk.h"
+#include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/monetisation/panels/MPiggyAwardPanel.h"
 #include "game/monetisation/tables/Piggy_bankSheetData.h"
@@ -114,6 +115,58 @@ TEST_F(MPiggyModuleTest, APurchasePaysWhatWasSavedWhenItStartedEvenAfterTheBankE
     RunFrames(2);
     EXPECT_EQ(a().WaitToObtainPiggyCoin(), 3000);
     EXPECT_TRUE(ui()->IsPanelWillOpened<MPiggyAwardPanel>());
+}
+
+TEST_F(MPiggyModuleTest, ADoublePressStartsOnePurchaseAndItsResultPaysOnceOnTopOfWhatWaits) {
+    a().setWaitToObtainPiggyCoin(500);
+    piggy->SaveMoney(3000, false);
+    piggy->DrawMoney();
+    piggy->DrawMoney();
+    EXPECT_EQ(CallsStartingWith("activity.buyItem").size(), 1u) << "a press while one is open starts nothing";
+    const std::string result = SignedSuccess("zuvu.piggy.1", "order-d1");
+    device->Send(engine::DeviceMessageKind::PurchaseResult, result);
+    RunFrames(2);
+    EXPECT_EQ(a().WaitToObtainPiggyCoin(), 3500) << "added to the coins already waiting, not over them";
+    // The same order again is refused; the purchase is over, so a new press starts one.
+    device->Send(engine::DeviceMessageKind::PurchaseResult, result);
+    RunFrames(2);
+    EXPECT_EQ(a().WaitToObtainPiggyCoin(), 3500);
+    EXPECT_TRUE(a().pendingPurchases().empty());
+    piggy->DrawMoney();
+    EXPECT_EQ(CallsStartingWith("activity.buyItem").size(), 2u);
+}
+
+TEST_F(MPiggyModuleTest, AStartedPurchaseIsKeptInTheArchiveAndAResultAfterARestartIsGrantedOnce) {
+    piggy->SaveMoney(3000, false);
+    piggy->DrawMoney();
+    ASSERT_EQ(a().pendingPurchases().size(), 1u);
+    const engine::Json stored = engine::Json::parse(a().SaveAll());
+    ASSERT_EQ(stored["_pendingPurchases"].size(), 1u) << "saved as it started";
+    EXPECT_EQ(stored["_pendingPurchases"][0]["productId"], "zuvu.piggy.1");
+    EXPECT_EQ(stored["_pendingPurchases"][0]["piggyAmount"], 3000);
+    // The process ends with the store's dialog open; what it held in memory is gone, and the bank
+    // has been emptied meanwhile.
+    AndroidPaySDk::instance().ResetForTests();
+    HalcySingleton<HalcySdk>::Instance().Init();
+    a().setPiggyCoinAmount(0);
+    // A new run may buy again while the old purchase waits for its late result.
+    piggy->DrawMoney();
+    EXPECT_EQ(CallsStartingWith("activity.buyItem").size(), 2u);
+    AndroidPaySDk::instance().ResetForTests();
+    HalcySingleton<HalcySdk>::Instance().Init();
+    a().setPiggyCoinAmount(0);
+
+    device->Send(engine::DeviceMessageKind::PurchaseResult, SignedSuccess("zuvu.piggy.1", "order-late"));
+    RunFrames(2);
+    EXPECT_EQ(a().WaitToObtainPiggyCoin(), 3000) << "what was saved when the first purchase started";
+    EXPECT_EQ(a().pendingPurchases().size(), 1u) << "the second purchase still waits";
+    device->Send(engine::DeviceMessageKind::PurchaseResult, SignedSuccess("zuvu.piggy.1", "order-late"));
+    device->Send(engine::DeviceMessageKind::PurchaseResult, SignedSuccess("zuvu.piggy.1", "order-other"));
+    device->Send(engine::DeviceMessageKind::PurchaseResult, SignedSuccess("zuvu.piggy.1", "order-third"));
+    RunFrames(2);
+    EXPECT_EQ(a().WaitToObtainPiggyCoin(), 3000)
+        << "the same order again is refused; the second pays what it saved";
+    EXPECT_TRUE(a().pendingPurchases().empty());
 }
 
 TEST_F(MPiggyModuleTest, ThePayoutRaisesTheStageOnceAndStopsAtTheLastRow) {

@@ -191,6 +191,22 @@ TEST_F(MShopPanelTest, BuyingStartsTheStorePurchaseAndAFailureShowsTheBox) {
     EXPECT_EQ(shop->view()->coin_text->text(), MTools::CoinTextConversion(Coins()));
 }
 
+TEST_F(MShopPanelTest, ADoublePressOnAPackBuysAndDeliversOnePack) {
+    ASSERT_TRUE(OpenShopFrom({}));
+    auto* pack = dynamic_cast<MShopLowItem*>(shop->shopItems()[0].get());
+    ASSERT_NE(pack, nullptr);
+    const int32_t before = Coins();
+    pack->OnClickBuyButton();
+    pack->OnClickBuyButton();
+    EXPECT_EQ(CallsStartingWith("activity.buyItem").size(), 1u);
+    device->Send(engine::DeviceMessageKind::PurchaseResult,
+                 SignedSuccess(pack->data()->googleplay, "ORDER.TWICE"));
+    device->Send(engine::DeviceMessageKind::PurchaseResult,
+                 SignedSuccess(pack->data()->googleplay, "ORDER.TWICE"));
+    RunUntilReal([] { return false; }, 1);
+    EXPECT_EQ(Coins(), before + pack->data()->currentCoin);
+}
+
 TEST_F(MShopPanelTest, FiveSecondsInTheShopAreReportedOncePerArchive) {
     auto& archive = *V::ArchiveModule<MArchiveModule>();
     ASSERT_FALSE(archive.HasStayInTheShopOverFiveSec());

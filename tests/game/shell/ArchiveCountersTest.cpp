@@ -66,9 +66,10 @@ TEST_F(ArchiveCountersTest, NextLevelReportsTheCompletedLevelAndRaisesOnlyOnACha
     archive->setNextLevel(6);
     EXPECT_EQ(Sent(), Tokens{"lvl5"});
     archive->setNextLevel(6);
+    // Level numbers start at 1: anything lower is stored as 1.
     archive->setNextLevel(-1);
-    EXPECT_EQ(archive->nextLevel(), 0);
-    EXPECT_EQ(passed, (std::vector<int32_t>{5, 6, 0}));
+    EXPECT_EQ(archive->nextLevel(), 1);
+    EXPECT_EQ(passed, (std::vector<int32_t>{5, 6, 1}));
 
     std::vector<int32_t> monthly;
     archive->onPassMonthLevel += [&](int32_t level) { monthly.push_back(level); };

@@ -46,7 +46,7 @@ TEST(MArchiveModule, MembersAreWrittenInSavedOrderAfterTheFrameworksOwn) {
     const auto json = engine::Json::parse(Saved(MArchiveModule()));
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    ASSERT_EQ(keys.size(), 8u + 193u);
+    ASSERT_EQ(keys.size(), 8u + 195u);
     EXPECT_EQ(keys[0], "bind_platform_name");
     EXPECT_EQ(keys[7], "_logCacheList");
     EXPECT_EQ(keys[8], "SendLevel3ToMainSceneGuideDesignEvent");
@@ -223,7 +223,9 @@ TEST(ArchiveReaderFuzz, DamagedStoredArchivesAreKeptAndNeverCrashTheReader) {
             EXPECT_NO_THROW(archive = VArchiveModule::LoadStoredOrNew<MArchiveModule>());
             if (!archive) return;
             const bool backedUp = store.memory().size() == 2;
-            EXPECT_EQ(backedUp, !log.entries().empty())
+            // Values read but out of range are repaired with a warning; a text that did not read is
+            // an error.
+            EXPECT_EQ(backedUp, !log.Messages(engine::LogLevel::Error).empty())
                 << "a backup exactly when the log says the text did not read";
             for (const auto& [key, value] : store.memory().entries()) {
                 EXPECT_TRUE(value == engine::StoredValue(text))

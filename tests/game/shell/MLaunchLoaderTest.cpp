@@ -252,6 +252,8 @@ TEST_F(MLaunchLoaderTest, LoginDaysCountCalendarDays) {
         {"same day", engine::DateTime(2026, 3, 4, 9, 0), engine::DateTime(2026, 3, 4, 22, 30), 1},
         {"over midnight", engine::DateTime(2026, 3, 4, 23, 59), engine::DateTime(2026, 3, 5, 0, 1), 2},
         {"same date a month on", engine::DateTime(2026, 3, 4, 12, 0), engine::DateTime(2026, 4, 4, 12, 0), 2},
+        {"the clock set a day back", engine::DateTime(2026, 3, 4, 12, 0), engine::DateTime(2026, 3, 3, 12, 0),
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,6 +267,32 @@ TEST_F(MLaunchLoaderTest, LoginDaysCountCalendarDays) {
         Launch();
         EXPECT_EQ(archive->LoginDayCount(), c.days);
     }
+}
+
+TEST_F(MLaunchLoaderTest, AClockMovedBackAndForthCountsOnlyDatesPastTheLastCounted) {
+    archive->setLoginDayCount(0);
+    archive->setLastOpenGameTime(engine::DateTime());
+    const engine::DateTime today(2026, 3, 4, 12, 0);
+    for (int i = 0; i < 6; ++i) {
+        engine::Clock::Pin(i % 2 == 0 ? today : today.AddDays(-1));
+        Launch();
+    }
+    EXPECT_EQ(archive->LoginDayCount(), 1);
+    engine::Clock::Pin(today.AddDays(1));
+    Launch();
+    EXPECT_EQ(archive->LoginDayCount(), 2);
+}
+
+TEST_F(MLaunchLoaderTest, AnEntryPaidForALevelNeverDealtIsGivenBackOnce) {
+    const int32_t tickets = archive->GetItemNum(EItem::TICKET);
+    archive->setUnplayedEntry({3, static_cast<int32_t>(EItem::TICKET), 1});
+    testing_support::LogCapture log;
+    Launch();
+    EXPECT_EQ(archive->GetItemNum(EItem::TICKET), tickets + 1);
+    EXPECT_EQ(archive->unplayedEntry().level, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the entry paid for level 3 was not played"), 1);
+    Launch();
+    EXPECT_EQ(archive->GetItemNum(EItem::TICKET), tickets + 1);
 }
 
 TEST_F(MLaunchLoaderTest, ANewDayFeedsTheOpenEventAndPass) {

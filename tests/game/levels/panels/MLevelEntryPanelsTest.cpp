@@ -151,6 +151,32 @@ TEST_F(MLevelEntryPanelsTest, ThePlayButtonTakesATicketTheCoinsOrOffersTheShop) 
     }
 }
 
+TEST_F(MLevelEntryPanelsTest, ALevelNamingALayoutThePackageLacksIsRefusedBeforeAnythingIsPaid) {
+    const auto row = MTools::GetLevelRowByIndex(3);
+    ASSERT_NE(row, nullptr);
+    const std::vector<std::string> layouts = row->layout;
+    row->layout = {"no_such_layout"};
+    testing_support::LogCapture log;
+    auto entry = OpenEntry(3, 2, 1000);
+    ASSERT_NE(entry, nullptr);
+    entry->OnClickNextButton();
+    row->layout = layouts;
+    EXPECT_FALSE(entry->paying());
+    EXPECT_EQ(archive->GetItemNum(EItem::TICKET), 2);
+    EXPECT_FALSE(V::Module<MLevelModule>()->isGoToGame);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error, "names layout no_such_layout, which the package does not hold"),
+        1);
+    EXPECT_EQ(archive->unplayedEntry().level, 0);
+    // With its layout the ticket is paid and kept as owed, in the same save, until the deal.
+    entry->OnClickNextButton();
+    EXPECT_EQ(archive->GetItemNum(EItem::TICKET), 1);
+    EXPECT_EQ(archive->unplayedEntry().level, 3);
+    EXPECT_EQ(archive->unplayedEntry().item, static_cast<int32_t>(EItem::TICKET));
+    RunUntil([&] { return !entry->paying(); }, 300);
+    V::Module<MLevelModule>()->isGoToGame = false;
+}
+
 TEST_F(MLevelEntryPanelsTest, AnEntryVideoThatPaysAnythingButTicketsGrantsNothing) {
     const auto entry = OpenEntry(3, 0, 0);
     ASSERT_NE(entry, nullptr);
