@@ -196,9 +196,8 @@ bool PlayInWorkers(const std::string& streamingAssets, int seeds, int workers,
             std::istringstream fields(line.substr(std::min<size_t>(2, line.size())));
             int32_t index = 0;
             Lurix::MLevelWins level;
-            if (line.rfind("L ", 0) == 0 &&
-                fields >> index >> level.wins >> level.plays >> level.position >> level.key >> level.hard >>
-                    level.ladder) {
+            if (line.rfind("L ", 0) == 0 && fields >> index >> level.wins >> level.plays >> level.position >>
+                                                level.key >> level.hard >> level.ladder) {
                 played.emplace_back(index, level);
             }
         }

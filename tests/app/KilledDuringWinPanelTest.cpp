@@ -23,7 +23,7 @@ namespace {
 
 // A returning player's boot to the home screen.
 #define ZUVU_TO_HOME                                                         \
-    "expect-log Tallbeam_Intestitial_Failed\n"                                \
+    "expect-log Tallbeam_Intestitial_Failed\n"                               \
     "wait-panel Lurix.MFirstLoadingPanel opened\n"                           \
     "wait-panel Lurix.MHomePanel opened\n"                                   \
     "wait 60\n"                                                              \

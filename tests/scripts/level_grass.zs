@@ -1,6 +1,7 @@
-# The grass card on level 8: a grass card that fits the hand is tapped; the hand card runs into it
+# The grass card on level 8: the hand is made wild (no grass card fits the dealt hand), then a
+# grass card is tapped; the hand card runs into it
 # and goes to the discard pile, a new hand card comes, the grass card stays for its second play;
-# the undo button (50 coins at power 1.25, 60 after the rounding to tens) sends the new card back and brings the eaten one out of the grass.
+# the wild card costs 100 coins; the undo button (50 coins at power 1.25, 60 after the rounding to tens) sends the new card back and brings the eaten one out of the grass.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 8
@@ -19,6 +20,10 @@ wait-panel Lurix.MGamingPanel opened 900
 wait 120
 screenshot level_grass_before.png
 expect-play discard = 0
+press Lurix/gaming_panel_canvas/gaming_panel(Clone)/wild_area/wild_button
+wait-panel Lurix.MBuyWildPokerPanel opened
+wait-panel Lurix.MBuyWildPokerPanel closed 600
+expect-play hand = wild
 pick-card grass
 tap-card picked
 wait 20
@@ -33,5 +38,5 @@ press Lurix/gaming_panel_canvas/gaming_panel(Clone)/undo_area/undo_button
 wait 60
 expect-play discard = 0
 expect-play picked = desk
-expect-archive _itemDataList = [{"_key":10001,"_num":800},{"_key":10002,"_num":5}]
+expect-archive _itemDataList = [{"_key":10001,"_num":700},{"_key":10002,"_num":5}]
 screenshot level_grass_undone.png

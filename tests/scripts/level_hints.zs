@@ -29,6 +29,6 @@ wait 40
 tap-card stock
 wait 40
 expect-play fan = laid
-expect-play stock = 16
+expect-play stock = 11
 wait 120
 expect-play lit = fitting

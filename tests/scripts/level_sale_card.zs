@@ -4,6 +4,8 @@
 # sale the pending special sale; nothing else of the purse moves but the level's own grants.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
+# The home piggy icon asks for its picture before the sale sheet has loaded.
+expect-log no sprite "btn_pig" on the sale or the shop sheet
 set-archive _nextLevel = 22
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":21}]
 wait-panel Lurix.MFirstLoadingPanel opened

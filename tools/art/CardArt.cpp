@@ -147,8 +147,6 @@ void AddCards(AtlasSheet& sheet, const Fonts& fonts) {
     AddCardKinds(sheet, fonts);
     // The in-play screen's combo awards and drawer show the items.
     AddItemPictures(sheet, fonts, true, true);
-    // A sale card in the drawer shows the sale's tag.
-    sheet.Add("img_offer", OfferIcon(fonts));
 }
 
 std::set<std::string> CardNames() {
@@ -160,7 +158,6 @@ std::set<std::string> CardNames() {
     for (int i = 0; i < 5; ++i) names.insert(std::to_string(1000 + i));
     names.insert("2000");
     names.merge(ItemPictureNames(true, true));
-    names.insert("img_offer");
     return names;
 }
 

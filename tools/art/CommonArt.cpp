@@ -126,11 +126,13 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("particle_star", glint);
     // The reward and purchase boxes of its screens show the items small.
     AddItemPictures(sheet, fonts, false, true);
+    // The in-play drawer's sale card shows the sale's tag.
+    sheet.Add("img_offer", OfferIcon(fonts));
 }
 
 std::set<std::string> CommonNames() {
-    std::set<std::string> names = {"panel_frame",   "button_green",    "progress_bg",
-                                   "progress_fill", "windmill_blades", "particle_star"};
+    std::set<std::string> names = {"panel_frame",     "button_green",  "progress_bg", "progress_fill",
+                                   "windmill_blades", "particle_star", "img_offer"};
     names.merge(ItemPictureNames(false, true));
     return names;
 }
