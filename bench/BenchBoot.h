@@ -11,7 +11,13 @@
 #include "engine/platform/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/world/World.h"
+#include "framework/core/V.h"
+#include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MEntryTemplate.h"
+#include "game/shell/MScene.h"
+#include "game/shell/panels/MFirstLoadingPanel.h"
 
 namespace bench_support {
 
@@ -39,6 +45,34 @@ inline std::filesystem::path PrepareGameData(const std::string& name) {
     engine::KeyValueStore::UseMemory();
     Lurix::MHomePanel::ClearCachePanels();
     return data;
+}
+
+// Starts the game in world and brings a returning player (next level 5) to the home screen over
+// the farm, past the first loading screen, with two seconds to settle. Empty, or what did not come.
+inline std::string BootToHome(engine::World& world) {
+    using Lurix::V;
+    Lurix::StartGame();
+    if (!RunUntil(
+            world, [] { return V::ArchiveModule<Lurix::MArchiveModule>() != nullptr; }, 600)) {
+        return "no archive";
+    }
+    V::ArchiveModule<Lurix::MArchiveModule>()->setNextLevel(5);
+    const bool home = RunUntil(
+        world,
+        [] {
+            const auto panel = V::Panel<Lurix::MHomePanel>();
+            const auto first = V::Panel<Lurix::MFirstLoadingPanel>();
+            return Lurix::MScene::Current<Lurix::MHomeScene>() && panel && panel->isOpened() && first &&
+                   first->hasShowButtons();
+        },
+        3000);
+    if (!home) return "the home screen did not come up";
+    V::Panel<Lurix::MFirstLoadingPanel>()->OnPlay();
+    RunUntil(
+        world, [] { return V::Panel<Lurix::MFirstLoadingPanel>()->isClosed(); }, 600);
+    RunUntil(
+        world, [] { return false; }, 120);
+    return {};
 }
 
 // Once the game's world is gone: the store closed and the folder removed.

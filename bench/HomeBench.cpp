@@ -19,38 +19,14 @@
 
 namespace {
 
-using bench_support::RunUntil;
-
 void BM_HomeScreenFrame(benchmark::State& state) {
     const auto data = bench_support::PrepareGameData("zuvu_home_bench");
     {
         engine::World world;
-        Lurix::StartGame();
-        using Lurix::V;
-        if (!RunUntil(
-                world, [] { return V::ArchiveModule<Lurix::MArchiveModule>() != nullptr; }, 600)) {
-            state.SkipWithError("no archive");
+        if (const std::string error = bench_support::BootToHome(world); !error.empty()) {
+            state.SkipWithError(error.c_str());
             return;
         }
-        V::ArchiveModule<Lurix::MArchiveModule>()->setNextLevel(5);
-        const bool home = RunUntil(
-            world,
-            [] {
-                const auto panel = V::Panel<Lurix::MHomePanel>();
-                const auto first = V::Panel<Lurix::MFirstLoadingPanel>();
-                return Lurix::MScene::Current<Lurix::MHomeScene>() && panel && panel->isOpened() && first &&
-                       first->hasShowButtons();
-            },
-            3000);
-        if (!home) {
-            state.SkipWithError("the home screen did not come up");
-            return;
-        }
-        V::Panel<Lurix::MFirstLoadingPanel>()->OnPlay();
-        RunUntil(
-            world, [] { return V::Panel<Lurix::MFirstLoadingPanel>()->isClosed(); }, 600);
-        RunUntil(
-            world, [] { return false; }, 120);
         for (auto _ : state) world.RunFrame(1.0 / 60);
     }
     bench_support::ReleaseGameData(data);

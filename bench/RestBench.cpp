@@ -18,8 +18,6 @@
 
 namespace {
 
-using bench_support::RunUntil;
-
 // The window of a 1080 x 1920 screen on a desktop a little smaller.
 constexpr int kWidth = 972;
 constexpr int kHeight = 1728;
@@ -32,32 +30,10 @@ void BM_HomeAtRestDrawnWhereItChanged(benchmark::State& state) {
     {
         engine::World world;
         world.setGuiPassEnabled(true);
-        Lurix::StartGame();
-        using Lurix::V;
-        if (!RunUntil(
-                world, [] { return V::ArchiveModule<Lurix::MArchiveModule>() != nullptr; }, 600)) {
-            state.SkipWithError("no archive");
+        if (const std::string error = bench_support::BootToHome(world); !error.empty()) {
+            state.SkipWithError(error.c_str());
             return;
         }
-        V::ArchiveModule<Lurix::MArchiveModule>()->setNextLevel(5);
-        const bool home = RunUntil(
-            world,
-            [] {
-                const auto panel = V::Panel<Lurix::MHomePanel>();
-                const auto first = V::Panel<Lurix::MFirstLoadingPanel>();
-                return Lurix::MScene::Current<Lurix::MHomeScene>() && panel && panel->isOpened() && first &&
-                       first->hasShowButtons();
-            },
-            3000);
-        if (!home) {
-            state.SkipWithError("the home screen did not come up");
-            return;
-        }
-        V::Panel<Lurix::MFirstLoadingPanel>()->OnPlay();
-        RunUntil(
-            world, [] { return V::Panel<Lurix::MFirstLoadingPanel>()->isClosed(); }, 600);
-        RunUntil(
-            world, [] { return false; }, 120);
 
         engine::OffscreenTarget target;
         std::string error;

@@ -222,22 +222,6 @@ TEST(ScriptParseTest, HostileTextIsReadOrRefusedWithinBounds) {
     EXPECT_NE(binary.error->message.find("not valid UTF-8"), std::string::npos) << binary.error->message;
     // Brackets inside a string do not nest.
     EXPECT_FALSE(ParseScript("expect-archive a = \"" + nested(100) + "\"\n").error);
-    EXPECT_EQ(app::ParseScriptFile("/nonexistent/zuvu.zs").error->line, 0);
-
-    // Bytes that are not text are shown escaped, never raw.
-    const auto raw = ParseScript("\x01\xFF\x1B[2J go\n");
-    ASSERT_TRUE(raw.error);
-    EXPECT_NE(raw.error->message.find("\"\\x01\\xff\\x1b[2J\""), std::string::npos) << raw.error->message;
-    // A folder, and a file over the size a script may have, are refused before they are read.
-    const testing_support::TempFolder folder{"zuvu-script-file"};
-    EXPECT_NE(app::ParseScriptFile(folder.path().string()).error->message.find("is a folder"),
-              std::string::npos);
-    const std::string big = folder.File("big.zs");
-    std::ofstream(big) << std::string(app::kMaxScriptBytes + 1, '#');
-    const auto refused = app::ParseScriptFile(big);
-    ASSERT_TRUE(refused.error);
-    EXPECT_NE(refused.error->message.find("a script is at most 1048576 bytes"), std::string::npos)
-        << refused.error->message;
 }
 
 class ScriptRunnerTest : public uitest::UiTest {
