@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/RawImage.h"
@@ -171,6 +172,17 @@ void Register(F&& apply) {
     Register<LayoutGroup>([](LayoutGroup& group, const Json& p, SceneObject&) {
         TextAnchor anchor = TextAnchor::UpperLeft;
         if (ReadName(p, "childAlignment", kTextAnchors, anchor)) group.setChildAlignment(anchor);
+    });
+    Register<GridLayout>([](GridLayout& grid, const Json& p, SceneObject&) {
+        if (const auto it = p.find("cellSize"); it != p.end() && it->is_array() && it->size() == 2)
+            grid.setCellSize({(*it)[0].get<float>(), (*it)[1].get<float>()});
+        if (const auto it = p.find("spacing"); it != p.end() && it->is_array() && it->size() == 2)
+            grid.setSpacing({(*it)[0].get<float>(), (*it)[1].get<float>()});
+        int32_t count = 0;
+        if (ReadInt(p, "constraintCount", count)) {
+            grid.setConstraint(GridConstraint::FixedColumnCount);
+            grid.setConstraintCount(count);
+        }
     });
     Register<LinearLayout>([](LinearLayout& layout, const Json& p, SceneObject&) {
         float spacing = 0;

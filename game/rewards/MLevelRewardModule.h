@@ -1,5 +1,5 @@
-// Level rewards opened with keys: the group of levels the player is in and whether the current
-// level completes it. The entry registers it in its place; the boxes come with its feature.
+// Level rewards opened with keys: the group of levels the player is in, whether the current level
+// completes it, and the cycle of Level_reward rows the treasure boxes pay.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,12 @@ class Level_reward_groupRowData;
 class MLevelRewardModule : public VModule {
     ENGINE_TYPE(MLevelRewardModule, VModule)
 
-    // Launch step: chooses the level-reward group; the level rewards fill it.
-    virtual void initStatusList() {}
+    static constexpr int32_t kFirstBoxKey = 10001;
+    static constexpr int32_t kBoxNum = 10;
+
+    // Launch step: the last box key, and the group after the last one whose completing level
+    // lies before the current level (the first group once past them all).
+    virtual void initStatusList();
 
     // The Level_reward_group row of the archive's current group; null when none.
     std::shared_ptr<Level_reward_groupRowData> CurrentGroup() const;
@@ -25,6 +29,14 @@ class MLevelRewardModule : public VModule {
     virtual bool IsGetRewardLevel();
     // The next group, back to the first after the last row.
     void PlusLevelRewardGroup();
+    // The Level_reward key the box being opened pays; the saved key moves on, from the last row
+    // back to the first.
+    int32_t GetLevelRewardKey();
+    // random_key: a key drawn from the whole table.
+    void RandomRewardKey();
+
+    int32_t max_key = kFirstBoxKey - 1;
+    int32_t random_key = 0;
 };
 
 }  // namespace Lurix

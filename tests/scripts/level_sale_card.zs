@@ -7,6 +7,9 @@ expect-log Tallbeam_Intestitial_Failed
 # The home piggy icon asks for its picture before the sale sheet has loaded.
 expect-log no sprite "btn_pig" on the sale or the shop sheet
 set-archive _nextLevel = 22
+# Past the seven-day unlock: a player whose login cycle has not begun is offered nothing, so the
+# home screen stays up for the level.
+set-archive _sevenDayLoginIsOpend = true
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":21}]
 wait-panel Lurix.MFirstLoadingPanel opened
 wait-panel Lurix.MHomePanel opened

@@ -134,6 +134,64 @@ TEST(ContentCheckTest, ScheduleRowsNameRealUnlocksAndFittingDeadlines) {
               "row key 2, func: 4 is already the feature of row key 1 (one row a feature)");
 }
 
+TEST(ContentCheckTest, TheRewardTablesHoldWhatTheirModulesLookUp) {
+    constexpr const char* kSeven = "assets/vbundles/xlsxassets/seven_day_login.asset";
+    constexpr const char* kGroups = "assets/vbundles/xlsxassets/level_reward_group.asset";
+    constexpr const char* kRewards = "assets/vbundles/xlsxassets/level_reward.asset";
+    const auto seven = [](int skipGroup, int skipDay) {
+        Json rows = Json::array();
+        for (int group = 1; group <= 2; ++group) {
+            for (int day = 1; day <= 7; ++day) {
+                if (group == skipGroup && day == skipDay) continue;
+                rows.push_back({{"key", group * 100 + day}, {"group", group}, {"sequence", day}});
+            }
+        }
+        return Json{{"type", "Lurix.Seven_day_loginSheetData"}, {"name", ""}, {"rows", rows}};
+    };
+    const auto groups = [](Json rows) {
+        return Json{{"type", "Lurix.Level_reward_groupSheetData"}, {"name", ""}, {"rows", std::move(rows)}};
+    };
+    const auto rewards = [](std::vector<int> keys) {
+        Json rows = Json::array();
+        for (const int key : keys) rows.push_back({{"key", key}, {"itemID", 10001}, {"awardNum", 1}});
+        return Json{{"type", "Lurix.Level_rewardSheetData"}, {"name", ""}, {"rows", rows}};
+    };
+    const Json ladder = Levels(Json::array({Level(1, 0), Level(2, 0), Level(3, 0)}));
+    struct Case {
+        const char* name;
+        const char* bundle;
+        Json table;
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {"sound login", kSeven, seven(0, 0), ""},
+        {"a missing day", kSeven, seven(2, 5), "group 2: day 5 has 0 rows, not one"},
+        {"sound groups", kGroups,
+         groups(Json::array({{{"key", 10001}, {"group", 1}, {"lastLevelKey", 2}},
+                             {{"key", 10002}, {"group", 2}, {"lastLevelKey", 3}}})),
+         ""},
+        {"a key off its group", kGroups,
+         groups(Json::array({{{"key", 10002}, {"group", 1}, {"lastLevelKey", 2}}})),
+         "row key 10002: the key is not 10000 + group 1"},
+        {"no such level", kGroups, groups(Json::array({{{"key", 10001}, {"group", 1}, {"lastLevelKey", 9}}})),
+         "row key 10001: lastLevelKey 9 names no level of the main ladder"},
+        {"sound rewards", kRewards, rewards({10001, 10002, 10003}), ""},
+        {"a gap", kRewards, rewards({10001, 10003}),
+         "row key 10003: the keys run from 10001 without gaps, 10002 is missing"},
+    };
+    for (const Case& c : cases) {
+        const auto faults =
+            zuvu_tools::CheckContent({{kLevels, ladder}, {c.bundle, c.table}}, {kLevels, kLayout});
+        if (c.fault.empty()) {
+            EXPECT_TRUE(faults.empty()) << c.name << ": " << (faults.empty() ? "" : faults.front().fault);
+        } else {
+            ASSERT_EQ(faults.size(), 1u) << c.name;
+            EXPECT_EQ(faults.front().fault, c.fault) << c.name;
+            EXPECT_EQ(faults.front().bundle, c.bundle) << c.name;
+        }
+    }
+}
+
 TEST(ContentCheckTest, CardsCoveringEachOtherInACycleAreNamed) {
     EXPECT_TRUE(
         zuvu_tools::CheckCoverCycles(Layout(Json::array({Card(1, {2}), Card(2, {3}), Card(3, {})}))).empty());

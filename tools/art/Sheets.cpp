@@ -32,6 +32,10 @@ void AddSceneLake(AtlasSheet& sheet, const Fonts& fonts);
 void AddSceneAutumn(AtlasSheet& sheet, const Fonts& fonts);
 void AddSceneNight(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> LevelSceneNames();
+void AddSevenDay(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> SevenDayNames();
+void AddLevelReward(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> LevelRewardNames();
 
 // One sheet a line, so that a new sheet is a line of its own.
 // clang-format off
@@ -54,6 +58,8 @@ const std::vector<SheetMaker>& Sheets() {
         {"scene_lake", AddSceneLake, LevelSceneNames, kTextureFolder},
         {"scene_autumn", AddSceneAutumn, LevelSceneNames, kTextureFolder},
         {"scene_night", AddSceneNight, LevelSceneNames, kTextureFolder},
+        {"seven_day", AddSevenDay, SevenDayNames},
+        {"level_reward", AddLevelReward, LevelRewardNames},
     };
     return sheets;
 }

@@ -5,6 +5,9 @@
 #include <cctype>
 #include <charconv>
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
 
 namespace zuvu_tools {
 namespace {
@@ -14,6 +17,10 @@ constexpr const char* kItemTable = "Lurix.ItemSheetData";
 constexpr const char* kScheduleTable = "Lurix.Activity_openSheetData";
 constexpr const char* kTaskTable = "Lurix.TaskSheetData";
 constexpr const char* kLayoutFolder = "assets/vbundles/xlsxassets/layout/";
+constexpr const char* kSevenDayTable = "Lurix.Seven_day_loginSheetData";
+constexpr const char* kRewardGroupTable = "Lurix.Level_reward_groupSheetData";
+constexpr const char* kRewardTable = "Lurix.Level_rewardSheetData";
+constexpr const char* kMainLadderBundle = "assets/vbundles/xlsxassets/alllevels.asset";
 
 std::string TypeOf(const engine::Json& table) {
     return table.contains("type") && table["type"].is_string() ? table["type"].get<std::string>() : "";
@@ -60,8 +67,10 @@ void CheckLevels(const std::string& bundle, const engine::Json& table, const std
     }
 }
 
-int IntOf(const engine::Json& row, const char* field) {
-    return row.contains(field) && row[field].is_number_integer() ? row[field].get<int>() : 0;
+long long IntOf(const engine::Json& row, const char* column) {
+    return row.is_object() && row.contains(column) && row[column].is_number_integer()
+               ? row[column].get<long long>()
+               : 0;
 }
 
 std::set<int> KeysOf(const engine::Json& table) {
@@ -179,11 +188,76 @@ void CheckSchedule(const std::string& bundle, const engine::Json& table, const s
     }
 }
 
+// Each of the two login groups holds one row for each day 1 to 7: a day without one could not be
+// shown or claimed, a day twice would pay one of them at random.
+void CheckSevenDay(const std::string& bundle, const engine::Json& table, std::vector<ContentFault>& faults) {
+    std::map<long long, std::map<long long, int>> days;
+    for (const auto& row : Rows(table)) ++days[IntOf(row, "group")][IntOf(row, "sequence")];
+    for (const long long group : {1LL, 2LL}) days[group];
+    for (const auto& [group, seen] : days) {
+        for (long long day = 1; day <= 7; ++day) {
+            const auto it = seen.find(day);
+            const int count = it == seen.end() ? 0 : it->second;
+            if (count != 1)
+                faults.push_back({bundle, "group " + std::to_string(group) + ": day " + std::to_string(day) +
+                                              " has " + std::to_string(count) + " rows, not one"});
+        }
+        for (const auto& [day, count] : seen) {
+            if (day < 1 || day > 7)
+                faults.push_back({bundle, "group " + std::to_string(group) + ": day " + std::to_string(day) +
+                                              " is not 1 to 7"});
+        }
+    }
+}
+
+// The module finds a group's row under 10000 + its group, and its completing level on the main
+// ladder by key.
+void CheckRewardGroups(const std::string& bundle, const engine::Json& table, const engine::Json* ladder,
+                       std::vector<ContentFault>& faults) {
+    std::set<long long> levels;
+    if (ladder != nullptr) {
+        for (const auto& row : Rows(*ladder)) levels.insert(IntOf(row, "key"));
+    }
+    size_t i = 0;
+    for (const auto& row : Rows(table)) {
+        const long long key = IntOf(row, "key");
+        const long long group = IntOf(row, "group");
+        if (key != 10000 + group)
+            faults.push_back(
+                {bundle, RowName(row, i) + ": the key is not 10000 + group " + std::to_string(group)});
+        if (group != static_cast<long long>(i) + 1)
+            faults.push_back({bundle, RowName(row, i) + ": group " + std::to_string(group) + " is not " +
+                                          std::to_string(i + 1) + " (the groups run 1, 2, ... in order)"});
+        const long long last = IntOf(row, "lastLevelKey");
+        if (ladder != nullptr && levels.count(last) == 0)
+            faults.push_back({bundle, RowName(row, i) + ": lastLevelKey " + std::to_string(last) +
+                                          " names no level of the main ladder"});
+        ++i;
+    }
+}
+
+// The boxes pay the rows 10001, 10002, ... in turn: a gap would stop the cycle at a missing row.
+void CheckRewards(const std::string& bundle, const engine::Json& table, std::vector<ContentFault>& faults) {
+    std::set<long long> keys;
+    for (const auto& row : Rows(table)) keys.insert(IntOf(row, "key"));
+    long long expected = 10001;
+    for (const long long key : keys) {
+        if (key != expected) {
+            faults.push_back({bundle, "row key " + std::to_string(key) +
+                                          ": the keys run from 10001 without gaps, " +
+                                          std::to_string(expected) + " is missing"});
+            break;
+        }
+        ++expected;
+    }
+}
+
 }  // namespace
 
 bool IsCheckedTable(const engine::Json& table) {
     const std::string type = TypeOf(table);
-    return type == kLevelTable || type == kItemTable || type == kScheduleTable || type == kTaskTable;
+    return type == kLevelTable || type == kItemTable || type == kScheduleTable || type == kTaskTable ||
+           type == kSevenDayTable || type == kRewardGroupTable || type == kRewardTable;
 }
 
 std::vector<ContentFault> CheckContent(const std::map<std::string, engine::Json>& tables,
@@ -200,6 +274,12 @@ std::vector<ContentFault> CheckContent(const std::map<std::string, engine::Json>
         if (TypeOf(table) == kScheduleTable) CheckSchedule(bundle, table, mainLevels, tasks, faults);
         const std::string type = TypeOf(table);
         if (type == kLevelTable) CheckLevels(bundle, table, bundles, faults);
+        if (type == kSevenDayTable) CheckSevenDay(bundle, table, faults);
+        if (type == kRewardTable) CheckRewards(bundle, table, faults);
+        if (type == kRewardGroupTable) {
+            const auto ladder = tables.find(kMainLadderBundle);
+            CheckRewardGroups(bundle, table, ladder == tables.end() ? nullptr : &ladder->second, faults);
+        }
         if (type == kItemTable && Rows(table).empty()) {
             faults.push_back(
                 {bundle, "rows: the Item table is empty (a new player would start with nothing)"});

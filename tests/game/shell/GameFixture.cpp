@@ -21,6 +21,9 @@
 namespace Lurix {
 
 namespace {
+// The level the seven-day login unlocks after (the package's Open table).
+constexpr int32_t kSevenDayUnlockLevel = 10;
+
 // What the game keeps for the whole process, as a fresh process has it.
 void ResetProcessState() {
     engine::Input::Reset();
@@ -50,6 +53,10 @@ void GameTest::StartEntry(int32_t nextLevel) {
     entryObject = BuildEntryObject();
     ASSERT_TRUE(RunUntilReal([] { return V::ArchiveModule<MArchiveModule>() != nullptr; }, 10));
     if (nextLevel > 0) V::ArchiveModule<MArchiveModule>()->setNextLevel(nextLevel);
+    // A returning player past the seven-day unlock (level 10) was offered the login before; a
+    // cycle never begun offers nothing, so the launch's pop-ups leave the home screen up. Tests of
+    // the login start their own cycle.
+    if (nextLevel > kSevenDayUnlockLevel) V::ArchiveModule<MArchiveModule>()->setSevenDayLoginIsOpend(true);
 }
 
 void GameTest::BootGame(int32_t nextLevel) {
