@@ -216,15 +216,14 @@ TEST_F(ZuvuNoteTest, ChaptersUnlockAndCountDownFromTheFirstOpen) {
 TEST_F(ZuvuNoteTest, TheCountdownBeforeTheFirstChapterAndWhileClosed) {
     Replace<Farmnote_activechallengeSheetData>(
         Json::array({{{"key", 1}, {"index", 1}, {"delayTime", 600}, {"mission", {1}}}}));
+    Pin(kStart.AddSeconds(-10));
+    EXPECT_EQ(note->CountDownActiveRefreshTime(), 0);
+    Pin(kInside);
     EXPECT_EQ(note->CountDownActiveRefreshTime(), 600);
     EXPECT_EQ(note->curActiveTaskRowData(), nullptr);
     Advance(600);
     EXPECT_EQ(note->CountDownActiveRefreshTime(), -1);
     EXPECT_EQ(note->curActiveTaskRowData()->index, 1);
-
-    Pin(kStart.AddDays(30));
-    MZuvuNoteModule fresh;
-    EXPECT_EQ(fresh.CountDownActiveRefreshTime(), 0);
 }
 
 TEST_F(ZuvuNoteTest, TheDailyDrawRunsOnANewCalendarDateAndAvoidsYesterdaysKey) {
