@@ -44,8 +44,8 @@ ENGINE_TYPE_DEFINE(MLaunchLoader, "Lurix.MLaunchLoader")
 namespace {
 
 // Calls a launch step on a registered module; a module missing from the registry is skipped.
-template <class T>
-void Step(void (T::*step)()) {
+template <class T, class R>
+void Step(R (T::*step)()) {
     if (const auto module = V::Module<T>()) ((*module).*step)();
 }
 
@@ -204,13 +204,9 @@ void MLaunchLoader::CountLoginDay() {
     if ((festival && festival->festivalIsOpen()) || (monthly && monthly->monthlyIsOpen()))
         archive->setFestivalLoginDays(archive->festivalLoginDays() + 1);
     const auto pass = V::Module<MZuvuNoteModule>();
-    if (pass && pass->zuvuNoteIsOpen()) {
-        pass->AddZuvuNoteActiveData(EZuvuNoteTaskDataType::LoginDays, 1);
-        ZuvuNoteDailyStruct daily = archive->currentZuvuNoteDailyTaskStruct();
-        if (daily._task_data_list.empty()) daily._task_data_list.push_back(0);
-        daily._task_data_list[0] += 1;
-        archive->setCurrentZuvuNoteDailyTaskStruct(daily);
-    }
+    // The day counts once in the cumulative list only: the launch's daily draw of this new day
+    // already set the day's login count to 1.
+    if (pass && pass->zuvuNoteIsOpen()) pass->AddZuvuNoteActiveData(EZuvuNoteTaskDataType::LoginDays, 1);
 }
 
 void MLaunchLoader::ReportStatistics(bool firstLaunch) {

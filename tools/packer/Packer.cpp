@@ -13,12 +13,26 @@
 #include "tools/common/InputTree.h"
 #include "tools/packer/ContentCheck.h"
 #include "tools/packer/LayoutCheck.h"
+#include "tools/packer/PassTablesCheck.h"
 #include "tools/packer/ReferenceCheck.h"
 #include "tools/packer/TaskChainCheck.h"
 
 namespace zuvu_tools {
 namespace fs = std::filesystem;
 using engine::Json;
+
+namespace {
+
+bool IsPassTable(const std::string& bundleName) {
+    for (const std::string_view name :
+         {kItemTableBundle, kPassChapterTableBundle, kPassDailyTableBundle, kPassMissionTableBundle,
+          kPassRewardTableBundle, kPassPerkTableBundle}) {
+        if (bundleName == name) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 namespace {
 
@@ -160,6 +174,8 @@ PackResult Pack(const PackOptions& options) {
     std::map<std::string, std::map<std::string, Json>> farmTables;
     ReferenceContent references;
     std::map<std::string, std::map<std::string, Json>> contentTables;
+    // The pass's tables and the Item table they name, merged over the folders.
+    std::map<std::string, Json> passTables;
     for (const auto& [folder, sources] : folders) {
         built[folder];  // a folder without content still gets its manifest
         if (sources.count(folder) != 0) refuse(folder, "a bundle may not be named like its folder");
@@ -199,6 +215,8 @@ PackResult Pack(const PackOptions& options) {
                      bundleName == kCropsTableBundle)) {
                     farmTables[folder][bundleName] = json;
                 }
+                if (kind == engine::BundleKind::Table && IsPassTable(bundleName))
+                    passTables[bundleName] = json;
                 if (kind == engine::BundleKind::Table && IsCheckedTable(json)) {
                     contentTables[folder][bundleName] = json;
                 }
@@ -278,6 +296,17 @@ PackResult Pack(const PackOptions& options) {
         for (const auto& fault : CheckTaskChains(task->second, tables[std::string(kBuildingTableBundle)],
                                                  tables[std::string(kCropsTableBundle)]))
             refuse(where, fault);
+    }
+    const auto passTable = [&](std::string_view name) -> const Json& {
+        static const Json none = Json::object();
+        const auto found = passTables.find(std::string(name));
+        return found == passTables.end() ? none : found->second;
+    };
+    if (passTables.count(std::string(kPassMissionTableBundle)) != 0) {
+        const PassTables pass{passTable(kPassChapterTableBundle), passTable(kPassDailyTableBundle),
+                              passTable(kPassMissionTableBundle), passTable(kPassRewardTableBundle),
+                              passTable(kPassPerkTableBundle),    passTable(kItemTableBundle)};
+        for (const auto& fault : CheckPassTables(pass)) refuse(std::string(kPassMissionTableBundle), fault);
     }
     if (options.checkReferences) {
         for (const auto& fault : CheckReferences(references)) result.errors.push_back(fault);

@@ -6,28 +6,11 @@
 #include <map>
 #include <set>
 
+#include "tools/packer/TableRows.h"
+
 namespace zuvu_tools {
 
-namespace {
-
 using engine::Json;
-
-const Json& RowsOf(const Json& table) {
-    static const Json none = Json::array();
-    return table.is_object() && table.contains("rows") && table["rows"].is_array() ? table["rows"] : none;
-}
-
-long long IntOf(const Json& row, const char* column) {
-    return row.contains(column) && row[column].is_number_integer() ? row[column].get<long long>() : 0;
-}
-
-std::set<long long> KeysOf(const Json& table) {
-    std::set<long long> keys;
-    for (const auto& row : RowsOf(table)) keys.insert(IntOf(row, "key"));
-    return keys;
-}
-
-}  // namespace
 
 std::vector<std::string> CheckTaskChains(const Json& tasks, const Json& buildings, const Json& crops) {
     std::vector<std::string> faults;

@@ -1,8 +1,121 @@
-// The pass's expert offer.
+// The pass's paid-tier offer.
 #include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
+
+#include "engine/time/Time.h"
+#include "framework/core/V.h"
+#include "framework/ui/VUIModule.h"
+#include "game/farmnote/MZuvuNoteModule.h"
+#include "game/farmnote/ZuvuNoteTime.h"
+#include "game/farmnote/panels/MZuvuNotePanel.h"
+#include "game/monetisation/AndroidPaySDk.h"
+#include "game/monetisation/HalcyAndroidSDK.h"
+#include "game/monetisation/HalcySdk.h"
+#include "game/monetisation/HalcySingleton.h"
+#include "game/monetisation/tables/ProductSheetData.h"
+#include "game/shell/MArchiveModule.h"
+#include "game/shell/MLaunchLoader.h"
+#include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MZuvuNoteExpertSalePanel, "Lurix.MZuvuNoteExpertSalePanel")
+ENGINE_TYPE_DEFINE(ZuvuNoteExpertSaleView, "Lurix.ZuvuNoteExpertSaleView")
+
+namespace {
+
+using Result = engine::Delegate<void(const std::string&, int32_t)>;
+
+}  // namespace
+
+std::string MZuvuNoteExpertSalePanel::PriceText(float price) {
+    return "<font=\"english\" material=\"english-white\"><b>$</b> " +
+           MLaunchLoader::PurchaseAmountText(price) + "</font>";
+}
+
+void MZuvuNoteExpertSalePanel::DoStart() {
+    MPanel::DoStart();
+    ZuvuNoteExpertSaleView* built = GetView<ZuvuNoteExpertSaleView>();
+    if (built == nullptr || _started) return;
+    _started = true;
+    _view = built;
+    MDialogTools::OnClick(_view->close_button, this, &MZuvuNoteExpertSalePanel::OnClickCloseButton);
+    MDialogTools::OnClick(_view->pay_button, this, &MZuvuNoteExpertSalePanel::OnClickBuyButton);
+    // The row of the product table in use when the panel was first built.
+    _data = V::SheetData<ProductSheetData>()->GetRowData(product_key, true);
+}
+
+void MZuvuNoteExpertSalePanel::Open(bool direct, const VArgs& args) {
+    MPanel::Open(direct, args);
+    MDialogTools::CloseHome();
+    if (_view) {
+        MDialogTools::SetLabel(_view->title_label, kTitleText);
+        MDialogTools::SetLabel(_view->msg_label, kMessageText);
+        MDialogTools::SetLabel(_view->time_end_label, kEndedText);
+        if (_data) MDialogTools::SetText(_view->pay_text_label, PriceText(_data->price));
+    }
+    UpdateOfferTime();
+    if (!_subscribed) {
+        // Held weakly: the result event lives for the process, longer than any entry's panel.
+        HalcySingleton<HalcyAndroidSDK>::Instance().CallBack +=
+            Result::Bind(std::static_pointer_cast<MZuvuNoteExpertSalePanel>(shared_from_this()),
+                         &MZuvuNoteExpertSalePanel::OnPurchaseResult);
+        _subscribed = true;
+    }
+}
+
+void MZuvuNoteExpertSalePanel::DoUpdate() {
+    MPanel::DoUpdate();
+    if (isOpened() && engine::Time::frameCount() % kCheckFrames == 0) UpdateOfferTime();
+}
+
+void MZuvuNoteExpertSalePanel::UpdateOfferTime() {
+    const auto note = V::Module<MZuvuNoteModule>();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (!_view || !note || !archive) return;
+    const int32_t left = ZuvuNoteOfferSecondsLeft(note->GetTotalTime(), archive->firstOpenZuvuNoteDateTime(),
+                                                  archive->currentLocalDT());
+    const bool running = left >= 0;
+    if (_view->pay_button) _view->pay_button->setInteractable(running);
+    MDialogTools::Show(_view->time_label, running);
+    MDialogTools::Show(_view->time_end_label, !running);
+    if (running) MDialogTools::SetText(_view->time_label, ZuvuNoteCountdownText(left));
+}
+
+void MZuvuNoteExpertSalePanel::OnClickBuyButton() {
+    MDialogTools::PlayClick();
+    if (!_data) return;
+    HalcySingleton<HalcySdk>::Instance().pay(_data->key);
+    if (const auto archive = V::ArchiveModule<MArchiveModule>())
+        archive->setClickPurchaseButton(archive->ClickPurchaseButton() + 1);
+}
+
+void MZuvuNoteExpertSalePanel::OnClickCloseButton() {
+    MDialogTools::PlayClick();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(this);
+}
+
+void MZuvuNoteExpertSalePanel::OnPurchaseResult(const std::string& result, int32_t key) {
+    // A success is granted by the purchase bridge, whose box closes this panel.
+    if (result != "true") AndroidPaySDk::ReportFailedPurchase(key);
+}
+
+void MZuvuNoteExpertSalePanel::Close(bool direct, bool releaseAtlasWhenClosed) {
+    StopListening();
+    // Every way out of the offer leads back to the pass screen.
+    if (const auto ui = V::UIModule()) ui->OpenPanel<MZuvuNotePanel>();
+    MPanel::Close(direct, releaseAtlasWhenClosed);
+}
+
+void MZuvuNoteExpertSalePanel::StopListening() {
+    if (!_subscribed) return;
+    HalcySingleton<HalcyAndroidSDK>::Instance().CallBack -=
+        Result::Bind(this, &MZuvuNoteExpertSalePanel::OnPurchaseResult);
+    _subscribed = false;
+}
+
+void MZuvuNoteExpertSalePanel::DoDestroy() {
+    StopListening();
+    MPanel::DoDestroy();
+}
 
 }  // namespace Lurix

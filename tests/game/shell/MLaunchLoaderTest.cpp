@@ -312,7 +312,8 @@ TEST_F(MLaunchLoaderTest, ANewDayFeedsTheOpenEventAndPass) {
     EXPECT_EQ(
         OpenPass::fed,
         (std::vector<std::pair<EZuvuNoteTaskDataType, int32_t>>{{EZuvuNoteTaskDataType::LoginDays, 1}}));
-    EXPECT_EQ(archive->currentZuvuNoteDailyTaskStruct()._task_data_list[0], dailyBefore + 1);
+    // The day's own count was set by the daily draw; the report adds to the cumulative list only.
+    EXPECT_EQ(archive->currentZuvuNoteDailyTaskStruct()._task_data_list[0], dailyBefore);
 }
 
 TEST_F(MLaunchLoaderTest, LaunchStepsFillTheArchive) {
@@ -447,8 +448,11 @@ RECORDING_MODULE(StepLevelReward, MLevelRewardModule, NOTE(MLevelRewardModule, i
 RECORDING_MODULE(StepRate, MRateModule, NOTE(MRateModule, InitData))
 RECORDING_MODULE(StepFestival, MFestivalModule, NOTE(MFestivalModule, InitFestival))
 RECORDING_MODULE(StepMonthly, MMonthlyModule, NOTE(MMonthlyModule, InitMonthly))
-RECORDING_MODULE(StepZuvuNote, MZuvuNoteModule,
-                 NOTE(MZuvuNoteModule, InitZuvuNote) NOTE(MZuvuNoteModule, FixActiveTaskData))
+RECORDING_MODULE(
+    StepZuvuNote, MZuvuNoteModule, bool InitZuvuNote() override {
+        steps.push_back("MZuvuNoteModule.InitZuvuNote");
+        return true;
+    } NOTE(MZuvuNoteModule, FixActiveTaskData))
 RECORDING_MODULE(StepVideo, MIncentiveVideoModule, NOTE(MIncentiveVideoModule, CalculateIncentiveVideoAppear))
 
 class MLaunchStepsTest : public EntryTest {};
