@@ -75,6 +75,9 @@ struct Presenter::Item {
     Rect rect;
     bool clipped = false;
     SDL_Rect clip{};
+    // Under a cut-out mask: drawn everywhere in clip but inside hole.
+    bool holed = false;
+    SDL_Rect hole{};
     float groupAlpha = 1;
 };
 
@@ -111,7 +114,7 @@ struct Presenter::Walk {
     }
 
     void Visit(SceneObject* object, const Matrix4x4& parentWorld, const Rect& parentRect, int32_t order,
-               bool clipped, SDL_Rect clip, float parentAlpha, bool isRoot) {
+               bool clipped, SDL_Rect clip, float parentAlpha, bool isRoot, const SDL_Rect* hole = nullptr) {
         if (!object->activeInHierarchy()) return;
         RectTransform* rt = object->rectTransform();
         Matrix4x4 world;
@@ -135,6 +138,7 @@ struct Presenter::Walk {
         }
 
         bool masks = false;
+        bool cutsOut = false;
         bool hideOwnGraphic = false;
         // Canvas groups multiply down the tree, up to one that ignores its parents.
         float ownAlpha = 1;
@@ -155,7 +159,7 @@ struct Presenter::Walk {
                 if (!ignoresParents) ownAlpha *= group->alpha();
                 ignoresParents = ignoresParents || group->ignoreParentGroups();
             } else if (auto* mask = As<Mask>(c)) {
-                masks = true;
+                (mask->cutOut() ? cutsOut : masks) = true;
                 hideOwnGraphic = !mask->showMaskGraphic();
             } else if (As<RectMask>(c) != nullptr) {
                 masks = true;
@@ -179,6 +183,8 @@ struct Presenter::Walk {
             item.rect = own;
             item.clipped = clipped;
             item.clip = clip;
+            item.holed = hole != nullptr;
+            if (hole != nullptr) item.hole = *hole;
             item.groupAlpha = alpha;
             items.push_back(item);
         }
@@ -187,9 +193,14 @@ struct Presenter::Walk {
             clip = clipped ? Intersect(clip, bounds) : bounds;
             clipped = true;
         }
+        SDL_Rect cut{};
+        if (cutsOut && rt != nullptr) {
+            cut = Bounds(world, own);
+            hole = &cut;
+        }
         for (int32_t i = 0; i < object->childCount(); ++i) {
             Visit(object->GetChild(i), world, rt != nullptr ? own : Rect(), order, clipped, clip, alpha,
-                  false);
+                  false, hole);
         }
     }
 };
@@ -359,7 +370,22 @@ void Presenter::Record() {
         item.clip = item.clipped ? Intersect(item.clip, screenClip) : screenClip;
         item.clipped = true;
         if (item.clip.w <= 0 || item.clip.h <= 0) continue;
-        Draw(item);
+        if (!item.holed) {
+            Draw(item);
+            continue;
+        }
+        // Around the hole: the bands above and below it, and beside it in its rows.
+        const SDL_Rect& h = item.hole;
+        const SDL_Rect& c = item.clip;
+        const SDL_Rect bands[4] = {{c.x, c.y, c.w, h.y - c.y},
+                                   {c.x, h.y + h.h, c.w, c.y + c.h - (h.y + h.h)},
+                                   {c.x, h.y, h.x - c.x, h.h},
+                                   {h.x + h.w, h.y, c.x + c.w - (h.x + h.w), h.h}};
+        for (const SDL_Rect& band : bands) {
+            Item part = item;
+            part.clip = Intersect(c, band);
+            if (part.clip.w > 0 && part.clip.h > 0) Draw(part);
+        }
     }
 
     textures_.EndFrame();

@@ -1,5 +1,7 @@
 // Clips what lies below it to its own rectangle (the shape of its graphic, drawn or not), for
-// drawing and for pointer hits.
+// drawing and for pointer hits. A cut-out mask does the opposite: what lies below it is drawn
+// everywhere but inside its rectangle, and a point inside it hits nothing below it, so a dim
+// drawn under it shows a hole through which pointers reach what lies behind.
 #pragma once
 
 #include "engine/object/Component.h"
@@ -12,12 +14,15 @@ class Mask : public Component {
 
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void setShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
+    bool cutOut() const { return cutOut_; }
+    void setCutOut(bool on) { cutOut_ = on; }
 
   protected:
     void CloneInto(Component& copy, const CloneMap& map) const override;
 
   private:
     bool showMaskGraphic_ = true;
+    bool cutOut_ = false;
 };
 
 }  // namespace engine

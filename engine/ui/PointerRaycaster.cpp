@@ -63,6 +63,7 @@ struct PointerRaycaster::Walk {
         }
 
         bool clips = false;
+        bool cutsOut = false;
         graphics.clear();
         for (int32_t i = 0; i < object->componentCount(); ++i) {
             Component* c = object->GetComponentAt(i);
@@ -76,6 +77,8 @@ struct PointerRaycaster::Walk {
             } else if (auto* nested = dynamic_cast<Canvas*>(c); nested != nullptr && !isRoot) {
                 if (!nested->enabled()) return;
                 if (nested->overrideSorting()) sortingOrder = nested->sortingOrder();
+            } else if (auto* mask = dynamic_cast<Mask*>(c); mask != nullptr && mask->cutOut()) {
+                cutsOut = cutsOut || c->enabled();
             } else if (dynamic_cast<Mask*>(c) != nullptr || dynamic_cast<RectMask*>(c) != nullptr) {
                 clips = clips || c->enabled();
             }
@@ -107,11 +110,11 @@ struct PointerRaycaster::Walk {
             hit.worldPosition = worldPoint;
             out.push_back(hit);
         }
-        if (clips && rect != nullptr && !blocked) {
+        if ((clips || cutsOut) && rect != nullptr && !blocked) {
             const bool inside = localPoint() && local.x >= own.xMin() && local.x <= own.xMax() &&
                                 local.y >= own.yMin() && local.y <= own.yMax();
             // Still walked, so the drawing order counts the clipped widgets too.
-            if (!inside) blocked = true;
+            if (clips ? !inside : inside) blocked = true;
         }
         for (int32_t i = 0; i < object->childCount(); ++i) {
             Visit(object->GetChild(i), world, rect != nullptr ? own : Rect(), sortingOrder, blocked, false);

@@ -14,6 +14,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayout.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -190,6 +191,11 @@ void Register(F&& apply) {
         bool on = false;
         if (ReadBool(p, "childForceExpandWidth", on)) layout.setChildForceExpandWidth(on);
         if (ReadBool(p, "childForceExpandHeight", on)) layout.setChildForceExpandHeight(on);
+    });
+    Register<Mask>([](Mask& mask, const Json& p, SceneObject&) {
+        bool on = false;
+        if (ReadBool(p, "showMaskGraphic", on)) mask.setShowMaskGraphic(on);
+        if (ReadBool(p, "cutOut", on)) mask.setCutOut(on);
     });
     Register<CanvasGroup>([](CanvasGroup& group, const Json& p, SceneObject&) {
         float alpha = 1;

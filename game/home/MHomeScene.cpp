@@ -140,12 +140,16 @@ void MHomeScene::GuideDesignEvent() {
     const auto archive = V::ArchiveModule<MArchiveModule>();
     const auto design = V::Module<MGuideDesignEventModule>();
     if (!archive || !design) return;
+    const auto archived = [&](int32_t step) {
+        const auto record = archive->guideData.GetData(step);
+        return record && record->archive();
+    };
     switch (archive->nextLevel()) {
         case 2:
-            if (!archive->guideData.HasData(10020)) design->NewDesign(20);
+            if (!archived(10020)) design->NewDesign(20);
             break;
         case 3:
-            if (!archive->guideData.HasData(10021)) design->NewDesign(38);
+            if (!archived(10021)) design->NewDesign(38);
             break;
         case 4:
             if (archive->SendLevel3ToMainSceneGuideDesignEvent) design->NewDesign(66);

@@ -33,8 +33,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"onEnterLoading", "loading notices: the loading screen"},
     {"onExitLoading", "loading notices: the loading screen"},
     {"onLoadingProgress", "loading notices: the loading screen's bar"},
-    {"onEnterScene", "loading notices: the scene change banner"},
-    {"onLeaveScene", "loading notices: the scene change banner"},
     // A general listener's pointer events that no widget uses yet.
     {"onEnter", "a general listener's other pointer events"},
     {"onExit", "a general listener's other pointer events"},
@@ -42,18 +40,9 @@ const std::map<std::string, std::string> kWaiting = {
     {"onUpdateSelect", "a general listener's other pointer events"},
     // The tutorial guide.
     {"onFuncOpen", "the tutorial guide: features unlocked by level"},
-    {"onGuideItemChange", "the tutorial guide"},
-    {"onGuideSpecialItemChange", "the tutorial guide"},
     {"onHomePanelItemMoveOver", "the tutorial guide: the home screen's items moved in"},
-    {"onTaskItemAnimOver", "the tutorial guide: the task panel's items shown"},
-    {"onTaskUnchain", "the tutorial guide: a task chain opened"},
-    {"onPassLevel", "the tutorial guide: a level passed"},
-    {"onPassMonthLevel", "the monthly levels screen"},
-    {"onCoinEffectOver", "the win screen's coin counter"},
     // Raised by the play for screens that do not listen yet.
     {"onUndo", "in-level wiring"},
-    {"onFault", "in-level wiring"},
-    {"onRequestOperateRepertory", "in-level wiring"},
 };
 
 struct SourceFile {

@@ -271,7 +271,8 @@ TEST_F(MPanelBackKeyTest, TheMonthlyPanelTakesTheBackKeyFromEveryPanel) {
 
 TEST_F(MPanelBackKeyTest, DuringATutorialStepOnlyThePauseDialogCloses) {
     BootGame();
-    MGuideDynamicData step(1);
+    MGuideDynamicData step;
+    step._key = 1;
     ui()->GetPanel<MGuidePanel>()->currentDyData = &step;
     ASSERT_TRUE(OpenAndWait(MTaskPanel::StaticType()));
     PressBack();
