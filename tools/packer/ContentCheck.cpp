@@ -5,6 +5,8 @@
 #include <cctype>
 #include <functional>
 
+#include "tools/packer/EventCheck.h"
+
 namespace zuvu_tools {
 namespace {
 
@@ -61,7 +63,7 @@ void CheckLevels(const std::string& bundle, const engine::Json& table, const std
 
 bool IsCheckedTable(const engine::Json& table) {
     const std::string type = TypeOf(table);
-    return type == kLevelTable || type == kItemTable;
+    return type == kLevelTable || type == kItemTable || IsEventTable(table);
 }
 
 std::vector<ContentFault> CheckContent(const std::map<std::string, engine::Json>& tables,
@@ -75,6 +77,7 @@ std::vector<ContentFault> CheckContent(const std::map<std::string, engine::Json>
                 {bundle, "rows: the Item table is empty (a new player would start with nothing)"});
         }
     }
+    for (auto& fault : CheckEvents(tables)) faults.push_back(std::move(fault));
     return faults;
 }
 
