@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "framework/core/V.h"
+#include "game/events/EventRecords.h"
 #include "game/events/MActivityOpenModule.h"
+#include "game/events/tables/Activity_openSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
 
@@ -29,9 +31,7 @@ EventSchedule Read(int32_t func) {
 
 bool IsInTime(int64_t totalSeconds, engine::DateTime start) {
     const auto service = V::Module<MActivityOpenModule>();
-    const int64_t total = std::clamp<int64_t>(totalSeconds, std::numeric_limits<int32_t>::min(),
-                                              std::numeric_limits<int32_t>::max());
-    return service && service->IsInTime(static_cast<int32_t>(total), start);
+    return service && service->IsInTime(totalSeconds, start);
 }
 
 int32_t Elapsed(engine::DateTime from, engine::DateTime to) {
@@ -39,7 +39,7 @@ int32_t Elapsed(engine::DateTime from, engine::DateTime to) {
 }
 
 int32_t SecondsOfDay(engine::DateTime t) {
-    return static_cast<int32_t>((t.ticks() - t.date().ticks()) / engine::DateTime::TicksPerSecond);
+    return MTools::SecondsOfDay(t);
 }
 
 int32_t DaysToSeconds(int64_t days) {

@@ -1,9 +1,12 @@
-// Types of the Festival and Monthly tables.
+// Registers the timed features' table and row classes by full name.
+#include "game/events/tables/Activity_openSheetData.h"
 #include "game/events/tables/FestivalSheetData.h"
 #include "game/events/tables/MonthlySheetData.h"
 
 namespace Lurix {
 
+ENGINE_TYPE_DEFINE(Activity_openRowData, "Lurix.Activity_openRowData")
+ENGINE_TYPE_DEFINE(Activity_openSheetData, "Lurix.Activity_openSheetData")
 ENGINE_TYPE_DEFINE(Festival_chapterRowData, "Lurix.Festival_chapterRowData")
 ENGINE_TYPE_DEFINE(Festival_chapterSheetData, "Lurix.Festival_chapterSheetData")
 ENGINE_TYPE_DEFINE(Festival_missionRowData, "Lurix.Festival_missionRowData")
