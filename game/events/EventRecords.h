@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "game/events/EventMissions.h"
 #include "game/shell/MDynamicData.h"
 
 namespace Lurix {
@@ -45,26 +46,35 @@ class MActivityOpenDynamicData : public MDynamicData {
 };
 class MAllActOpenDynamicData : public MAllDynamicData<MActivityOpenDynamicData> {};
 
-class MFestivalMissionDynamicData : public MDynamicData {
-  public:
-    using MDynamicData::MDynamicData;
-};
-class MAllFestivalMissionDynamicData : public MAllDynamicData<MFestivalMissionDynamicData> {};
-
-class MMonthlyMissionDynamicData : public MDynamicData {
-  public:
-    using MDynamicData::MDynamicData;
-};
-class MAllMonthlyMissionDynamicData : public MAllDynamicData<MMonthlyMissionDynamicData> {};
-
 struct MonthlyShopStruct {
     int32_t data_key = 0;
     int32_t exchange_num = 0;
     int32_t type = 0;
     ENGINE_FIELDS(MonthlyShopStruct, data_key, exchange_num, type)
 };
+// The Monthly shop's stock of the month, one entry per shop row.
 struct MonthlyShopStructList {
     std::vector<MonthlyShopStruct> list;
+    // The first entry of the key, or one of three zeros.
+    MonthlyShopStruct GetDataByKey(int32_t data_key) const {
+        for (const auto& entry : list) {
+            if (entry.data_key == data_key) return entry;
+        }
+        return {};
+    }
+    void AddMonthlyShopData(int32_t data_key, int32_t exchange_num, int32_t type) {
+        list.push_back({data_key, exchange_num, type});
+    }
+    void ClearMonthlyShopData() { list.clear(); }
+    // Replaces the first entry of the same key; nothing without one.
+    void SetMonthlyShopData(const MonthlyShopStruct& value) {
+        for (auto& entry : list) {
+            if (entry.data_key == value.data_key) {
+                entry = value;
+                return;
+            }
+        }
+    }
     ENGINE_FIELDS(MonthlyShopStructList, list)
 };
 

@@ -1,38 +1,88 @@
-// The Monthly mission event.
-// The entry registers it in its place; its work comes with its feature.
+// The Monthly event, the second configuration of the Festival's mission engine: a period per
+// calendar month, level chapters that fix the board reward of the Monthly ladder, task chapters
+// that unlock missions by time, energy that refills by periods up to a cap, and a shop stocked
+// per month. It stays closed while the Festival runs: both read the same ladder position, login
+// days and mission counters.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/core/VModule.h"
 
 namespace Lurix {
 
+class MArchiveModule;
+class MLevelModule;
+class Monthly_levelchapterRowData;
+class Monthly_taskchapterRowData;
+
 class MMonthlyModule : public VModule {
     ENGINE_TYPE(MMonthlyModule, VModule)
 
-    // The event's window comes with the Monthly event; until then it is never open.
-    virtual bool monthlyIsOpen() { return false; }
+    void Initialize() override;
 
+    // The open test; it starts the first period, so it writes the archive.
+    virtual bool monthlyIsOpen();
+    // Takes the energy cap, seeds the month's shop stock, finds the level and task chapters; true
+    // only when a task chapter starts here (its missions created, the counters restarted).
+    virtual bool InitMonthly();
+    // The month check: a new calendar month starts a new period.
+    virtual void CountDownResetAll();
+    // New missions marked, the mission counters 0 and the combo groups rebuilt.
+    void ResetFestivalData();
+    virtual void CheckTaskComplete();
+    // Seeds per board of a won level: the reward of the first level chapter listing the key.
+    virtual int32_t GetMonthlyChaperReward(int32_t level);
+    std::shared_ptr<Monthly_levelchapterRowData> GetMonthlyChaperByIndex(int32_t index) const;
+
+    // Days of the month after today, and seconds to the start of the next month.
+    virtual int32_t LastDay();
+    virtual int32_t CountDownMonthlyTime();
+    // When, in seconds after the period start, the panel's task countdown ends: the next task
+    // chapter's unlock when it comes before the month ends, else the month's end.
+    int32_t GetNextMissionTime();
+    // Seconds until the next task chapter unlocks, or the month ends if that comes first.
+    int32_t CountDownMonthlyMissionTime();
+
+    bool IsShopCanExchange() const;
+    // Some mission reached and not claimed.
+    bool IsMissionComplete() const;
+    bool IsMonthlyMissionFinish() const;
+    bool IsTaskDoing(int32_t taskKey) const;
+    bool IsTaskFinish(int32_t taskKey) const;
+
+    // The energy refill period in seconds, shortened by the pass's energy perk.
+    int32_t GetEnergyCountDownTime();
+    // Seconds to the next energy point, refilling what the time since the last point allows; -1
+    // while the energy is full and the countdown stands still.
+    int32_t CountDownEnergy();
+    // Adds a point for every whole period in afterSeconds, up to the cap.
+    void IncreasEnergy(double afterSeconds);
+
+    // The energy cap: the Item table's initial amount of energy; 0 without that row.
+    int32_t maxEnergy() const;
+    const std::shared_ptr<Monthly_levelchapterRowData>& curLevelRowData() const { return _curLevelRowData; }
+    const std::shared_ptr<Monthly_taskchapterRowData>& curTaskRowData() const { return _curTaskRowData; }
+
+    int32_t monthly_time = 0;
     // Set while a level starts with the event open; the level loading opens the event panel then.
     bool isLoadAssets = false;
-    // Launch step: energy limit, shop stock and chapters; the Monthly event fills it.
-    virtual void InitMonthly() {}
-    // Calendar-month rollover of the event; the Monthly event fills it.
-    virtual void CountDownResetAll() {}
-    // The chapter reward of a level key; 0 until the chapters come with the event.
-    virtual int32_t GetMonthlyChaperReward(int32_t level) { return (void)level, 0; }
-    // Completes the missions the counters reached; the missions come with the event.
-    virtual void CheckTaskComplete() {}
-
-    // The energy cap: the Item table's initial amount of energy (10011).
-    int32_t maxEnergy() const;
-    // Set: the energy refill count-down stands still.
+    // Set: the energy is full and the refill countdown stands still.
     bool isCountDownLock = false;
 
-    // Days left in the calendar month, and seconds to its end; the Monthly event fills them.
-    virtual int32_t LastDay() { return 0; }
-    virtual int32_t CountDownMonthlyTime() { return 0; }
+  private:
+    void StartPeriod(int32_t days);
+    // False, with one content error, while the Item table lacks the energy row: no cap, no run.
+    bool HasEnergyRow();
+    std::shared_ptr<Monthly_taskchapterRowData> NextTaskChapter() const;
+
+    std::weak_ptr<MArchiveModule> _archive;
+    std::weak_ptr<MLevelModule> _levelModule;
+    std::shared_ptr<Monthly_levelchapterRowData> _curLevelRowData;
+    std::shared_ptr<Monthly_taskchapterRowData> _curTaskRowData;
+    int32_t _energy_count_down_time = 900;
+    bool _energyRowErrorLogged = false;
 };
 
 }  // namespace Lurix

@@ -43,7 +43,8 @@ ENGINE_TYPE_DEFINE(MLaunchLoader, "Lurix.MLaunchLoader")
 
 namespace {
 
-// Calls a launch step on a registered module; a module missing from the registry is skipped.
+// Calls a launch step on a registered module; a module missing from the registry is skipped. What
+// a step returns is for its other callers.
 template <class T, class R>
 void Step(R (T::*step)()) {
     if (const auto module = V::Module<T>()) ((*module).*step)();

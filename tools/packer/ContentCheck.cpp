@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "tools/packer/EventCheck.h"
+
 namespace zuvu_tools {
 namespace {
 
@@ -257,7 +259,7 @@ void CheckRewards(const std::string& bundle, const engine::Json& table, std::vec
 bool IsCheckedTable(const engine::Json& table) {
     const std::string type = TypeOf(table);
     return type == kLevelTable || type == kItemTable || type == kScheduleTable || type == kTaskTable ||
-           type == kSevenDayTable || type == kRewardGroupTable || type == kRewardTable;
+           type == kSevenDayTable || type == kRewardGroupTable || type == kRewardTable || IsEventTable(table);
 }
 
 std::vector<ContentFault> CheckContent(const std::map<std::string, engine::Json>& tables,
@@ -285,6 +287,7 @@ std::vector<ContentFault> CheckContent(const std::map<std::string, engine::Json>
                 {bundle, "rows: the Item table is empty (a new player would start with nothing)"});
         }
     }
+    for (auto& fault : CheckEvents(tables)) faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/events/MActivityOpenModule.h"
 #include "game/levels/MSegABTestModule.h"
 #include "game/levels/MSegmengtModule.h"
 #include "game/play/MPlayGame.h"
@@ -33,10 +34,11 @@ void LevelsTest::SetUp() {
     TestFestivalModule::open = false;
     TestZuvuNoteModule::open = false;
     TestZuvuNoteModule::fed.clear();
+    TestZuvuNoteModule::perk = 0;
     EntryTest::SetUp();
     analytics = std::make_shared<testing_support::RecordingAnalytics>();
     engine::Analytics::SetService(analytics);
-    TestEntry::extraModules = [](VEntry& e) {
+    TestEntry::extraModules = [real = realEvents](VEntry& e) {
         e.AddModule(std::make_shared<MPoolModule>());
         e.AddModule(std::make_shared<MArchiveModule>());
         e.AddModule(std::make_shared<MStatisticsModule>());
@@ -46,8 +48,14 @@ void LevelsTest::SetUp() {
         e.AddModule(std::make_shared<TestToolBasket>());
         e.AddModule(std::make_shared<TestOpenModule>());
         e.AddModule(std::make_shared<MActivityModule>());
-        e.AddModule(std::make_shared<TestFestivalModule>());
-        e.AddModule(std::make_shared<TestMonthlyModule>());
+        if (real) {
+            e.AddModule(std::make_shared<MActivityOpenModule>());
+            e.AddModule(std::make_shared<MFestivalModule>());
+            e.AddModule(std::make_shared<MMonthlyModule>());
+        } else {
+            e.AddModule(std::make_shared<TestFestivalModule>());
+            e.AddModule(std::make_shared<TestMonthlyModule>());
+        }
         e.AddModule(std::make_shared<TestZuvuNoteModule>());
     };
     Boot();

@@ -61,7 +61,9 @@ class TestZuvuNoteModule : public MZuvuNoteModule {
     ENGINE_TYPE(TestZuvuNoteModule, MZuvuNoteModule)
     static inline bool open = false;
     static inline std::vector<std::pair<EZuvuNoteTaskDataType, int32_t>> fed;
+    static inline float perk = 0;
     bool zuvuNoteIsOpen() override { return open; }
+    float GetPerkNum(int32_t) override { return perk; }
     void AddZuvuNoteActiveData(EZuvuNoteTaskDataType type, int32_t n) override { fed.emplace_back(type, n); }
 };
 
@@ -69,6 +71,10 @@ class LevelsTest : public EntryTest {
   protected:
     void SetUp() override;
     void TearDown() override;
+
+    // Set by a fixture before SetUp: the schedule service and the Festival and Monthly modules as
+    // the game has them, in place of the doubles above.
+    bool realEvents = false;
 
     // Files a table of that class ("Lurix.<Name>SheetData") and asset name with the given rows.
     static void LoadTable(const std::string& className, const std::string& name, const engine::Json& rows);

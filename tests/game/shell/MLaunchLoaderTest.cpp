@@ -431,6 +431,11 @@ std::vector<std::string> steps;
     void step() override {                \
         steps.push_back(#Base "." #step); \
     }
+#define NOTE_BOOL(Base, step)             \
+    bool step() override {                \
+        steps.push_back(#Base "." #step); \
+        return false;                     \
+    }
 
 RECORDING_MODULE(StepLevel, MLevelModule, NOTE(MLevelModule, InitComboGroupData))
 RECORDING_MODULE(StepSegment, MSegmengtModule, NOTE(MSegmengtModule, JudgeSegment))
@@ -446,13 +451,10 @@ RECORDING_MODULE(StepGuide, MGuideModule, NOTE(MGuideModule, InitAfterLaunch))
 RECORDING_MODULE(StepSevenDay, MSevenDayLoginModule, NOTE(MSevenDayLoginModule, initStatusList))
 RECORDING_MODULE(StepLevelReward, MLevelRewardModule, NOTE(MLevelRewardModule, initStatusList))
 RECORDING_MODULE(StepRate, MRateModule, NOTE(MRateModule, InitData))
-RECORDING_MODULE(StepFestival, MFestivalModule, NOTE(MFestivalModule, InitFestival))
-RECORDING_MODULE(StepMonthly, MMonthlyModule, NOTE(MMonthlyModule, InitMonthly))
-RECORDING_MODULE(
-    StepZuvuNote, MZuvuNoteModule, bool InitZuvuNote() override {
-        steps.push_back("MZuvuNoteModule.InitZuvuNote");
-        return true;
-    } NOTE(MZuvuNoteModule, FixActiveTaskData))
+RECORDING_MODULE(StepFestival, MFestivalModule, NOTE_BOOL(MFestivalModule, InitFestival))
+RECORDING_MODULE(StepMonthly, MMonthlyModule, NOTE_BOOL(MMonthlyModule, InitMonthly))
+RECORDING_MODULE(StepZuvuNote, MZuvuNoteModule,
+                 NOTE_BOOL(MZuvuNoteModule, InitZuvuNote) NOTE(MZuvuNoteModule, FixActiveTaskData))
 RECORDING_MODULE(StepVideo, MIncentiveVideoModule, NOTE(MIncentiveVideoModule, CalculateIncentiveVideoAppear))
 
 class MLaunchStepsTest : public EntryTest {};
