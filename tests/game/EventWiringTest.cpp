@@ -41,7 +41,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"onSelect", "a general listener's other pointer events"},
     {"onUpdateSelect", "a general listener's other pointer events"},
     // The tutorial guide.
-    {"onFuncOpen", "the tutorial guide: features unlocked by level"},
     {"onGuideItemChange", "the tutorial guide"},
     {"onGuideSpecialItemChange", "the tutorial guide"},
     {"onHomePanelItemMoveOver", "the tutorial guide: the home screen's items moved in"},
