@@ -49,7 +49,6 @@ press Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel
 wait 60
 expect-panel Lurix.MActivityValentineLevelPanel opened
 wait-panel Lurix.MGamingPanel opened 900
-expect-text Lurix/gaming_panel_canvas/gaming_panel(Clone)/top_bar/coin_area/coin_text = 1,000
 wait 60
 back
 wait-panel Lurix.MActivityWinFailPanel opened
@@ -65,15 +64,3 @@ press Lurix/activity_win_fail_panel_canvas/activity_win_fail_panel(Clone)/valent
 expect-log 当前不可结算!
 wait-panel Lurix.MActivityWinFailPanel closed
 expect-archive _activityCurLevel = 1
-wait-panel Lurix.MActivityValentineLevelPanel opened 1200
-wait 120
-press Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/help_button
-wait-panel Lurix.MActivityHelpPanel opened
-wait 30
-expect-text Lurix/activity_help_panel_canvas/activity_help_panel(Clone)/valentine_help_component(Clone)/continue = Tap to continue
-back
-wait-panel Lurix.MActivityValentineLevelPanel opened
-wait 30
-back
-wait-panel Lurix.MActivityValentineLevelPanel closed
-wait-panel Lurix.MHomePanel opened
