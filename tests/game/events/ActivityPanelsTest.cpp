@@ -330,7 +330,8 @@ TEST_F(ActivityPanelsTest, TheChristmasSetIsRefusedInTheGameAndWorksWhenRegister
         ladder->SetActivityTypeForTest(EActivityType::Christmas);
         ladder->OpenActivityLevelPanel(false, nullptr, {true});
         RunFrames(5);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "MActivityChristmasLevelPanel,未注册，无法打开!"));
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Warning, "MActivityChristmasLevelPanel,未注册，无法打开!"));
         EXPECT_EQ(ui()->GetPanel<MActivityChristmasLevelPanel>(), nullptr);
     }
     ui()->AddLogic(std::make_shared<MActivityChristmasLevelPanel>(), true);

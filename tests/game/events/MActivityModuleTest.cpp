@@ -205,7 +205,7 @@ TEST_F(MActivityModuleTest, ANewEditionResetsProgressGiftsAndWelcomeButNotTheLev
     archive->setActivityGiftLevel(3);
     archive->setActivityIsWelcome(true);
     archive->setActivityPayGiftStruct({true, true, true, true, true, true});
-    archive->christmasLevelData.AddData(std::make_shared<MLevelDynamicData>(1003));
+    archive->christmasLevelData.dynamicDataList.push_back(std::make_shared<MLevelDynamicData>(1003));
     // Another skin is another edition.
     Launch(Json::array({Row(1, kValentine, 2, {7})}));
     ASSERT_TRUE(activity->activityIsOpen());
@@ -216,7 +216,8 @@ TEST_F(MActivityModuleTest, ANewEditionResetsProgressGiftsAndWelcomeButNotTheLev
     const ActivityValentineGiftStruct gifts = archive->activityPayGiftStruct();
     EXPECT_FALSE(gifts.gift_1 || gifts.gift_2 || gifts.gift_free || gifts.gift_3 || gifts.gift_4 ||
                  gifts.gift_free2);
-    EXPECT_NE(archive->christmasLevelData.GetData(1003), nullptr);
+    ASSERT_EQ(archive->christmasLevelData.dynamicDataList.size(), 1u);
+    EXPECT_EQ(archive->christmasLevelData.dynamicDataList[0]->key(), 1003);
 }
 
 TEST_F(MActivityModuleTest, AnUnknownScheduleKeepsTheEventClosed) {
