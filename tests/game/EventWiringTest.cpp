@@ -39,7 +39,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"onSelect", "a general listener's other pointer events"},
     {"onUpdateSelect", "a general listener's other pointer events"},
     // The tutorial guide.
-    {"onFuncOpen", "the tutorial guide: features unlocked by level"},
     {"onHomePanelItemMoveOver", "the tutorial guide: the home screen's items moved in"},
     // Raised by the play for screens that do not listen yet.
     {"onUndo", "in-level wiring"},

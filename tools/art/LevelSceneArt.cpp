@@ -124,6 +124,37 @@ void AddSceneNight(AtlasSheet& sheet, const Fonts&) {
     sheet.Add("scene", p);
 }
 
+// The Christmas event's levels: a snowy evening.
+void AddSceneSnow(AtlasSheet& sheet, const Fonts&) {
+    Painter p = Sky({70, 96, 150}, {110, 140, 190}, {180, 200, 226});
+    Glow(p, {220, 230, 250});
+    for (int i = 0; i < 40; ++i) {
+        const float x = static_cast<float>((i * 173) % kWidth);
+        const float y = static_cast<float>((i * 97) % 900) + 20;
+        p.Circle(x, y, i % 3 == 0 ? 5.0f : 3.0f, WithAlpha(kWhite, 220));
+    }
+    Hills(p, {214, 226, 240}, {236, 242, 250});
+    sheet.Add("scene", p);
+}
+
+// The Valentine event's levels: a rosy dusk with hearts in the sky.
+void AddSceneValentine(AtlasSheet& sheet, const Fonts&) {
+    Painter p = Sky({250, 170, 196}, {248, 196, 210}, {255, 226, 230});
+    Glow(p, {255, 236, 240});
+    for (int i = 0; i < 12; ++i) {
+        const float x = static_cast<float>((i * 211) % kWidth);
+        const float y = i % 2 == 0 ? static_cast<float>((i * 53) % 200) + 20
+                                   : 780.0f + static_cast<float>((i * 37) % 140);
+        const float r = i % 3 == 0 ? 12.0f : 8.0f;
+        p.Circle(x - r * 0.5f, y, r * 0.6f, WithAlpha(kWhite, 170));
+        p.Circle(x + r * 0.5f, y, r * 0.6f, WithAlpha(kWhite, 170));
+        p.Polygon({{x - r * 1.05f, y + r * 0.2f}, {x + r * 1.05f, y + r * 0.2f}, {x, y + r * 1.4f}},
+                  WithAlpha(kWhite, 170));
+    }
+    Hills(p, {226, 132, 160}, {206, 104, 136});
+    sheet.Add("scene", p);
+}
+
 std::set<std::string> LevelSceneNames() {
     return {"scene"};
 }

@@ -31,7 +31,11 @@ void AddSceneMeadow(AtlasSheet& sheet, const Fonts& fonts);
 void AddSceneLake(AtlasSheet& sheet, const Fonts& fonts);
 void AddSceneAutumn(AtlasSheet& sheet, const Fonts& fonts);
 void AddSceneNight(AtlasSheet& sheet, const Fonts& fonts);
+void AddSceneSnow(AtlasSheet& sheet, const Fonts& fonts);
+void AddSceneValentine(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> LevelSceneNames();
+void AddActivity(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> ActivityNames();
 void AddSevenDay(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> SevenDayNames();
 void AddLevelReward(AtlasSheet& sheet, const Fonts& fonts);
@@ -58,6 +62,9 @@ const std::vector<SheetMaker>& Sheets() {
         {"scene_lake", AddSceneLake, LevelSceneNames, kTextureFolder},
         {"scene_autumn", AddSceneAutumn, LevelSceneNames, kTextureFolder},
         {"scene_night", AddSceneNight, LevelSceneNames, kTextureFolder},
+        {"scene_snow", AddSceneSnow, LevelSceneNames, kTextureFolder},
+        {"scene_valentine", AddSceneValentine, LevelSceneNames, kTextureFolder},
+        {"activity", AddActivity, ActivityNames},
         {"seven_day", AddSevenDay, SevenDayNames},
         {"level_reward", AddLevelReward, LevelRewardNames},
     };

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the main ladder's levels 21 to 100, the expert ladder's first rows and the event
-ladder's board: their card layouts (layout/<name>.csv) and their rows at the end of
-AllLevels.csv and ExpertLevels.csv.
+ladder's fifty levels: their card layouts (layout/<name>.csv) and their rows at the end of
+AllLevels.csv and ExpertLevels.csv, and as the whole of ChristmasLevels.csv.
 
 Every board is a stack of rows: the front row lies face up, and each card of a row above lies
 under the two cards below it that touch it. Boards grow with the ladder, a special card kind
@@ -298,10 +298,40 @@ def read_layout(name):
 
 def made_here(name):
     return re.fullmatch(r"level_(\d+)(_\d)?", name) and int(name.split("_")[1]) > 20 or \
-        re.fullmatch(r"expert_[1-5]", name) or name == EVENT_LAYOUT
+        re.fullmatch(r"expert_[1-5]", name) or re.fullmatch(r"event_\d+", name)
 
 
 EVENT_LAYOUT = "event_1"
+EVENT_LEVELS, EVENT_GROUP = 50, 5
+# The event ladder's ten groups bring the special cards in one after the other: each group's
+# boards take the kinds of this main-ladder position (none of them a sale or piggy card's).
+EVENT_KINDS_AT = [26, 32, 38, 44, 50, 56, 64, 70, 76, 82]
+EVENT_SCENE = 20006
+
+
+def event_rows(stock, seen):
+    """The event ladder: level n's board grows with its group; the first level is free."""
+    rows = []
+    for n in range(1, EVENT_LEVELS + 1):
+        group = (n - 1) // EVENT_GROUP + 1
+        if n == 1:
+            # The first board keeps the one the ladder had, its layout id too.
+            layout_id = read_layout(EVENT_LAYOUT)[0]["layoutID"]
+            cards = own_board(random.Random(1001), seen, 4, 7, 1)
+        else:
+            layout_id = 20000 + n
+            rng = random.Random(1000 + n)
+            size = (4 if group <= 5 else 5, min(9, 7 + group // 4), 1 + n % (2 if group < 4 else 3))
+            cards = own_board(rng, seen, *size)
+            place_specials(rng, cards, EVENT_KINDS_AT[group - 1])
+        name = f"event_{n}"
+        write_layout(name, layout_id, cards)
+        key = f"v{n}"
+        stock.setdefault(key, max(20, 16 + len(cards) // 3))
+        price = 0 if n == 1 else 300 + 25 * (group - 1)
+        rows.append([1000 + n, 1000 + n, name, EVENT_SCENE, stock[key], 0, 2.0, 1, price,
+                     f"entrance_{1 + n % 3}", 150 + 5 * n, 0, 0, 0])
+    return rows
 
 
 def level_rows(stock):
@@ -343,10 +373,14 @@ def level_rows(stock):
                        f"entrance_{1 + n % 3}", 150 + 10 * n, 0, 0, 0])
     # The hand-made expert row keeps its stock but not a main level's board.
     write_layout("expert_1", read_layout("expert_1")[0]["layoutID"], own_board(random.Random(990001), seen, 5, 8, 1))
-    # The event ladder's one level: a board of its own too, a small one, its layout id kept.
-    layout_id = read_layout(EVENT_LAYOUT)[0]["layoutID"]
-    write_layout(EVENT_LAYOUT, layout_id, own_board(random.Random(1001), seen, 4, 7, 1))
-    return main, expert
+    return main, expert, event_rows(stock, seen)
+
+
+def write_event_levels(rows):
+    with open(os.path.join(TABLES, "ChristmasLevels.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(LEVEL_HEADER)
+        w.writerows(rows)
 
 
 def write_levels(main, expert, stock):
@@ -373,8 +407,9 @@ def write_levels(main, expert, stock):
 
 def generate():
     stock = read_tuning()
-    main, expert = level_rows(stock)
+    main, expert, event = level_rows(stock)
     write_levels(main, expert, stock)
+    write_event_levels(event)
     write_tuning(stock)
     return stock
 
@@ -425,9 +460,11 @@ def tune(build, seeds, rounds, slack):
                 last[key] = step
                 stock[key] = max(8, stock[key] + step)
                 moved += 1
-            elif ladder == "expert" and wins == 0 and f"e{position}" in stock:
-                stock[f"e{position}"] += 3
-                moved += 1
+            elif ladder in ("expert", "event") and wins == 0:
+                key = ("e" if ladder == "expert" else "v") + str(position)
+                if key in stock:
+                    stock[key] += 3
+                    moved += 1
         print(f"round {attempt + 1}: {moved} levels moved")
         write_tuning(stock, last)
         if not moved:

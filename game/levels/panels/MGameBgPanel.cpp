@@ -54,9 +54,9 @@ void MGameBgPanel::GetSceneData() {
     if (!levels || !scenes) return;
     if (levels->e_level == ELevel::ActivityLevels) {
         const auto activity = V::Module<MActivityModule>();
-        if (activity) _sceneData = scenes->GetRowData(activity->activitySceneId, true);
+        if (activity) _sceneData = scenes->GetRowData(activity->activitySceneId(), true);
         if (!_sceneData)
-            V::LogError("活动场景不存在: " + std::to_string(activity ? activity->activitySceneId : 0));
+            V::LogError("活动场景不存在: " + std::to_string(activity ? activity->activitySceneId() : 0));
         return;
     }
     const int32_t index = levels->correspondLevel();
@@ -116,8 +116,8 @@ void MGameBgPanel::DoDestroy() {
 void MGameBgPanel::showBackgroud() {
     if (!_view) return;
     const auto activity = V::Module<MActivityModule>();
-    LevelPanelTools::Show(_view->snow_effect, activity && activity->activityType ==
-                                                              static_cast<int32_t>(EActivityType::Christmas));
+    LevelPanelTools::Show(_view->snow_effect,
+                          activity && activity->activityType() == EActivityType::Christmas);
     LevelPanelTools::Show(_view->background, _sceneData != nullptr);
 }
 

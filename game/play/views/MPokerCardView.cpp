@@ -42,8 +42,6 @@ constexpr float kDeskHandPulse = 1.25f;
 constexpr float kStockPulse = 1.35f;
 constexpr int32_t kOpenFrame = 999;
 constexpr int32_t kEventBackStyle = 1000;
-constexpr int32_t kChristmasBackStyle = 1001;
-constexpr int32_t kValentineBackStyle = 1002;
 constexpr int32_t kFestivalBackStyle = 1003;
 constexpr int32_t kMonthlyBackStyle = 1004;
 
@@ -247,10 +245,7 @@ int32_t MPokerCardView::BackStyleForLadder() {
     if (ladder == ELevel::ActivityLevels) {
         // The event ladder's own back: the Christmas one, the Valentine one, else the plain one.
         const auto events = V::Module<MActivityModule>();
-        const int32_t type = events ? events->activityType : 0;
-        return type == static_cast<int32_t>(EActivityType::Christmas)   ? kChristmasBackStyle
-               : type == static_cast<int32_t>(EActivityType::Valentine) ? kValentineBackStyle
-                                                                        : kEventBackStyle;
+        return events ? static_cast<int32_t>(events->GetActivityPokerBackStyle()) : kEventBackStyle;
     }
     const auto archive = V::ArchiveModule<MArchiveModule>();
     return archive ? static_cast<int32_t>(archive->currentPokerBackStyle) : kEventBackStyle;
