@@ -32,6 +32,8 @@ void AddSceneLake(AtlasSheet& sheet, const Fonts& fonts);
 void AddSceneAutumn(AtlasSheet& sheet, const Fonts& fonts);
 void AddSceneNight(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> LevelSceneNames();
+void AddLottery(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> LotteryNames();
 
 // One sheet a line, so that a new sheet is a line of its own.
 // clang-format off
@@ -50,6 +52,7 @@ const std::vector<SheetMaker>& Sheets() {
         {"farm_area_1", AddFarmArea1, FarmSceneNames, kSceneAtlasFolder},
         {"farm_area_2", AddFarmArea2, FarmSceneNames, kSceneAtlasFolder},
         {"balance", AddBalance, BalanceNames},
+        {"lottery", AddLottery, LotteryNames},
         {"scene_meadow", AddSceneMeadow, LevelSceneNames, kTextureFolder},
         {"scene_lake", AddSceneLake, LevelSceneNames, kTextureFolder},
         {"scene_autumn", AddSceneAutumn, LevelSceneNames, kTextureFolder},

@@ -1,6 +1,8 @@
 // The packer's checks across tables.
 #include "tools/packer/ContentCheck.h"
 
+#include "tools/packer/RewardTablesCheck.h"
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -61,7 +63,7 @@ void CheckLevels(const std::string& bundle, const engine::Json& table, const std
 
 bool IsCheckedTable(const engine::Json& table) {
     const std::string type = TypeOf(table);
-    return type == kLevelTable || type == kItemTable;
+    return type == kLevelTable || type == kItemTable || RewardTableTypes().count(type) != 0;
 }
 
 std::vector<ContentFault> CheckContent(const std::map<std::string, engine::Json>& tables,
@@ -75,6 +77,7 @@ std::vector<ContentFault> CheckContent(const std::map<std::string, engine::Json>
                 {bundle, "rows: the Item table is empty (a new player would start with nothing)"});
         }
     }
+    for (auto& fault : CheckRewardTables(tables)) faults.push_back(std::move(fault));
     return faults;
 }
 
