@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Fields.h"
@@ -22,9 +23,25 @@ struct ActivityValentineGiftStruct {
     ENGINE_FIELDS(ActivityValentineGiftStruct, gift_1, gift_2, gift_free, gift_3, gift_4, gift_free2)
 };
 
+class Activity_openRowData;
+
+// The saved open record of one Activity_open row: whether the row has unlocked, for good.
 class MActivityOpenDynamicData : public MDynamicData {
   public:
     using MDynamicData::MDynamicData;
+    explicit MActivityOpenDynamicData(std::shared_ptr<Activity_openRowData> row);
+
+    // The row of the key, looked up until found and then kept; null when the table has none.
+    const std::shared_ptr<Activity_openRowData>& row();
+    bool isOpen() const { return _isOpen; }
+    // Once unlocked, a row never locks again.
+    void Open() { _isOpen = true; }
+
+    bool _isOpen = false;
+    ENGINE_FIELDS_DERIVED(MActivityOpenDynamicData, MDynamicData, _isOpen)
+
+  private:
+    std::shared_ptr<Activity_openRowData> _row;
 };
 class MAllActOpenDynamicData : public MAllDynamicData<MActivityOpenDynamicData> {};
 

@@ -1,67 +1,125 @@
 // The schedule service of the timed features.
 #include "game/events/MActivityOpenModule.h"
 
-#include <charconv>
+#include <algorithm>
 
+#include "engine/core/Log.h"
 #include "framework/core/V.h"
-#include "framework/data/VSheetDataPool.h"
+#include "game/events/EventRecords.h"
+#include "game/events/MActivityOpenTrack.h"
 #include "game/events/tables/Activity_openSheetData.h"
-#include "game/levels/tables/LevelSheetData.h"
+#include "game/home/MTaskModule.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MActivityOpenModule, "Lurix.MActivityOpenModule")
-ENGINE_TYPE_DEFINE(Activity_openRowData, "Lurix.Activity_openRowData")
-ENGINE_TYPE_DEFINE(Activity_openSheetData, "Lurix.Activity_openSheetData")
+
+MActivityOpenModule::MActivityOpenModule() = default;
+MActivityOpenModule::~MActivityOpenModule() = default;
+
+void MActivityOpenModule::Initialize() {
+    VModule::Initialize();
+    _archive = V::ArchiveModule<MArchiveModule>();
+}
+
+void MActivityOpenModule::Index(const std::shared_ptr<MActivityOpenDynamicData>& record) {
+    const auto& row = record->row();
+    const auto func = static_cast<EActivityOpenFunc>(row->func);
+    const auto [it, fresh] = _func2DataDict.emplace(func, record);
+    // The tables keep one row per feature; of two, the first answers and the second is a content
+    // fault worth a line.
+    if (!fresh && it->second != record)
+        engine::Log::Error("Activity_open: rows " + std::to_string(it->second->key()) + " and " +
+                           std::to_string(record->key()) + " both name func " + std::to_string(row->func) +
+                           "; row " + std::to_string(it->second->key()) + " is used");
+    _key2DataDict.emplace(record->key(), record);
+}
 
 void MActivityOpenModule::InitAfterArchiveLoaded() {
-    const auto pool = V::Pool<VSheetDataPool>();
-    const auto table = pool ? pool->GetSheet<Activity_openSheetData>({}) : nullptr;
-    const auto archive = V::ArchiveModule<MArchiveModule>();
-    if (!table || !archive) return;
-    for (const auto& row : table->rows()) {
-        auto record = std::make_shared<MActivityOpenRecord>(row->key);
-        record->_rowData = row;
-        int32_t key = 0;
-        const auto [end, ec] =
-            std::from_chars(row->parameter.data(), row->parameter.data() + row->parameter.size(), key);
-        if (row->condition == 1 && ec == std::errc()) {
-            const auto levels = pool->GetSheet<LevelSheetData>("AllLevels");
-            const auto level = levels ? levels->GetRowData(key, false) : nullptr;
-            if (level && level->index < archive->nextLevel()) record->Open();
+    _taskModule = V::Module<MTaskModule>();
+    if (!_archive) return;
+    auto& store = _archive->activityOpenData;
+    if (_func2DataDict.empty()) {
+        for (const auto& record : store.dynamicDataList) {
+            if (!record || store.GetData(record->key()) != record) continue;
+            // A record whose row left the table stays saved (the row may come back with an
+            // update, and its unlock with it) but answers for nothing.
+            if (!record->row()) {
+                engine::Log::Warning("Activity_open has no row " + std::to_string(record->key()) +
+                                     "; its saved open record is kept and not used");
+                continue;
+            }
+            Index(record);
         }
-        _func2DataDict[row->func] = record;
     }
+
+    for (const auto& row : V::SheetData<Activity_openSheetData>()->rows()) {
+        if (!row) continue;
+        auto record = store.GetData(row->key);
+        if (!record) {
+            record = std::make_shared<MActivityOpenDynamicData>(row);
+            store.AddData(record);
+        }
+        if (!_key2DataDict.count(row->key)) Index(record);
+        if (!record->isOpen() && ConditionHolds(*record)) record->Open();
+        if (record->isOpen() || _key2TrackDict.count(row->key)) continue;
+        auto track = std::make_shared<MActivityOpenTrack>(record);
+        track->onTrigger +=
+            engine::Delegate<void(MActivityOpenTrack*)>::Bind(this, &MActivityOpenModule::Track_onTrigger);
+        _key2TrackDict.emplace(row->key, std::move(track));
+    }
+}
+
+bool MActivityOpenModule::ConditionHolds(MActivityOpenDynamicData& record) const {
+    const auto& row = record.row();
+    return row &&
+           MUnlockTrack::ConditionHolds(row->condition, row->parameter, _archive.get(), _taskModule.get());
 }
 
 bool MActivityOpenModule::IsOpen(EActivityOpenFunc func) const {
-    const auto record = GetOpenData(func);
-    return record && record->isOpen() && record->row() && record->row()->open_state;
+    const auto it = _func2DataDict.find(func);
+    if (it == _func2DataDict.end() || !it->second || !it->second->isOpen()) return false;
+    const auto& row = it->second->row();
+    return row && row->open_state;
 }
 
-std::shared_ptr<MActivityOpenRecord> MActivityOpenModule::GetOpenData(EActivityOpenFunc func) const {
-    const auto found = _func2DataDict.find(static_cast<int32_t>(func));
-    return found == _func2DataDict.end() ? nullptr : found->second;
+std::shared_ptr<MActivityOpenDynamicData> MActivityOpenModule::GetOpenData(EActivityOpenFunc func) const {
+    const auto it = _func2DataDict.find(func);
+    return it == _func2DataDict.end() ? nullptr : it->second;
 }
 
-int32_t MActivityOpenModule::WeekDeadlineType(const std::shared_ptr<MActivityOpenRecord>& record) const {
-    const auto archive = V::ArchiveModule<MArchiveModule>();
-    if (!record || !record->row() || record->row()->deadline.empty() || !archive) return -1;
-    const auto& days = record->row()->deadline;
-    const int32_t today = archive->currentLocalDT().dayOfWeek();
-    for (size_t i = 0; i < days.size(); ++i) {
-        if (days[i] == today) return static_cast<int32_t>(i);
+int32_t MActivityOpenModule::WeekDeadlineType(const std::shared_ptr<MActivityOpenDynamicData>& record) const {
+    const auto& row = record ? record->row() : nullptr;
+    if (!row || row->deadline.empty()) return -1;
+    const int32_t today = (_archive ? _archive->currentLocalDT() : engine::Clock::LocalNow()).dayOfWeek();
+    const auto it = std::find(row->deadline.begin(), row->deadline.end(), today);
+    return static_cast<int32_t>(it - row->deadline.begin());
+}
+
+bool MActivityOpenModule::IsInTime(int64_t totalTime, engine::DateTime date_time) const {
+    const engine::DateTime now = _archive ? _archive->currentLocalDT() : engine::Clock::LocalNow();
+    const int64_t elapsed = MTools::SecondsUntil(now.ticks(), date_time.ticks());
+    return elapsed >= 0 && totalTime - elapsed > 0;
+}
+
+void MActivityOpenModule::Track_onTrigger(MActivityOpenTrack* track) {
+    const auto& record = track ? track->dyData() : nullptr;
+    if (!record || record->isOpen()) return;
+    record->Open();
+    const auto& row = record->row();
+    onFuncOpen.Invoke(row ? static_cast<EActivityOpenFunc>(row->func) : EActivityOpenFunc::None);
+}
+
+void MActivityOpenModule::DoDestroy() {
+    for (const auto& [key, track] : _key2TrackDict) {
+        track->onTrigger -=
+            engine::Delegate<void(MActivityOpenTrack*)>::Bind(this, &MActivityOpenModule::Track_onTrigger);
+        track->DoDestroy();
     }
-    return static_cast<int32_t>(days.size());
-}
-
-bool MActivityOpenModule::IsInTime(int32_t totalTime, engine::DateTime date_time) const {
-    const auto archive = V::ArchiveModule<MArchiveModule>();
-    if (!archive) return false;
-    const int32_t elapsed = MTools::SecondsUntil(archive->currentLocalDT().ticks(), date_time.ticks());
-    return elapsed >= 0 && static_cast<int64_t>(totalTime) - elapsed > 0;
+    _key2TrackDict.clear();
+    VModule::DoDestroy();
 }
 
 }  // namespace Lurix

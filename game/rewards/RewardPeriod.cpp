@@ -6,6 +6,7 @@
 
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
+#include "game/events/EventRecords.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/events/tables/Activity_openSheetData.h"
 #include "game/shell/MTools.h"
@@ -31,8 +32,7 @@ int64_t RewardPeriod::Seconds(int32_t deadlineType, int32_t openDays, int64_t st
     const int64_t days = static_cast<int64_t>(openDays) * kDaySeconds;
     if (deadlineType == 2) return days;
     if (deadlineType != 1) return 0;
-    const int64_t ofDay = (stampTicks % engine::DateTime::TicksPerDay) / engine::DateTime::TicksPerSecond;
-    return days - ofDay;
+    return days - MTools::SecondsOfDay(engine::DateTime(stampTicks));
 }
 
 int32_t RewardPeriod::Elapsed(int64_t stampTicks, int64_t nowTicks) {

@@ -1,14 +1,11 @@
 // Feature unlocks by level or task.
 #include "game/shell/MOpenModule.h"
 
-#include <charconv>
 #include <vector>
 
 #include "framework/core/V.h"
 #include "game/home/MTaskModule.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
 #include "game/shell/MOpenTrack.h"
 #include "game/shell/ShellRecords.h"
 #include "game/shell/tables/OpenSheetData.h"
@@ -19,14 +16,6 @@ ENGINE_TYPE_DEFINE(MOpenModule, "Lurix.MOpenModule")
 
 MOpenModule::MOpenModule() = default;
 MOpenModule::~MOpenModule() = default;
-
-std::optional<int32_t> MOpenModule::ParseParameter(const std::string& text) {
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
 
 void MOpenModule::Initialize() {
     VModule::Initialize();
@@ -73,22 +62,8 @@ void MOpenModule::InitAfterArchiveLoaded() {
 
 bool MOpenModule::ConditionHolds(MOpenDynamicData& record) const {
     const auto& row = record.row();
-    if (!row) return false;
-    const auto target = ParseParameter(row->parameter);
-    if (!target) return false;
-    switch (static_cast<EOpenCondition>(row->condition)) {
-        case EOpenCondition::Level: {
-            const auto level = V::SheetData<LevelSheetData>(MDefine::ALL_LEVELS)->GetRowData(*target, true);
-            return level && level->index < _archive->nextLevel();
-        }
-        case EOpenCondition::Task: {
-            const auto task = _taskModule ? _taskModule->GetTaskData(*target) : nullptr;
-            return task && task->isFinished();
-        }
-        case EOpenCondition::None:
-            break;
-    }
-    return false;
+    return row &&
+           MUnlockTrack::ConditionHolds(row->condition, row->parameter, _archive.get(), _taskModule.get());
 }
 
 void MOpenModule::ReadAgain() {

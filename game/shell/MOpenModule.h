@@ -11,13 +11,13 @@
 
 #include "engine/core/Event.h"
 #include "framework/core/VModule.h"
+#include "game/shell/MOpenTrack.h"
 
 namespace Lurix {
 
 class MArchiveModule;
 class MTaskModule;
 class MOpenDynamicData;
-class MOpenTrack;
 
 enum class EOpenFunc : int32_t {
     None = 0,
@@ -32,8 +32,6 @@ enum class EOpenFunc : int32_t {
     SevenDayLogin = 9,
     Notification = 10,
 };
-
-enum class EOpenCondition : int32_t { None = 0, Level = 1, Task = 2 };
 
 class MOpenModule : public VModule {
     ENGINE_TYPE(MOpenModule, VModule)
@@ -57,7 +55,9 @@ class MOpenModule : public VModule {
     void DoDestroy() override;
 
     // A whole decimal 32-bit integer, nothing else.
-    static std::optional<int32_t> ParseParameter(const std::string& text);
+    static std::optional<int32_t> ParseParameter(const std::string& text) {
+        return MUnlockTrack::ParseParameter(text);
+    }
 
     size_t trackCount() const { return key2TrackDict.size(); }
 

@@ -20,6 +20,7 @@
 #include "engine/anim/Sequence.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/time/Time.h"
 #include "framework/data/VBaseLists.h"
 
 namespace engine {
@@ -74,6 +75,10 @@ class MTools {
     // Whole seconds from nowTicks to endTicks (negative when past), held inside int32_t; ticks
     // far apart neither overflow nor wrap.
     static int32_t SecondsUntil(int64_t endTicks, int64_t nowTicks);
+    // Whole seconds since the date-time's own midnight, 0 .. 86399.
+    static int32_t SecondsOfDay(engine::DateTime dt) {
+        return static_cast<int32_t>((dt.ticks() - dt.date().ticks()) / engine::DateTime::TicksPerSecond);
+    }
 
     // --- button and background tweens ---
     static void ButtonAppear(engine::RectTransform* rectTf, float sec);

@@ -66,6 +66,74 @@ TEST(ContentCheckTest, EachFaultNamesItsRowAndField) {
     }
 }
 
+TEST(ContentCheckTest, ScheduleRowsNameRealUnlocksAndFittingDeadlines) {
+    constexpr const char* kSchedule = "assets/vbundles/xlsxassets/activity_open.asset";
+    const auto row = [](int key, int func, int condition, const char* parameter, int type, Json deadline,
+                        int reset = 0) {
+        return Json{{"key", key},
+                    {"func", func},
+                    {"condition", condition},
+                    {"parameter", parameter},
+                    {"deadline_type", type},
+                    {"deadline", std::move(deadline)},
+                    {"reset", reset}};
+    };
+    const Json tasks = {
+        {"type", "Lurix.TaskSheetData"}, {"name", "Task"}, {"rows", Json::array({{{"key", 100101}}})}};
+    const struct {
+        Json row;
+        std::string fault;
+    } cases[] = {
+        {row(1, 4, 1, "2", 2, {7}), ""},
+        {row(1, 1, 2, "100101", 1, {6, 0, 1}), ""},
+        {row(1, 7, 1, "2", 4, {2027, 2, 28}, 28), ""},
+        {row(1, 5, 1, "2", 3, {7}), ""},
+        {row(1, 4, 1, "9", 2, {7}), "row key 1, parameter: no AllLevels row has key 9"},
+        {row(1, 4, 2, "9", 2, {7}), "row key 1, parameter: no Task row has key 9"},
+        {row(1, 4, 1, "2x", 2, {7}), "row key 1, parameter: \"2x\" is not a whole number"},
+        {row(1, 4, 3, "2", 2, {7}),
+         "row key 1, condition: 3 is neither 1 (a level) nor 2 (a task): the feature never unlocks"},
+        {row(1, 1, 1, "2", 1, {5, 0}),
+         "row key 1, deadline: week days: not one run of consecutive days in calendar order"},
+        {row(1, 1, 1, "2", 1, {7}),
+         "row key 1, deadline: week days: 7 is no day of the week (0 Sunday .. 6 Saturday)"},
+        {row(1, 1, 1, "2", 2, {0}), "row key 1, deadline: needs a number of days above 0 first"},
+        {row(1, 7, 1, "2", 4, {2027, 2, 29}, 28),
+         "row key 1, deadline: the start date 2027-2-29 is no calendar date"},
+        {row(1, 7, 1, "2", 4, {2028, 2, 29}, 0),
+         "row key 1, deadline: a fixed start needs reset, the days it lasts, above 0"},
+        {row(1, 8, 1, "2", 2, {7}), "row key 1, deadline_type: feature 8 does not run on type 2"},
+        {row(1, 9, 1, "2", 2, {7}), "row key 1, func: 9 is no timed feature (1 to 8)"},
+    };
+    for (const auto& c : cases) {
+        const std::map<std::string, Json> tables = {
+            {kSchedule, Json{{"type", "Lurix.Activity_openSheetData"},
+                             {"name", "Activity_open"},
+                             {"rows", Json::array({c.row})}}},
+            {kLevels, Levels(Json::array({Level(1, 0), Level(2, 0)}))},
+            {"assets/vbundles/xlsxassets/task.asset", tasks}};
+        const auto faults = zuvu_tools::CheckContent(tables, {kLevels, kLayout});
+        if (c.fault.empty()) {
+            EXPECT_TRUE(faults.empty())
+                << c.row.dump() << ": " << (faults.empty() ? "" : faults.front().fault);
+        } else {
+            ASSERT_EQ(faults.size(), 1u) << c.row.dump();
+            EXPECT_EQ(faults.front().fault, c.fault);
+            EXPECT_EQ(faults.front().bundle, kSchedule);
+        }
+    }
+    // One row a feature.
+    const std::map<std::string, Json> twice = {
+        {kSchedule, Json{{"type", "Lurix.Activity_openSheetData"},
+                         {"name", "Activity_open"},
+                         {"rows", Json::array({row(1, 4, 1, "2", 2, {7}), row(2, 4, 1, "2", 2, {7})})}}},
+        {kLevels, Levels(Json::array({Level(2, 0)}))}};
+    const auto faults = zuvu_tools::CheckContent(twice, {kLevels, kLayout});
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults.front().fault,
+              "row key 2, func: 4 is already the feature of row key 1 (one row a feature)");
+}
+
 TEST(ContentCheckTest, CardsCoveringEachOtherInACycleAreNamed) {
     EXPECT_TRUE(
         zuvu_tools::CheckCoverCycles(Layout(Json::array({Card(1, {2}), Card(2, {3}), Card(3, {})}))).empty());

@@ -77,9 +77,6 @@ TEST(RewardTablesCheckTest, EachBreakOfTheWheelAndBasketTablesIsNamed) {
          {{"c", Spin({0.6, 0.3, 0.1}, Json::array())}, {"d", Rewards({1, 1, 2, 2, 3})}},
          "quality Best is drawn but has fewer than two Super_lottery_reward rows"},
         {"a basket level twice", {{"e", Basket({1, 2, 2})}}, "level 3 has 0 rows (needs one each, 1 to 3)"},
-        {"super lottery on days from first open",
-         {{"f", Table("Activity_open", Json::array({{{"key", 8}, {"func", 8}, {"deadline_type", 2}}}))}},
-         "row key 8, deadline_type: the super lottery runs on week days (1) only"},
     };
     for (const Case& c : cases) {
         const auto faults = zuvu_tools::CheckRewardTables(c.tables);

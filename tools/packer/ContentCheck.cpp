@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <functional>
 
 namespace zuvu_tools {
@@ -12,6 +13,8 @@ namespace {
 
 constexpr const char* kLevelTable = "Lurix.LevelSheetData";
 constexpr const char* kItemTable = "Lurix.ItemSheetData";
+constexpr const char* kScheduleTable = "Lurix.Activity_openSheetData";
+constexpr const char* kTaskTable = "Lurix.TaskSheetData";
 constexpr const char* kLayoutFolder = "assets/vbundles/xlsxassets/layout/";
 
 std::string TypeOf(const engine::Json& table) {
@@ -59,17 +62,145 @@ void CheckLevels(const std::string& bundle, const engine::Json& table, const std
     }
 }
 
+int IntOf(const engine::Json& row, const char* field) {
+    return row.contains(field) && row[field].is_number_integer() ? row[field].get<int>() : 0;
+}
+
+std::set<int> KeysOf(const engine::Json& table) {
+    std::set<int> keys;
+    for (const auto& row : Rows(table)) {
+        if (row.is_object()) keys.insert(IntOf(row, "key"));
+    }
+    return keys;
+}
+
+// What a schedule row's deadline must hold for its type; empty when it fits.
+std::string DeadlineFault(int type, const std::vector<int>& deadline, int reset) {
+    switch (type) {
+        case 1: {
+            if (deadline.empty()) return "week days: lists no day";
+            for (size_t i = 0; i < deadline.size(); ++i) {
+                if (deadline[i] < 0 || deadline[i] > 6)
+                    return "week days: " + std::to_string(deadline[i]) +
+                           " is no day of the week (0 Sunday .. 6 Saturday)";
+                if (i > 0 && deadline[i] != (deadline[i - 1] + 1) % 7)
+                    return "week days: not one run of consecutive days in calendar order";
+            }
+            if (deadline.size() > 7) return "week days: more than seven days";
+            return {};
+        }
+        case 2:
+        case 3:
+            if (deadline.empty() || deadline[0] <= 0) return "needs a number of days above 0 first";
+            return {};
+        case 4: {
+            if (deadline.size() < 3) return "needs year, month and day of the start";
+            const int year = deadline[0], month = deadline[1], day = deadline[2];
+            static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+            const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+            if (year < 1 || month < 1 || month > 12 || day < 1 || day > days[month - 1] ||
+                (month == 2 && day == 29 && !leap))
+                return "the start date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
+                       std::to_string(day) + " is no calendar date";
+            if (reset <= 0) return "a fixed start needs reset, the days it lasts, above 0";
+            return {};
+        }
+        default:
+            return "deadline_type " + std::to_string(type) + " is none of 1 to 4";
+    }
+}
+
+// The deadline types each timed feature honours (by func); any other keeps the feature closed.
+std::set<int> TypesOf(int func) {
+    switch (func) {
+        case 1:
+        case 2:
+            return {1, 2};
+        case 3:
+        case 4:
+            return {1, 2, 4};
+        case 5:
+        case 6:
+            return {1, 2, 3};
+        case 7:
+            return {4};
+        case 8:
+            return {1};
+        default:
+            return {};
+    }
+}
+
+void CheckSchedule(const std::string& bundle, const engine::Json& table, const std::set<int>& levelKeys,
+                   const std::set<int>& taskKeys, std::vector<ContentFault>& faults) {
+    const engine::Json& rows = Rows(table);
+    std::map<int, std::string> funcs;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const engine::Json& row = rows[i];
+        if (!row.is_object()) continue;
+        const std::string who = RowName(row, i);
+        const int func = IntOf(row, "func");
+        if (const auto [first, fresh] = funcs.emplace(func, who); !fresh)
+            faults.push_back({bundle, who + ", func: " + std::to_string(func) +
+                                          " is already the feature of " + first->second +
+                                          " (one row a feature)"});
+        if (TypesOf(func).empty())
+            faults.push_back(
+                {bundle, who + ", func: " + std::to_string(func) + " is no timed feature (1 to 8)"});
+        const int condition = IntOf(row, "condition");
+        const std::string parameter = row.contains("parameter") && row["parameter"].is_string()
+                                          ? row["parameter"].get<std::string>()
+                                          : "";
+        int target = 0;
+        const auto [end, ec] = std::from_chars(parameter.data(), parameter.data() + parameter.size(), target);
+        const bool number =
+            ec == std::errc() && end == parameter.data() + parameter.size() && !parameter.empty();
+        if (condition != 1 && condition != 2) {
+            faults.push_back(
+                {bundle, who + ", condition: " + std::to_string(condition) +
+                             " is neither 1 (a level) nor 2 (a task): the feature never unlocks"});
+        } else if (!number) {
+            faults.push_back({bundle, who + ", parameter: \"" + parameter + "\" is not a whole number"});
+        } else if (condition == 1 && !levelKeys.count(target)) {
+            faults.push_back({bundle, who + ", parameter: no AllLevels row has key " + parameter});
+        } else if (condition == 2 && !taskKeys.count(target)) {
+            faults.push_back({bundle, who + ", parameter: no Task row has key " + parameter});
+        }
+        const int type = IntOf(row, "deadline_type");
+        std::vector<int> deadline;
+        if (row.contains("deadline") && row["deadline"].is_array()) {
+            for (const auto& value : row["deadline"])
+                deadline.push_back(value.is_number_integer() ? value.get<int>() : -1);
+        }
+        if (const std::string fault = DeadlineFault(type, deadline, IntOf(row, "reset")); !fault.empty()) {
+            faults.push_back({bundle, who + ", deadline: " + fault});
+        } else if (!TypesOf(func).empty() && !TypesOf(func).count(type)) {
+            faults.push_back({bundle, who + ", deadline_type: feature " + std::to_string(func) +
+                                          " does not run on type " + std::to_string(type)});
+        }
+    }
+}
+
 }  // namespace
 
 bool IsCheckedTable(const engine::Json& table) {
     const std::string type = TypeOf(table);
-    return type == kLevelTable || type == kItemTable || RewardTableTypes().count(type) != 0;
+    return type == kLevelTable || type == kItemTable || type == kScheduleTable || type == kTaskTable ||
+           RewardTableTypes().count(type) != 0;
 }
 
 std::vector<ContentFault> CheckContent(const std::map<std::string, engine::Json>& tables,
                                        const std::set<std::string>& bundles) {
     std::vector<ContentFault> faults;
+    std::set<int> mainLevels;
+    std::set<int> tasks;
     for (const auto& [bundle, table] : tables) {
+        if (TypeOf(table) == kTaskTable) tasks.merge(KeysOf(table));
+        if (TypeOf(table) == kLevelTable && table.contains("name") && table["name"] == "AllLevels")
+            mainLevels.merge(KeysOf(table));
+    }
+    for (const auto& [bundle, table] : tables) {
+        if (TypeOf(table) == kScheduleTable) CheckSchedule(bundle, table, mainLevels, tasks, faults);
         const std::string type = TypeOf(table);
         if (type == kLevelTable) CheckLevels(bundle, table, bundles, faults);
         if (type == kItemTable && Rows(table).empty()) {

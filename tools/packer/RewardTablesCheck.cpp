@@ -12,9 +12,7 @@ constexpr const char* kPool = "Lurix.Lottery_reward_poolSheetData";
 constexpr const char* kSuper = "Lurix.Super_lotterySheetData";
 constexpr const char* kSuperReward = "Lurix.Super_lottery_rewardSheetData";
 constexpr const char* kBasket = "Lurix.Tool_basketSheetData";
-constexpr const char* kSchedule = "Lurix.Activity_openSheetData";
 constexpr int kGroups = 5;
-constexpr int kSuperLotteryFunc = 8;
 constexpr const char* kQualityNames[] = {"", "Normal", "Good", "Best"};
 
 std::string TypeOf(const engine::Json& table) {
@@ -42,7 +40,7 @@ std::string Key(const engine::Json& row) {
 }  // namespace
 
 const std::set<std::string>& RewardTableTypes() {
-    static const std::set<std::string> types{kLottery, kPool, kSuper, kSuperReward, kBasket, kSchedule};
+    static const std::set<std::string> types{kLottery, kPool, kSuper, kSuperReward, kBasket};
     return types;
 }
 
@@ -124,14 +122,6 @@ std::vector<ContentFault> CheckRewardTables(const std::map<std::string, engine::
         }
     }
 
-    if (const auto* schedule = find(kSchedule)) {
-        for (const auto& row : Rows(*schedule->second)) {
-            if (Int(row, "func") == kSuperLotteryFunc && Int(row, "deadline_type") != 1)
-                faults.push_back(
-                    {schedule->first, Key(row) + ", deadline_type: the super lottery runs on week days (1) "
-                                                 "only"});
-        }
-    }
     return faults;
 }
 

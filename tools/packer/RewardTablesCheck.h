@@ -1,8 +1,8 @@
 // Checks of the tables the wheels and the tool basket walk without a way out: a Lottery group
 // with no first row or a spin naming a slot without a prize, a Super_lottery row without three
 // shares or with a fixed list of another length, a quality a spin draws with fewer than two
-// rewards, Tool_basket levels that are not 1 to N once each, and a super lottery schedule that is
-// not on week days.
+// rewards, and Tool_basket levels that are not 1 to N once each. (The schedule rows, the super
+// lottery's week days among them, are the schedule check's.)
 #pragma once
 
 #include <map>

@@ -1,0 +1,11 @@
+// Watches the unlock condition of one locked schedule record.
+#pragma once
+
+#include "game/shell/MUnlockTrack.h"
+
+namespace Lurix {
+
+class MActivityOpenDynamicData;
+using MActivityOpenTrack = MRecordTrack<MActivityOpenDynamicData>;
+
+}  // namespace Lurix
