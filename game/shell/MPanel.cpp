@@ -36,9 +36,9 @@ void MPanel::OnKeydownBackspace() {
     const auto monthly = ui->GetPanel<MMonthlyPanel>();
     if (monthly && monthly->isOpened()) return;
     const auto lottery = ui->GetPanel<MLotteryPanel>();
-    if (lottery && lottery->isOpened() && lottery->IsMoving) return;
+    if (lottery && lottery->isOpened() && lottery->IsMoving()) return;
     const auto superLottery = ui->GetPanel<MSuperLotteryPanel>();
-    if (superLottery && superLottery->isOpened() && superLottery->isMoving) return;
+    if (superLottery && superLottery->isOpened() && superLottery->isMoving()) return;
 
     // The sign-in results and the restore dialog go first, over whatever panel got the key.
     for (const auto& first :

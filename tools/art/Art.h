@@ -67,6 +67,10 @@ Painter PlusIcon();
 // A sale's tag: a red label with a "%", for the win panel and the in-play drawer's sale card.
 Painter OfferIcon(const Fonts& fonts);
 
+// The tool basket's pictures of its levels 1 to 4, "basket_1" to "basket_4", 160 x 160: on the
+// result sheet and on the card sheet the level's start flies the basket's cards from.
+void AddBaskets(AtlasSheet& sheet);
+
 // The Item table's pictures: at 96 pixels under their names, at 48 under "<name>_small".
 void AddItemPictures(AtlasSheet& sheet, const Fonts& fonts, bool big, bool small);
 std::set<std::string> ItemPictureNames(bool big, bool small);

@@ -34,6 +34,8 @@ Painter Badge(Rgba main, Rgba dark, const Fonts& fonts, const std::string& mark)
     return badge;
 }
 
+}  // namespace
+
 Painter Basket(Rgba band) {
     Painter basket(160, 160);
     basket.Ring(80, 70, 50, 10, kWood, 180, 180);
@@ -43,7 +45,12 @@ Painter Basket(Rgba band) {
     return basket;
 }
 
-}  // namespace
+void AddBaskets(AtlasSheet& sheet) {
+    sheet.Add("basket_1", Basket(kGreen));
+    sheet.Add("basket_2", Basket(kBlue));
+    sheet.Add("basket_3", Basket(kPurple));
+    sheet.Add("basket_4", Basket(kRed));
+}
 
 void AddBalance(AtlasSheet& sheet, const Fonts& fonts) {
     Painter ribbon(256, 96);
@@ -99,9 +106,29 @@ void AddBalance(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("icon_undo", Badge(kBlue, kBlueDark, fonts, "U"));
     sheet.Add("icon_lottery", Badge(kRed, kRedDark, fonts, "L"));
     sheet.Add("icon_festival", Badge(kGold, kRedDark, fonts, "F"));
-    sheet.Add("basket_1", Basket(kGreen));
-    sheet.Add("basket_2", Basket(kBlue));
-    sheet.Add("basket_3", Basket(kPurple));
+    AddBaskets(sheet);
+    // The tool basket's reward pictures, its information panel's frame, bars, level marks and
+    // arrow, and its help button.
+    sheet.Add("tool_wild", Badge(kPurple, kPurpleDark, fonts, "W"));
+    sheet.Add("tool_stock", Badge(kBlue, kBlueDark, fonts, "+1"));
+    Painter basketFrame(128, 128);
+    basketFrame.RoundedRect(0, 0, 128, 128, 36, kWood);
+    basketFrame.RoundedRect(10, 10, 108, 108, 28, kCream);
+    sheet.Add("basket_frame", basketFrame, {44, 44, 44, 44});
+    Painter bar(64, 32);
+    bar.RoundedRect(0, 0, 64, 32, 14, kLine);
+    sheet.Add("basket_bar", bar, {16, 12, 16, 12});
+    Painter barFill(64, 32);
+    barFill.RoundedRect(0, 0, 64, 32, 14, kGreen);
+    sheet.Add("basket_bar_fill", barFill, {16, 12, 16, 12});
+    Painter mark(160, 160);
+    mark.Ring(80, 80, 72, 8, kGold);
+    sheet.Add("basket_level_mark", mark);
+    Painter arrow(64, 64);
+    arrow.Polygon({{8, 8}, {56, 8}, {32, 56}}, kRed);
+    sheet.Add("basket_arrow", arrow);
+    sheet.Add("basket_help", Badge(kBlue, kBlueDark, fonts, "?"));
+    sheet.Add("button_close", CloseButton());
 
     // Rays behind the medal.
     Painter light(256, 256);
@@ -137,9 +164,12 @@ void AddBalance(AtlasSheet& sheet, const Fonts& fonts) {
 }
 
 std::set<std::string> BalanceNames() {
-    return {"balance_ribbon", "balance_medal", "img_coin",        "img_ticket_1",  "img_offer",
-            "img_pink_pig_0", "basket_1",      "white",           "button_green",  "button_blue",
-            "button_yellow",  "balance_light", "balance_garland", "balance_spark", "balance_confetti"};
+    return {"balance_ribbon",    "balance_medal",   "img_coin",      "img_ticket_1",  "img_offer",
+            "img_pink_pig_0",    "basket_1",        "basket_2",      "basket_3",      "basket_4",
+            "tool_wild",         "tool_stock",      "basket_frame",  "basket_bar",    "basket_bar_fill",
+            "basket_level_mark", "basket_arrow",    "basket_help",   "button_close",  "white",
+            "button_green",      "button_blue",     "button_yellow", "balance_light", "balance_garland",
+            "balance_spark",     "balance_confetti"};
 }
 
 }  // namespace zuvu_art

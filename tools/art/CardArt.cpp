@@ -131,6 +131,7 @@ Painter Wild(const Fonts& fonts) {
 }  // namespace
 
 void AddCards(AtlasSheet& sheet, const Fonts& fonts) {
+    AddBaskets(sheet);
     for (int suit = 1; suit <= 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank) {
             sheet.Add(std::to_string(kPokerStyle + suit * 100 + rank), Face(fonts, suit, rank));
@@ -151,6 +152,7 @@ void AddCards(AtlasSheet& sheet, const Fonts& fonts) {
 
 std::set<std::string> CardNames() {
     std::set<std::string> names = CardOverlayNames();
+    names.insert({"basket_2", "basket_3", "basket_4"});
     names.merge(CardKindNames());
     for (int suit = 1; suit <= 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank) names.insert(std::to_string(kPokerStyle + suit * 100 + rank));

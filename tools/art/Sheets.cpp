@@ -40,6 +40,8 @@ void AddSevenDay(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> SevenDayNames();
 void AddLevelReward(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> LevelRewardNames();
+void AddLottery(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> LotteryNames();
 
 // One sheet a line, so that a new sheet is a line of its own.
 // clang-format off
@@ -58,6 +60,7 @@ const std::vector<SheetMaker>& Sheets() {
         {"farm_area_1", AddFarmArea1, FarmSceneNames, kSceneAtlasFolder},
         {"farm_area_2", AddFarmArea2, FarmSceneNames, kSceneAtlasFolder},
         {"balance", AddBalance, BalanceNames},
+        {"lottery", AddLottery, LotteryNames},
         {"scene_meadow", AddSceneMeadow, LevelSceneNames, kTextureFolder},
         {"scene_lake", AddSceneLake, LevelSceneNames, kTextureFolder},
         {"scene_autumn", AddSceneAutumn, LevelSceneNames, kTextureFolder},

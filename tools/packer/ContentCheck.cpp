@@ -1,6 +1,8 @@
 // The packer's checks across tables.
 #include "tools/packer/ContentCheck.h"
 
+#include "tools/packer/RewardTablesCheck.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -259,7 +261,8 @@ void CheckRewards(const std::string& bundle, const engine::Json& table, std::vec
 bool IsCheckedTable(const engine::Json& table) {
     const std::string type = TypeOf(table);
     return type == kLevelTable || type == kItemTable || type == kScheduleTable || type == kTaskTable ||
-           type == kSevenDayTable || type == kRewardGroupTable || type == kRewardTable || IsEventTable(table);
+           type == kSevenDayTable || type == kRewardGroupTable || type == kRewardTable ||
+           IsEventTable(table) || RewardTableTypes().count(type) != 0;
 }
 
 std::vector<ContentFault> CheckContent(const std::map<std::string, engine::Json>& tables,
@@ -288,6 +291,7 @@ std::vector<ContentFault> CheckContent(const std::map<std::string, engine::Json>
         }
     }
     for (auto& fault : CheckEvents(tables)) faults.push_back(std::move(fault));
+    for (auto& fault : CheckRewardTables(tables)) faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -1,10 +1,12 @@
 // The tool basket's strip in the level entry dialog.
 #include "game/rewards/panels/MActivityItemComponent.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/device/Analytics.h"
 #include "engine/object/SceneObject.h"
+#include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
@@ -59,19 +61,51 @@ MActivityItemComponent::MActivityItemComponent(engine::SceneObject* parent)
     }
 }
 
+void MActivityItemComponent::SetPicture(engine::Image* image, const std::string& name) const {
+    const auto atlases = V::Pool<VSpriteAtlasPool>();
+    if (image == nullptr || name.empty() || !atlases) return;
+    // Names are keys of the dialog's atlas, never paths; a name it lacks leaves the picture as is.
+    const std::string path = MUIModule::GetUIAssetShortPath(kBasketAtlas, EUIAsset::Atlas);
+    if (auto* atlas = atlases->GetAsset<engine::SpriteAtlas>(path)) {
+        if (engine::Sprite* sprite = atlases->GetSprite(atlas, name)) image->setSprite(sprite->uiSprite());
+        atlases->RetrieveAsset(atlas);
+    }
+}
+
 void MActivityItemComponent::InitItem() {
     auto* view = GetView<ActivityItemComponentView>();
     const auto basket = V::Module<MToolBasketModule>();
     const auto row = basket ? basket->GetToolBasketData() : nullptr;
-    if (view == nullptr || !row || row->level <= 1 || !view->act_image_image) return;
-    const auto atlases = V::Pool<VSpriteAtlasPool>();
-    if (!atlases) return;
-    const std::string path = MUIModule::GetUIAssetShortPath(kBasketAtlas, EUIAsset::Atlas);
-    if (auto* atlas = atlases->GetAsset<engine::SpriteAtlas>(path)) {
-        if (engine::Sprite* sprite = atlases->GetSprite(atlas, row->image))
-            view->act_image_image->setSprite(sprite->uiSprite());
-        atlases->RetrieveAsset(atlas);
+    if (view == nullptr || !row || row->level <= 1) return;
+    const auto show = [](auto& widget, bool on) {
+        if (widget) widget->sceneObject()->SetActive(on);
+    };
+    if (row->rewardImage.size() == 1) {
+        show(view->act_item_image, true);
+        show(view->no_item_text_label, false);
+        SetPicture(view->act_item_image.get(), row->rewardImage[0]);
+    } else if (row->rewardImage.size() == 2) {
+        show(view->act_item_image, false);
+        show(view->no_item_text_label, false);
+        show(view->layout_two_item_rect, true);
+        SetPicture(view->act_item_1_image.get(), row->rewardImage[0]);
+        SetPicture(view->act_item_2_image.get(), row->rewardImage[1]);
     }
+    SetPicture(view->act_image_image.get(), row->image);
+}
+
+void MActivityItemComponent::DoUpdate() {
+    MPoolUIComponent::DoUpdate();
+    if (engine::Time::frameCount() % 30 != 0) return;
+    auto* view = GetView<ActivityItemComponentView>();
+    const auto basket = V::Module<MToolBasketModule>();
+    if (view == nullptr || !basket || !basket->ToolBasketIsOpen()) return;
+    const int32_t total = basket->GetTotalTime();
+    const int32_t remaining = basket->RemainingTime();
+    if (view->time_progress_slider && total > 0)
+        view->time_progress_slider->setValue(static_cast<float>(remaining) / static_cast<float>(total) *
+                                             100.0f);
+    if (view->time_label) view->time_label->setText(MToolBasketModule::TimeText(remaining));
 }
 
 void MActivityItemComponent::OnItemClick() {

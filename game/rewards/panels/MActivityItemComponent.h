@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
@@ -50,9 +51,13 @@ class MActivityItemComponent : public MPoolUIComponent {
     // The basket picture of the player's step (the template's own at the first step).
     void InitItem();
     void OnItemClick();
+    // Every 30th frame while the basket runs: the time left on the strip's bar and label.
+    void DoUpdate() override;
     void DoDestroy() override;
 
   private:
+    void SetPicture(engine::Image* image, const std::string& name) const;
+
     bool _bound = false;
 };
 

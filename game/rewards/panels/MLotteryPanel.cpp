@@ -1,8 +1,82 @@
-// The lottery wheel.
+// The lottery wheel's screen.
 #include "game/rewards/panels/MLotteryPanel.h"
+
+#include "engine/object/SceneObject.h"
+#include "framework/core/V.h"
+#include "framework/resources/VAudioModule.h"
+#include "framework/resources/VLoadingState.h"
+#include "framework/ui/VUIModule.h"
+#include "game/home/panels/MHomePanel.h"
+#include "game/rewards/panels/MLotteryTurnTable.h"
+#include "game/shell/MUIModule.h"
 
 namespace Lurix {
 
+ENGINE_TYPE_DEFINE(LotteryView, "Lurix.LotteryView")
 ENGINE_TYPE_DEFINE(MLotteryPanel, "Lurix.MLotteryPanel")
+
+void LotteryView::BindFields() {
+    VView::BindFields();
+    Bind("bg_image", bg_image);
+    Bind("bg_button", bg_button);
+    Bind("lottery_box_rect", lottery_box_rect);
+    Bind("turn_tabel_parent_rect", turn_tabel_parent_rect);
+    Bind("effect_yanhua_rect", effect_yanhua_rect);
+}
+
+bool MLotteryPanel::IsMoving() const {
+    return _lotteryTurnTable && _lotteryTurnTable->IsMoving();
+}
+
+std::vector<std::string> MLotteryPanel::PreLoadComponents(const VArgs& args) {
+    std::vector<std::string> list = MPanel::PreLoadComponents(args);
+    list.push_back(MUIModule::GetUIAssetShortPath(MLotteryTurnTable::kTemplateName, EUIAsset::Component));
+    return list;
+}
+
+void MLotteryPanel::DoStart() {
+    MPanel::DoStart();
+    if (LotteryView* built = GetView<LotteryView>()) _view = built;
+}
+
+void MLotteryPanel::Open(bool direct, const VArgs& args) {
+    MPanel::Open(direct, args);
+    DoStart();
+    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    hideFireEffect();
+    if (!_view || !_view->turn_tabel_parent_rect || _lotteryTurnTable) return;
+    _lotteryTurnTable =
+        std::make_shared<MLotteryTurnTable>(_view->turn_tabel_parent_rect->sceneObject(), this);
+    AddToDirveList(_lotteryTurnTable);
+}
+
+void MLotteryPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
+    const auto machine = V::GameMachine();
+    const bool loading =
+        machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState()) != nullptr;
+    if (!loading) {
+        if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
+    }
+    if (_lotteryTurnTable) {
+        const std::shared_ptr<MLotteryTurnTable> wheel = std::move(_lotteryTurnTable);
+        RemoveFromDirveList({wheel}, false, false);
+        if (!wheel->isDestroyed()) wheel->DoDestroy();
+    }
+    hideFireEffect();
+    MPanel::Close(direct, gcAssetsMemoryWhenClosed);
+}
+
+void MLotteryPanel::OnClickCloseButton() {
+    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto ui = V::UIModule()) ui->ClosePanel<MLotteryPanel>();
+}
+
+void MLotteryPanel::playFireEffect() {
+    if (_view && _view->effect_yanhua_rect) _view->effect_yanhua_rect->sceneObject()->SetActive(true);
+}
+
+void MLotteryPanel::hideFireEffect() {
+    if (_view && _view->effect_yanhua_rect) _view->effect_yanhua_rect->sceneObject()->SetActive(false);
+}
 
 }  // namespace Lurix

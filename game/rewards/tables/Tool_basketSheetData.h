@@ -16,7 +16,9 @@ class Tool_basketRowData : public VRowData {
 
     // The basket step of the row.
     int32_t level = 0;
+    // Picture of the basket, and of its rewards (one or two): keys of the showing panel's atlas.
     std::string image;
+    std::vector<std::string> rewardImage;
     // [item, count] entries given at the start of a level.
     std::vector<BaseIntList> reward;
     // Difficulty points added when a play starts with the basket open.
@@ -26,7 +28,8 @@ class Tool_basketRowData : public VRowData {
     int32_t WildCard = 0;
     int32_t undo = 0;
 
-    ENGINE_FIELDS_DERIVED(Tool_basketRowData, VRowData, level, image, reward, score, fiveCard, WildCard, undo)
+    ENGINE_FIELDS_DERIVED(Tool_basketRowData, VRowData, level, image, rewardImage, reward, score, fiveCard,
+                          WildCard, undo)
 };
 
 class Tool_basketSheetData : public VSheetData<Tool_basketRowData> {
