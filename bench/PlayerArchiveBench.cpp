@@ -24,7 +24,9 @@ std::shared_ptr<Lurix::MArchiveModule> BusyArchive() {
         a->monthlyTaskData.AddData(std::make_shared<MMonthlyMissionDynamicData>(i));
         a->zuvuNoteDailyTaskData.AddData(std::make_shared<MZuvuNoteDailyMissionDynamicData>(i));
         a->zuvuNoteActiveTaskData.AddData(std::make_shared<MZuvuNoteActiveMissionDynamicData>(i));
-        a->guideData.AddData(std::make_shared<MGuideDynamicData>(i));
+        auto step = std::make_shared<MGuideDynamicData>();
+        step->_key = i;
+        a->guideData.AddData(step);
         a->openData.AddData(std::make_shared<MOpenDynamicData>(i));
         a->activityOpenData.AddData(std::make_shared<MActivityOpenDynamicData>(i));
     }

@@ -41,7 +41,11 @@ void MActivityOpenModule::InitAfterArchiveLoaded() {
     _taskModule = V::Module<MTaskModule>();
     if (!_archive) return;
     auto& store = _archive->activityOpenData;
-    if (_func2DataDict.empty()) {
+    // Indexed afresh from the saved records at every launch step, so an archive read again (a
+    // restore from the cloud) is the one answered.
+    _func2DataDict.clear();
+    _key2DataDict.clear();
+    {
         for (const auto& record : store.dynamicDataList) {
             if (!record || store.GetData(record->key()) != record) continue;
             // A record whose row left the table stays saved (the row may come back with an
@@ -64,7 +68,15 @@ void MActivityOpenModule::InitAfterArchiveLoaded() {
         }
         if (!_key2DataDict.count(row->key)) Index(record);
         if (!record->isOpen() && ConditionHolds(*record)) record->Open();
-        if (record->isOpen() || _key2TrackDict.count(row->key)) continue;
+        if (const auto it = _key2TrackDict.find(row->key); it != _key2TrackDict.end()) {
+            if (it->second->dyData() == record && !record->isOpen()) continue;
+            // The record it watched is gone (the archive was read again) or has unlocked.
+            it->second->onTrigger -=
+                engine::Delegate<void(MActivityOpenTrack*)>::Bind(this, &MActivityOpenModule::Track_onTrigger);
+            it->second->DoDestroy();
+            _key2TrackDict.erase(it);
+        }
+        if (record->isOpen()) continue;
         auto track = std::make_shared<MActivityOpenTrack>(record);
         track->onTrigger +=
             engine::Delegate<void(MActivityOpenTrack*)>::Bind(this, &MActivityOpenModule::Track_onTrigger);

@@ -71,12 +71,9 @@ class MActivityModuleTest : public EntryTest {
         } else {
             Load("Lurix.Activity_openSheetData", "Activity_open", rows);
         }
-        // A launch reads the table afresh: a new service over records made from these rows.
+        // A launch reads the table afresh: records made from these rows.
         archive->activityOpenData.ClearData();
-        auto schedule = std::make_shared<MActivityOpenModule>();
-        VEntry::instance()->AddModule(schedule);
-        schedule->Initialize();
-        schedule->InitAfterArchiveLoaded();
+        V::Module<MActivityOpenModule>()->InitAfterArchiveLoaded();
         activity->SetActivityTypeForTest(EActivityType::None);
         activity->InitAfterArchiveLoaded();
     }

@@ -16,8 +16,9 @@ using engine::Json;
 using T = EZuvuNoteTaskType;
 
 void ZuvuNoteTest::SetUp() {
-    engine::Clock::Pin(kInside);
+    // After the world's set-up, which puts the clock back to the real one.
     EntryTest::SetUp();
+    engine::Clock::Pin(kInside);
     TestEntry::extraModules = [](VEntry& e) {
         e.AddModule(std::make_shared<MArchiveModule>());
         e.AddModule(std::make_shared<MStatisticsModule>());
