@@ -71,8 +71,8 @@ void MActivityOpenModule::InitAfterArchiveLoaded() {
         if (const auto it = _key2TrackDict.find(row->key); it != _key2TrackDict.end()) {
             if (it->second->dyData() == record && !record->isOpen()) continue;
             // The record it watched is gone (the archive was read again) or has unlocked.
-            it->second->onTrigger -=
-                engine::Delegate<void(MActivityOpenTrack*)>::Bind(this, &MActivityOpenModule::Track_onTrigger);
+            it->second->onTrigger -= engine::Delegate<void(MActivityOpenTrack*)>::Bind(
+                this, &MActivityOpenModule::Track_onTrigger);
             it->second->DoDestroy();
             _key2TrackDict.erase(it);
         }

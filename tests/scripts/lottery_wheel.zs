@@ -5,6 +5,8 @@
 # to its help side; back returns, and the close button leads home.
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 11
+# Offered the seven-day login before: the launch's pop-ups leave the home screen up.
+set-archive _sevenDayLoginIsOpend = true
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5}]
 wait-panel Lurix.MFirstLoadingPanel opened
 wait-panel Lurix.MHomePanel opened

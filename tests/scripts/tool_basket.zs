@@ -4,6 +4,8 @@
 # which shows the basket's strip, and the level starts with the basket's tools.
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 11
+# Offered the seven-day login before: the launch's pop-ups leave the home screen up.
+set-archive _sevenDayLoginIsOpend = true
 set-archive _toolBasketLevel = 3
 set-archive _toolBasketOriginalLevel = 2
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5}]

@@ -30,7 +30,8 @@ ReferenceContent Sound() {
                                      {"properties",
                                       {{"spriteAtlas", {"common"}},
                                        {"images", {"frame", "frame/close_button"}},
-                                       {"imageSpriteNames", {"dialog_frame", "button_close"}}}}}})},
+                                       {"imageSpriteNames", {"dialog_frame", "button_close"}}}}},
+                                    {{"type", "Lurix.ShopView"}}})},
         {"children",
          Json::array({{{"name", "frame"},
                        {"components", Json::array({Image(false)})},
@@ -104,6 +105,9 @@ TEST(ReferenceCheckTest, EachFaultNamesItsTemplatePathOrRow) {
          },
          {at + "(root): the view marker's field close_button names close_button, which the template does not "
                "hold"}},
+        {"a marker whose view its node does not carry",
+         [](ReferenceContent& c) { Panel(c)["components"].erase(2); },
+         {at + "(root): the view marker names the view Lurix.ShopView, which its node does not carry"}},
         {"a collector path from the wrong root and a sprite on no atlas",
          [](ReferenceContent& c) {
              auto& p = Panel(c)["components"][1]["properties"];

@@ -108,7 +108,7 @@ struct TemplateCheck {
             const std::string type = component.value("type", "");
             const Json properties = component.value("properties", Json::object());
             clickable = clickable || IsClickable(type);
-            if (type == "Lurix.VViewMarker") CheckMarker(properties, path);
+            if (type == "Lurix.VViewMarker") CheckMarker(node, properties, path);
             if (type == "Lurix.VSpriteAtlasCollector") CheckCollector(properties, path);
         }
         if (clickable && !node.contains("notClickable") && !TakesPointer(node, true)) {
@@ -122,7 +122,19 @@ struct TemplateCheck {
         }
     }
 
-    void CheckMarker(const Json& properties, const std::string& path) {
+    void CheckMarker(const Json& node, const Json& properties, const std::string& path) {
+        // The marker binds the fields of a view standing on its own node; without one the panel
+        // finds no view at all.
+        const std::string view = properties.value("className", "");
+        if (!view.empty()) {
+            bool found = false;
+            for (const Json& component : Components(node))
+                found = found || component.value("type", "") == view;
+            if (!found) {
+                faults.push_back(At(path) + ": the view marker names the view " + view +
+                                 ", which its node does not carry");
+            }
+        }
         const auto fields = properties.find("fields");
         if (fields == properties.end() || !fields->is_object()) return;
         for (const auto& [field, value] : fields->items()) {

@@ -70,6 +70,10 @@ class ActivityPanelsTest : public GameTest {
         a().setActivityGiftLevel(1);
     }
     static MArchiveModule& a() { return *V::ArchiveModule<MArchiveModule>(); }
+    // A count of 0 is no change to the archive's set-up call; the difference takes it anywhere.
+    static void SetItem(EItem item, int32_t num) {
+        a().ModifyItemNum(item, num - a().GetItemNum(item), false);
+    }
     std::shared_ptr<MActivityValentineLevelPanel> OpenLadder(bool isTask = true) {
         bool opened = false;
         ui()->OpenPanel<MActivityValentineLevelPanel>(true, [&opened](VPanel*) { opened = true; }, {isTask});
@@ -158,8 +162,8 @@ TEST_F(ActivityPanelsTest, ALostLevelWalksTheArrowBackToTheGroupsFirstLevel) {
 
 TEST_F(ActivityPanelsTest, PlayTakesATicketAndEntersAfterTheFlightOrCoinsOrOpensTheShop) {
     a().setActivityCurLevel(2);
-    a().ModifyItemNum(EItem::TICKET, 1, true);
-    a().ModifyItemNum(EItem::GOLD, 1000, true);
+    SetItem(EItem::TICKET, 1);
+    SetItem(EItem::GOLD, 1000);
     auto panel = OpenLadder();
     Click(panel->levelView()->play_button);
     EXPECT_EQ(a().GetItemNum(EItem::TICKET), 0);
@@ -176,8 +180,8 @@ TEST_F(ActivityPanelsTest, PlayTakesATicketAndEntersAfterTheFlightOrCoinsOrOpens
 
 TEST_F(ActivityPanelsTest, TooFewCoinsAndNoTicketOpenTheShop) {
     a().setActivityCurLevel(2);
-    a().ModifyItemNum(EItem::TICKET, 0, true);
-    a().ModifyItemNum(EItem::GOLD, 100, true);
+    SetItem(EItem::TICKET, 0);
+    SetItem(EItem::GOLD, 100);
     const int32_t passive = a().EntryShopPassive();
     auto panel = OpenLadder();
     Click(panel->levelView()->play_button);
@@ -189,7 +193,7 @@ TEST_F(ActivityPanelsTest, TooFewCoinsAndNoTicketOpenTheShop) {
 
 TEST_F(ActivityPanelsTest, AClaimPaysTheGroupShowsItAndOffersInterstitialFourWhenDue) {
     a().setActivityCurLevel(6);
-    a().ModifyItemNum(EItem::GOLD, 0, true);
+    SetItem(EItem::GOLD, 0);
     ads->due = true;
     auto panel = OpenLadder();
     ASSERT_TRUE(panel->claimMode());
@@ -243,7 +247,7 @@ TEST_F(ActivityPanelsTest, TeamBStandsTheWildCardPacksFirstAndFreeGiftATakenOpen
 
 TEST_F(ActivityPanelsTest, FreeGiftAWaitsForBothCoinPacksAndGivesOnlyWhatAFreeGiftMay) {
     a().setActivityPayGiftStruct({true, false, false, false, false, false});
-    a().ModifyItemNum(EItem::GOLD, 0, true);
+    SetItem(EItem::GOLD, 0);
     auto panel = OpenLadder(false);
     const ActivityValentineLevelView* v = panel->valentineView();
     Click(v->gift_free_button);
@@ -315,10 +319,11 @@ TEST_F(ActivityPanelsTest, TheHelpBlinksAndATapGoesBackToTheLadderTab) {
     ASSERT_NE(help, nullptr);
     engine::Text* line = help->view()->continue_text.get();
     EXPECT_EQ(line->text(), "Tap to continue");
+    // A second to fade out and a second back, eased out: a quarter at each half-way point.
     RunFrames(30);
-    EXPECT_NEAR(line->color().a, 0.5f, 0.05f);
+    EXPECT_NEAR(line->color().a, 0.25f, 0.05f);
     RunFrames(60);
-    EXPECT_NEAR(line->color().a, 0.5f, 0.05f);
+    EXPECT_NEAR(line->color().a, 0.25f, 0.05f);
     PressBack();
     EXPECT_TRUE(RunUntilClosed(MActivityHelpPanel::StaticType()));
     EXPECT_TRUE(RunUntilReal([&] { return ui()->GetPanel<MActivityValentineLevelPanel>()->isOpened(); }, 10));

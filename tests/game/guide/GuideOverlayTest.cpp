@@ -21,7 +21,8 @@ class GuideOverlayTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        BootGame(5);
+        // Below the event ladder's unlock, whose welcome would take the home panel's place.
+        BootGame(2);
         ASSERT_TRUE(OpenAndWait(MHomePanel::StaticType()));
         ASSERT_TRUE(OpenAndWait(MGuidePanel::StaticType(), true));
         panel = ui()->GetPanel<MGuidePanel>().get();

@@ -10,6 +10,7 @@
 #include "framework/data/VSheetDataPool.h"
 #include "game/guide/MGuideDesignEventModule.h"
 #include "game/guide/MGuideModule.h"
+#include "game/shell/MDefine.h"
 #include "game/shell/MTools.h"
 #include "tests/game/home/FarmFixture.h"
 #include "tests/support/LogCapture.h"
@@ -61,9 +62,13 @@ class GuideTest : public FarmTest {
     void SetUp() override {
         FarmTest::SetUp();
         MTools::ResetForTests();
-        LoadTable("Lurix.LevelSheetData",
-                  Json::array(
-                      {{{"key", 1}, {"index", 1}}, {{"key", 2}, {"index", 2}}, {{"key", 3}, {"index", 3}}}));
+        // The main ladder's table, under the name the level lookups ask for.
+        const Json levels = {{"type", "Lurix.LevelSheetData"},
+                             {"name", std::string(MDefine::ALL_LEVELS)},
+                             {"rows", Json::array({{{"key", 1}, {"index", 1}},
+                                                   {{"key", 2}, {"index", 2}},
+                                                   {{"key", 3}, {"index", 3}}})}};
+        ASSERT_NE(V::Pool<VSheetDataPool>()->LoadFromJson(levels), nullptr);
         engine::Analytics::SetService(analytics);
     }
     void TearDown() override {
@@ -76,7 +81,10 @@ class GuideTest : public FarmTest {
         Json json = Json::array();
         for (const auto& r : rows) json.push_back(r.ToJson());
         const Json table = {{"type", "Lurix.GuideSheetData"}, {"name", "Guide"}, {"rows", json}};
-        ASSERT_NE(V::Pool<VSheetDataPool>()->LoadFromJson(table), nullptr);
+        // A case of a table replaces the one before.
+        if (guideTable) V::Pool<VSheetDataPool>()->UnLoadAsset(guideTable);
+        guideTable = V::Pool<VSheetDataPool>()->LoadFromJson(table);
+        ASSERT_NE(guideTable, nullptr);
     }
     // The guide module of a fresh launch over the archive as it stands.
     void LaunchGuide() {
@@ -91,6 +99,7 @@ class GuideTest : public FarmTest {
     MGuideDynamicData::Ptr Record(int32_t key) { return archive()->guideData.GetData(key); }
 
     std::shared_ptr<MGuideModule> guide;
+    std::shared_ptr<VSheetDataBase> guideTable;
     std::shared_ptr<testing_support::RecordingAnalytics> analytics =
         std::make_shared<testing_support::RecordingAnalytics>();
 };
@@ -347,12 +356,15 @@ TEST_F(GuideTest, KeyMatchingTakesEmptyListsMinusOneAndTheEventsKey) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.params));
         archive()->guideData.ClearData();
-        LoadGuide({Row{10001, {10}, {c.params}, {1}, {{}}, {2}, {c.params}}});
+        // The first step's trigger and the second's archive condition take the key list (an
+        // empty archive list already holds at the launch, as an unreadable one does).
+        LoadGuide({Row{10001, {10}, {c.params}, {1}, {{}}, {1}, {{"99"}}},
+                   Row{10002, {1}, {{"3"}}, {1}, {{}}, {2}, {c.params}}});
         LaunchGuide();
         guide->TC_TaskUnchain_True(c.key);
         guide->AC_TaskStart_True(c.key);
         EXPECT_EQ(Record(10001)->_triggerValues.at(0), c.set);
-        EXPECT_EQ(Record(10001)->archive(), c.set);
+        EXPECT_EQ(Record(10002)->archive(), c.set);
         TearDownGuide();
     }
 }

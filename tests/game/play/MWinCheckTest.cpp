@@ -20,9 +20,9 @@ TEST(WinCheck, EveryPackedLevelIsPlayedWithEachSeed) {
     ASSERT_TRUE(
         MWinCheck::PlayAllLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", 4, levels, error, &out))
         << error;
-    // The twenty hand-made main levels and the generated ones up to 100, five expert, one of the
+    // The twenty hand-made main levels and the generated ones up to 100, five expert, fifty of the
     // event ladder, fifteen Festival and ten Monthly levels.
-    EXPECT_EQ(levels.size(), 131u);
+    EXPECT_EQ(levels.size(), 180u);
     int32_t won = 0;
     for (const auto& level : levels) {
         EXPECT_EQ(level.plays, 4) << level.ladder << " " << level.position;

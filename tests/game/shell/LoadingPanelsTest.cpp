@@ -72,6 +72,16 @@ bool Active(const engine::Component* widget) {
     return widget != nullptr && widget->sceneObject() != nullptr && widget->sceneObject()->activeSelf();
 }
 
+// The design events of the loading and the interstitial rules, without the tutorial's, which a
+// first launch starts as well.
+std::vector<std::pair<std::string, double>> LaunchDesigns(
+    const std::vector<std::pair<std::string, double>>& all) {
+    std::vector<std::pair<std::string, double>> kept;
+    for (const auto& design : all)
+        if (design.first.rfind("Tutorial:", 0) != 0) kept.push_back(design);
+    return kept;
+}
+
 class MLoadingPanelsTest : public LoadingTest {};
 
 // The end-to-end road of a new player: boot, level loading, the board.
@@ -107,10 +117,10 @@ TEST_F(MLoadingPanelsTest, ANewPlayerGoesStraightIntoTheFirstLevel) {
     EXPECT_TRUE(V::Module<MIntestitialAdModule>()->isFirstLoadingClose);
 
     // The interstitial rules fall back to the table: there are no remote values on the desktop.
-    ASSERT_EQ(analytics->designs.size(), 2u);
-    EXPECT_EQ(analytics->designs[0].first,
+    ASSERT_EQ(LaunchDesigns(analytics->designs).size(), 2u);
+    EXPECT_EQ(LaunchDesigns(analytics->designs)[0].first,
               "Loading:" + engine::Application::version() + ":FirstLaunch:Start:MHomeScene");
-    EXPECT_EQ(analytics->designs[1].first, MIntestitialAdModule::kRemoteFailed);
+    EXPECT_EQ(LaunchDesigns(analytics->designs)[1].first, MIntestitialAdModule::kRemoteFailed);
     EXPECT_EQ(engine::KeyValueStore::GetInt(engine::Application::version() + "CompleteLaunchCountKey"), 1);
 }
 
@@ -152,11 +162,11 @@ TEST_F(MLoadingPanelsTest, LaunchesAreCountedOncePerEntry) {
     ASSERT_TRUE(RunUntil([&] { return firstPanel->hasShowButtons(); }, 300));
     RunFrames(30);
     EXPECT_EQ(engine::KeyValueStore::GetInt(key), 2);
-    ASSERT_EQ(analytics->designs.size(), 2u);
+    ASSERT_EQ(LaunchDesigns(analytics->designs).size(), 2u);
     const std::string prefix = "Loading:" + engine::Application::version();
-    EXPECT_EQ(analytics->designs[0].first, prefix + ":FirstLaunch:Start:MHomeScene");
-    EXPECT_EQ(analytics->designs[1].first, prefix + ":OtherLaunch:Restart:MHomeScene");
-    EXPECT_GE(analytics->designs[1].second, 0);
+    EXPECT_EQ(LaunchDesigns(analytics->designs)[0].first, prefix + ":FirstLaunch:Start:MHomeScene");
+    EXPECT_EQ(LaunchDesigns(analytics->designs)[1].first, prefix + ":OtherLaunch:Restart:MHomeScene");
+    EXPECT_GE(LaunchDesigns(analytics->designs)[1].second, 0);
 }
 
 // A guide that always has a step pending.
@@ -300,8 +310,8 @@ TEST_F(MLoadingPanelsTest, TheSceneSwitchScreenReportsOnceAndWaitsForTheHomeScre
     EXPECT_TRUE(ui()->IsPanelWillOpened(other.get()));  // the home screen is not back yet
     ui()->OpenPanel<MHomePanel>();
     ASSERT_TRUE(RunUntilReal([&] { return !ui()->IsPanelWillOpened(other.get()) && other->isClosed(); }, 10));
-    ASSERT_EQ(analytics->designs.size(), 1u);
-    EXPECT_EQ(analytics->designs[0].first,
+    ASSERT_EQ(LaunchDesigns(analytics->designs).size(), 1u);
+    EXPECT_EQ(LaunchDesigns(analytics->designs)[0].first,
               MLoadingDesignEvent::SwitchName(engine::Application::version(), "MHomeScene"));
 }
 

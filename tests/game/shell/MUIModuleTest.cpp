@@ -14,6 +14,7 @@
 #include "framework/resources/VClientSetting.h"
 #include "framework/resources/VFirstLoadingPanel.h"
 #include "framework/resources/VOtherLoadingPanel.h"
+#include "game/events/MActivityModule.h"
 #include "game/events/panels/MMonthlyPanel.h"
 #include "game/guide/panels/MGuidePanel.h"
 #include "game/home/MBuildingModule.h"
@@ -136,6 +137,8 @@ TEST_F(MUIModuleTest, SixtyPanelsInOrderWithTheGamesLoadingPanels) {
 
 TEST_F(MUIModuleTest, EveryGamePanelOpensFromItsTemplateAndCloses) {
     BootGame();
+    // The event ladder's panels and their item rows open only while an edition runs.
+    V::Module<MActivityModule>()->SetActivityTypeForTest(EActivityType::Valentine);
     testing_support::LogCapture log;
     int opened = 0;
     for (const auto* type : module()->logicTypeList()) {
