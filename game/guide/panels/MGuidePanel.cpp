@@ -332,14 +332,17 @@ void MGuidePanel::PassClickEvent(engine::PointerEvent& event, engine::SceneObjec
             return target && buttonOf(hit.object) == target;
         }))
         return;
+    // Any click the mask lets through completes such a step, also one on an empty spot.
+    if (row.ListsComplete(EGuideCompleteCondition::AnyClick)) {
+        step->UpdateCompleteConditionValue(EGuideCompleteCondition::AnyClick, true);
+    }
     for (const auto& hit : hits) {
         if (hit.object == nullptr || hit.object == catcher) continue;
         // A label inside a button takes the click for the button under it.
         if (hit.object->GetComponent<engine::Text>() != nullptr) continue;
         engine::Button* button = buttonOf(hit.object);
-        if (row.ListsComplete(EGuideCompleteCondition::AnyClick)) {
-            step->UpdateCompleteConditionValue(EGuideCompleteCondition::AnyClick, true);
-        } else if (row.ListsComplete(EGuideCompleteCondition::TargetClick) && target && button == target) {
+        if (!row.ListsComplete(EGuideCompleteCondition::AnyClick) &&
+            row.ListsComplete(EGuideCompleteCondition::TargetClick) && target && button == target) {
             step->UpdateCompleteConditionValue(EGuideCompleteCondition::TargetClick, true);
         }
         if (row.clickMask && button != target) return;

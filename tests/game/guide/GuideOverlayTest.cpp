@@ -12,6 +12,7 @@
 #include "game/guide/MGuideModule.h"
 #include "game/guide/panels/MGuidePanel.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/shell/panels/MFirstLoadingPanel.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {
@@ -23,6 +24,15 @@ class GuideOverlayTest : public GameTest {
         GameTest::SetUp();
         // Below the event ladder's unlock, whose welcome would take the home panel's place.
         BootGame(2);
+        // The launch screen lies over everything until its play button is pressed.
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const auto first = V::Panel<MFirstLoadingPanel>();
+                return first && first->hasShowButtons();
+            },
+            300));
+        V::Panel<MFirstLoadingPanel>()->view()->button_play->onClick.Invoke();
+        ASSERT_TRUE(RunUntil([] { return V::Panel<MFirstLoadingPanel>() == nullptr; }, 120));
         ASSERT_TRUE(OpenAndWait(MHomePanel::StaticType()));
         ASSERT_TRUE(OpenAndWait(MGuidePanel::StaticType(), true));
         panel = ui()->GetPanel<MGuidePanel>().get();
@@ -101,11 +111,12 @@ TEST_F(GuideOverlayTest, ClicksReachTheGameAndCompleteAsTheStepAllows) {
         bool reachesGame;
         bool completes;
     };
+    // The click that reaches the play button opens the level entry over the home panel: last.
     const Case cases[] = {
-        {"TargetClick with clickMask, on the target", {2}, true, true, true, true},
         {"TargetClick with clickMask, outside the hole", {2}, true, false, false, false},
         {"AnyClick without clickMask, outside the target", {1}, false, false, true, true},
         {"AnyClick with clickMask, outside the hole", {1}, true, false, false, false},
+        {"TargetClick with clickMask, on the target", {2}, true, true, true, true},
     };
     int32_t key = 10010;
     int clicks = 0;
@@ -115,8 +126,11 @@ TEST_F(GuideOverlayTest, ClicksReachTheGameAndCompleteAsTheStepAllows) {
         const auto step = Step(++key, c.complete, c.clickMask);
         Show(step);
         ASSERT_TRUE(RunUntil([&] { return panel->currentDyData == step.get() && !panel->entering(); }, 120));
-        engine::Button* play = step->clickTarget();
+        engine::SceneObject* playObject = ui()->GetPanel<MHomePanel>()->sceneobject()->FindChild("play");
+        engine::Button* play = playObject ? playObject->GetComponent<engine::Button>() : nullptr;
         ASSERT_NE(play, nullptr);
+        // Only a step completed by a click on its target has one to click.
+        EXPECT_EQ(step->clickTarget(), c.complete == std::vector<int32_t>{2} ? play : nullptr);
         if (!subscribed) play->onClick += [&clicks] { ++clicks; };
         subscribed = true;
         const int before = clicks;
