@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/ui/Image.h"
@@ -109,7 +110,11 @@ int32_t MActivityModule::activitySceneId() const {
 
 int32_t MActivityModule::Elapsed() const {
     if (!_archive) return 0;
-    return -MTools::SecondsUntil(_archive->firstOpenActivityDateTime().ticks(), NowTicks(_archive.get()));
+    // From the first open to now: the seconds until then, turned round (a first open never made
+    // lies far back, where the count is at its floor and has no opposite in 32 bits).
+    const int64_t until =
+        MTools::SecondsUntil(_archive->firstOpenActivityDateTime().ticks(), NowTicks(_archive.get()));
+    return static_cast<int32_t>(std::min<int64_t>(-until, std::numeric_limits<int32_t>::max()));
 }
 
 int32_t MActivityModule::SecondsOfDayAtStart() const {
