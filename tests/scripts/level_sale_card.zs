@@ -4,8 +4,6 @@
 # sale the pending special sale; nothing else of the purse moves but the level's own grants.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
-# The home piggy icon asks for its picture before the sale sheet has loaded.
-expect-log no sprite "btn_pig" on the sale or the shop sheet
 set-archive _nextLevel = 22
 # Past the seven-day unlock: a player whose login cycle has not begun is offered nothing, so the
 # home screen stays up for the level.

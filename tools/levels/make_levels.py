@@ -51,6 +51,10 @@ GET_ITEMS, GET_POKERS, GET_SALES, GET_PIGGY, INCREASE = 8, 9, 10, 11, 12
 SALE_CARDS = {22: 2001, 43: 2001, 62: 2001, 83: 2001}
 PIGGY_CARDS = {24: 200, 48: 300, 68: 400, 88: 500}
 SALE_ICON, PIGGY_ICON = 2002, 2003
+# Levels with a level-reward key card (item 10008): two in the group ending on level 30, three
+# in the one ending on level 45, so winning their last levels opens boxes.
+KEY_CARDS = (23, 28, 33, 39, 42)
+LEVEL_REWARD_KEY = 10008
 # Hard levels: one every ten, started above a new player's running difficulty (100) until won.
 HARD = set(range(25, 100, 10))
 HARD_DP, HARD_LOST_COUNT, HARD_LOST_DP = 130, 2, 30
@@ -232,6 +236,10 @@ def place_specials(rng, cards, level):
         c = take(covered)
         if c:
             c["type"], c["params"], c["front"] = GET_PIGGY, [PIGGY_CARDS[level], PIGGY_ICON], True
+    if level in KEY_CARDS:
+        c = take(covered)
+        if c:
+            c["type"], c["params"], c["front"] = GET_ITEMS, [LEVEL_REWARD_KEY, 1, LEVEL_REWARD_KEY], True
     return by_id
 
 
@@ -304,7 +312,7 @@ def made_here(name):
 EVENT_LAYOUT = "event_1"
 EVENT_LEVELS, EVENT_GROUP = 50, 5
 # The event ladder's ten groups bring the special cards in one after the other: each group's
-# boards take the kinds of this main-ladder position (none of them a sale or piggy card's).
+# boards take the kinds of this main-ladder position (none of them a sale, piggy or key card's).
 EVENT_KINDS_AT = [26, 32, 38, 44, 50, 56, 64, 70, 76, 82]
 EVENT_SCENE = 20006
 

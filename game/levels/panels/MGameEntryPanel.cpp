@@ -201,6 +201,7 @@ void MGameEntryPanel::InitActivity() {
         engine::Vector3 at = _view->frame_rect->localPosition();
         at.x = kBasketFrameX;
         _view->frame_rect->setLocalPosition(at);
+        _view->frame_rect->setLocalScale(engine::Vector3(kBasketFrameScale, kBasketFrameScale, 1));
     }
     LevelPanelTools::Show(_view->activity_rect, true);
     if (!_view->activity_rect) return;
@@ -468,6 +469,7 @@ void MGameEntryPanel::Closed() {
             engine::Vector3 at = _view->frame_rect->localPosition();
             at.x = 0;
             _view->frame_rect->setLocalPosition(at);
+            _view->frame_rect->setLocalScale(engine::Vector3::one());
         }
         LevelPanelTools::Show(_view->activity_rect, false);
         LevelPanelTools::Show(_view->v_layout, true);

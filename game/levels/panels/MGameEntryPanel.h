@@ -84,7 +84,11 @@ class MGameEntryPanel : public MPanel {
     // The ticket's flight, then the play button's glow, then the entry.
     static constexpr float kFlySeconds = 1.5f;
     static constexpr float kGlowSeconds = 1.0f;
-    static constexpr float kBasketFrameX = 320;
+    // Beside the tool-basket strip (300 wide at the left edge) the 900-wide dialog is shrunk to
+    // 0.8 and centred in the rest of the 1080-wide screen, so it neither overlaps the strip nor
+    // runs off the right edge.
+    static constexpr float kBasketFrameX = 150;
+    static constexpr float kBasketFrameScale = 0.8f;
 
     MGameEntryPanel() : MPanel("game_entry_panel") {}
 

@@ -71,7 +71,7 @@ void MPiggyItem::setCanBought(bool value) {
 }
 
 void MPiggyItem::OnBoughtStatusChange() {
-    if (!_view || !_archive) return;
+    if (!_view || !_archive || !_sheetReady) return;
     const std::string sprite = PigSprite(_archive->PiggyCurrentStage(), _canBought);
     SaleUi::SetSprite(nullptr, _view->icon_image.get(), sprite, true);
 }
@@ -85,6 +85,7 @@ void MPiggyItem::AskForSprites() {
                       [this, alive](const std::string&, engine::Object* asset, const VArgs&) {
                           if (alive.expired() || isDestroyed()) return;
                           RecoverSprites(dynamic_cast<engine::SpriteAtlas*>(asset));
+                          _sheetReady = true;
                           OnBoughtStatusChange();
                       });
 }

@@ -49,6 +49,8 @@ class MPiggyItem : public MPoolUIComponent {
     std::shared_ptr<MPiggyModule> _piggyModule;
     bool _canBought = false;
     bool _spritesAsked = false;
+    // The sale sheet the pigs are on has come in: until then the icon keeps its picture.
+    bool _sheetReady = false;
 };
 
 }  // namespace Lurix
