@@ -45,18 +45,16 @@ void MActivityOpenModule::InitAfterArchiveLoaded() {
     // restore from the cloud) is the one answered.
     _func2DataDict.clear();
     _key2DataDict.clear();
-    {
-        for (const auto& record : store.dynamicDataList) {
-            if (!record || store.GetData(record->key()) != record) continue;
-            // A record whose row left the table stays saved (the row may come back with an
-            // update, and its unlock with it) but answers for nothing.
-            if (!record->row()) {
-                engine::Log::Warning("Activity_open has no row " + std::to_string(record->key()) +
-                                     "; its saved open record is kept and not used");
-                continue;
-            }
-            Index(record);
+    for (const auto& record : store.dynamicDataList) {
+        if (!record || store.GetData(record->key()) != record) continue;
+        // A record whose row left the table stays saved (the row may come back with an update,
+        // and its unlock with it) but answers for nothing.
+        if (!record->row()) {
+            engine::Log::Warning("Activity_open has no row " + std::to_string(record->key()) +
+                                 "; its saved open record is kept and not used");
+            continue;
         }
+        Index(record);
     }
 
     for (const auto& row : V::SheetData<Activity_openSheetData>()->rows()) {
