@@ -3,7 +3,7 @@
 # Called by CTest with -DBUILD=<build folder> -DPREFIX=<scratch prefix> -DBINDIR=<bin> -DDATADIR=<share>
 # -DBUILD_PACKAGE=<the build's package>.
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} OUTPUT_QUIET RESULT_VARIABLE code)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --strip OUTPUT_QUIET RESULT_VARIABLE code)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${code})")
 endif()
