@@ -29,6 +29,7 @@
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayPolicy.h"
 #include "game/play/views/MPokerCardView.h"
+#include "game/rewards/panels/MDailyAwardPanel.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
@@ -105,6 +106,19 @@ class GameScreensTest : public GameTest {
         engine::Input::QueueClick({(box.x0 + box.x1) / 2.0f,
                                    static_cast<float>(engine::Screen::height()) - (box.y0 + box.y1) / 2.0f});
         RunFrames(1);
+    }
+    // A returning player's launch (at that level) up to the home screen, the first loading panel
+    // left by its play button, tapped where it is drawn.
+    void LaunchToHome(int32_t nextLevel) {
+        StartEntry(nextLevel);
+        const auto first = V::Panel<MFirstLoadingPanel>();
+        ASSERT_TRUE(RunUntilReal([&] { return first->isOpened(); }, 20));
+        engine::SceneObject* play = first->sceneobject()->FindChild("button_play");
+        ASSERT_TRUE(RunUntilReal(
+            [&] { return play->activeInHierarchy() && V::Panel<MHomePanel>()->isOpened(); }, 20));
+        RunFrames(30);
+        Tap(play);
+        ASSERT_TRUE(RunUntilReal([&] { return first->isClosed(); }, 10));
     }
     std::unique_ptr<engine::OffscreenTarget> target;
 };
@@ -303,15 +317,8 @@ TEST_F(GameScreensTest, SettingsAndLanguageDialogsReadInEachScript) {
 }
 
 TEST_F(GameScreensTest, TheHomeScreenOverTheFarm) {
-    StartEntry(5);
-    const auto first = V::Panel<MFirstLoadingPanel>();
+    ASSERT_NO_FATAL_FAILURE(LaunchToHome(5));
     const auto home = V::Panel<MHomePanel>();
-    ASSERT_TRUE(RunUntilReal([&] { return first->isOpened(); }, 20));
-    engine::SceneObject* button = first->sceneobject()->FindChild("button_play");
-    ASSERT_TRUE(RunUntilReal([&] { return button->activeInHierarchy() && home->isOpened(); }, 20));
-    RunFrames(30);
-    Tap(button);
-    ASSERT_TRUE(RunUntilReal([&] { return first->isClosed(); }, 10));
     RunFrames(60);
     Draw("home_over_farm");
     engine::SceneObject* panel = home->sceneobject();
@@ -336,14 +343,7 @@ TEST_F(GameScreensTest, TheHomeScreenOverTheFarm) {
 }
 
 TEST_F(GameScreensTest, TheTaskPanelWithItsCountersAndTheFirstTasksRow) {
-    StartEntry(2);
-    const auto first = V::Panel<MFirstLoadingPanel>();
-    engine::SceneObject* play = first->sceneobject()->FindChild("button_play");
-    ASSERT_TRUE(
-        RunUntilReal([&] { return play->activeInHierarchy() && V::Panel<MHomePanel>()->isOpened(); }, 20));
-    RunFrames(30);
-    Tap(play);
-    ASSERT_TRUE(RunUntilReal([&] { return !first->isOpened(); }, 10));
+    ASSERT_NO_FATAL_FAILURE(LaunchToHome(2));
     ui()->OpenPanel<MTaskPanel>();
     const auto tasks = V::Panel<MTaskPanel>();
     ASSERT_TRUE(RunUntilReal([&] { return tasks->isOpened(); }, 10));
@@ -369,14 +369,7 @@ TEST_F(GameScreensTest, TheTaskPanelWithItsCountersAndTheFirstTasksRow) {
 // The farm at the start and after two buildings rose: the grass and the pond, and the buildings'
 // pictures where their foundation and their sign stood.
 TEST_F(GameScreensTest, TheFarmAtTheStartAndAfterTwoBuildings) {
-    StartEntry(2);
-    const auto first = V::Panel<MFirstLoadingPanel>();
-    ASSERT_TRUE(RunUntilReal([&] { return first->isOpened(); }, 20));
-    engine::SceneObject* button = first->sceneobject()->FindChild("button_play");
-    ASSERT_TRUE(
-        RunUntilReal([&] { return button->activeInHierarchy() && V::Panel<MHomePanel>()->isOpened(); }, 20));
-    Tap(button);
-    ASSERT_TRUE(RunUntilReal([&] { return first->isClosed(); }, 10));
+    ASSERT_NO_FATAL_FAILURE(LaunchToHome(2));
     MHomeScene* farm = MScene::Current<MHomeScene>();
     ASSERT_NE(farm, nullptr);
     ASSERT_TRUE(RunUntil([&] { return farm->GetBuilding(20001) && farm->GetBuilding(20001)->ctrl(); }, 300));
@@ -503,6 +496,62 @@ TEST_F(GameScreensTest, TheWinAndLossPanelsAsAPlayerSeesThem) {
     const Box toMap = BoxOf(l.to_map_button->sceneObject());
     EXPECT_GT(Count(toMap, Blue), toMap.area() / 8);
     EXPECT_GT(Count(toMap, White), 20) << "the button's label";
+}
+
+}  // namespace
+}  // namespace Lurix
+
+namespace Lurix {
+namespace {
+
+bool Golden(const engine::Pixel& p) {
+    return p.r > 180 && p.g > 120 && p.b < 120 && p.r > p.b + 80;
+}
+
+// The daily bonus dialog, which no flow of the game opens: registered and opened here with its
+// amount, it spells its golden word, and its collect button, tapped where it is drawn, pays the
+// amount once and stamps the day; the back key before the press closes it without paying.
+TEST_F(GameScreensTest, TheDailyBonusSpellsItsWordAndPaysByItsCollectButton) {
+    ASSERT_NO_FATAL_FAILURE(LaunchToHome(2));
+    ui()->AddLogic(std::make_shared<MDailyAwardPanel>(), true);
+    const auto panel = V::Panel<MDailyAwardPanel>();
+    ASSERT_TRUE(panel);
+    MArchiveModule& a = *V::ArchiveModule<MArchiveModule>();
+    const auto setCoins = [&a](int32_t coins) {
+        a.ModifyItemNum(EItem::GOLD, coins - a.GetItemNum(EItem::GOLD), false);
+    };
+
+    // Seven digits of coins outgrow the bar: its size fitter stays off; six leave it on.
+    for (const auto& [coins, fitted] : {std::pair{1'234'567, false}, std::pair{999'999, true}}) {
+        setCoins(coins);
+        ui()->OpenPanel<MDailyAwardPanel>(false, nullptr, VArgs{int32_t{1234}});
+        ASSERT_TRUE(RunUntilReal([&] { return panel->isOpened(); }, 10));
+        EXPECT_EQ(panel->view()->coin_contentsizefitter->enabled(), fitted) << coins;
+        if (fitted) break;
+        // Closed by the back key before the press: nothing paid, nothing stamped.
+        PressBack();
+        ASSERT_TRUE(RunUntilReal([&] { return !panel->isOpened(); }, 10));
+        EXPECT_EQ(a.GetItemNum(EItem::GOLD), coins);
+        EXPECT_EQ(a.ReceiveDailyAwardTime(), 0);
+        ASSERT_TRUE(RunUntilReal([&] { return V::Panel<MHomePanel>()->isOpened(); }, 10))
+            << "home in its place";
+    }
+
+    engine::Button* collect = panel->view()->collect_button.get();
+    ASSERT_TRUE(RunUntilReal(
+        [&] { return collect->sceneObject()->activeInHierarchy() && collect->interactable(); }, 10));
+    RunFrames(40);
+    Draw("daily_award_panel");
+    EXPECT_GT(Count(BoxOf(panel->view()->title_parent_rect->sceneObject()), Golden), 200)
+        << "the golden word";
+    EXPECT_GT(Count(BoxOf(collect->sceneObject()), Green), BoxOf(collect->sceneObject()).area() / 8);
+    Tap(collect->sceneObject());
+    Tap(collect->sceneObject());
+    ASSERT_TRUE(RunUntilReal([&] { return !panel->isOpened(); }, 10));
+    EXPECT_EQ(a.GetItemNum(EItem::GOLD), 999'999 + 1234) << "paid once";
+    EXPECT_EQ(a.ReceiveDailyAwardTime(), 1);
+    EXPECT_GT(a.LastGetDailyAwardTime().ticks(), 0);
+    EXPECT_TRUE(RunUntilReal([&] { return V::Panel<MHomePanel>()->isOpened(); }, 10)) << "home in its place";
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/monetisation/panels/MPiggyBankPanel.h"
 #include "game/monetisation/panels/MPiggyItem.h"
+#include "game/monetisation/panels/MSalePanel.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/panels/MSpecialSalePanel.h"
 #include "game/rewards/MLevelRewardModule.h"
@@ -420,6 +421,19 @@ void MHomePanel::ChangeShopIconToNormal() {
 }
 
 // --- clicks ---
+
+bool MHomePanel::ScreenInPlaceOfHome() {
+    const auto ui = V::UIModule();
+    if (!ui) return false;
+    for (const engine::TypeInfo* type :
+         {&MSettingPanel::StaticType(), &MShopPanel::StaticType(), &MTaskPanel::StaticType(),
+          &MDoredozPanel::StaticType(), &MGameEntryPanel::StaticType(), &MSalePanel::StaticType(),
+          &MPiggyBankPanel::StaticType()}) {
+        const auto panel = ui->GetPanel(*type);
+        if (panel && panel->isOpened()) return true;
+    }
+    return false;
+}
 
 bool MHomePanel::AddClick(int32_t index, std::function<void()> action) {
     if (!AddCachePanel(CachePanel(index, std::move(action)), false, false)) return false;

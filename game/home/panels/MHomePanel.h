@@ -57,6 +57,9 @@ class MHomePanel : public MPanel {
     static void ClearCachePanels() { MHomePopQueue::Clear(); }
     // When set and the queue is not empty, the home screen starts the head on its next update.
     static inline bool& checkPanelOpen = MHomePopQueue::awake;
+    // An award dialog gives the screen back to the home panel only when none of the screens that
+    // stand in for home (settings, shop, tasks, harvest, level entry, sale, piggy bank) is open.
+    static bool ScreenInPlaceOfHome();
 
     // --- texts ---
     static std::string LevelText(int32_t level);

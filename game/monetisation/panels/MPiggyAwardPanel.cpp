@@ -6,19 +6,12 @@
 #include "framework/core/VGameMachine.h"
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
-#include "game/home/panels/MDoredozPanel.h"
 #include "game/home/panels/MHomePanel.h"
-#include "game/home/panels/MTaskPanel.h"
-#include "game/levels/panels/MGameEntryPanel.h"
 #include "game/monetisation/MPiggyModule.h"
-#include "game/monetisation/panels/MPiggyBankPanel.h"
-#include "game/monetisation/panels/MSalePanel.h"
-#include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/panels/PiggyAwardPanelView.h"
 #include "game/monetisation/panels/SaleUi.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
-#include "game/shell/panels/MSettingPanel.h"
 
 namespace Lurix {
 
@@ -105,17 +98,8 @@ void MPiggyAwardPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     const auto machine = V::GameMachine();
     const bool loading =
         machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState()) != nullptr;
-    const auto ui = V::UIModule();
-    if (!loading && ui && isOpened()) {
-        const auto opened = [&ui](const engine::TypeInfo& type) {
-            const auto panel = ui->GetPanel(type);
-            return panel && panel->isOpened();
-        };
-        const bool other = opened(MSettingPanel::StaticType()) || opened(MShopPanel::StaticType()) ||
-                           opened(MTaskPanel::StaticType()) || opened(MDoredozPanel::StaticType()) ||
-                           opened(MGameEntryPanel::StaticType()) || opened(MSalePanel::StaticType()) ||
-                           opened(MPiggyBankPanel::StaticType());
-        if (!other) ui->OpenPanel<MHomePanel>();
+    if (!loading && isOpened() && !MHomePanel::ScreenInPlaceOfHome()) {
+        if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
     }
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
