@@ -261,6 +261,21 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         step.kind = StepKind::MoveClock;
         std::string_view unit;
         const std::string_view amountText = FirstWord(rest, unit);
+        if (amountText == "to") {
+            static constexpr std::string_view kDays[] = {"sunday",   "monday", "tuesday", "wednesday",
+                                                         "thursday", "friday", "saturday"};
+            std::string_view hourText;
+            const std::string_view dayText = FirstWord(unit, hourText);
+            const auto day = std::find(std::begin(kDays), std::end(kDays), dayText);
+            int64_t hour = 0;
+            if (day == std::end(kDays) || !ParseNumber(hourText, hour) || hour < 0 || hour > 23) {
+                return "clock to needs a week day (sunday ... saturday) and an hour 0 to 23, not \"" +
+                       Echo(unit) + "\"";
+            }
+            step.kind = StepKind::MoveClockTo;
+            step.ticks = (std::distance(std::begin(kDays), day)) * 24 + hour;
+            return {};
+        }
         int64_t amount = 0;
         if (!ParseNumber(amountText, amount)) {
             return "clock needs a whole number of hours or days, not \"" + Echo(amountText) + "\"";
@@ -406,9 +421,10 @@ ParsedScript ParseScript(std::string_view text) {
             parsed.error = ScriptError{lineNumber, std::move(message)};
             return parsed;
         }
-        if (step.kind == StepKind::MoveClock) {
-            // Each move is bounded, so the sum cannot overflow before it is checked.
-            clockTicks += step.ticks;
+        if (step.kind == StepKind::MoveClock || step.kind == StepKind::MoveClockTo) {
+            // Each move is bounded, so the sum cannot overflow before it is checked; a move to a
+            // week day counts as the week it may take.
+            clockTicks += step.kind == StepKind::MoveClock ? step.ticks : 7 * engine::DateTime::TicksPerDay;
             if (clockTicks > kMaxClockDays * engine::DateTime::TicksPerDay ||
                 clockTicks < -kMaxClockDays * engine::DateTime::TicksPerDay) {
                 parsed.steps.clear();
@@ -764,6 +780,14 @@ int ScriptRunner::Run(const ScriptStep& step) {
         case StepKind::MoveClock:
             engine::Clock::SetOffset(engine::Clock::offset() + step.ticks);
             return 0;
+        case StepKind::MoveClockTo: {
+            const engine::DateTime now = engine::Clock::LocalNow();
+            const int32_t day = static_cast<int32_t>(step.ticks / 24);
+            engine::DateTime at = now.date().AddTicks((step.ticks % 24) * engine::DateTime::TicksPerHour);
+            while (at <= now || at.dayOfWeek() != day) at = at.AddTicks(engine::DateTime::TicksPerDay);
+            engine::Clock::SetOffset(engine::Clock::offset() + (at.ticks() - now.ticks()));
+            return 0;
+        }
         case StepKind::Screenshot: {
             std::string error = "screenshots are not available here";
             if (!host_.screenshot || !host_.screenshot(step.target, error)) {

@@ -34,6 +34,9 @@ enum class StepKind {
     Pause,
     Resume,
     MoveClock,
+    // clock to WEEKDAY HOUR: moves the clock ahead to the next such local time (within a week),
+    // so a feature of certain week days can be reached from any day the run starts on.
+    MoveClockTo,
     Screenshot,
     Print,
     ExpectText,
@@ -78,7 +81,8 @@ struct ScriptStep {
     engine::Vector2 point2;
     // ExpectApart: the second path.
     std::string target2;
-    // MoveClock: ticks added to the clock's offset.
+    // MoveClock: ticks added to the clock's offset. MoveClockTo: the week day (0 Sunday) times 24
+    // plus the hour.
     int64_t ticks = 0;
     // ExpectText: the text. ExpectPanel, WaitPanel: closed, opening, opened or closing.
     std::string text;

@@ -553,6 +553,14 @@ void Presenter::DrawQuad(const Item& item, const Rect& local, const Rect& uv, SD
     for (int i = 0; i < 4; ++i) {
         vertices_.push_back(SDL_Vertex{SDL_FPoint{target[i].x, target[i].y}, color, uvs[i]});
     }
+    if (std::fabs(target[0].x - target[1].x) < kEpsilon && std::fabs(target[0].y - target[3].y) < kEpsilon) {
+        // A quarter turn: the software renderer takes a quad split along the first diagonal for
+        // a rectangle copy and turns it the wrong way; split along the other it draws it right.
+        static const int kOtherDiagonal[6] = {0, 1, 3, 1, 2, 3};
+        recorded_.Triangles(texture, vertices_.data(), 4, kOtherDiagonal, 6);
+        stats_.triangles += 2;
+        return;
+    }
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     recorded_.Triangles(texture, vertices_.data(), 4, kQuad, 6);
     stats_.triangles += 2;
@@ -782,13 +790,23 @@ Presenter::TextEntry* Presenter::TextTexture(const std::string& text, FontFace f
 
 void Presenter::DrawText(const Item& item, const Text& text) {
     if (!fonts_.isOpen() || item.groupAlpha <= 0) return;
-    // Texts are laid out upright in output pixels inside the rectangle's bounds.
+    // Texts are laid out upright in output pixels inside the rectangle's bounds. A turned text (a
+    // wheel's slot) is laid out in its own upright frame at its true scale, and each piece is then
+    // drawn turned with its widget; its screen bounds would shrink it by the turn.
     const Vector2 a = ToTarget(item, item.rect.min()), b = ToTarget(item, item.rect.max());
-    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-    const float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
-    const float boxWidth = right - left;
-    const float unitScale = item.rect.width > 0 ? boxWidth / item.rect.width : 0;
+    const Vector2 alongX = ToTarget(item, Vector2(item.rect.xMax(), item.rect.yMin()));
+    const bool turned = std::fabs(alongX.y - a.y) > 0.01f;
+    float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    float boxWidth = std::max(a.x, b.x) - left;
+    float boxHeight = std::max(a.y, b.y) - top;
+    float unitScale = item.rect.width > 0 ? boxWidth / item.rect.width : 0;
+    if (turned && item.rect.width > 0) {
+        unitScale = std::hypot(alongX.x - a.x, alongX.y - a.y) / item.rect.width;
+        boxWidth = item.rect.width * unitScale;
+        boxHeight = item.rect.height * unitScale;
+    }
     if (unitScale <= 0) return;
+    const float bottom = top + boxHeight;
 
     // The layout depends on these alone; a text that keeps them keeps its layout, and only moves.
     std::string signature;
@@ -836,10 +854,19 @@ void Presenter::DrawText(const Item& item, const Text& text) {
     }
     for (const PlacedPiece& piece : layout.pieces) {
         piece.entry->lastFrame = frame_;
+        ++stats_.textPieces;
+        if (turned) {
+            // Back to the widget's units (y up from the rectangle's top), then through its turn.
+            const float w = static_cast<float>(piece.entry->width) / unitScale;
+            const float h = static_cast<float>(piece.entry->height) / unitScale;
+            const float x = item.rect.xMin() + piece.x / unitScale;
+            const float yTop = item.rect.yMax() - piece.y / unitScale;
+            DrawQuad(item, Rect(x, yTop - h, w, h), Rect(0, 0, 1, 1), piece.entry->texture, piece.color);
+            continue;
+        }
         const SDL_FRect dst{left + piece.x, top + piece.y, static_cast<float>(piece.entry->width),
                             static_cast<float>(piece.entry->height)};
         recorded_.CopyWhole(piece.entry->texture, dst, piece.color);
-        ++stats_.textPieces;
     }
 }
 

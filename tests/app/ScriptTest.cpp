@@ -133,6 +133,9 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
         {"clock 2 weeks\n", 1, "clock needs a unit"},
         {"clock 2\n", 1, "clock needs a unit"},
         {"clock 99999999999 days\n", 1, "at most"},
+        {"clock to funday 3\n", 1, "clock to needs a week day"},
+        {"clock to friday 24\n", 1, "clock to needs a week day"},
+        {"clock to friday\n", 1, "clock to needs a week day"},
         {"screenshot\n", 1, "screenshot needs a file name"},
         {"print\n", 1, "print needs a text"},
         {"expect-text a/b\n", 1, "expect-text needs PATH = TEXT"},
@@ -277,6 +280,31 @@ TEST_F(ScriptRunnerTest, StepsRunInOrderAndOnlyWaitsAndInputTakeFrames) {
     EXPECT_EQ(printed, std::vector<std::string>{"ready"});
     EXPECT_FALSE(runner.Advance());
     engine::Clock::SetOffset(0);
+}
+
+// A move to a week day lands on its next such hour, strictly ahead: from a Wednesday noon, Friday
+// 9:00 is two days less three hours on, Wednesday 12:00 a whole week.
+TEST_F(ScriptRunnerTest, AMoveToAWeekDayLandsOnItsNextHourAhead) {
+    const engine::DateTime wednesdayNoon(2026, 12, 30, 12, 0, 0);
+    ASSERT_EQ(wednesdayNoon.dayOfWeek(), 3);
+    const struct {
+        const char* step;
+        engine::DateTime expected;
+    } cases[] = {
+        {"clock to friday 9\n", engine::DateTime(2027, 1, 1, 9, 0, 0)},
+        {"clock to wednesday 12\n", engine::DateTime(2027, 1, 6, 12, 0, 0)},
+        {"clock to wednesday 13\n", engine::DateTime(2026, 12, 30, 13, 0, 0)},
+        {"clock to sunday 0\n", engine::DateTime(2027, 1, 3, 0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        engine::Clock::Pin(wednesdayNoon);
+        engine::Clock::SetOffset(0);
+        auto runner = Runner(c.step);
+        Play(runner);
+        EXPECT_FALSE(runner.failed()) << c.step;
+        EXPECT_EQ(engine::Clock::LocalNow(), c.expected) << c.step << engine::Clock::LocalNow().ToString();
+    }
+    engine::Clock::Reset();
 }
 
 TEST_F(ScriptRunnerTest, TapHitsTheWidgetThroughItsCanvasCamera) {

@@ -103,7 +103,12 @@ void MNormalPopupPanel::Open(bool direct, const VArgs& args) {
     }
 
     Show(view.shelter_image, !_parm.haveCloseBtn);
-    if (view.close_button) view.close_button->setInteractable(_parm.haveCloseBtn);
+    // A box that may not be closed shows no close button: one drawn that did nothing would be a
+    // dead button.
+    if (view.close_button) {
+        view.close_button->setInteractable(_parm.haveCloseBtn);
+        Show(view.close_button, _parm.haveCloseBtn);
+    }
 
     engine::LayoutGroup::RebuildNow(view.title_rect.get());
     engine::LayoutGroup::RebuildNow(view.icon_rect.get());

@@ -320,6 +320,49 @@ TEST_F(PresenterTest, ATextTooWideForItsBoxShrinksIntoItAndAFittingOneKeepsItsSi
     EXPECT_GT(Count(0, -275, 300, 18, Ink) + Count(0, -325, 300, 18, Ink), 0);
 }
 
+// A label turned with its widget (a wheel's slot) is drawn turned, at its own size: a quarter
+// turn stands a left-aligned word up its column, starting at the bottom; it is not shrunk into
+// the turned box's narrow screen bounds.
+TEST_F(PresenterTest, ATurnedTextIsDrawnTurnedAtItsOwnSize) {
+    Text* text = MakeText(panel, "Turned", 0, 0, 400, 80, "MMMM");
+    text->setColor(Color::white());
+    text->setFontSize(60);
+    text->setAlignment(TextAnchor::MiddleLeft);
+    // A quarter turn either way: the word starts at the bottom (anticlockwise) or the top.
+    for (const float turn : {90.0f, 270.0f, -90.0f}) {
+        text->transform()->setLocalEulerAngles(Vector3(0, 0, turn));
+        Draw();
+        const float start = turn == 90.0f ? -100.0f : 100.0f;
+        EXPECT_GT(Count(0, start, 80, 200, Ink), 200) << turn << ": the word, where it starts";
+        EXPECT_EQ(Count(0, -start * 1.5f, 80, 100, Ink), 0) << turn << ": nothing at the other end";
+        EXPECT_EQ(Count(-150, 0, 200, 80, Ink) + Count(150, 0, 200, 80, Ink), 0)
+            << turn << ": nothing across";
+    }
+    // A short label turned a quarter by its parent (a wheel's slot): it stands up its column,
+    // taller than wide, at its own size, where the turned slot puts it.
+    text->sceneObject()->SetActive(false);
+    SceneObject* slot = MakeImage(panel, "Slot", -215, 0, 200, 220, Color(0, 0, 0, 0));
+    slot->transform()->setLocalEulerAngles(Vector3(0, 0, 90));
+    Text* label = MakeText(slot, "num", 0, -70, 170, 50, "x2,000");
+    label->setFontSize(30);
+    label->setColor(Color::white());
+    Draw();
+    int minX = target->width(), maxX = -1, minY = target->height(), maxY = -1;
+    for (int y = 0; y < target->height(); ++y) {
+        for (int x = 0; x < target->width(); ++x) {
+            if (!Ink(target->PixelAt(x, y))) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    ASSERT_GE(maxX, 0) << "the label is drawn";
+    EXPECT_GT(maxY - minY, (maxX - minX) * 2) << "standing up, not lying across";
+    EXPECT_GT(maxY - minY, 35) << "at its own size";
+    EXPECT_GT(Count(-145, 0, 60, 120, Ink), 20) << "beside the slot's middle, where its turn puts it";
+}
+
 TEST_F(PresenterTest, WhiteBoxesWithoutSpritesAndOverflowingTextsAreReportedWithTheirPath) {
     // 200 canvas units are 100 output pixels here; 60 are 30, below the size that counts.
     MakeImage(panel, "Blank", -300, 500, 200, 200, Color::white());

@@ -102,6 +102,7 @@ TEST_F(MNormalPopupPanelTest, WithoutACloseButtonTheShelterCovers) {
     popup->ShowMsg(NormalPopupParm("", "Wait", "OK", nullptr, "", nullptr, false));
     ASSERT_TRUE(RunUntilOpened());
     EXPECT_TRUE(Shown(view().shelter_image));
+    EXPECT_FALSE(Shown(view().close_button)) << "no dead close button on show";
     EXPECT_FALSE(view().close_button->interactable());
     view().close_button->Press();
     RunFrames(30);
@@ -112,6 +113,7 @@ TEST_F(MNormalPopupPanelTest, WithoutACloseButtonTheShelterCovers) {
     popup->ShowMsg(NormalPopupParm("", "Go", "OK", nullptr));
     ASSERT_TRUE(RunUntilOpened());
     EXPECT_FALSE(Shown(view().shelter_image));
+    EXPECT_TRUE(Shown(view().close_button));
     EXPECT_TRUE(view().close_button->interactable());
 }
 
