@@ -256,6 +256,7 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
     }
     if (word == "back") return noArguments(StepKind::Back);
     if (word == "pause") return noArguments(StepKind::Pause);
+    if (word == "relaunch") return noArguments(StepKind::Relaunch);
     if (word == "resume") return noArguments(StepKind::Resume);
     if (word == "clock") {
         step.kind = StepKind::MoveClock;
@@ -769,6 +770,9 @@ int ScriptRunner::Run(const ScriptStep& step) {
             engine::Input::QueuePointerDown(step.point);
             dragging_ = &step;
             dragMoves_ = 0;
+            return 1;
+        case StepKind::Relaunch:
+            if (!host_.relaunch || !host_.relaunch()) Fail(step, "the game cannot be relaunched here");
             return 1;
         case StepKind::Back:
             engine::Input::QueueKey(engine::Key::Back);

@@ -37,6 +37,9 @@ enum class StepKind {
     // clock to WEEKDAY HOUR: moves the clock ahead to the next such local time (within a week),
     // so a feature of certain week days can be reached from any day the run starts on.
     MoveClockTo,
+    // relaunch: saves the archive and starts the game logic again in this process, as a restart
+    // of the game does (the clock's offset stays), so a flow can follow a player across days.
+    Relaunch,
     Screenshot,
     Print,
     ExpectText,
@@ -119,6 +122,8 @@ struct ScriptHost {
     std::function<void(bool paused)> setPaused;
     std::function<bool(const std::string& file, std::string& error)> screenshot;
     std::function<void(const std::string& line)> print;
+    // Starts the game logic again; false when nothing can.
+    std::function<bool()> relaunch;
 };
 
 // Queues a tap at the centre of the object's rectangle, seen through its canvas's camera; false

@@ -32,6 +32,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/World.h"
+#include "framework/core/VLaunchManager.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/shell/MEntryTemplate.h"
 
@@ -91,6 +92,12 @@ std::unique_ptr<app::ScriptRunner> MakeRunner(const app::AppOptions& options, en
     host.screenshot = DrawScreenshot;
     // Flushed at once: whoever watches the run (a measuring script) reacts to the line.
     host.print = [](const std::string& line) { std::cout << line << std::endl; };
+    host.relaunch = [] {
+        Lurix::VLaunchManager* launcher = Lurix::VLaunchManager::instance();
+        if (launcher == nullptr) return false;
+        launcher->ReStart(true);
+        return true;
+    };
     return std::make_unique<app::ScriptRunner>(std::move(parsed.steps), std::move(host));
 }
 

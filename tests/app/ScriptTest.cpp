@@ -136,6 +136,7 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
         {"clock to funday 3\n", 1, "clock to needs a week day"},
         {"clock to friday 24\n", 1, "clock to needs a week day"},
         {"clock to friday\n", 1, "clock to needs a week day"},
+        {"relaunch now\n", 1, "relaunch takes no arguments"},
         {"screenshot\n", 1, "screenshot needs a file name"},
         {"print\n", 1, "print needs a text"},
         {"expect-text a/b\n", 1, "expect-text needs PATH = TEXT"},
@@ -280,6 +281,24 @@ TEST_F(ScriptRunnerTest, StepsRunInOrderAndOnlyWaitsAndInputTakeFrames) {
     EXPECT_EQ(printed, std::vector<std::string>{"ready"});
     EXPECT_FALSE(runner.Advance());
     engine::Clock::SetOffset(0);
+}
+
+// A relaunch asks the host to start the game again and takes a frame; where nothing can, the step
+// fails rather than going on with the old game.
+TEST_F(ScriptRunnerTest, ARelaunchAsksTheHostAndFailsWhereNothingCan) {
+    auto without = Runner("relaunch\nwait 1\n");
+    Play(without);
+    ASSERT_TRUE(without.failed());
+    EXPECT_EQ(without.error()->ToString(), "script:1: the game cannot be relaunched here");
+
+    auto parsed = ParseScript("relaunch\nwait 2\n");
+    int relaunches = 0;
+    app::ScriptHost host;
+    host.relaunch = [&relaunches] { return ++relaunches > 0; };
+    app::ScriptRunner with(std::move(parsed.steps), std::move(host));
+    EXPECT_EQ(Play(with), 3);
+    EXPECT_FALSE(with.failed());
+    EXPECT_EQ(relaunches, 1);
 }
 
 // A move to a week day lands on its next such hour, strictly ahead: from a Wednesday noon, Friday
