@@ -155,7 +155,9 @@ TEST_F(EventRowsTest, DescriptionsFillTheirKindsPlaceholdersByPosition) {
          {Case{1, {1, 11, 13}, 109121, "Play 1,J,K, in one run"},
           Case{5, {1, 5}, 109125, "Collect 5 grass cards"}, Case{5, {4, 2}, 109125, "Collect 2 water cards"},
           Case{8, {10004, 2}, 109128, "Use 2 +5 cards"},
-          Case{13, {10005, 1}, 109133, "Buy 1 undos in levels"}, Case{3, {7}, 109123, "Pass 7 levels"}}) {
+          Case{13, {10005, 1}, 109133, "Buy 1 undos in levels"}, Case{3, {7}, 109123, "Pass 7 levels"},
+          // Table text is data: a placeholder without its argument stays as written.
+          Case{3, {7}, 109125, "Collect 7 {1}"}}) {
         const auto row = MissionRow(Mission(1, c.type, c.param, c.desc), Record(1, State::Doing));
         EXPECT_EQ(row->view()->desc_label->text(), c.text);
         EXPECT_EQ(row->view()->title_label->text(), "Mission");
