@@ -3,6 +3,7 @@
 
 #include "engine/ui/Input.h"
 #include "framework/core/V.h"
+#include "game/events/panels/MFestivalPanel.h"
 #include "game/events/panels/MMonthlyPanel.h"
 #include "game/guide/panels/MGuidePanel.h"
 #include "game/levels/panels/MPausePanel.h"
@@ -33,6 +34,10 @@ void MPanel::OnKeydownBackspace() {
     if (!ui) return;
     const auto guide = ui->GetPanel<MGuidePanel>();
     if (!dynamic_cast<MPausePanel*>(this) && guide && guide->currentDyData != nullptr) return;
+    // The event panels stand in for the home screen: back would leave the player over the level
+    // background with no way on, from them and from anything above them (their help pages).
+    const auto festival = ui->GetPanel<MFestivalPanel>();
+    if (festival && festival->isOpened()) return;
     const auto monthly = ui->GetPanel<MMonthlyPanel>();
     if (monthly && monthly->isOpened()) return;
     const auto lottery = ui->GetPanel<MLotteryPanel>();

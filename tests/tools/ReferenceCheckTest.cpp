@@ -60,6 +60,19 @@ ReferenceContent Sound() {
         {"rows",
          Json::array(
              {{{"key", 10001}, {"spriteName", "icon_gold"}, {"spriteNameSmall", "icon_gold_small"}}})}};
+    content.atlases["assets/vbundles/spriteatlas/festival.spriteatlas"] = {
+        {"sprites", Json::array({{{"name", "task_3"}},
+                                 {{"name", "task_8_10004"}},
+                                 {{"name", "img_coins_more"}},
+                                 {{"name", "1003"}}})}};
+    content.tables["assets/vbundles/xlsxassets/festival_mission.asset"] = {
+        {"type", "Lurix.Festival_missionSheetData"},
+        {"rows", Json::array({{{"key", 101}, {"type", 3}, {"param", {3}}},
+                              {{"key", 105}, {"type", 8}, {"param", {10004, 1}}}})}};
+    content.tables["assets/vbundles/xlsxassets/festival_shop.asset"] = {
+        {"type", "Lurix.Festival_shopSheetData"},
+        {"rows", Json::array({{{"key", 3}, {"item", {10001, 500}}, {"itemType", 1}},
+                              {{"key", 4}, {"item", {1003}}, {"itemType", 2}}})}};
     return content;
 }
 
@@ -129,10 +142,24 @@ TEST(ReferenceCheckTest, EachFaultNamesItsTemplatePathOrRow) {
           "icon_gold_small, "
           "which the shop sheet does not hold"}},
         {"an atlas no folder holds",
-         [](ReferenceContent& c) { Panel(c)["components"][1]["properties"]["spriteAtlas"] = {"festival"}; },
-         {at + "(root): the sprite collector names the atlas festival, which no folder holds",
-          at + "(root): the sprite dialog_frame is on none of its atlases (festival)",
-          at + "(root): the sprite button_close is on none of its atlases (festival)"}},
+         [](ReferenceContent& c) { Panel(c)["components"][1]["properties"]["spriteAtlas"] = {"lottery"}; },
+         {at + "(root): the sprite collector names the atlas lottery, which no folder holds",
+          at + "(root): the sprite dialog_frame is on none of its atlases (lottery)",
+          at + "(root): the sprite button_close is on none of its atlases (lottery)"}},
+        {"event rows whose icon, card back or goods have no picture",
+         [](ReferenceContent& c) {
+             auto& sprites = c.atlases["assets/vbundles/spriteatlas/festival.spriteatlas"]["sprites"];
+             sprites.erase(3);
+             sprites.erase(1);
+             c.tables["assets/vbundles/xlsxassets/festival_shop.asset"]["rows"].push_back(
+                 {{"key", 5}, {"item", {10010, 5}}, {"itemType", 1}});
+         },
+         {"assets/vbundles/xlsxassets/festival_mission.asset: row 105 shows the icon task_8_10004, which the "
+          "festival sheet does not hold",
+          "assets/vbundles/xlsxassets/festival_shop.asset: row 4 sells the card back 1003, which the "
+          "festival sheet does not hold",
+          "assets/vbundles/xlsxassets/festival_shop.asset: row 5 sells the item 10010, which has no goods "
+          "picture in the shop"}},
         {"a Text row without two of its languages",
          [](ReferenceContent& c) {
              auto& row = c.tables[zuvu_tools::kTextTableBundle]["rows"][0];

@@ -1,6 +1,8 @@
 #include "tools/art/Art.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace zuvu_art {
 
@@ -75,6 +77,17 @@ Painter TicketIcon(const Fonts& fonts) {
     ticket.RoundedRect(10, 28, 76, 40, 6, kRed);
     ticket.Text(fonts.label, "T", 48, 48, kWhite);
     return ticket;
+}
+
+Painter CoinPile() {
+    Painter coins(160, 160);
+    for (const auto& [x, y] :
+         std::array<std::pair<float, float>, 4>{{{56, 100}, {104, 100}, {80, 70}, {80, 112}}}) {
+        coins.Circle(x, y + 3, 34, kGoldDark);
+        coins.Circle(x, y, 32, kGold);
+        coins.Circle(x, y, 20, WithAlpha(kWhite, 70));
+    }
+    return coins;
 }
 
 Painter StarIcon() {

@@ -61,6 +61,8 @@ void GearTeeth(Painter& p, float cx, float cy, float r0, float w0, float r1, flo
 // The coin, star and plus icons, 96 x 96, drawn alike on every sheet that shows them.
 Painter CoinIcon(const Fonts& fonts);
 Painter StarIcon();
+// Four coins in a heap, 160 x 160: the big coin rewards and the coin offers.
+Painter CoinPile();
 // The level ticket: a red plate with a "T".
 Painter TicketIcon(const Fonts& fonts);
 Painter PlusIcon();
@@ -70,6 +72,11 @@ Painter OfferIcon(const Fonts& fonts);
 // The tool basket's pictures of its levels 1 to 4, "basket_1" to "basket_4", 160 x 160: on the
 // result sheet and on the card sheet the level's start flies the basket's cards from.
 void AddBaskets(AtlasSheet& sheet);
+
+// The card backs "1000" to "1004", on the card sheet and on the event sheet whose shops sell them.
+inline constexpr int kFirstCardBack = 1000;
+inline constexpr int kCardBacks = 5;
+void AddCardBacks(AtlasSheet& sheet);
 
 // The Item table's pictures: at 96 pixels under their names, at 48 under "<name>_small".
 void AddItemPictures(AtlasSheet& sheet, const Fonts& fonts, bool big, bool small);

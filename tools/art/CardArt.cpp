@@ -130,6 +130,16 @@ Painter Wild(const Fonts& fonts) {
 
 }  // namespace
 
+void AddCardBacks(AtlasSheet& sheet) {
+    const Rgba backs[kCardBacks][2] = {{kBlue, kBlueDark},
+                                       {kRed, kRedDark},
+                                       {kGreen, kGreenDark},
+                                       {kPurple, kPurpleDark},
+                                       {kGold, kGoldDark}};
+    for (int i = 0; i < kCardBacks; ++i)
+        sheet.Add(std::to_string(kFirstCardBack + i), Back(backs[i][0], backs[i][1]));
+}
+
 void AddCards(AtlasSheet& sheet, const Fonts& fonts) {
     AddBaskets(sheet);
     for (int suit = 1; suit <= 4; ++suit) {
@@ -137,12 +147,7 @@ void AddCards(AtlasSheet& sheet, const Fonts& fonts) {
             sheet.Add(std::to_string(kPokerStyle + suit * 100 + rank), Face(fonts, suit, rank));
         }
     }
-    const Rgba backs[5][2] = {{kBlue, kBlueDark},
-                              {kRed, kRedDark},
-                              {kGreen, kGreenDark},
-                              {kPurple, kPurpleDark},
-                              {kGold, kGoldDark}};
-    for (int i = 0; i < 5; ++i) sheet.Add(std::to_string(1000 + i), Back(backs[i][0], backs[i][1]));
+    AddCardBacks(sheet);
     sheet.Add("2000", Wild(fonts));
     AddCardOverlays(sheet, fonts);
     AddCardKinds(sheet, fonts);

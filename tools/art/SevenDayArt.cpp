@@ -38,14 +38,7 @@ void AddSevenDay(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("btn_green", DayButton(kGreen, kGreenDark), {22, 22, 22, 22});
     sheet.Add("btn_blue", DayButton(kBlue, kBlueDark), {22, 22, 22, 22});
     sheet.Add("btn_blue_press", DayButton(kBlueDark, kInk), {22, 22, 22, 22});
-    Painter coins(160, 160);
-    for (const auto& [x, y] :
-         std::array<std::pair<float, float>, 4>{{{56, 100}, {104, 100}, {80, 70}, {80, 112}}}) {
-        coins.Circle(x, y + 3, 34, kGoldDark);
-        coins.Circle(x, y, 32, kGold);
-        coins.Circle(x, y, 20, WithAlpha(kWhite, 70));
-    }
-    sheet.Add("img_coins_big", coins);
+    sheet.Add("img_coins_big", CoinPile());
     Painter mark(64, 64);
     mark.Circle(32, 32, 30, kGreen);
     mark.Polygon({{16, 32}, {27, 44}, {48, 20}, {52, 25}, {27, 52}, {12, 37}}, kWhite);

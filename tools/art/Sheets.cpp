@@ -42,6 +42,8 @@ void AddLevelReward(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> LevelRewardNames();
 void AddLottery(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> LotteryNames();
+void AddEvent(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> EventNames();
 
 // One sheet a line, so that a new sheet is a line of its own.
 // clang-format off
@@ -70,6 +72,7 @@ const std::vector<SheetMaker>& Sheets() {
         {"activity", AddActivity, ActivityNames},
         {"seven_day", AddSevenDay, SevenDayNames},
         {"level_reward", AddLevelReward, LevelRewardNames},
+        {"festival", AddEvent, EventNames},
     };
     return sheets;
 }

@@ -234,6 +234,97 @@ void CheckSpriteColumns(const ReferenceContent& content,
     }
 }
 
+// The event screens' rows show a picture per mission and per offer, named by the row: a mission by
+// its kind (kinds 5, 8 and 13 also by their first parameter), an item offer by its item, a card
+// back by its key, all from the event sheet. A name the sheet lacks leaves the template's picture.
+struct EventRowTable {
+    const char* type;
+    bool mission;
+    bool monthly;
+};
+constexpr EventRowTable kEventRowTables[] = {
+    {"Lurix.Festival_missionSheetData", true, false},
+    {"Lurix.Monthly_missionSheetData", true, true},
+    {"Lurix.Festival_shopSheetData", false, false},
+    {"Lurix.Monthly_shopSheetData", false, true},
+};
+constexpr const char* kEventSheet = "festival";
+
+std::vector<long long> IntList(const Json& row, const char* column) {
+    std::vector<long long> values;
+    const auto cell = row.find(column);
+    if (cell == row.end()) return values;
+    if (cell->is_number_integer()) values.push_back(cell->get<long long>());
+    if (cell->is_array())
+        for (const Json& v : *cell) values.push_back(v.is_number_integer() ? v.get<long long>() : 0);
+    return values;
+}
+
+long long IntCell(const Json& row, const char* column) {
+    const auto cell = row.find(column);
+    return cell != row.end() && cell->is_number_integer() ? cell->get<long long>() : 0;
+}
+
+std::string MissionIcon(long long kind, const std::vector<long long>& param) {
+    const bool byParameter = kind == 5 || kind == 8 || kind == 13;
+    return "task_" + std::to_string(kind) +
+           (byParameter && !param.empty() ? "_" + std::to_string(param[0]) : "");
+}
+
+// The goods picture of an item offer; empty for an item without one.
+std::string GoodsSprite(long long item, bool monthly) {
+    if (item == 10001) return "img_coins_more";
+    if (item >= 10003 && item <= 10005) return "task_8_" + std::to_string(item);
+    if (item == 10007) return "img_ticket_egg_shop";
+    if (item == 10011 && monthly) return "img_energy";
+    return {};
+}
+
+void CheckEventRowSprites(const ReferenceContent& content,
+                          const std::map<std::string, std::set<std::string>>& atlases,
+                          std::vector<std::string>& faults) {
+    const auto holds = [&](const char* sheet, const std::string& name) {
+        const auto atlas = atlases.find(sheet);
+        return atlas != atlases.end() && atlas->second.count(name) != 0;
+    };
+    for (const auto& [bundle, table] : content.tables) {
+        const std::string type = table.value("type", "");
+        const EventRowTable* what = nullptr;
+        for (const EventRowTable& t : kEventRowTables)
+            if (type == t.type) what = &t;
+        const auto rows = table.find("rows");
+        if (what == nullptr || rows == table.end() || !rows->is_array()) continue;
+        for (const Json& row : *rows) {
+            if (!row.is_object()) continue;
+            const std::string at = bundle + ": row " + std::to_string(IntCell(row, "key"));
+            if (what->mission) {
+                const std::string icon = MissionIcon(IntCell(row, "type"), IntList(row, "param"));
+                if (!holds(kEventSheet, icon))
+                    faults.push_back(at + " shows the icon " + icon + ", which the " + kEventSheet +
+                                     " sheet does not hold");
+                continue;
+            }
+            const std::vector<long long> item = IntList(row, "item");
+            if (item.empty()) continue;
+            if (IntCell(row, "itemType") == 2) {
+                const std::string back = std::to_string(item[0]);
+                if (!holds(kEventSheet, back))
+                    faults.push_back(at + " sells the card back " + back + ", which the " + kEventSheet +
+                                     " sheet does not hold");
+                continue;
+            }
+            const std::string goods = GoodsSprite(item[0], what->monthly);
+            if (goods.empty()) {
+                faults.push_back(at + " sells the item " + std::to_string(item[0]) +
+                                 ", which has no goods picture in the shop");
+            } else if (!holds(kEventSheet, goods)) {
+                faults.push_back(at + " shows the goods " + goods + ", which the " + kEventSheet +
+                                 " sheet does not hold");
+            }
+        }
+    }
+}
+
 void CheckTextRows(const ReferenceContent& content, std::vector<std::string>& faults) {
     const auto table = content.tables.find(kTextTableBundle);
     if (table == content.tables.end()) return;
@@ -264,6 +355,7 @@ std::vector<std::string> CheckReferences(const ReferenceContent& content) {
         check.Walk(json, "");
     }
     CheckSpriteColumns(content, atlases, faults);
+    CheckEventRowSprites(content, atlases, faults);
     CheckTextRows(content, faults);
     return faults;
 }

@@ -1,14 +1,16 @@
 // The Festival event's help page.
 #pragma once
 
-#include "game/shell/MPanel.h"
+#include "game/events/panels/MEventHelpPanel.h"
 
 namespace Lurix {
 
-class MFestivalHelpPanel : public MPanel {
-    ENGINE_TYPE(MFestivalHelpPanel, MPanel)
+class MFestivalHelpPanel : public MEventHelpPanel {
+    ENGINE_TYPE(MFestivalHelpPanel, MEventHelpPanel)
 
-    MFestivalHelpPanel() : MPanel("festival_help_panel") {}
+    static constexpr int32_t kTitleText = 102933;
+
+    MFestivalHelpPanel() : MEventHelpPanel("festival_help_panel", kTitleText) {}
 };
 
 }  // namespace Lurix

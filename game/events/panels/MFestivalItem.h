@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/events/panels/MEventItem.h"
 
 namespace Lurix {
 
@@ -19,34 +19,41 @@ class MFestivalMissionDynamicData;
 class Festival_missionRowData;
 class Festival_shopRowData;
 
-class MFestivalItem : public MPoolUIComponent {
-    ENGINE_TYPE(MFestivalItem, MPoolUIComponent)
+class MFestivalItem : public MEventItem {
+    ENGINE_TYPE(MFestivalItem, MEventItem)
 
     static constexpr const char* kTemplateName = "festival_item";
+    static constexpr const char* kShopSource = "EasterEgg";
 
     // With isShop, data is a Festival_shop row and record is null; otherwise data is the
     // record's Festival_mission row.
     MFestivalItem(engine::SceneObject* parent, std::shared_ptr<VRowData> data, bool isShop,
                   std::shared_ptr<MFestivalMissionDynamicData> record);
 
-    // The row turns back to its front (the panels call it during their entrance animation).
-    void OnClickTaskButton();
-    // The buy button stops taking presses (the price is no longer reached).
-    void SetButtonUnEnable();
-    void DoDestroy() override;
-
     const std::shared_ptr<Festival_missionRowData>& missionData() const { return _missionData; }
     const std::shared_ptr<Festival_shopRowData>& shopData() const { return _shopData; }
+    MFestivalMissionDynamicData* missionRecord() const { return _mission_dynamic_data.get(); }
+
+  protected:
+    const VPanel* panel() const override;
+    int32_t currencyItem() const override;
+    const char* shopSource() const override { return kShopSource; }
+    void PanelShowLevels() override;
+    void PanelFlyCurrency(const engine::Vector3& worldPos) override;
+    void PanelRefreshBadges() override;
+    void PanelAfterPay() override;
+    void PanelAfterGoods() override;
 
   private:
     std::shared_ptr<Festival_missionRowData> _missionData;
     std::shared_ptr<Festival_shopRowData> _shopData;
     std::shared_ptr<MFestivalMissionDynamicData> _mission_dynamic_data;
+    std::shared_ptr<MFestivalPanel> _festivalPanel;
 };
 
 // The egg that flies from a claimed row to the missions page's egg count.
-class MFestivalEggItem : public MPoolUIComponent {
-    ENGINE_TYPE(MFestivalEggItem, MPoolUIComponent)
+class MFestivalEggItem : public MEventFlyItem {
+    ENGINE_TYPE(MFestivalEggItem, MEventFlyItem)
 
     static constexpr const char* kTemplateName = "festival_egg_item";
 

@@ -1,14 +1,16 @@
 // The Monthly event's help page.
 #pragma once
 
-#include "game/shell/MPanel.h"
+#include "game/events/panels/MEventHelpPanel.h"
 
 namespace Lurix {
 
-class MMonthlyHelpPanel : public MPanel {
-    ENGINE_TYPE(MMonthlyHelpPanel, MPanel)
+class MMonthlyHelpPanel : public MEventHelpPanel {
+    ENGINE_TYPE(MMonthlyHelpPanel, MEventHelpPanel)
 
-    MMonthlyHelpPanel() : MPanel("monthly_help_panel") {}
+    static constexpr int32_t kTitleText = 103010;
+
+    MMonthlyHelpPanel() : MEventHelpPanel("monthly_help_panel", kTitleText) {}
 };
 
 }  // namespace Lurix

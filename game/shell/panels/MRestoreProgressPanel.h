@@ -25,8 +25,8 @@ class MRestoreProgressPanel : public MPanel {
     static constexpr int32_t kOkText = 100226;
     static constexpr int32_t kBoundTitleText = 100228;
     static constexpr int32_t kBoundMessageText = 100230;
-    static constexpr int32_t kBindFailedTitleText = 100232;
-    static constexpr int32_t kBindFailedMessageText = 100233;
+    static constexpr int32_t kBindFailedTitleText = 100239;
+    static constexpr int32_t kBindFailedMessageText = 100240;
     // Every binding made here is to this platform.
     static constexpr const char* kPlatform = "Facebook";
 
