@@ -9,7 +9,7 @@ ENGINE_TYPE_DEFINE(MFestivalItem, "Lurix.MFestivalItem")
 ENGINE_TYPE_DEFINE(MFestivalEggItem, "Lurix.MFestivalEggItem")
 
 MFestivalItem::MFestivalItem(engine::SceneObject* parent, std::shared_ptr<VRowData> data, bool isShop,
-                             std::shared_ptr<MFestivalMissionDynamicData> record)
+                       std::shared_ptr<MFestivalMissionDynamicData> record)
     : MPoolUIComponent(kTemplateName, parent), _mission_dynamic_data(std::move(record)) {
     if (isShop) {
         _shopData = std::dynamic_pointer_cast<Festival_shopRowData>(data);
@@ -22,9 +22,7 @@ void MFestivalItem::OnClickTaskButton() {}
 
 void MFestivalItem::SetButtonUnEnable() {}
 
-void MFestivalItem::DoDestroy() {
-    MPoolUIComponent::DoDestroy();
-}
+void MFestivalItem::DoDestroy() { MPoolUIComponent::DoDestroy(); }
 
 MFestivalEggItem::MFestivalEggItem(engine::SceneObject* parent, engine::Vector2, engine::Vector2, float)
     : MPoolUIComponent(kTemplateName, parent) {}

@@ -27,7 +27,7 @@ class MMonthlyItem : public MPoolUIComponent {
     // With isShop, data is a Monthly_shop row and record is null; otherwise data is the
     // record's Monthly_mission row.
     MMonthlyItem(engine::SceneObject* parent, std::shared_ptr<VRowData> data, bool isShop,
-                 std::shared_ptr<MMonthlyMissionDynamicData> record);
+                  std::shared_ptr<MMonthlyMissionDynamicData> record);
 
     // The row turns back to its front (the panels call it during their entrance animation).
     void OnClickTaskButton();
@@ -51,7 +51,7 @@ class MMonthlyEnergyItem : public MPoolUIComponent {
     static constexpr const char* kTemplateName = "monthly_energy_item";
 
     MMonthlyEnergyItem(engine::SceneObject* parent, engine::Vector2 startPos, engine::Vector2 endPos,
-                       float flightTime);
+                     float flightTime);
 };
 
 }  // namespace Lurix
