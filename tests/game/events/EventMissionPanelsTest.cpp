@@ -228,6 +228,37 @@ TEST_F(EventMissionPanelsTest, ALayoutArrivingAfterThePanelIsGoneIsGivenBack) {
     EXPECT_EQ(panel->load_index(), 0);
 }
 
+// The event road's preload alone: a layout that does not load ends the sequence and says so.
+class ProbePreload : public VLogic, public LevelPreload {
+  public:
+    ProbePreload()
+        : LevelPreload({.countIncrease = false, .preloadSounds = false, .stopOnFailedLayout = true}) {}
+    void Start(std::shared_ptr<LevelRowData> row) {
+        ResetPreload();
+        StartPreload(std::move(row), weak_from_this());
+    }
+    void OnPreloadDone() override { ++done; }
+    void OnPreloadFailed(const std::string& path) override { failed.push_back(path); }
+    int32_t done = 0;
+    std::vector<std::string> failed;
+};
+
+TEST_F(EventMissionPanelsTest, ALayoutThatDoesNotLoadEndsTheEventPreloadAndGivesItsLayoutsBack) {
+    const auto probe = std::make_shared<ProbePreload>();
+    auto row = std::make_shared<LevelRowData>();
+    row->layout = {"festival_1", "nowhere_to_be_found"};
+    testing_support::LogCapture log;
+    probe->Start(row);
+    ASSERT_TRUE(RunUntilReal([&] { return !probe->failed.empty(); }, 10));
+    EXPECT_EQ(probe->failed.size(), 1u);
+    EXPECT_EQ(probe->done, 0);
+    EXPECT_EQ(probe->load_index(), 1);
+    EXPECT_TRUE(probe->heldLayoutPaths().empty());
+    EXPECT_EQ(V::Pool<VSheetDataPool>()->GetAssetUseCount(LevelPreload::LayoutPath("festival_1")), 0);
+    RunFrames(10);
+    EXPECT_EQ(probe->done, 0);  // the panels and views are never asked for
+}
+
 // --- the price and Play ---
 
 TEST_F(EventMissionPanelsTest, ThePriceShowsTicketsOwnedAndPlayTakesATicketCoinsOrOpensTheShop) {
