@@ -119,14 +119,13 @@ void MFestivalPanel::UpdateLanguage() {
     if (_archiveModule)
         SetText(v->play_text_label,
                 text(kPlayText) + " " + std::to_string(_archiveModule->festivalDisplayLevel()));
-    // Without a chapter (the event never ran) the chapter texts stay as they are; the panel
-    // leaves on its first frame.
+    // Without a chapter (the event never ran) the chapter texts stay empty; the panel leaves on
+    // its first frame.
     const auto& chapter = _festivalModule->curRowData();
-    if (!chapter) return;
-    const std::string stage = VTools::GetLanguageText(kStageText, chapter->index);
+    const std::string stage = chapter ? VTools::GetLanguageText(kStageText, chapter->index) : std::string();
     SetText(v->stage_text_label, stage);
     SetText(v->easter_note_title_text_label, stage);
-    SetText(v->level_text_label, text(chapter->name));
+    SetText(v->level_text_label, chapter ? text(chapter->name) : std::string());
 }
 
 void MFestivalPanel::ShowLevelPage() {

@@ -33,6 +33,7 @@
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/monetisation/panels/MIncentiveVideoWindowPanel.h"
 #include "game/monetisation/panels/MShopPanel.h"
+#include "game/play/MPlayGame.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MPoolUIComponent.h"
 #include "game/shell/MStatisticsModule.h"
@@ -52,6 +53,12 @@ class OpenFestival : public MFestivalModule {
     bool open = true;
 };
 ENGINE_TYPE_DEFINE(OpenFestival, "Lurix.Test.OpenFestival")
+
+// A Festival that never ran: no chapter was ever found.
+class NeverRunFestival : public OpenFestival {
+    ENGINE_TYPE(NeverRunFestival, OpenFestival)
+};
+ENGINE_TYPE_DEFINE(NeverRunFestival, "Lurix.Test.NeverRunFestival")
 
 class OpenMonthly : public MMonthlyModule {
     ENGINE_TYPE(OpenMonthly, MMonthlyModule)
@@ -114,6 +121,13 @@ class EventMissionPanelsTest : public GameTest {
         a().setFirstOpenFestivalDateTime(a().currentLocalDT());
         a().setFestivalCurLevel(1);
         ASSERT_TRUE(festival->InitFestival());
+    }
+    // A board a test opened is dealt a game, and the level rows changed in place are cached:
+    // neither outlives the test.
+    void TearDown() override {
+        MPlayGame::DestroyGame();
+        GameTest::TearDown();
+        MTools::ResetForTests();
     }
     static MArchiveModule& a() { return *V::ArchiveModule<MArchiveModule>(); }
     static void SetItem(EItem item, int32_t num) {
@@ -343,6 +357,22 @@ TEST_F(EventMissionPanelsTest, TheEventsEndLeavesForHomeOnce) {
     EXPECT_EQ(loadings, 1);
     EXPECT_FALSE(ui()->IsPanelWillOpened(panel.get()));
     ui()->onPanelStateChange -= watch;
+}
+
+TEST_F(EventMissionPanelsTest, APanelOpenedWithTheEventClosedAndNoChapterLeavesWithItsChapterTextsEmpty) {
+    const auto never = std::make_shared<NeverRunFestival>();
+    never->open = false;
+    VEntry::instance()->AddModule(never);
+    never->Initialize();
+    ASSERT_EQ(V::Module<MFestivalModule>(), never);
+    ASSERT_EQ(never->curRowData(), nullptr);
+    const auto panel = OpenFestivalPanel();
+    const auto& v = *panel->view();
+    EXPECT_EQ(Text(v.stage_text_label), "");
+    EXPECT_EQ(Text(v.level_text_label), "");
+    EXPECT_EQ(Text(v.easter_note_title_text_label), "");
+    RunFrames(2);
+    EXPECT_TRUE(ui()->IsPanelWillOpened<MLoadingPanel>());
 }
 
 // --- the missions and shop tabs ---
