@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "framework/core/V.h"
+#include "framework/ui/VUIModule.h"
 #include "game/events/EventMissions.h"
 #include "game/events/EventPeriod.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/events/MFestivalModule.h"
+#include "game/events/panels/MMonthlyPanel.h"
 #include "game/events/tables/MonthlySheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
@@ -126,6 +128,14 @@ void MMonthlyModule::CountDownResetAll() {
     if (const auto statistics = V::Module<MStatisticsModule>())
         statistics->SendUserEvent("side_level_progress",
                                   std::to_string(MDefine::MONTHLY_LEVEL_INDEX + archive->festivalCurLevel()));
+    // The open panel goes back to its level tab with the new month's first level.
+    if (const auto panel = OpenPanel()) panel->OnClickRebornQuest();
+}
+
+std::shared_ptr<MMonthlyPanel> MMonthlyModule::OpenPanel() {
+    const auto ui = V::UIModule();
+    const auto panel = ui ? ui->GetPanel<MMonthlyPanel>() : nullptr;
+    return panel && panel->isOpened() ? panel : nullptr;
 }
 
 bool MMonthlyModule::InitMonthly() {
@@ -325,6 +335,7 @@ void MMonthlyModule::IncreasEnergy(double afterSeconds) {
         statistics->SendResourceEvent("energy_free", "", static_cast<int32_t>(EItem::ENERGY), now - owned,
                                       {});
     archive->ModifyItemNum(EItem::ENERGY, now, true);
+    if (const auto panel = OpenPanel()) panel->UpdateEnergyNum();
 }
 
 }  // namespace Lurix

@@ -16,6 +16,7 @@ class MArchiveModule;
 class MLevelModule;
 class Monthly_levelchapterRowData;
 class Monthly_taskchapterRowData;
+class MMonthlyPanel;
 
 class MMonthlyModule : public VModule {
     ENGINE_TYPE(MMonthlyModule, VModule)
@@ -73,6 +74,8 @@ class MMonthlyModule : public VModule {
 
   private:
     void StartPeriod(int32_t days);
+    // The Monthly panel while it is open; null otherwise.
+    static std::shared_ptr<MMonthlyPanel> OpenPanel();
     // False, with one content error, while the Item table lacks the energy row: no cap, no run.
     bool HasEnergyRow();
     std::shared_ptr<Monthly_taskchapterRowData> NextTaskChapter() const;

@@ -2,17 +2,30 @@
 // ticket or coins), the missions tab and the egg shop, the chapter countdown, and the way home.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/math/Vector3.h"
-#include "game/shell/MPanel.h"
+#include "game/events/panels/MEventMissionPanel.h"
 
 namespace Lurix {
 
 class MFestivalItem;
+class MFestivalModule;
 
-class MFestivalPanel : public MPanel {
-    ENGINE_TYPE(MFestivalPanel, MPanel)
+class MFestivalPanel : public MEventMissionPanel {
+    ENGINE_TYPE(MFestivalPanel, MEventMissionPanel)
 
-    MFestivalPanel() : MPanel("festival_panel") {}
+    static constexpr int32_t kLevelTabText = 102929;
+    static constexpr int32_t kMissionsTabText = 102930;
+    static constexpr int32_t kShopTabText = 102931;
+    static constexpr int32_t kHelpText = 102932;
+    static constexpr int32_t kPlayText = 100501;
+
+    MFestivalPanel();
+
+    void DoStart() override;
 
     // Shows the level tab (also the to-do button of a running mission row).
     void OnClickRebornQuest();
@@ -29,6 +42,42 @@ class MFestivalPanel : public MPanel {
     void UpdateEggNum();
     // The missions page's egg count rolls up to the eggs owned (a flying egg's arrival).
     void RollItemNum();
+
+    FestivalPanelView* view() const { return ViewAs<FestivalPanelView>(); }
+    std::vector<MFestivalItem*> festivalItems() const;
+
+  protected:
+    void TakeModules() override;
+    bool EventIsOpen() override;
+    bool InitEventChapter() override;
+    bool HasChapter() const override;
+    int32_t NextMissionTime() override;
+    int64_t PeriodStartTicks() const override;
+    bool MissionsAllFinished() const override;
+    bool ShopCanExchange() const override;
+    int32_t& PlayTime() override;
+    bool& IsLoadAssets() override;
+    ELevel Ladder() const override;
+    EItem Currency() const override { return EItem::FESTIVAL_ITEM; }
+    std::vector<std::string> RowComponents() const override;
+    void OpenHelp() override;
+    void CloseSelf() override;
+    bool PayForPlay() override;
+    void RefundPlay() override;
+    void UpdateLanguage() override;
+    void ShowLevelPage() override;
+    void BuildMissionRows() override;
+    void BuildShopRows() override;
+    void UpdateWarns() override;
+    void RowEntrance(MPoolUIComponent* row) override;
+
+  private:
+    std::shared_ptr<MFestivalModule> _festivalModule;
+    // What the last Play took: item and count.
+    EItem _paidItem = EItem::GOLD;
+    int32_t _paidCount = 0;
+    int32_t _playTimeFallback = 0;
+    bool _loadFallback = false;
 };
 
 }  // namespace Lurix

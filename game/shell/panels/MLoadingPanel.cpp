@@ -1,21 +1,16 @@
 // The screen between the home screen and a level.
 #include "game/shell/panels/MLoadingPanel.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/anim/Tweens.h"
-#include "engine/assets/AssetTypes.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Camera.h"
 #include "framework/core/V.h"
-#include "framework/data/AudioSheetData.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VLoadModule.h"
 #include "framework/resources/VPoolModule.h"
-#include "framework/resources/VPools.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
 #include "framework/ui/VView.h"
@@ -23,8 +18,6 @@
 #include "game/events/MMonthlyModule.h"
 #include "game/events/panels/MFestivalPanel.h"
 #include "game/events/panels/MMonthlyPanel.h"
-#include "game/guide/MGuideModule.h"
-#include "game/guide/panels/MGuidePanel.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MSceneTipsPanel.h"
@@ -32,14 +25,11 @@
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
-#include "game/levels/panels/MBuyWildPokerPanel.h"
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/levels/tables/LevelSheetData.h"
-#include "game/play/tables/LayoutSheetData.h"
 #include "game/rewards/panels/MLevelRewardPanel.h"
-#include "game/shell/MAnyExtend.h"
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
@@ -50,19 +40,6 @@ namespace Lurix {
 ENGINE_TYPE_DEFINE(MLoadingPanel, "Lurix.MLoadingPanel")
 
 namespace {
-
-constexpr int32_t kSlideSound = 10039;
-constexpr int32_t kFlipSound = 10012;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::string Component(const char* name) {
-    return MUIModule::GetUIAssetShortPath(name, EUIAsset::Component);
-}
 
 engine::Camera* HomeCamera() {
     auto* home = MScene::Current<MHomeScene>();
@@ -75,17 +52,6 @@ bool IsSideLadder(ELevel ladder) {
 }
 
 }  // namespace
-
-std::string MLoadingPanel::LayoutPath(const std::string& layoutName) {
-    return Lower(MAnyExtend::ConfigProject() + "/assets/vbundles/xlsxassets/layout/" + layoutName + ".asset");
-}
-
-std::string MLoadingPanel::MissingLayout(const LevelRowData& row) {
-    for (const auto& name : row.layout) {
-        if (name.empty() || !VLoadModule::IsListed(LayoutPath(name))) return name.empty() ? "(empty)" : name;
-    }
-    return row.layout.empty() ? "(none)" : std::string();
-}
 
 void MLoadingPanel::DoStart() {
     MPanel::DoStart();
@@ -104,11 +70,7 @@ void MLoadingPanel::Open(bool direct, const VArgs& args) {
     }
     const auto levels = V::Module<MLevelModule>();
     _levelRowData = levels ? MTools::GetLevelRowByIndex(levels->correspondLevel()) : nullptr;
-    _layoutData.reset();
-    _load_index = 0;
-    _loadBackNum = 0;
-    _loadTotalNum = kFixedLoads;
-    grass = key = lockByWater = lockset = sun = water = special = increase = 0;
+    ResetPreload();
 }
 
 void MLoadingPanel::Opened() {
@@ -146,7 +108,7 @@ void MLoadingPanel::GoToGame() {
         // The farm's markers follow its camera: they stay off the level's screens.
         ui->ClosePanel<MSceneTipsPanel>(true);
     }
-    LoadNextLayout();
+    StartPreload(_levelRowData, weak_from_this());
     if (engine::Camera* camera = HomeCamera()) camera->setEnabled(false);
     if (const auto bg = V::Panel<MGameBgPanel>()) bg->showBackgroud();
 }
@@ -184,145 +146,7 @@ void MLoadingPanel::GoHome() {
         true);
 }
 
-void MLoadingPanel::LoadNextLayout() {
-    if (!_levelRowData || _load_index >= static_cast<int32_t>(_levelRowData->layout.size())) {
-        RequestAssets();
-        return;
-    }
-    const auto tables = V::Pool<VSheetDataPool>();
-    if (!tables) {
-        V::LogError("没有数据表池,无法加载布局");
-        RequestAssets();
-        return;
-    }
-    std::weak_ptr<MLoadingPanel> weak = SharedAs<MLoadingPanel>();
-    std::weak_ptr<VSheetDataPool> weakTables = tables;
-    tables->GetAsset(LayoutPath(_levelRowData->layout[static_cast<size_t>(_load_index)]),
-                     [weak, weakTables](const std::string& path, engine::Object* asset, const VArgs&) {
-                         const auto self = weak.lock();
-                         if (!self || self->isDestroyed()) {
-                             if (const auto pool = weakTables.lock()) pool->RetrieveAsset(path);
-                             return;
-                         }
-                         self->OnLayoutLoaded(path, asset);
-                     });
-}
-
-void MLoadingPanel::OnLayoutLoaded(const std::string& path, engine::Object* asset) {
-    _heldLayoutPaths.push_back(path);
-    std::shared_ptr<LayoutSheetData> layout;
-    if (const auto* table = dynamic_cast<const engine::TableAsset*>(asset)) {
-        const auto tables = V::Pool<VSheetDataPool>();
-        const engine::Json& json = table->json();
-        const std::string name =
-            json.contains("name") && json["name"].is_string() ? json["name"].get<std::string>() : "";
-        if (tables) layout = tables->GetSheet<LayoutSheetData>(name);
-    }
-    // A layout that does not load counts as an empty board, so the level's loading still ends.
-    if (!layout) {
-        V::LogError("布局加载失败,按空布局处理: " + path);
-        layout = std::make_shared<LayoutSheetData>();
-    }
-    _layoutData = layout;
-    CountCards(*layout);
-    ++_load_index;
-    LoadNextLayout();
-}
-
-void MLoadingPanel::CountCards(const LayoutSheetData& layout) {
-    for (const auto& row : layout.rows()) {
-        if (!row) continue;
-        switch (static_cast<EPokerType>(row->type)) {
-            case EPokerType::Grass:
-                ++grass;
-                break;
-            case EPokerType::Lockset:
-                ++lockset;
-                break;
-            case EPokerType::Key:
-                ++key;
-                break;
-            case EPokerType::Water:
-                ++water;
-                break;
-            case EPokerType::LockedByWater:
-                ++lockByWater;
-                break;
-            case EPokerType::Sun:
-                ++sun;
-                break;
-            case EPokerType::GetItems:
-            case EPokerType::GetPokers:
-            case EPokerType::GetSales:
-            case EPokerType::GetPiggyCoin:
-                ++special;
-                break;
-            case EPokerType::Increase:
-                ++increase;
-                break;
-            default:
-                break;
-        }
-    }
-}
-
-void MLoadingPanel::RequestAssets() {
-    const std::pair<uint32_t, const char*> kinds[] = {
-        {grass, "poker_grass"},     {key, "poker_key"},          {lockByWater, "poker_lock_by_water"},
-        {lockset, "poker_lockset"}, {sun, "poker_sun"},          {water, "poker_water"},
-        {special, "poker_special"}, {increase, "poker_increase"}};
-    const auto guide = V::Module<MGuideModule>();
-    const bool inGuide = guide && guide->inGuide();
-    for (const auto& [count, name] : kinds) {
-        if (count != 0) ++_loadTotalNum;
-    }
-    if (inGuide) ++_loadTotalNum;
-
-    std::weak_ptr<MLoadingPanel> weak = SharedAs<MLoadingPanel>();
-    const auto assetBack = [weak](const std::string&, const VArgs&) {
-        if (const auto self = weak.lock(); self && !self->isDestroyed()) self->OnLoadBack();
-    };
-    const auto panelBack = [weak](VPanel*) {
-        if (const auto self = weak.lock(); self && !self->isDestroyed()) self->OnLoadBack();
-    };
-    const auto components = V::Pool<VComponentPool>();
-    for (const auto& [count, name] : kinds) {
-        if (count == 0) continue;
-        if (components) components->PreInstances(Component(name), count, assetBack);
-    }
-    for (const auto& panel : {V::Panel(MGameBgPanel::StaticType()), V::Panel(MPlayPanel::StaticType()),
-                              V::Panel(MGamingPanel::StaticType()), V::Panel(MBalanceWinPanel::StaticType()),
-                              V::Panel(MBuyWildPokerPanel::StaticType())}) {
-        if (panel) panel->PreLoad(panelBack);
-    }
-    if (inGuide) {
-        if (const auto panel = V::Panel<MGuidePanel>()) panel->PreLoad(panelBack);
-    }
-    if (const auto audio = V::Pool<VAudioPool>()) {
-        const auto sounds = V::SheetData<AudioSheetData>();
-        for (const int32_t id : {kSlideSound, kFlipSound}) {
-            if (const auto row = sounds->GetRowData(id)) audio->PreLoadAsset(row->path, nullptr);
-        }
-    }
-    if (_levelRowData && components) {
-        components->PreInstances(Component("effect_fly_coin"), kFlyCoins, assetBack);
-        const size_t cards = _layoutData ? _layoutData->rows().size() : 0;
-        components->PreInstances(Component("poker_def"), static_cast<uint32_t>(cards), assetBack);
-    } else {
-        _loadTotalNum -= 2;
-        CloseWhenDone();
-    }
-}
-
-void MLoadingPanel::OnLoadBack() {
-    if (_loadTotalNum <= 0) return;
-    --_loadTotalNum;
-    ++_loadBackNum;
-    CloseWhenDone();
-}
-
-void MLoadingPanel::CloseWhenDone() {
-    if (_loadTotalNum != 0) return;
+void MLoadingPanel::OnPreloadDone() {
     if (const auto ui = V::UIModule()) ui->ClosePanel(this, false, nullptr, false);
 }
 
@@ -358,11 +182,7 @@ void MLoadingPanel::ClosedToGame() {
 
 void MLoadingPanel::ClosedToHome() {
     // The level is over: its layouts go back before the collection, so they can be unloaded.
-    if (const auto tables = V::Pool<VSheetDataPool>()) {
-        for (const std::string& path : _heldLayoutPaths) tables->RetrieveAsset(path);
-    }
-    _heldLayoutPaths.clear();
-    _layoutData.reset();
+    ReleaseHeldLayouts();
     if (const auto pools = V::PoolModule()) pools->GC();
     if (const auto load = V::LoadModule()) load->GCUnUseBundle();
     if (const auto statistics = V::Module<MStatisticsModule>()) statistics->purchase_pos.clear();
