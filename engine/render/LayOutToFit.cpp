@@ -1,4 +1,5 @@
-// Best fit: a text whose pieces would leave its rectangle is laid out again at smaller sizes.
+// Best fit: a text whose pieces would leave its rectangle, or that could only be laid out by
+// breaking a word, is laid out again at smaller sizes.
 #include <algorithm>
 
 #include "engine/render/Presenter.h"
@@ -39,7 +40,7 @@ void Presenter::LayOutToFit(const Text& text, float boxWidth, float boxHeight, f
                             float groupAlpha, std::vector<PlacedPiece>& placed) {
     for (float fit = 1; fit >= kSmallestScale; fit *= kShrinkStep) {
         LayOut(text, boxWidth, boxHeight, unitScale * fit, groupAlpha, placed);
-        if (PiecesInside(placed, boxWidth, boxHeight)) return;
+        if (!splitWord_ && PiecesInside(placed, boxWidth, boxHeight)) return;
     }
     LayOut(text, boxWidth, boxHeight, unitScale * kSmallestScale, groupAlpha, placed);
 }

@@ -873,6 +873,7 @@ void Presenter::DrawText(const Item& item, const Text& text) {
 void Presenter::LayOut(const Text& text, float boxWidth, float boxHeight, float unitScale, float groupAlpha,
                        std::vector<PlacedPiece>& placed) {
     placed.clear();
+    splitWord_ = false;
 
     struct Piece {
         std::string text;
@@ -922,6 +923,7 @@ void Presenter::LayOut(const Text& text, float boxWidth, float boxHeight, float 
     };
     // A piece wider than the whole box goes in character by character, as many on a line as fit.
     auto addSplit = [&](const Piece& piece) {
+        splitWord_ = true;
         size_t pos = 0;
         Piece part = piece;
         while (pos < piece.text.size()) {

@@ -4,6 +4,8 @@
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 12
+# Offered the seven-day login before: the launch's pop-ups leave the home screen up.
+set-archive _sevenDayLoginIsOpend = true
 wait-panel Lurix.MFirstLoadingPanel opened
 wait-panel Lurix.MHomePanel opened
 wait 60

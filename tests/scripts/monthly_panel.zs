@@ -6,6 +6,8 @@
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 12
 set-archive _sevenDayLoginIsOpend = true
+# The Festival's week ran long ago: the Monthly event is the one on.
+set-archive _firstOpenFestivalDateTime = 637134336000000000
 wait-panel Lurix.MFirstLoadingPanel opened
 wait-panel Lurix.MHomePanel opened
 wait 60

@@ -1,6 +1,8 @@
 // The screen both mission events share.
 #include "game/events/panels/MEventMissionPanel.h"
 
+#include "game/events/panels/MEventItem.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -150,11 +152,14 @@ void MEventMissionPanel::BindButtons() {
 
 std::vector<std::string> MEventMissionPanel::PreLoadComponents(const VArgs& args) {
     std::vector<std::string> list = MPanel::PreLoadComponents(args);
-    for (const std::string& name : RowComponents()) {
-        const std::string path = MUIModule::GetUIAssetShortPath(name, EUIAsset::Component);
-        // A row template the package does not hold yet is not waited for: the list stays empty.
-        if (VLoadModule::IsListed(path)) list.push_back(path);
-    }
+    for (const std::string& name : RowComponents())
+        list.push_back(MUIModule::GetUIAssetShortPath(name, EUIAsset::Component));
+    return list;
+}
+
+std::vector<std::string> MEventMissionPanel::PreLoadSpriteAtlas(const VArgs& args) {
+    std::vector<std::string> list = MPanel::PreLoadSpriteAtlas(args);
+    list.push_back(MUIModule::GetUIAssetShortPath(MEventItem::kAtlas, EUIAsset::Atlas));
     return list;
 }
 

@@ -105,6 +105,8 @@ class MEventMissionPanel : public MPanel, public LevelPreload {
     void DoStart() override;
     void DoUpdate() override;
     std::vector<std::string> PreLoadComponents(const VArgs& args) override;
+    // The events' sheet: the tabs, the prices and the rows' pictures.
+    std::vector<std::string> PreLoadSpriteAtlas(const VArgs& args) override;
     void Open(bool direct = false, const VArgs& args = {}) override;
     void Close(bool direct = false, bool releaseAtlasWhenClosed = false) override;
     void Closed() override;

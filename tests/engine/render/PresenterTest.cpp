@@ -275,15 +275,23 @@ TEST_F(PresenterTest, ChineseAndJapaneseDrawTheirOwnFormsAndSwitchWithoutARestar
     EXPECT_EQ(presenter->fonts().FileOf(FontFace::Cjk, false, false).index, 2);
 }
 
-TEST_F(PresenterTest, ALongWordBreaksInsideItsBox) {
+// A word wider than its box shrinks before it is broken: "Missions" in a tab two lines tall stays
+// whole on one line; only a word that half the size cannot hold breaks across lines.
+TEST_F(PresenterTest, ALongWordShrinksBeforeItBreaksInsideItsBox) {
+    Text* tab = MakeText(panel, "Tab", 0, -400, 250, 170, "Missions");
+    tab->setColor(Color::white());
+    tab->setFontSize(60);
+    tab->setAlignment(TextAnchor::MiddleCenter);
     Text* text = MakeText(panel, "Word", 0, 0, 300, 600, "Incomprehensibilities");
     text->setColor(Color::white());
     text->setFontSize(80);
     text->setAlignment(TextAnchor::UpperLeft);
     Draw();
-    // Inside the box, on more than one line, and nothing right of it.
-    EXPECT_GT(Count(0, 250, 300, 100, Ink), 100);
-    EXPECT_GT(Count(0, 150, 300, 100, Ink), 100);
+    EXPECT_GT(Count(0, -400, 250, 50, Ink), 100) << "the tab's word on its middle line";
+    EXPECT_EQ(Count(0, -340, 250, 40, Ink) + Count(0, -460, 250, 40, Ink), 0) << "and on no other";
+    // The long word: inside its box, on more than one line, and nothing right of it.
+    EXPECT_GT(Count(0, 275, 300, 50, Ink), 50);
+    EXPECT_GT(Count(0, 225, 300, 50, Ink), 50);
     EXPECT_EQ(Count(300, 0, 290, 600, Ink), 0);
 }
 

@@ -10,6 +10,7 @@
 #include "game/events/panels/MFestivalPanel.h"
 #include "game/events/panels/MMonthlyHelpPanel.h"
 #include "game/events/panels/MMonthlyPanel.h"
+#include "tests/game/events/OpenEvents.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {
@@ -20,7 +21,10 @@ class EventHelpPanelsTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         BootGame(5);
+        // The events run: their panels stay open under the help dialogs.
+        events = OpenEvents::Install(true, true);
     }
+    OpenEvents events;
 };
 
 TEST_F(EventHelpPanelsTest, EachDialogShowsItsTitleAndTheSharedMessage) {

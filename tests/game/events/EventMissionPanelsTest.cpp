@@ -41,31 +41,18 @@
 #include "game/shell/MUIModule.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
+#include "tests/game/events/OpenEvents.h"
 #include "tests/game/shell/GameFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace Lurix {
 namespace {
 
-class OpenFestival : public MFestivalModule {
-    ENGINE_TYPE(OpenFestival, MFestivalModule)
-    bool festivalIsOpen() override { return open; }
-    bool open = true;
-};
-ENGINE_TYPE_DEFINE(OpenFestival, "Lurix.Test.OpenFestival")
-
 // A Festival that never ran: no chapter was ever found.
-class NeverRunFestival : public OpenFestival {
-    ENGINE_TYPE(NeverRunFestival, OpenFestival)
+class NeverRunFestival : public RunningFestival {
+    ENGINE_TYPE(NeverRunFestival, RunningFestival)
 };
 ENGINE_TYPE_DEFINE(NeverRunFestival, "Lurix.Test.NeverRunFestival")
-
-class OpenMonthly : public MMonthlyModule {
-    ENGINE_TYPE(OpenMonthly, MMonthlyModule)
-    bool monthlyIsOpen() override { return open; }
-    bool open = true;
-};
-ENGINE_TYPE_DEFINE(OpenMonthly, "Lurix.Test.OpenMonthly")
 
 class InTutorial : public MGuideModule {
     ENGINE_TYPE(InTutorial, MGuideModule)
@@ -111,13 +98,11 @@ class EventMissionPanelsTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         BootGame(12);
-        festival = std::make_shared<OpenFestival>();
-        VEntry::instance()->AddModule(festival);
-        festival->Initialize();
-        monthly = std::make_shared<OpenMonthly>();
-        monthly->open = false;
-        VEntry::instance()->AddModule(monthly);
-        monthly->Initialize();
+        const OpenEvents events = OpenEvents::Install(true, false);
+        festival = events.festival;
+        monthly = events.monthly;
+        // The shipped Festival began its week at the launch; each test starts it afresh.
+        a().festivalTaskData.ClearData();
         a().setFirstOpenFestivalDateTime(a().currentLocalDT());
         a().setFestivalCurLevel(1);
         ASSERT_TRUE(festival->InitFestival());
@@ -178,8 +163,8 @@ class EventMissionPanelsTest : public GameTest {
         return panel;
     }
 
-    std::shared_ptr<OpenFestival> festival;
-    std::shared_ptr<OpenMonthly> monthly;
+    std::shared_ptr<RunningFestival> festival;
+    std::shared_ptr<RunningMonthly> monthly;
 };
 
 // --- the preload ---

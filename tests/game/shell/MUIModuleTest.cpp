@@ -30,6 +30,7 @@
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/MOtherLoadingPanel.h"
 #include "game/shell/panels/MRestoreProgressPanel.h"
+#include "tests/game/events/OpenEvents.h"
 #include "tests/game/shell/GameFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -264,6 +265,7 @@ TEST_F(MPanelBackKeyTest, TheBackKeyClosesThePanelOnTop) {
 
 TEST_F(MPanelBackKeyTest, TheMonthlyPanelTakesTheBackKeyFromEveryPanel) {
     BootGame();
+    const OpenEvents events = OpenEvents::Install(false, true);
     ASSERT_TRUE(OpenAndWait(MMonthlyPanel::StaticType()));
     ASSERT_TRUE(OpenAndWait(MTaskPanel::StaticType()));
     PressBack();
