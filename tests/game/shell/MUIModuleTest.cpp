@@ -8,6 +8,7 @@
 
 #include "engine/ui/Screen.h"
 #include "framework/core/V.h"
+#include "framework/core/VEntry.h"
 #include "framework/core/VGameMachine.h"
 #include "framework/core/VState.h"
 #include "framework/resources/VBaseLoadingPanel.h"
@@ -15,6 +16,7 @@
 #include "framework/resources/VFirstLoadingPanel.h"
 #include "framework/resources/VOtherLoadingPanel.h"
 #include "game/events/MActivityModule.h"
+#include "game/events/MMonthlyModule.h"
 #include "game/events/panels/MMonthlyPanel.h"
 #include "game/guide/panels/MGuidePanel.h"
 #include "game/home/MBuildingModule.h"
