@@ -25,7 +25,7 @@ screenshot festival_level_tab.png
 press Lurix/festival_panel_canvas/festival_panel(Clone)/tabs/missions_tab
 wait 60
 expect-archive _isNewTask = false
-expect-hidden Lurix/festival_panel_canvas/festival_panel(Clone)/tabs/missions_tab/warn
+expect-hidden Lurix/festival_panel_canvas/festival_panel(Clone)/tabs/missions_tab/warn_anchor/warn
 screenshot festival_missions_tab.png
 press Lurix/festival_panel_canvas/festival_panel(Clone)/tabs/shop_tab
 wait 60
