@@ -48,8 +48,10 @@ bool MFestivalModule::festivalIsOpen() {
         case 2:
             if (s.Days() == 0) return false;
             if (a.firstOpenFestivalDateTime().ticks() == 0) StartPeriod(s.Days());
-            return EventPeriod::IsInTime(EventPeriod::DaysToSeconds(a.festivalOpenDays()),
-                                         a.firstOpenFestivalDateTime());
+            // The window is the row's days: the stored count is shared with the Monthly event,
+            // whose period start writes its own there once the Festival's week is over, which
+            // would open the finished Festival again.
+            return EventPeriod::IsInTime(EventPeriod::DaysToSeconds(s.Days()), a.firstOpenFestivalDateTime());
         case 1:
             return EventPeriod::WeekDaysOpen(s, a, &MArchiveModule::firstOpenFestivalDateTime,
                                              &MArchiveModule::setFirstOpenFestivalDateTime,

@@ -1,12 +1,15 @@
-# A player past main level 10 with the Festival on: the home icon leads through the loading panel
-# to the Festival panel; its three tabs; Play by ticket (the price shows the tickets owned) loads
+# A player past main level 10 in the Festival's week: the home icon leads through the loading
+# panel to the Festival panel; the missions tab clears its dot and the completed mission's claim
+# flies its eggs to the count; the egg shop sells a wild card and a card back (each with its box);
+# the help strip opens the help dialog; Play by ticket (the price shows the tickets owned) loads
 # both boards of the first level and opens the board; the clock past the next chapter's delay
-# brings the level tab with the new chapter; the exit leads home.
+# brings the level tab with the new chapter; the exit leads home; and when the week runs out with
+# the panel open it leaves for home once, where the Monthly challenge takes the Festival's place.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 12
 set-archive _sevenDayLoginIsOpend = true
-set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5},{"_key":10007,"_num":2}]
+set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5},{"_key":10007,"_num":2},{"_key":10010,"_num":100}]
 wait-panel Lurix.MFirstLoadingPanel opened
 wait-panel Lurix.MHomePanel opened
 wait 60
@@ -27,9 +30,44 @@ wait 60
 expect-archive _isNewTask = false
 expect-hidden Lurix/festival_panel_canvas/festival_panel(Clone)/tabs/missions_tab/warn_anchor/warn
 screenshot festival_missions_tab.png
+# The second row's mission is complete: its claim (where it is drawn) flies the eggs to the count,
+# which rolls up to them, and the row rises away.
+tap-at 840 1085
+wait 30
+screenshot festival_claim.png
+wait 90
+expect-text Lurix/festival_panel_canvas/festival_panel(Clone)/pages/missions_page/right_top_bg/num = 106
 press Lurix/festival_panel_canvas/festival_panel(Clone)/tabs/shop_tab
 wait 60
 screenshot festival_shop_tab.png
+# The first offer, a wild card for 10 eggs: bought, with its message box.
+press Lurix/festival_panel_canvas/festival_panel(Clone)/pages/scroll/content/festival_item(Clone)/shop_layout/buy_button
+wait-panel Lurix.MNormalPopupPanel opened 300
+wait 30
+screenshot festival_bought.png
+press Lurix/normal_popup_panel_canvas/normal_popup_panel(Clone)/frame/right_button
+wait-panel Lurix.MNormalPopupPanel closed
+wait 30
+expect-text Lurix/festival_panel_canvas/festival_panel(Clone)/pages/shop_page/right_top_bg/num = 96
+# The card back for 60 eggs (the fourth row): bought, it rises away.
+tap-at 810 574
+wait-panel Lurix.MNormalPopupPanel opened 300
+wait 30
+screenshot festival_card_back.png
+press Lurix/normal_popup_panel_canvas/normal_popup_panel(Clone)/frame/right_button
+wait-panel Lurix.MNormalPopupPanel closed
+wait 30
+expect-text Lurix/festival_panel_canvas/festival_panel(Clone)/pages/shop_page/right_top_bg/num = 36
+expect-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5},{"_key":10007,"_num":2},{"_key":10010,"_num":36},{"_key":10009,"_num":1},{"_key":10003,"_num":1}]
+expect-archive _pokerBackStyleDataList = [{"_key":1000,"_isHave":true},{"_key":1003,"_isHave":true}]
+# The shop's help strip opens the help dialog; a tap anywhere closes it.
+press Lurix/festival_panel_canvas/festival_panel(Clone)/pages/shop_page/help_bg
+wait-panel Lurix.MFestivalHelpPanel opened
+wait 30
+screenshot festival_help.png
+press Lurix/festival_help_panel_canvas/festival_help_panel(Clone)/bg_image
+wait-panel Lurix.MFestivalHelpPanel closed
+wait 20
 press Lurix/festival_panel_canvas/festival_panel(Clone)/tabs/level_tab
 wait 30
 press Lurix/festival_panel_canvas/festival_panel(Clone)/pages/level_page/play_button
@@ -55,3 +93,16 @@ screenshot festival_chapter_2.png
 press Lurix/festival_panel_canvas/festival_panel(Clone)/header/exit_button
 wait-panel Lurix.MHomePanel opened 900
 expect-panel Lurix.MFestivalPanel closed
+# Back in, the Festival's week runs out while the panel is open: it leaves for home, once, and
+# home shows no Festival icon any more.
+wait 400
+press Lurix/home_panel_canvas/home_panel(Clone)/left_layout/festival_icon
+wait-panel Lurix.MFestivalPanel opened 900
+wait 60
+clock 8 days
+wait-panel Lurix.MFestivalPanel closed 600
+wait-panel Lurix.MHomePanel opened 900
+wait 60
+expect-panel Lurix.MLoadingPanel closed
+expect-hidden Lurix/home_panel_canvas/home_panel(Clone)/left_layout/festival_icon
+screenshot festival_over.png

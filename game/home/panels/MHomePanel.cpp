@@ -716,6 +716,9 @@ void MHomePanel::DoUpdate() {
     }
     if (!_view) return;
     HomeView& v = *_view;
+    // First: a harvest effect waiting below holds the rest of the update back, not the icons of
+    // features that opened or ended meanwhile.
+    PollFeatureIcons(frame);
     if (frame % 30 == 0) {
         if (IsActiveInHierarchy(v.count_down_image.get())) {
             const auto crops = V::Module<MCropModule>();
@@ -739,7 +742,6 @@ void MHomePanel::DoUpdate() {
         _waitList.erase(_waitList.begin());
         AddGatherEffect(key);
     }
-    PollFeatureIcons(frame);
 }
 
 bool MHomePanel::PollHarvestEffect() {

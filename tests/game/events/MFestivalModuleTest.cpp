@@ -57,6 +57,10 @@ TEST_F(FestivalTest, DaysFromTheFirstOpenEndForGood) {
     EXPECT_EQ(festival()->LastDayTime(), 1);
     Move(1);
     EXPECT_FALSE(festival()->festivalIsOpen());
+    // The Monthly event, opening next, writes its period's days in the count both share: the
+    // finished Festival stays finished.
+    archive()->setFestivalOpenDays(30);
+    EXPECT_FALSE(festival()->festivalIsOpen());
     Move(30 * kDay);
     EXPECT_FALSE(festival()->festivalIsOpen());
     EXPECT_EQ(archive()->firstOpenFestivalDateTime(), start) << "no new period";
