@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/device/SilentAnalytics.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScratchFolder.h"
@@ -36,6 +37,8 @@ int RunPolicy(engine::World& world, Lurix::ELevel ladder, const AppOptions& opti
     }
     const bool verbose = options.seeds == 1;
     Lurix::MDealEntry::UseBatchFrames();
+    // The plays' events would go to the scratch folder, one file append each.
+    engine::Analytics::SetService(std::make_shared<engine::SilentAnalytics>());
     int wins = 0;
     for (int i = 0; i < options.seeds; ++i) {
         const uint32_t seed = options.seed + static_cast<uint32_t>(i);
@@ -113,6 +116,8 @@ int RunDeal(const AppOptions& options) {
 
 int RunCheckWins(const AppOptions& options) {
     engine::ScratchFolder::InstallStopHandler();
+    // Every play's events would go to a scratch folder, one file append each (workers inherit it).
+    engine::Analytics::SetService(std::make_shared<engine::SilentAnalytics>());
     std::vector<Lurix::MLevelWins> levels;
     std::string error;
     const std::string streaming = options.packageDir + "/StreamingAssets";

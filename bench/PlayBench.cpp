@@ -12,6 +12,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/device/Analytics.h"
+#include "engine/device/SilentAnalytics.h"
 #include "engine/object/Objects.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Storage.h"
@@ -51,22 +52,6 @@ Json FortyCards() {
     return {{"type", "Lurix.LayoutSheetData"}, {"name", "bench_40"}, {"rows", rows}};
 }
 
-// On a device the analytics SDK only queues an event; the desktop stand-in appends each one to
-// a file, which is the file system's cost, not the deal's.
-class DiscardingAnalytics : public engine::AnalyticsService {
-  public:
-    void Initialize() override {}
-    void DesignEvent(const std::string&, double, bool) override {}
-    void ResourceEvent(engine::ResourceFlow, const std::string&, float, const std::string&,
-                       const std::string&) override {}
-    void ProgressionEvent(engine::ProgressionStatus, const std::string&, const std::string&,
-                          const std::string&, int, bool) override {}
-    void BusinessEvent(const std::string&, int, const std::string&, const std::string&,
-                       const std::string&) override {}
-    void SetCustomDimension(int, const std::string&) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-};
-
 // The booted entry with the 40-card level filed, for the benchmarks of play.
 class FortyCardPlay {
   public:
@@ -98,7 +83,9 @@ class FortyCardPlay {
         MPlayGame::layoutRequest = [table](const std::string& path, const std::string&, auto done) {
             done(path, table);
         };
-        if (discardAnalytics) engine::Analytics::SetService(std::make_shared<DiscardingAnalytics>());
+        // On a device the analytics SDK only queues an event; the desktop stand-in appends each
+        // one to a file, which is the file system's cost, not the deal's.
+        if (discardAnalytics) engine::Analytics::SetService(std::make_shared<engine::SilentAnalytics>());
         MPlayGame::soundHook = [](int32_t) {};
         record_ = V::Module<MLevelModule>()->GetLevelDynamicData(1);
         ready_ = true;

@@ -206,11 +206,14 @@ engine::SceneObject* MDealEntry::Boot(engine::World& world, const std::string& s
         }
         return count;
     };
+    // A frame that filed a table shows the launch working through them on this thread: the next
+    // one follows at once. Only the quiet frames wait, so the end is still 30 of them in real time.
     for (int quiet = 0; quiet < 30 && std::chrono::steady_clock::now() < deadline;) {
         const size_t before = filed();
         world.RunFrame(kFrame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        quiet = filed() == before && before > 0 ? quiet + 1 : 0;
+        const bool filedSome = filed() != before;
+        if (!filedSome) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        quiet = !filedSome && before > 0 ? quiet + 1 : 0;
     }
     engine::Log::SetStandardError(true);
     if (!V::GameMachine()) {

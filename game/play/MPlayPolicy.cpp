@@ -15,64 +15,75 @@ std::optional<EPlayPolicy> MPlayPolicy::ByName(const std::string& name) {
     return std::nullopt;
 }
 
-namespace {
-
-// Whether a face-up desk card may follow a hand of that value in a run the player can see: its
-// kind matches any hand, or its rank is one away. Cards a lock or a sun holds are left out.
-bool Follows(const MUIDeskPoker& card, int32_t handValue, bool wildHand) {
-    if (card.waitUnlock() || card.lockedByWater() || card.sunLocked()) return false;
-    if (MPlayGame::MatchesAnyValue(card.pokerType()) || wildHand) return true;
-    return MPlayGame::CheckDespelAble(card.pokerValue(), handValue);
-}
-
-}  // namespace
-
 // A run is a chain of face-up cards the player can see, each played on the one before. Its worth
 // is the cards it frees (a card is freed when every card lying on it has left the desk), then
 // its length. A first grass hit leaves the grass on the desk and frees nothing; the hand goes
 // back to the card before, which the run does not follow.
+//
+// The search visits a few hundred runs a start, each step asking of every open card whether the
+// run has played it: the run keeps a count of played and of open cards by id, and what it asks
+// of an open card is read once, when the card opens, since nothing changes on the desk while the
+// player thinks.
 struct MPlayPolicy::Run {
     const MPlayGame& game;
-    std::vector<const MUIDeskPoker*>& open;
-    std::vector<const MUIDeskPoker*> played;
+    std::vector<OpenCard>& open;
+    Marks& marks;
     int32_t budget;
     int32_t bestFreed = -1;
     int32_t bestLength = 0;
 
     bool Played(int32_t id) const {
-        return std::any_of(played.begin(), played.end(), [id](const auto* p) { return p->pokerID() == id; });
+        if (marks.Dense(id)) return marks.played[static_cast<size_t>(id)] != 0;
+        return std::find(marks.playedIds.begin(), marks.playedIds.end(), id) != marks.playedIds.end();
     }
-    // The cards under card that its leaving frees, face-up ones among them joining open.
-    int32_t Free(const MUIDeskPoker& card, size_t& added) {
+    bool IsOpen(const MUIDeskPoker* card, int32_t id) const {
+        if (marks.Dense(id) && marks.open[static_cast<size_t>(id)] == 0) return false;
+        return std::any_of(open.begin(), open.end(), [card](const OpenCard& o) { return o.card == card; });
+    }
+    void Play(int32_t id) {
+        marks.playedIds.push_back(id);
+        if (marks.Dense(id)) ++marks.played[static_cast<size_t>(id)];
+    }
+    void Unplay() {
+        const int32_t id = marks.playedIds.back();
+        marks.playedIds.pop_back();
+        if (marks.Dense(id)) --marks.played[static_cast<size_t>(id)];
+    }
+    // The cards under the card with that id that its leaving frees, face-up ones among them
+    // joining open.
+    int32_t Free(int32_t cardId, size_t& added) {
         int32_t freed = 0;
-        for (const auto& [self, coveredId] : game.CoverPairsOf(card.pokerID())) {
+        for (const auto& [self, coveredId] : game.CoverPairsOf(cardId)) {
             const auto* under = game.DeskPokerOnDesk(coveredId);
             if (!under || Played(coveredId)) continue;
             bool free = true;
             for (const int32_t over : under->layoutRowData()->prePokerIDS) {
-                if (game.IsOnDesk(over) && !Played(over)) free = false;
+                if (game.IsOnDesk(over) && !Played(over)) {
+                    free = false;
+                    break;
+                }
             }
-            if (!free || std::find(open.begin(), open.end(), under) != open.end()) continue;
+            if (!free || IsOpen(under, under->pokerID())) continue;
             ++freed;
             if (under->isFront() && MPlayGame::IsCardValue(under->pokerValue())) {
-                open.push_back(under);
+                marks.Open(open, *under);
                 ++added;
             }
         }
         return freed;
     }
-    // Plays card and follows every run from it, recording the best found.
-    void Follow(const MUIDeskPoker& card, int32_t handValue, bool wildHand, int32_t freed, int32_t length) {
+    // Plays card and follows every run from it, recording the best found. The card is a copy:
+    // open may grow, and move, while its runs are followed.
+    void Follow(const OpenCard card, uint16_t handRank, bool wildHand, int32_t freed, int32_t length) {
         --budget;
         ++length;
-        const bool firstGrassHit = card.pokerType() == EPokerType::Grass && !card.grassHit();
+        const bool firstGrassHit = card.type == EPokerType::Grass && !card.grassHit;
         size_t added = 0;
-        bool goesOn = !firstGrassHit;
         if (!firstGrassHit) {
-            played.push_back(&card);
-            freed += Free(card, added);
-            if (!MPlayGame::MatchesAnyValue(card.pokerType())) {
-                handValue = card.pokerValue();
+            Play(card.id);
+            freed += Free(card.id, added);
+            if (!card.anyValue) {
+                handRank = card.rank;
                 wildHand = false;
             }
         }
@@ -80,17 +91,51 @@ struct MPlayPolicy::Run {
             bestFreed = freed;
             bestLength = length;
         }
-        if (goesOn) {
+        if (!firstGrassHit) {
             for (size_t i = 0; i < open.size() && budget > 0; ++i) {
-                const auto* next = open[i];
-                if (Played(next->pokerID()) || !Follows(*next, handValue, wildHand)) continue;
-                Follow(*next, handValue, wildHand, freed, length);
+                const OpenCard next = open[i];
+                if (!next.Follows(handRank, wildHand) || Played(next.id)) continue;
+                Follow(next, handRank, wildHand, freed, length);
             }
         }
-        open.resize(open.size() - added);
-        if (!firstGrassHit) played.pop_back();
+        for (; added > 0; --added) marks.Close(open);
+        if (!firstGrassHit) Unplay();
     }
 };
+
+MPlayPolicy::OpenCard MPlayPolicy::OpenCard::Of(const MUIDeskPoker& card) {
+    OpenCard open;
+    open.card = &card;
+    open.id = card.pokerID();
+    open.type = card.pokerType();
+    open.grassHit = card.grassHit();
+    open.anyValue = MPlayGame::MatchesAnyValue(card.pokerType());
+    // Cards a lock or a sun holds are left out of every run.
+    open.blocked = card.waitUnlock() || card.lockedByWater() || card.sunLocked();
+    open.rank = MPlayGame::RankBit(card.pokerValue());
+    open.near = CardRanksOf(card.pokerValue()).near;
+    return open;
+}
+
+void MPlayPolicy::Marks::Open(std::vector<OpenCard>& open, const MUIDeskPoker& card) {
+    open.push_back(OpenCard::Of(card));
+    if (Dense(open.back().id)) ++this->open[static_cast<size_t>(open.back().id)];
+}
+
+void MPlayPolicy::Marks::Close(std::vector<OpenCard>& open) {
+    if (Dense(open.back().id)) --this->open[static_cast<size_t>(open.back().id)];
+    open.pop_back();
+}
+
+void MPlayPolicy::Marks::Size(const MPlayGame& game) {
+    int32_t top = -1;
+    for (const auto& card : game.deskPokers()) top = std::max(top, card->pokerID());
+    const size_t size = static_cast<size_t>(std::clamp(top + 1, 0, kDenseIds));
+    if (played.size() < size) {
+        played.resize(size, 0);
+        open.resize(size, 0);
+    }
+}
 
 MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) {
     _free.clear();
@@ -99,25 +144,31 @@ MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) {
         if (card->dispelAble()) _free.push_back(card.get());
     }
     const auto& hand = game.currentHandPoker();
-    const int32_t handValue = hand ? hand->pokerValue() : 0;
+    const uint16_t handRank = hand ? MPlayGame::RankBit(hand->pokerValue()) : 0;
     const bool wildHand = hand && hand->pokerType() == EPokerType::Wild;
     const MUIDeskPoker* best = nullptr;
     int32_t bestFreed = -1;
     int32_t bestLength = 0;
-    _open.assign(_free.begin(), _free.end());
+    _marks.Size(game);
+    _open.clear();
+    for (const auto* card : _free) _marks.Open(_open, *card);
     for (auto* card : _free) {
         if (!game.CheckDeskPokerDespelAble(*card)) continue;
         // Keys and reward cards leave the hand as it is: taken at once.
-        if (card->pokerValue() == 0 && MPlayGame::MatchesAnyValue(card->pokerType())) return card;
+        if (card->pokerValue() == 0 && MPlayGame::MatchesAnyValue(card->pokerType())) {
+            best = card;
+            break;
+        }
         // Each start looks at a bounded number of runs, so a wide open board stays quick.
-        Run run{game, _open, {}, 400};
-        run.Follow(*card, handValue, wildHand, 0, 0);
+        Run run{game, _open, _marks, 400};
+        run.Follow(OpenCard::Of(*card), handRank, wildHand, 0, 0);
         if (run.bestFreed > bestFreed || (run.bestFreed == bestFreed && run.bestLength > bestLength)) {
             bestFreed = run.bestFreed;
             bestLength = run.bestLength;
             best = card;
         }
     }
+    while (!_open.empty()) _marks.Close(_open);
     if (best) return const_cast<MUIDeskPoker*>(best);
     return game.currentRepertoryCount() > 0 ? game.repertoryPokers().front().get() : nullptr;
 }

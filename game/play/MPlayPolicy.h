@@ -20,6 +20,7 @@ namespace Lurix {
 
 class MPlayGame;
 class MUIDeskPoker;
+enum class EPokerType : uint8_t;
 class MUIPoker;
 
 enum class EPlayPolicy : int32_t { Greedy = 0, Random = 1 };
@@ -52,6 +53,41 @@ class MPlayPolicy {
 
   private:
     struct Run;
+    // What a run asks of a face-up card it may play, read once when the card opens.
+    struct OpenCard {
+        const MUIDeskPoker* card = nullptr;
+        int32_t id = 0;
+        EPokerType type{};
+        bool grassHit = false;
+        // Its kind matches any hand.
+        bool anyValue = false;
+        // A lock or a sun holds it.
+        bool blocked = false;
+        // Its rank, and the ranks it plays on.
+        uint16_t rank = 0;
+        uint16_t near = 0;
+
+        static OpenCard Of(const MUIDeskPoker& card);
+        // It may follow a hand of that rank in a run the player can see.
+        bool Follows(uint16_t handRank, bool wildHand) const {
+            return !blocked && (anyValue || wildHand || (near & handRank) != 0);
+        }
+    };
+    // How many cards of each id a run has played and holds open (ids from 0 below kDenseIds;
+    // others are searched), and the played ids in order.
+    struct Marks {
+        static constexpr int32_t kDenseIds = 4096;
+        std::vector<uint16_t> played;
+        std::vector<uint16_t> open;
+        std::vector<int32_t> playedIds;
+
+        bool Dense(int32_t id) const { return id >= 0 && static_cast<size_t>(id) < played.size(); }
+        // Room for every id of the desk.
+        void Size(const MPlayGame& game);
+        void Open(std::vector<OpenCard>& cards, const MUIDeskPoker& card);
+        // Takes back the last card opened.
+        void Close(std::vector<OpenCard>& cards);
+    };
     MUIPoker* Greedy(const MPlayGame& game);
 
     EPlayPolicy _policy;
@@ -59,7 +95,8 @@ class MPlayPolicy {
     // The desk cards free to play, gathered by each greedy choice (the buffer kept for the next).
     std::vector<MUIDeskPoker*> _free;
     // The face-up cards a run may use: the free ones and those the run has freed so far.
-    std::vector<const MUIDeskPoker*> _open;
+    std::vector<OpenCard> _open;
+    Marks _marks;
 };
 
 }  // namespace Lurix
