@@ -422,8 +422,9 @@ void MEventMissionPanel::DoUpdate() {
 void MEventMissionPanel::UpdateCountdown() {
     EventMissionPanelView& v = *_view;
     const int32_t total = NextMissionTime();
+    // Seconds from the period's start to now, held in range (no start makes it the most there is).
     const int32_t elapsed =
-        -MTools::SecondsUntil(PeriodStartTicks(), _archiveModule->currentLocalDT().ticks());
+        MTools::SecondsUntil(_archiveModule->currentLocalDT().ticks(), PeriodStartTicks());
     int32_t remaining = total - elapsed;
     if (remaining < 0) {
         if (InitEventChapter()) {
