@@ -39,8 +39,8 @@ bool Presenter::PiecesInside(const std::vector<PlacedPiece>& pieces, float boxWi
 void Presenter::LayOutToFit(const Text& text, float boxWidth, float boxHeight, float unitScale,
                             float groupAlpha, std::vector<PlacedPiece>& placed) {
     for (float fit = 1; fit >= kSmallestScale; fit *= kShrinkStep) {
-        LayOut(text, boxWidth, boxHeight, unitScale * fit, groupAlpha, placed);
-        if (!splitWord_ && PiecesInside(placed, boxWidth, boxHeight)) return;
+        const bool wholeWords = LayOut(text, boxWidth, boxHeight, unitScale * fit, groupAlpha, placed);
+        if (wholeWords && PiecesInside(placed, boxWidth, boxHeight)) return;
     }
     LayOut(text, boxWidth, boxHeight, unitScale * kSmallestScale, groupAlpha, placed);
 }

@@ -870,10 +870,10 @@ void Presenter::DrawText(const Item& item, const Text& text) {
     }
 }
 
-void Presenter::LayOut(const Text& text, float boxWidth, float boxHeight, float unitScale, float groupAlpha,
+bool Presenter::LayOut(const Text& text, float boxWidth, float boxHeight, float unitScale, float groupAlpha,
                        std::vector<PlacedPiece>& placed) {
     placed.clear();
-    splitWord_ = false;
+    bool wholeWords = true;
 
     struct Piece {
         std::string text;
@@ -923,7 +923,7 @@ void Presenter::LayOut(const Text& text, float boxWidth, float boxHeight, float 
     };
     // A piece wider than the whole box goes in character by character, as many on a line as fit.
     auto addSplit = [&](const Piece& piece) {
-        splitWord_ = true;
+        wholeWords = false;
         size_t pos = 0;
         Piece part = piece;
         while (pos < piece.text.size()) {
@@ -1061,6 +1061,7 @@ void Presenter::LayOut(const Text& text, float boxWidth, float boxHeight, float 
         }
         y += line.height;
     }
+    return wholeWords;
 }
 
 }  // namespace engine

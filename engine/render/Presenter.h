@@ -128,10 +128,9 @@ class Presenter {
     PieceSize MeasurePiece(const std::string& text, FontFace face, bool bold, bool italic, int32_t pixelSize);
     // The cached texture of a piece, made when first asked for; its texture may be null.
     TextEntry* TextTexture(const std::string& text, FontFace face, bool bold, bool italic, int32_t pixelSize);
-    // The last layout had to break a word that no line could hold.
-    bool splitWord_ = false;
-    // Breaks a text into lines inside a box of that size in output pixels and places its pieces.
-    void LayOut(const Text& text, float boxWidth, float boxHeight, float unitScale, float groupAlpha,
+    // Breaks a text into lines inside a box of that size in output pixels and places its pieces;
+    // false when a word no line could hold had to be broken.
+    bool LayOut(const Text& text, float boxWidth, float boxHeight, float unitScale, float groupAlpha,
                 std::vector<PlacedPiece>& placed);
     // LayOut, shrinking the text in steps (down to half its size) until its pieces stay inside
     // the box, so a text longer in one language than another still fits its rectangle.

@@ -420,8 +420,6 @@ void MHomePanel::ChangeShopIconToNormal() {
     if (_view) Show(_view->shop_button.get(), false);
 }
 
-// --- clicks ---
-
 bool MHomePanel::ScreenInPlaceOfHome() {
     const auto ui = V::UIModule();
     if (!ui) return false;
@@ -434,6 +432,8 @@ bool MHomePanel::ScreenInPlaceOfHome() {
     }
     return false;
 }
+
+// --- clicks ---
 
 bool MHomePanel::AddClick(int32_t index, std::function<void()> action) {
     if (!AddCachePanel(CachePanel(index, std::move(action)), false, false)) return false;
