@@ -615,7 +615,7 @@ void Presenter::AddPictureFault(const Item& item, std::string what) {
 }
 
 void Presenter::DrawImage(const Item& item, const Image& image) {
-    Color tint = image.color();
+    Color tint = image.tintedColor();
     tint.a *= item.groupAlpha;
     const SDL_Color color = ToSdl(tint);
     if (color.a == 0) return;
@@ -729,7 +729,7 @@ void Presenter::DrawImage(const Item& item, const Image& image) {
 }
 
 void Presenter::DrawRawImage(const Item& item, const RawImage& image) {
-    Color tint = image.color();
+    Color tint = image.tintedColor();
     tint.a *= item.groupAlpha;
     const SDL_Color color = ToSdl(tint);
     if (color.a == 0) return;

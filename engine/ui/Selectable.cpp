@@ -57,10 +57,11 @@ void Selectable::ApplyLook() {
     UiGraphic* graphic = targetGraphic();
     tint_ = Color::white();
     if (graphic == nullptr) return;
-    const bool showPressed = pressed_ && IsInteractable();
+    // The look follows the button's own flag: a canvas group that blocks taps for a moment (a fade,
+    // a panel opening) does not grey its buttons.
+    const bool showPressed = pressed_ && interactable_;
     if (transition_ == Transition::ColorTint) {
-        // A renderer multiplies the graphic's colour by the tint; the colour itself stays as set.
-        tint_ = !IsInteractable() ? disabledColor_ : (showPressed ? pressedColor_ : normalColor_);
+        tint_ = !interactable_ ? disabledColor_ : (showPressed ? pressedColor_ : normalColor_);
     } else if (transition_ == Transition::SpriteSwap) {
         auto* image = dynamic_cast<Image*>(graphic);
         if (image == nullptr) return;
@@ -73,6 +74,7 @@ void Selectable::ApplyLook() {
             swapped_ = false;
         }
     }
+    graphic->setTint(tint_);
 }
 
 void Selectable::CloneInto(Component& copy, const CloneMap& map) const {

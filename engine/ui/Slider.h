@@ -17,7 +17,9 @@ enum class SliderDirection : uint8_t { LeftToRight, RightToLeft, BottomToTop, To
 
 class Slider : public Selectable, public DragReceiver {
     ENGINE_TYPE(Slider, Selectable)
-    Slider() = default;
+    // Most sliders are bars the player only reads (progress, timers): they keep their colours
+    // whether they take drags or not.
+    Slider() { setTransition(Transition::None); }
 
     Event<float> onValueChanged;
 

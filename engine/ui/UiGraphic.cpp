@@ -9,8 +9,13 @@ namespace engine {
 
 ENGINE_TYPE_DEFINE(UiGraphic, "Engine.UiGraphic")
 
+Color UiGraphic::tintedColor() const {
+    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+}
+
 Color UiGraphic::drawnColor() const {
-    return color_.WithAlpha(color_.a * CanvasGroup::AlphaOf(sceneObject()));
+    const Color c = tintedColor();
+    return c.WithAlpha(c.a * CanvasGroup::AlphaOf(sceneObject()));
 }
 
 Canvas* UiGraphic::canvas() const {
@@ -28,6 +33,7 @@ void UiGraphic::CloneInto(Component& copy, const CloneMap& map) const {
     Component::CloneInto(copy, map);
     auto& c = static_cast<UiGraphic&>(copy);
     c.color_ = color_;
+    c.tint_ = tint_;
     c.material_ = material_;
     c.raycastTarget_ = raycastTarget_;
 }

@@ -27,7 +27,13 @@ class UiGraphic : public Component {
     const std::string& material() const { return material_; }
     void setMaterial(std::string material) { material_ = std::move(material); }
 
-    // The colour as drawn: alpha multiplied by the canvas groups above.
+    // The state tint a button puts on its graphic (white when none): a disabled or pressed button
+    // shows it without changing the colour the game set.
+    const Color& tint() const { return tint_; }
+    void setTint(const Color& tint) { tint_ = tint; }
+    // The colour multiplied by the tint.
+    Color tintedColor() const;
+    // The tinted colour as drawn: alpha multiplied by the canvas groups above.
     Color drawnColor() const;
     // The nearest enabled canvas on this object or above it.
     Canvas* canvas() const;
@@ -40,6 +46,7 @@ class UiGraphic : public Component {
 
   private:
     Color color_ = Color::white();
+    Color tint_ = Color::white();
     std::string material_;
     bool raycastTarget_ = true;
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SizeFitter.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -86,6 +87,7 @@ bool ReadName(const Json& p, const char* key, const char* const (&names)[N], E& 
 // In the order of the enumerations.
 constexpr const char* kImageTypes[] = {"Simple", "Sliced", "Tiled", "Filled"};
 constexpr const char* kFillMethods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
+constexpr const char* kFitModes[] = {"Unconstrained", "MinSize", "PreferredSize"};
 constexpr const char* kTextAnchors[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
                                         "MiddleLeft", "MiddleCenter", "MiddleRight",
                                         "LowerLeft",  "LowerCenter",  "LowerRight"};
@@ -191,6 +193,11 @@ void Register(F&& apply) {
         bool on = false;
         if (ReadBool(p, "childForceExpandWidth", on)) layout.setChildForceExpandWidth(on);
         if (ReadBool(p, "childForceExpandHeight", on)) layout.setChildForceExpandHeight(on);
+    });
+    Register<SizeFitter>([](SizeFitter& fitter, const Json& p, SceneObject&) {
+        FitMode mode = FitMode::Unconstrained;
+        if (ReadName(p, "horizontalFit", kFitModes, mode)) fitter.setHorizontalFit(mode);
+        if (ReadName(p, "verticalFit", kFitModes, mode)) fitter.setVerticalFit(mode);
     });
     Register<Mask>([](Mask& mask, const Json& p, SceneObject&) {
         bool on = false;

@@ -157,10 +157,12 @@ void AddEvent(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("img_ticket_1", TicketIcon(fonts));
     sheet.Add("img_ticket_egg_shop", TicketIcon(fonts));
     sheet.Add("img_coins_more", CoinPile());
-    Painter energy(96, 96);
-    energy.Circle(48, 50, 44, kGreenDark);
-    energy.Circle(48, 48, 42, kGreen);
-    energy.Polygon({{54, 10}, {26, 54}, {46, 54}, {40, 86}, {70, 40}, {50, 40}}, kGold);
+    // Half the size of the item icons: the Monthly shop shows its energy offer at twice the
+    // picture's size, where the other goods keep theirs.
+    Painter energy(48, 48);
+    energy.Circle(24, 25, 22, kGreenDark);
+    energy.Circle(24, 24, 21, kGreen);
+    energy.Polygon({{27, 5}, {13, 27}, {23, 27}, {20, 43}, {35, 20}, {25, 20}}, kGold);
     sheet.Add("img_energy", energy);
     AddCardBacks(sheet);
     for (int kind = 1; kind <= 15; ++kind) {

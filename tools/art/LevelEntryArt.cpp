@@ -1,6 +1,6 @@
 // The level screens' sheet: the ticket and the level-reward key of the entry dialog, the red line
 // over a price paid by ticket, the three level pictures, the banners between boards and of the
-// final summary and the event items.
+// final summary with its two bursts of stars, and the event items.
 #include <string>
 
 #include "tools/art/Art.h"
@@ -44,6 +44,16 @@ void AddLevelEntry(AtlasSheet& sheet, const Fonts& fonts) {
     plate("banner_great", 480, 140, 30, kGoldDark, kGold, fonts.rank, "GREAT!");
     plate("banner_well_done", 480, 140, 30, kGreenDark, kGreen, fonts.rank, "WELL DONE");
 
+    // The burst of stars either side of the final summary's banner.
+    Painter burst(200, 200);
+    burst.Circle(100, 100, 70, WithAlpha(kGold, 60));
+    burst.Polygon(Star(100, 100, 60, 24), kGold);
+    burst.Polygon(Star(100, 100, 34, 14), kCream);
+    burst.Polygon(Star(36, 44, 22, 9), kWhite);
+    burst.Polygon(Star(166, 150, 18, 7), kWhite);
+    burst.Polygon(Star(160, 40, 12, 5), kGold);
+    sheet.Add("img_celebration", burst);
+
     Painter egg(64, 80);
     egg.Circle(32, 48, 28, kCream);
     egg.Circle(32, 30, 22, kCream);
@@ -57,8 +67,8 @@ void AddLevelEntry(AtlasSheet& sheet, const Fonts& fonts) {
 }
 
 std::set<std::string> LevelEntryNames() {
-    return {"icon_ticket", "icon_key",     "red_line",         "entrance_1", "entrance_2",
-            "entrance_3",  "banner_great", "banner_well_done", "img_egg",    "img_seed"};
+    return {"icon_ticket",  "icon_key",         "red_line", "entrance_1", "entrance_2",     "entrance_3",
+            "banner_great", "banner_well_done", "img_egg",  "img_seed",   "img_celebration"};
 }
 
 }  // namespace zuvu_art

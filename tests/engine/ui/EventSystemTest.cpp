@@ -75,6 +75,37 @@ TEST_F(EventSystemTest, NonInteractableGroupBlocksWithoutReacting) {
     EXPECT_EQ(highClicks, 1);
 }
 
+// A button shows its state on its picture, without changing the colour the game set; a group that
+// blocks taps while a panel opens does not grey it, and a slider keeps its colours.
+TEST_F(EventSystemTest, AButtonsPictureShowsPressedAndDisabled) {
+    PanelCanvas panel = MakePanelCanvas("panel", 24);
+    SceneObject* widget = MakeWidget(panel.root, "ok", 0, 0, 200, 100);
+    auto* image = widget->GetComponent<Image>();
+    image->setColor({1, 0.5f, 0, 1});
+    auto* button = widget->AddComponent<Button>();
+    EXPECT_TRUE(Approximately(image->drawnColor(), {1, 0.5f, 0, 1}));
+    button->setInteractable(false);
+    const Color grey = button->disabledColor();
+    EXPECT_TRUE(Approximately(image->drawnColor(), {grey.r, 0.5f * grey.g, 0, grey.a}));
+    EXPECT_TRUE(Approximately(image->color(), {1, 0.5f, 0, 1}));
+    button->setInteractable(true);
+    EXPECT_TRUE(Approximately(image->drawnColor(), {1, 0.5f, 0, 1}));
+    Input::QueuePointerDown(At(0, 0));
+    RunFrames(1);
+    EXPECT_TRUE(Approximately(image->tint(), button->pressedColor()));
+    Input::QueuePointerUp(At(0, 0));
+    RunFrames(1);
+    EXPECT_TRUE(Approximately(image->tint(), Color::white()));
+    panel.group->setInteractable(false);
+    button->setInteractable(true);
+    EXPECT_TRUE(Approximately(image->tint(), Color::white()));
+
+    SceneObject* bar = MakeWidget(panel.root, "bar", 0, 200, 400, 40);
+    auto* track = bar->GetComponent<Image>();
+    bar->AddComponent<Slider>()->setInteractable(false);
+    EXPECT_TRUE(Approximately(track->drawnColor(), Color::white()));
+}
+
 TEST_F(EventSystemTest, PressReleasedOutsideGivesDownAndUpButNoClick) {
     PanelCanvas panel = MakePanelCanvas("panel", 24);
     SceneObject* widget = MakeWidget(panel.root, "w", 0, 0, 200, 100);

@@ -32,7 +32,10 @@ TEST_F(UiPropertiesTest, TemplatesSetWidgetProperties) {
           {"type": "Engine.Toggle", "properties": {"checkmark": "check", "isOn": true, "targetGraphic": "toggle",
                                                    "interactable": false}}]},
         {"name": "slider", "rect": true, "components": [
-          {"type": "Engine.Slider", "properties": {"minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 3.4}}]}
+          {"type": "Engine.Slider", "properties": {"minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 3.4}}]},
+        {"name": "list", "rect": true, "components": [
+          {"type": "Engine.VerticalLayout"},
+          {"type": "Engine.SizeFitter", "properties": {"verticalFit": "PreferredSize", "horizontalFit": "Wide"}}]}
       ]
     })");
     auto built = engine::TemplateBuilder::BuildDetached(node, "dialog");
@@ -62,6 +65,9 @@ TEST_F(UiPropertiesTest, TemplatesSetWidgetProperties) {
     auto* slider = built.root->FindChild("slider")->GetComponent<engine::Slider>();
     EXPECT_FLOAT_EQ(slider->maxValue(), 10);
     EXPECT_FLOAT_EQ(slider->value(), 3);
+    auto* fitter = built.root->FindChild("list")->GetComponent<engine::SizeFitter>();
+    EXPECT_EQ(fitter->verticalFit(), engine::FitMode::PreferredSize);
+    EXPECT_EQ(fitter->horizontalFit(), engine::FitMode::Unconstrained);
 }
 
 TEST_F(UiPropertiesTest, MalformedValuesLeaveDefaults) {
