@@ -16,6 +16,8 @@
 #include "engine/ui/UI.h"
 #include "framework/core/V.h"
 #include "framework/core/VConfig.h"
+#include "game/events/panels/MFestivalPanel.h"
+#include "game/events/panels/MMonthlyPanel.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MHomeScene.h"
@@ -137,6 +139,9 @@ bool DarkInk(const engine::Pixel& p) {
 }
 bool Blue(const engine::Pixel& p) {
     return p.b > 150 && p.b > p.r + 60 && p.b > p.g + 40;
+}
+bool Orange(const engine::Pixel& p) {
+    return p.r > 200 && p.g > 120 && p.g < 200 && p.b < 130;
 }
 bool Paper(const engine::Pixel& p) {
     return p.r > 235 && p.g > 235 && p.b > 225;
@@ -552,6 +557,69 @@ TEST_F(GameScreensTest, TheDailyBonusSpellsItsWordAndPaysByItsCollectButton) {
     EXPECT_EQ(a.ReceiveDailyAwardTime(), 1);
     EXPECT_GT(a.LastGetDailyAwardTime().ticks(), 0);
     EXPECT_TRUE(RunUntilReal([&] { return V::Panel<MHomePanel>()->isOpened(); }, 10)) << "home in its place";
+}
+
+// The Festival panel's three tabs: the green Play button; the missions' state buttons (green Go,
+// orange Claim); the shop's price buttons, orange where the eggs suffice and greyed where they do
+// not. Then the Monthly panel's level tab with its green energy picture.
+TEST_F(GameScreensTest, TheFestivalAndMonthlyTabsAsAPlayerSeesThem) {
+    ASSERT_NO_FATAL_FAILURE(LaunchToHome(12));
+    MArchiveModule& a = *V::ArchiveModule<MArchiveModule>();
+    a.ModifyItemNum(EItem::FESTIVAL_ITEM, 50, false);
+    ui()->OpenPanel<MFestivalPanel>();
+    const auto festival = V::Panel<MFestivalPanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return festival && festival->isOpened(); }, 20));
+    engine::SceneObject* panel = festival->sceneobject();
+    RunFrames(60);
+    Draw("festival_level_tab");
+    const Box play = BoxOf(panel->FindChild("pages/level_page/play_button"));
+    EXPECT_GT(Count(play, Green), play.area() / 8);
+    EXPECT_GT(Count(BoxOf(panel->FindChild("pages/level_page/play_button/play_text")), White), 20);
+
+    Tap(panel->FindChild("tabs/missions_tab"));
+    RunFrames(60);
+    Draw("festival_missions_tab");
+    engine::SceneObject* content = panel->FindChild("pages/scroll/content");
+    ASSERT_GE(content->rectTransform()->childCount(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        engine::SceneObject* row = content->rectTransform()->GetChild(i)->sceneObject();
+        const Box state = BoxOf(row->FindChild("task_layout/front/state_button"));
+        EXPECT_GT(Count(state, [](const engine::Pixel& p) { return Green(p) || Orange(p); }),
+                  state.area() / 8)
+            << "mission row " << i;
+    }
+
+    Tap(panel->FindChild("tabs/shop_tab"));
+    RunFrames(90);
+    Draw("festival_shop_tab");
+    int affordable = 0, short_ = 0;
+    for (int32_t i = 0; i < content->rectTransform()->childCount(); ++i) {
+        engine::SceneObject* row = content->rectTransform()->GetChild(i)->sceneObject();
+        engine::SceneObject* buy = row->FindChild("shop_layout/buy_button");
+        if (buy == nullptr || !buy->activeInHierarchy()) continue;
+        const bool live = buy->GetComponent<engine::Button>()->interactable();
+        const Box box = BoxOf(buy);
+        const bool orange = Count(box, Orange) > box.area() / 8;
+        EXPECT_EQ(orange, live) << "shop row " << i << " looks " << (orange ? "live" : "greyed");
+        ++(live ? affordable : short_);
+    }
+    EXPECT_GT(affordable, 0);
+    EXPECT_GT(short_, 0) << "the 60-egg card back with 50 eggs";
+
+    // The week over, the Monthly event takes the Festival's place.
+    ui()->ClosePanel<MFestivalPanel>();
+    RunFrames(30);
+    a.setFirstOpenFestivalDateTime(engine::DateTime(int64_t{637134336000000000}));
+    ui()->OpenPanel<MMonthlyPanel>();
+    const auto monthly = V::Panel<MMonthlyPanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return monthly && monthly->isOpened(); }, 20));
+    RunFrames(60);
+    Draw("monthly_level_tab");
+    engine::SceneObject* page = monthly->sceneobject()->FindChild("pages/level_page");
+    const Box energy = BoxOf(page->FindChild("coin_bg/icon"));
+    EXPECT_GT(Count(energy, Green), energy.area() / 16) << "the energy picture";
+    const Box monthlyPlay = BoxOf(page->FindChild("play_button"));
+    EXPECT_GT(Count(monthlyPlay, Green), monthlyPlay.area() / 8);
 }
 
 }  // namespace
