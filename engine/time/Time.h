@@ -115,6 +115,7 @@ class Clock {
     // Pins the local clock to a fixed date-time (UTC follows with the device's zone
     // difference taken as 0); nullopt returns to the real clock.
     static void Pin(std::optional<DateTime> localNow) { pinned_ = localNow; }
+    static bool pinned() { return pinned_.has_value(); }
     static void Reset() {
         offset_ = 0;
         pinned_.reset();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/time/LocalZone.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
 #include "game/events/EventMissions.h"
@@ -306,8 +307,10 @@ int32_t MMonthlyModule::CountDownEnergy() {
         archive->setEnergyCountDownBeginDateTime(now);
     }
     const int32_t period = GetEnergyCountDownTime();
-    const double h = static_cast<double>(now.ticks() - archive->energyCountDownBeginDateTime().ticks()) /
-                     static_cast<double>(engine::DateTime::TicksPerSecond);
+    // Real time since the refill began: a daylight-saving change gives or takes no energy.
+    const double h =
+        static_cast<double>(engine::LocalZone::TicksBetween(archive->energyCountDownBeginDateTime(), now)) /
+        static_cast<double>(engine::DateTime::TicksPerSecond);
     if (h > period) {
         IncreasEnergy(h);
         return period;
@@ -325,8 +328,8 @@ void MMonthlyModule::IncreasEnergy(double afterSeconds) {
     // Whole periods strictly inside the time, counted by division so a long absence costs nothing.
     const int64_t k = afterSeconds > period ? static_cast<int64_t>(std::ceil(afterSeconds / period)) - 1 : 0;
     if (k >= 1) {
-        archive->setEnergyCountDownBeginDateTime(
-            archive->energyCountDownBeginDateTime().AddTicks(k * period * engine::DateTime::TicksPerSecond));
+        archive->setEnergyCountDownBeginDateTime(engine::LocalZone::AddTicks(
+            archive->energyCountDownBeginDateTime(), k * period * engine::DateTime::TicksPerSecond));
     }
     const int64_t reached = int64_t{owned} + k;
     const auto now = static_cast<int32_t>(std::min<int64_t>(cap, reached));

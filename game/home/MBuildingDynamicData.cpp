@@ -1,6 +1,7 @@
 // The saved building record: request, construction timer, speed-up and level.
 #include <cmath>
 
+#include "engine/time/LocalZone.h"
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "game/home/HomeRecords.h"
@@ -16,6 +17,16 @@ namespace {
 // A duration in seconds as clock ticks, rounded to the millisecond.
 int64_t SecondsToTicks(double seconds) {
     return std::llround(seconds * 1000.0) * engine::DateTime::TicksPerMillisecond;
+}
+
+// Real time from one local stamp to another: a construction spanning a daylight-saving change
+// takes as long as it says.
+int64_t RealTicks(int64_t fromLocal, int64_t toLocal) {
+    return engine::LocalZone::TicksBetween(engine::DateTime(fromLocal), engine::DateTime(toLocal));
+}
+
+int64_t LocalAfter(int64_t local, int64_t ticks) {
+    return engine::LocalZone::AddTicks(engine::DateTime(local), ticks).ticks();
 }
 
 }  // namespace
@@ -42,11 +53,11 @@ int64_t MBuildingDynamicData::NowTicks() {
 }
 
 int64_t MBuildingDynamicData::passTime() const {
-    return _buildDTTicks != 0 ? NowTicks() - _buildDTTicks : 0;
+    return _buildDTTicks != 0 ? RealTicks(_buildDTTicks, NowTicks()) : 0;
 }
 
 bool MBuildingDynamicData::IsFinishable() const {
-    return _buildDTTicks > 0 && (_speedUp || NowTicks() >= _waitClickFinishDTTick);
+    return _buildDTTicks > 0 && (_speedUp || RealTicks(_waitClickFinishDTTick, NowTicks()) >= 0);
 }
 
 void MBuildingDynamicData::RequestBuild(int32_t triggerTaskKey, float costSeconds, int32_t costStars) {
@@ -70,7 +81,8 @@ void MBuildingDynamicData::StartConstruction(bool takeStars) {
     if (_buildDTTicks > 0 || _level + 1 >= MaxLevel()) return;
     _speedUp = false;
     _buildDTTicks = NowTicks();
-    _waitClickFinishDTTick = _costSeconds != 0 ? _buildDTTicks + SecondsToTicks(_costSeconds) : _buildDTTicks;
+    _waitClickFinishDTTick =
+        _costSeconds != 0 ? LocalAfter(_buildDTTicks, SecondsToTicks(_costSeconds)) : _buildDTTicks;
     onBuildStart(weak_from_this().lock());
     if (!takeStars) return;
     // Taken after the start is announced, so the task is already doing when the stars change.
@@ -84,7 +96,7 @@ void MBuildingDynamicData::StartConstruction(bool takeStars) {
 
 bool MBuildingDynamicData::SpeedUp() {
     if (_speedUp || _buildDTTicks <= 0 || _waitClickFinishDTTick == _buildDTTicks ||
-        NowTicks() >= _waitClickFinishDTTick)
+        RealTicks(_waitClickFinishDTTick, NowTicks()) >= 0)
         return false;
     _speedUp = true;
     onBuildSpeedUp(weak_from_this().lock());
@@ -94,12 +106,13 @@ bool MBuildingDynamicData::SpeedUp() {
 void MBuildingDynamicData::SubductionBuildTime(int32_t seconds) {
     if (seconds <= 0 || _speedUp || _buildDTTicks <= 0 || _waitClickFinishDTTick == _buildDTTicks) return;
     const int64_t cut = static_cast<int64_t>(seconds) * engine::DateTime::TicksPerSecond;
-    if (_waitClickFinishDTTick - NowTicks() <= cut) return;
-    _waitClickFinishDTTick -= cut;
+    if (RealTicks(NowTicks(), _waitClickFinishDTTick) <= cut) return;
+    _waitClickFinishDTTick = LocalAfter(_waitClickFinishDTTick, -cut);
 }
 
 void MBuildingDynamicData::Finish() {
-    if (_waitClickFinishDTTick == 0 || (_waitClickFinishDTTick > NowTicks() && !_speedUp)) return;
+    if (_waitClickFinishDTTick == 0 || (RealTicks(NowTicks(), _waitClickFinishDTTick) > 0 && !_speedUp))
+        return;
     if (_costSeconds == 0) {
         if (const auto audio = V::AudioModule()) audio->Play(kFinishSound);
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/time/LocalZone.h"
 #include "framework/core/V.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/home/MBuildingModule.h"
@@ -43,8 +44,22 @@ engine::DateTime MCropModule::GrowthNow() const {
     const engine::DateTime now = Now();
     MAllCropDynamicData* store = Store();
     if (!store) return now;
-    store->lastSeenTicks = std::max(store->lastSeenTicks, now.ticks());
+    // Later in real time: the hour a daylight-saving change sets the wall clock back is not a
+    // clock set back.
+    if (engine::LocalZone::TicksBetween(engine::DateTime(store->lastSeenTicks), now) > 0)
+        store->lastSeenTicks = now.ticks();
     return engine::DateTime(store->lastSeenTicks);
+}
+
+int64_t MCropModule::GrownTicks() const {
+    return engine::LocalZone::TicksBetween(_preGatherDT, GrowthNow());
+}
+
+int32_t MCropModule::SecondsToGather() const {
+    const int64_t left = int64_t{GetCropGrowUpSecond()} * engine::DateTime::TicksPerSecond -
+                         engine::LocalZone::TicksBetween(_preGatherDT, Now());
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(left / engine::DateTime::TicksPerSecond, INT32_MIN, INT32_MAX));
 }
 
 void MCropModule::SetPreGather(engine::DateTime when) {
@@ -88,7 +103,7 @@ void MCropModule::InitAfterSheetLoadComplete() {
     }
     if (store->preGatherTicks == 0) return;
     _preGatherDT = engine::DateTime(store->preGatherTicks);
-    const int64_t elapsed = GrowthNow().ticks() - _preGatherDT.ticks();
+    const int64_t elapsed = GrownTicks();
     _gatherAble = elapsed >= static_cast<int64_t>(GetCropGrowUpSecond()) * engine::DateTime::TicksPerSecond;
     _currenCropPhase = PhaseOf(elapsed);
 }
@@ -101,10 +116,10 @@ void MCropModule::DoUpdate() {
     // Polled, not scheduled: most frames read no clock at all.
     if (frame % kClockCheckFrames != 0 && frame % kPollFrames != 0) return;
     // A clock set back holds the growth where it was until the clock passes its latest reading again.
-    const engine::DateTime now = GrowthNow();
+    GrowthNow();
     if (_gatherAble || frame % kPollFrames != 0) return;
 
-    const int64_t elapsed = now.ticks() - _preGatherDT.ticks();
+    const int64_t elapsed = GrownTicks();
     const ECropPhase phase = PhaseOf(elapsed);
     if (phase != _currenCropPhase) {
         _currenCropPhase = phase;
@@ -135,8 +150,8 @@ void MCropModule::UnchainCrop(int32_t cropKey) {
 void MCropModule::Mature() {
     MAllCropDynamicData* store = Store();
     if (!store || store->dynamicDataList.empty() || _gatherAble) return;
-    SetPreGather(GrowthNow().AddTicks(-static_cast<int64_t>(MDefine::CROP_GROW_UP_SECOND) *
-                                      engine::DateTime::TicksPerSecond));
+    SetPreGather(engine::LocalZone::AddTicks(
+        GrowthNow(), -static_cast<int64_t>(MDefine::CROP_GROW_UP_SECOND) * engine::DateTime::TicksPerSecond));
 }
 
 void MCropModule::Gather() {

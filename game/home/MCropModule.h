@@ -52,6 +52,8 @@ class MCropModule : public VModule {
 
     bool gatherAble() const { return _gatherAble; }
     engine::DateTime preGatherDT() const { return _preGatherDT; }
+    // Real seconds until the crops may be gathered (negative once they may), by the clock now.
+    int32_t SecondsToGather() const;
     ECropPhase currenCropPhase() const { return _currenCropPhase; }
 
     // The phase of a growth that has lasted that many ticks.
@@ -69,6 +71,8 @@ class MCropModule : public VModule {
     MAllCropDynamicData* Store() const;
     // The clock as the crops count it: never earlier than the latest reading they have seen.
     engine::DateTime GrowthNow() const;
+    // Real time the crops have grown, by the growth clock.
+    int64_t GrownTicks() const;
     engine::DateTime Now() const;
     float AreaAddation(int32_t sceneKey, int32_t areaKey) const;
     // Adds a crop's income to its scene and area; false when its Crops or Area row is missing.

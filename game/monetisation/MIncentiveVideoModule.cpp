@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/device/RemoteConfig.h"
+#include "engine/time/LocalZone.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
 #include "game/events/MFestivalModule.h"
@@ -207,7 +208,9 @@ void MIncentiveVideoModule::CheckIncentiveVideoCountDown() {
     if (_hasChecked || !_archiveModule) return;
     _hasChecked = true;
     if (!_archiveModule->IsInIncentiveVideoValueCountDown()) return;
-    if (_archiveModule->currentLocalDT() < _archiveModule->IncentiveVideoValueCountDownTime()) return;
+    if (engine::LocalZone::TicksBetween(_archiveModule->currentLocalDT(),
+                                        _archiveModule->IncentiveVideoValueCountDownTime()) > 0)
+        return;
     IncentiveVideoGroupValue groups = _archiveModule->CurrentIncentiveVideoGroupValue();
     for (auto& record : groups.list) record.value = 0;
     _archiveModule->setCurrentIncentiveVideoGroupValue(groups);

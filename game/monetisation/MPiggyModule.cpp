@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/time/LocalZone.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
@@ -72,7 +73,9 @@ bool MPiggyModule::PeriodRuns() const {
 
 int64_t MPiggyModule::SecondsLeft() const {
     if (!PeriodRuns()) return 0;
-    const int64_t left = _archive->CurrentCoinClearTime().ticks() - _archive->currentLocalDT().ticks();
+    // Real time: the bank's period spanning a daylight-saving change lasts as long as it says.
+    const int64_t left =
+        engine::LocalZone::TicksBetween(_archive->currentLocalDT(), _archive->CurrentCoinClearTime());
     return std::max<int64_t>(0, left / engine::DateTime::TicksPerSecond);
 }
 
@@ -83,15 +86,16 @@ void MPiggyModule::SaveMoney(int32_t num, bool doScale) {
     const int64_t sum = int64_t{_archive->PiggyCoinAmount()} + num;
     _archive->setPiggyCoinAmount(static_cast<int32_t>(std::min<int64_t>(sum, row->maximum())));
     if (!PeriodRuns() && _archive->PiggyCoinAmount() >= row->minimum()) {
-        _archive->setCurrentCoinClearTime(engine::DateTime(
-            _archive->currentLocalDT().ticks() + int64_t{row->time} * engine::DateTime::TicksPerSecond));
+        _archive->setCurrentCoinClearTime(engine::LocalZone::AddTicks(
+            _archive->currentLocalDT(), int64_t{row->time} * engine::DateTime::TicksPerSecond));
     }
 }
 
 void MPiggyModule::DoUpdate() {
     VModule::DoUpdate();
     if (engine::Time::frameCount() % kCheckFrames != 0 || !PeriodRuns()) return;
-    if (_archive->currentLocalDT().ticks() < _archive->CurrentCoinClearTime().ticks()) return;
+    if (engine::LocalZone::TicksBetween(_archive->currentLocalDT(), _archive->CurrentCoinClearTime()) > 0)
+        return;
     _archive->setPiggyCoinAmount(0);
     _archive->setCurrentCoinClearTime(engine::DateTime(0));
     onCountDownIsOver.Invoke();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/time/LocalZone.h"
 #include "framework/core/V.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
@@ -335,8 +336,12 @@ void MArchiveModule::setCurrentIncentiveVideoGroupValue(const IncentiveVideoGrou
     const bool anyPositive = std::any_of(value.list.begin(), value.list.end(),
                                          [](const IncentiveVideoGroup& g) { return g.value > 0; });
     if (anyPositive) {
+        // The wait is real time, whatever the wall clock does in between (summer time).
         _IncentiveVideoValueCountDownTime =
-            currentLocalDT().AddHours(MDefine::VIDEO_VALUE_RESET_TIME).ticks();
+            engine::LocalZone::AddTicks(currentLocalDT(),
+                                        std::llround(static_cast<double>(MDefine::VIDEO_VALUE_RESET_TIME) *
+                                                     static_cast<double>(engine::DateTime::TicksPerHour)))
+                .ticks();
         _IsInIncentiveVideoValueCountDown = true;
     }
 }

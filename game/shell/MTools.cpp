@@ -9,6 +9,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/device/Attribution.h"
 #include "engine/object/Objects.h"
+#include "engine/time/LocalZone.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectUtility.h"
 #include "framework/core/V.h"
@@ -28,6 +29,12 @@ int32_t MTools::SecondsUntil(int64_t endTicks, int64_t nowTicks) {
         ticks = endTicks > nowTicks ? INT64_MAX : INT64_MIN;
     const int64_t seconds = ticks / engine::DateTime::TicksPerSecond;
     return static_cast<int32_t>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
+}
+
+int32_t MTools::RealSecondsUntil(int64_t endTicks, int64_t nowTicks) {
+    const int64_t end = engine::LocalZone::ToUtc(engine::DateTime(endTicks)).ticks();
+    const int64_t now = engine::LocalZone::ToUtc(engine::DateTime(nowTicks)).ticks();
+    return SecondsUntil(end, now);
 }
 
 namespace {

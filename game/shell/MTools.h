@@ -75,6 +75,10 @@ class MTools {
     // Whole seconds from nowTicks to endTicks (negative when past), held inside int32_t; ticks
     // far apart neither overflow nor wrap.
     static int32_t SecondsUntil(int64_t endTicks, int64_t nowTicks);
+    // The same in real time between two local wall times: a count-down that spans a change of the
+    // zone's offset (daylight saving) neither gains nor loses the hour. Calendar questions (a
+    // day's end, an event's dates) keep SecondsUntil.
+    static int32_t RealSecondsUntil(int64_t endTicks, int64_t nowTicks);
     // Whole seconds since the date-time's own midnight, 0 .. 86399.
     static int32_t SecondsOfDay(engine::DateTime dt) {
         return static_cast<int32_t>((dt.ticks() - dt.date().ticks()) / engine::DateTime::TicksPerSecond);

@@ -7,6 +7,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/object/RectTransform.h"
+#include "engine/time/LocalZone.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
@@ -172,9 +173,10 @@ void MBuildingTipsComponent::Change2WaitClickFinish() {
 void MBuildingTipsComponent::UpdateInBuild() {
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (_view == nullptr || !_buildingData || !archive) return;
-    const int64_t end = _buildingData->waitClickFinishDT().ticks();
-    const int64_t now = archive->currentLocalDT().ticks();
-    // In doubles and through the checked difference: far-apart ticks neither overflow nor wrap.
+    // Real time (a daylight-saving change in between neither adds nor takes the hour), in doubles
+    // and through the checked difference: far-apart ticks neither overflow nor wrap.
+    const int64_t end = engine::LocalZone::ToUtc(_buildingData->waitClickFinishDT()).ticks();
+    const int64_t now = engine::LocalZone::ToUtc(archive->currentLocalDT()).ticks();
     const double tps = static_cast<double>(engine::DateTime::TicksPerSecond);
     const double seconds = static_cast<double>(end) / tps - static_cast<double>(now) / tps;
     const int32_t whole = MTools::SecondsUntil(end, now);

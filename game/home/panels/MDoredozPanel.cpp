@@ -139,9 +139,7 @@ int32_t MDoredozPanel::RemainingSeconds() const {
     const auto crops = Crops();
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!crops || !archive) return 0;
-    const int64_t end = crops->preGatherDT().ticks() +
-                        static_cast<int64_t>(crops->GetCropGrowUpSecond()) * engine::DateTime::TicksPerSecond;
-    return static_cast<int32_t>((end - archive->currentLocalDT().ticks()) / engine::DateTime::TicksPerSecond);
+    return crops->SecondsToGather();
 }
 
 void MDoredozPanel::ShowCountDown() {

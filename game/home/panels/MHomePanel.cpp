@@ -659,11 +659,7 @@ void MHomePanel::OnGatherAble(bool isGather) {
         const auto crops = V::Module<MCropModule>();
         const auto archive = Archive();
         if (crops && archive) {
-            const int64_t ready = crops->preGatherDT().ticks() +
-                                  int64_t{crops->GetCropGrowUpSecond()} * engine::DateTime::TicksPerSecond;
-            const auto left = static_cast<int32_t>((ready - archive->currentLocalDT().ticks()) /
-                                                   engine::DateTime::TicksPerSecond);
-            SetText(v.unenable_doredoz_time_text, HarvestText(left, true));
+            SetText(v.unenable_doredoz_time_text, HarvestText(crops->SecondsToGather(), true));
         }
     }
     const auto notifications = V::Module<MNotificationModule>();
@@ -724,12 +720,7 @@ void MHomePanel::DoUpdate() {
             const auto crops = V::Module<MCropModule>();
             const auto archive = Archive();
             if (crops && archive) {
-                const int64_t ready = crops->preGatherDT().ticks() + int64_t{crops->GetCropGrowUpSecond()} *
-                                                                         engine::DateTime::TicksPerSecond;
-                SetText(v.unenable_doredoz_time_text,
-                        HarvestText(static_cast<int32_t>((ready - archive->currentLocalDT().ticks()) /
-                                                         engine::DateTime::TicksPerSecond),
-                                    false));
+                SetText(v.unenable_doredoz_time_text, HarvestText(crops->SecondsToGather(), false));
             }
         }
         const auto tasks = V::Module<MTaskModule>();

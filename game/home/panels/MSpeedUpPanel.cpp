@@ -75,7 +75,7 @@ int32_t MSpeedUpPanel::DrivingTask(int32_t buildingKey) {
 int32_t MSpeedUpPanel::RemainingSeconds(const MBuildingDynamicData& record) {
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!archive) return 0;
-    return MTools::SecondsUntil(record.waitClickFinishDT().ticks(), archive->currentLocalDT().ticks());
+    return MTools::RealSecondsUntil(record.waitClickFinishDT().ticks(), archive->currentLocalDT().ticks());
 }
 
 bool MSpeedUpPanel::PaidSpeedUp(MBuildingDynamicData& record, int32_t price) {

@@ -113,7 +113,7 @@ bool TaskItem::HasTimer() const {
 
 int32_t TaskItem::RemainingSeconds() const {
     if (!_buildingData) return 0;
-    return MTools::SecondsUntil(_buildingData->waitClickFinishDT().ticks(), NowTicks());
+    return MTools::RealSecondsUntil(_buildingData->waitClickFinishDT().ticks(), NowTicks());
 }
 
 void TaskItem::LoadRow() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/time/LocalZone.h"
 #include "engine/time/Time.h"
+#include "tests/support/ZoneRule.h"
 
 namespace {
 
@@ -41,6 +43,35 @@ TEST(Clock, OffsetAndPinMoveTheLocalClock) {
     EXPECT_EQ(engine::Clock::LocalNow(), DateTime(2026, 12, 27, 0, 30));
     engine::Clock::Reset();
     EXPECT_GT(engine::Clock::LocalNow().year(), 2000);
+}
+
+// Local wall times across daylight-saving changes (central Europe's).
+class LocalZoneTest : public ::testing::Test {
+  protected:
+    void SetUp() override { engine::Clock::Reset(); }
+    void TearDown() override { engine::Clock::Reset(); }
+    testing_support::ZoneRule zone;
+};
+
+TEST_F(LocalZoneTest, RealTimeAcrossTheChangesAndThePinnedClock) {
+    using engine::LocalZone::AddTicks;
+    using engine::LocalZone::TicksBetween;
+    using engine::LocalZone::ToUtc;
+    constexpr int64_t minute = DateTime::TicksPerMinute;
+    EXPECT_EQ(ToUtc(DateTime(2026, 1, 10, 12, 0)), DateTime(2026, 1, 10, 11, 0));
+    EXPECT_EQ(ToUtc(DateTime(2026, 7, 10, 12, 0)), DateTime(2026, 7, 10, 10, 0));
+    // Spring: the wall clock jumps from 02:00 to 03:00.
+    EXPECT_EQ(TicksBetween(DateTime(2026, 3, 29, 1, 50), DateTime(2026, 3, 29, 3, 10)), 20 * minute);
+    EXPECT_EQ(AddTicks(DateTime(2026, 3, 29, 1, 50), 120 * minute), DateTime(2026, 3, 29, 4, 50));
+    // Autumn: from 03:00 back to 02:00; two hours of real time read as one on the wall.
+    EXPECT_EQ(TicksBetween(DateTime(2026, 10, 25, 1, 30), DateTime(2026, 10, 25, 4, 0)), 210 * minute);
+    EXPECT_EQ(AddTicks(DateTime(2026, 10, 25, 1, 50), 120 * minute), DateTime(2026, 10, 25, 2, 50));
+    // A plain day, and unset stamps, move by the wall clock.
+    EXPECT_EQ(TicksBetween(DateTime(2026, 5, 1, 8, 0), DateTime(2026, 5, 2, 8, 0)), DateTime::TicksPerDay);
+    EXPECT_EQ(TicksBetween(DateTime(0), DateTime(60 * DateTime::TicksPerSecond)), minute);
+    // A pinned clock keeps its zone at UTC: tests that pin dates read plain differences.
+    engine::Clock::Pin(DateTime(2026, 3, 29, 1, 50));
+    EXPECT_EQ(TicksBetween(DateTime(2026, 3, 29, 1, 50), DateTime(2026, 3, 29, 3, 10)), 80 * minute);
 }
 
 TEST(Time, ScaledClockAndFixedSteps) {

@@ -10,6 +10,7 @@
 #include "game/shell/EItem.h"
 #include "tests/game/home/FarmFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ZoneRule.h"
 
 namespace Lurix {
 namespace {
@@ -140,6 +141,33 @@ TEST_F(MBuildingModuleTest, TheFinishTimeIsTheStartPlusTheDurationInMilliseconds
     EXPECT_EQ(free->costSeconds(), 0);
     free->Build();
     EXPECT_EQ(free->waitClickFinishDT(), free->buildDT());
+}
+
+// On the spring change's night a two-hour construction started at 01:50 ends at 04:50 on the
+// wall clock, two real hours later, not at 03:50.
+TEST_F(MBuildingModuleTest, AConstructionAcrossADaylightSavingChangeTakesItsRealTime) {
+    testing_support::ZoneRule zone;
+    engine::Clock::Pin(std::nullopt);
+    const auto setWall = [](engine::DateTime wall) {
+        engine::Clock::SetOffset(0);
+        engine::Clock::SetOffset(wall.ticks() - engine::Clock::LocalNow().ticks());
+    };
+    setWall(engine::DateTime(2026, 3, 29, 1, 50));
+    buildings()->UnchainBuilding(1);
+    const auto record = buildings()->GetBuildingData(1);
+    record->RequestBuild(7, 7200, 0);
+    record->Build();
+    EXPECT_NEAR(static_cast<double>(record->waitClickFinishDT().ticks()),
+                static_cast<double>(engine::DateTime(2026, 3, 29, 4, 50).ticks()),
+                static_cast<double>(engine::DateTime::TicksPerSecond));
+    setWall(engine::DateTime(2026, 3, 29, 3, 55));
+    EXPECT_FALSE(record->IsFinishable()) << "an hour and five minutes of real time";
+    EXPECT_NEAR(static_cast<double>(record->passTime()),
+                static_cast<double>(65 * engine::DateTime::TicksPerMinute),
+                static_cast<double>(engine::DateTime::TicksPerSecond));
+    setWall(engine::DateTime(2026, 3, 29, 4, 51));
+    EXPECT_TRUE(record->IsFinishable());
+    engine::Clock::Reset();
 }
 
 TEST_F(MBuildingModuleTest, AStoredLevelAboveTheLastReadsAsTheLastAndIsKept) {
