@@ -83,10 +83,15 @@ wait 80
 expect-text Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/ladder_area/play_frame/play_button/layout/play_text = Claim
 expect-shown Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/ladder_area/play_frame/play_button/arrow
 expect-archive _itemDataList = [{"_key":10001,"_num":5274},{"_key":10002,"_num":5}]
+expect-hidden Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/ticket_bg
+expect-hidden Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/ladder_area/play_frame/play_button/layout/old_price/price/red_line
 press Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/ladder_area/play_frame/play_button
 wait 70
 screenshot event_ladder_claim.png
 expect-shown Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/reward_layer
+# The reward's ticket shows its badge and strikes the coin price: the next level takes it.
+expect-shown Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/ticket_bg
+expect-shown Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/ladder_area/play_frame/play_button/layout/old_price/price/red_line
 expect-text Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/coin_bg/coin_text = 5,774
 # Row 10001 pays 500 coins and a ticket; the next claim is the second group's.
 expect-archive _itemDataList = [{"_key":10001,"_num":5774},{"_key":10002,"_num":5},{"_key":10007,"_num":1}]

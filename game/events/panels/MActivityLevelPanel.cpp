@@ -550,7 +550,9 @@ void MActivityLevelPanel::OnTicketChange(EItem key, int32_t pre, int32_t num) {
         return;
     }
     if (key != EItem::TICKET) return;
+    // The strike over the coin price goes with the badge, as at opening: a ticket pays the level.
     Show(_view->ticket_bg_rect, num > 0);
+    Show(_view->red_line_rect, num > 0);
     if (_view->ticket_num_text) {
         engine::Text* label = _view->ticket_num_text.get();
         label->setText(std::to_string(pre));
