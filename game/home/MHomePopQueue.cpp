@@ -38,6 +38,10 @@ void MHomePopQueue::Drain() {
     head.Invoke();
 }
 
+void MHomePopQueue::DropStartedHead() {
+    if (!_entries.empty() && _entries.front().isInvoke) _entries.erase(_entries.begin());
+}
+
 void MHomePopQueue::Clear() {
     _entries.clear();
     awake = false;

@@ -36,6 +36,8 @@ class MHomePopQueue {
     // One step of the drain: nothing while asleep or empty; a started head is removed (the queue
     // stays awake); else the head starts and the queue sleeps until the next wake-up.
     static void Drain();
+    // Removes the head when it has started: the screen it opened is over.
+    static void DropStartedHead();
     static bool HasData() { return !_entries.empty(); }
     static const std::vector<CachePanel>& entries() { return _entries; }
     // Empties the queue and puts it to sleep: no entry outlives the game it was made for.

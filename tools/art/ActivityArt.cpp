@@ -70,7 +70,7 @@ void AddActivity(AtlasSheet& sheet, const Fonts& fonts) {
     complete.Circle(64, 62, 54, kGreen);
     complete.Polygon({{34, 64}, {54, 86}, {96, 40}, {88, 32}, {54, 70}, {42, 56}}, kWhite);
     sheet.Add("img_complete", complete);
-    sheet.Add("img_heart", Heart(96, kPink));
+    sheet.Add("img_heart", Heart(384, kPink));
     sheet.Add("btn_gift", GiftBox(kPink, kGold));
     sheet.Add("btn_final_reward", GiftBox(kGold, kRed));
     sheet.Add("img_gift_coins", GiftBox(kGold, kGreen));

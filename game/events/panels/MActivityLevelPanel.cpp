@@ -541,8 +541,18 @@ void MActivityLevelPanel::MaxRewardBtn() {
 }
 
 void MActivityLevelPanel::OnTicketChange(EItem key, int32_t pre, int32_t num) {
-    if (key != EItem::TICKET || !_view) return;
+    if (!_view) return;
+    // The coin counter follows what the screen pays (packs, free gifts, group rewards); read only
+    // at opening it would show the old count beside the grant.
+    if (key == EItem::GOLD) {
+        SetText(_view->coin_text, MTools::CoinTextConversion(num));
+        Rebuild(_view->coin_bg_rect.get());
+        return;
+    }
+    if (key != EItem::TICKET) return;
+    // The strike over the coin price goes with the badge, as at opening: a ticket pays the level.
     Show(_view->ticket_bg_rect, num > 0);
+    Show(_view->red_line_rect, num > 0);
     if (_view->ticket_num_text) {
         engine::Text* label = _view->ticket_num_text.get();
         label->setText(std::to_string(pre));

@@ -129,7 +129,14 @@ void MHomePanel::FollowStartedScreen(VPanel* panel, EPanelState state) {
     }
     if (panel != _startedScreen) return;
     _startedScreen = nullptr;
-    if (started && isOpened()) checkPanelOpen = true;
+    if (!started) return;
+    if (isOpened()) {
+        checkPanelOpen = true;
+    } else {
+        // It led away from the home screen (the event ladder into a level): its turn is over,
+        // and left in place it would refuse what the checks queue at its priority on the way back.
+        MHomePopQueue::DropStartedHead();
+    }
 }
 
 // --- the checks ---

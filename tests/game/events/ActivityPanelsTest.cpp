@@ -5,10 +5,13 @@
 
 #include <memory>
 
+#include "engine/core/Fields.h"
 #include "engine/object/SceneObject.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/core/V.h"
 #include "framework/core/VEntry.h"
+#include "framework/data/VArchiveModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/panels/ActivityViews.h"
@@ -277,6 +280,8 @@ TEST_F(ActivityPanelsTest, TheBackKeyAndTheEventsEndTakeThePlayerHome) {
 TEST_F(ActivityPanelsTest, TheResultSavesFirstCountsTheStreakAndOffersInterstitialThreeExactly) {
     a().setLastSalePassedLevelNum(10);
     a().setConstantFail(2);
+    // The level's coins, granted by the play panel just before the result opens.
+    SetItem(EItem::GOLD, 1234);
     const int32_t completed = a().intestitialGameCompletedNum();
     ads->due = true;
     bool opened = false;
@@ -284,6 +289,16 @@ TEST_F(ActivityPanelsTest, TheResultSavesFirstCountsTheStreakAndOffersInterstiti
     ASSERT_TRUE(RunUntilReal([&] { return opened; }, 10));
     const auto panel = ui()->GetPanel<MActivityWinFailPanel>();
     ASSERT_NE(panel->winFailComponent(), nullptr);
+    // What a kill right now would leave: the grants are stored, saved before the skin counted.
+    const engine::Json stored =
+        engine::Json::parse(engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey), nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    int32_t storedCoins = -1;
+    for (const auto& item : stored["_itemDataList"])
+        if (item.value("_key", 0) == 10001) storedCoins = item.value("_num", 0);
+    EXPECT_EQ(storedCoins, 1234);
+    EXPECT_EQ(stored.value("_lastSalePassedLevelNum", 0), 10);
+    EXPECT_EQ(stored.value("_constantFail", -1), 2);
     EXPECT_EQ(a().LastSalePassedLevelNum(), 11);
     EXPECT_EQ(a().ConstantFail(), 0);
     EXPECT_EQ(a().intestitialGameCompletedNum(), completed + 1);

@@ -145,6 +145,26 @@ TEST_F(MHomePanelChecksTest, DuePopUpsOpenOneAtATime) {
     EXPECT_EQ(sales->opened, (std::vector<int32_t>{7}));
 }
 
+// The event ladder started from the queue leads into a level, closing the home screen first: its
+// entry is over when it closes, so the ladder is queued again when the home screen comes back.
+TEST_F(MHomePanelChecksTest, AScreenStartedFromTheQueueThatLeadsAwayDoesNotBlockItsPriority) {
+    BootHome();
+    activity = Use<OpenActivity>();
+    MHomePanel::ClearCachePanels();
+    activity->activityLevelOpenState = EActivityOpenState::Win;
+    home()->CheckChristmasWelcome();
+    MHomePanel::checkPanelOpen = true;
+    ASSERT_TRUE(RunUntilReal([&] { return activity->opened == 1; }, 5));
+    ui()->ClosePanel<MHomePanel>(true);
+    ASSERT_TRUE(RunUntilClosed(MHomePanel::StaticType()));
+    // The screen it opened (a stand-in for the ladder) opens, then closes into the level.
+    home()->OnPanelStateChange(switchScreen.get(), EPanelState::Opened);
+    home()->OnPanelStateChange(switchScreen.get(), EPanelState::Closed);
+    EXPECT_FALSE(MHomePanel::IsCachePanelListHasData());
+    ui()->OpenPanel<MHomePanel>();
+    EXPECT_TRUE(RunUntilReal([&] { return activity->opened == 2; }, 10));
+}
+
 TEST_F(MHomePanelChecksTest, AtLaunchTheBannerComesFirstAndThePiggyAwardAfterIt) {
     StartEntry(5);
     archive()->setWaitToObtainPiggyCoin(40);

@@ -1,7 +1,8 @@
 # The event ladder's buttons, pressed where they are drawn: the welcome's continue, the help
 # button and its page (closed by a tap), the gift tab with its two page arrows (each arrow hides
 # itself on its page), a free gift locked until its packs are bought (its note shows and nothing
-# is granted), the levels tab with the grand prize's preview, and the close button back home.
+# is granted), the levels tab with the grand prize's preview and the first group's gift, and the
+# close button back home.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
@@ -56,6 +57,13 @@ expect-hidden Lurix/activity_valentine_level_panel_canvas/activity_valentine_lev
 press Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/ladder_area/max_reward/max_reward_button
 wait 40
 screenshot event_ladder_grand_prize.png
+# The first group's gift: its rewards show over the page, then close by themselves.
+press Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/ladder_area/level_scroll/content/activity_valentine_level_page(Clone)/frame/gift_frame/gift_button
+wait 20
+expect-shown Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/ladder_area/level_scroll/content/activity_valentine_level_page(Clone)/frame/gift_dialog
+screenshot event_ladder_group_gift.png
+wait 200
+expect-hidden Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/ladder_area/level_scroll/content/activity_valentine_level_page(Clone)/frame/gift_dialog
 # Close: back to the home screen.
 press Lurix/activity_valentine_level_panel_canvas/activity_valentine_level_panel(Clone)/frame/close_button
 wait-panel Lurix.MActivityValentineLevelPanel closed
