@@ -113,6 +113,10 @@ TEST_F(MZuvuNotePanelsTest, TheOfferShowsItsPriceAndTimeAndReturnsToThePass) {
     EXPECT_TRUE(v->time_label->sceneObject()->activeSelf());
     EXPECT_FALSE(v->time_end_label->sceneObject()->activeSelf());
     EXPECT_TRUE(v->pay_button->interactable());
+    // First met at 10:00 on the window's second day: the offer runs 28 days less that day's
+    // ten hours and one day.
+    EXPECT_NEAR(v->time_progress_slider->value(), (26 * 24 + 14) * 100.0f / (28 * 24), 0.01f);
+    EXPECT_EQ(v->more_reward_label->text(), "More rewards");
     PressBack();
     EXPECT_TRUE(RunUntilClosed(MZuvuNoteExpertSalePanel::StaticType()));
     EXPECT_TRUE(RunUntil([] { return pass()->isOpened(); }));
@@ -122,6 +126,8 @@ TEST_F(MZuvuNotePanelsTest, TheOfferShowsItsPriceAndTimeAndReturnsToThePass) {
     ASSERT_TRUE(OpenAndWait(MZuvuNoteExpertSalePanel::StaticType()));
     EXPECT_FALSE(v->pay_button->interactable());
     EXPECT_TRUE(v->time_end_label->sceneObject()->activeSelf());
+    EXPECT_FALSE(v->time_label->sceneObject()->activeSelf());
+    EXPECT_EQ(SpriteOf(v->pay_image), "btn_gray");
     v->close_button->Press();
     EXPECT_TRUE(RunUntilClosed(MZuvuNoteExpertSalePanel::StaticType()));
     // The pass it reopens finds its window over and returns home.
