@@ -10,6 +10,8 @@
 # the season's end the open pass closes and home opens.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
+# The season runs from 28 December 2026 for 28 days: the run sets its clock inside it.
+clock to 2026-12-30 12
 set-archive _nextLevel = 12
 set-archive _sevenDayLoginIsOpend = true
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5},{"_key":10007,"_num":5},{"_key":10020,"_num":185},{"_key":10019,"_num":1}]
