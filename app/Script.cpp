@@ -262,6 +262,26 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         step.kind = StepKind::MoveClock;
         std::string_view unit;
         const std::string_view amountText = FirstWord(rest, unit);
+        if (amountText == "to" && unit.size() >= 10 && unit[4] == '-' && unit[7] == '-') {
+            // clock to YYYY-MM-DD H: a date of the calendar, ahead or back.
+            std::string_view hourText;
+            const std::string_view dateText = FirstWord(unit, hourText);
+            int64_t year = 0, month = 0, day = 0, hour = 0;
+            const bool parsed = dateText.size() == 10 && ParseNumber(dateText.substr(0, 4), year) &&
+                                ParseNumber(dateText.substr(5, 2), month) &&
+                                ParseNumber(dateText.substr(8, 2), day) && ParseNumber(hourText, hour);
+            if (!parsed || year < 2000 || year > 2999 || month < 1 || month > 12 || day < 1 ||
+                day >
+                    engine::DateTime::DaysInMonth(static_cast<int32_t>(year), static_cast<int32_t>(month)) ||
+                hour < 0 || hour > 23) {
+                return "clock to needs a date YYYY-MM-DD and an hour 0 to 23, not \"" + Echo(unit) + "\"";
+            }
+            step.kind = StepKind::MoveClockToDate;
+            step.ticks = engine::DateTime(static_cast<int32_t>(year), static_cast<int32_t>(month),
+                                          static_cast<int32_t>(day), static_cast<int32_t>(hour))
+                             .ticks();
+            return {};
+        }
         if (amountText == "to") {
             static constexpr std::string_view kDays[] = {"sunday",   "monday", "tuesday", "wednesday",
                                                          "thursday", "friday", "saturday"};
@@ -422,10 +442,14 @@ ParsedScript ParseScript(std::string_view text) {
             parsed.error = ScriptError{lineNumber, std::move(message)};
             return parsed;
         }
-        if (step.kind == StepKind::MoveClock || step.kind == StepKind::MoveClockTo) {
+        if (step.kind == StepKind::MoveClock || step.kind == StepKind::MoveClockTo ||
+            step.kind == StepKind::MoveClockToDate) {
             // Each move is bounded, so the sum cannot overflow before it is checked; a move to a
-            // week day counts as the week it may take.
-            clockTicks += step.kind == StepKind::MoveClock ? step.ticks : 7 * engine::DateTime::TicksPerDay;
+            // week day counts as the week it may take; a move to a date sets the clock rather
+            // than moving it, within the years it accepts.
+            clockTicks += step.kind == StepKind::MoveClock     ? step.ticks
+                          : step.kind == StepKind::MoveClockTo ? 7 * engine::DateTime::TicksPerDay
+                                                               : 0;
             if (clockTicks > kMaxClockDays * engine::DateTime::TicksPerDay ||
                 clockTicks < -kMaxClockDays * engine::DateTime::TicksPerDay) {
                 parsed.steps.clear();
@@ -792,6 +816,10 @@ int ScriptRunner::Run(const ScriptStep& step) {
             engine::Clock::SetOffset(engine::Clock::offset() + (at.ticks() - now.ticks()));
             return 0;
         }
+        case StepKind::MoveClockToDate:
+            engine::Clock::SetOffset(engine::Clock::offset() +
+                                     (step.ticks - engine::Clock::LocalNow().ticks()));
+            return 0;
         case StepKind::Screenshot: {
             std::string error = "screenshots are not available here";
             if (!host_.screenshot || !host_.screenshot(step.target, error)) {

@@ -37,6 +37,9 @@ enum class StepKind {
     // clock to WEEKDAY HOUR: moves the clock ahead to the next such local time (within a week),
     // so a feature of certain week days can be reached from any day the run starts on.
     MoveClockTo,
+    // clock to YYYY-MM-DD HOUR: moves the clock to that local date and hour, ahead or back, so a
+    // feature of fixed dates can be played whatever day the run starts on.
+    MoveClockToDate,
     // relaunch: saves the archive and starts the game logic again in this process, as a restart
     // of the game does (the clock's offset stays), so a flow can follow a player across days.
     Relaunch,
@@ -85,7 +88,7 @@ struct ScriptStep {
     // ExpectApart: the second path.
     std::string target2;
     // MoveClock: ticks added to the clock's offset. MoveClockTo: the week day (0 Sunday) times 24
-    // plus the hour.
+    // plus the hour. MoveClockToDate: the local date-time's ticks.
     int64_t ticks = 0;
     // ExpectText: the text. ExpectPanel, WaitPanel: closed, opening, opened or closing.
     std::string text;

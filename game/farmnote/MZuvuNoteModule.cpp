@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/Random.h"
+#include "engine/core/PlayRandom.h"
 #include "framework/core/V.h"
 #include "game/events/EventRecords.h"
 #include "game/events/MActivityOpenModule.h"
@@ -388,6 +388,9 @@ bool MZuvuNoteModule::InitDailyTask() {
         if (record) previous.insert(record->key());
     }
     a->zuvuNoteDailyTaskData.ClearData();
+    // The day's draw comes from a stream of its own, seeded by the date: what the pass draws at a
+    // launch takes nothing from the shared stream that other features (and seeded runs) read.
+    engine::RandomStream draw(static_cast<uint32_t>(now.date().ticks() / engine::DateTime::TicksPerDay));
     for (const auto& row : V::SheetData<Farmnote_dailychallengeSheetData>()->rows()) {
         if (!row || row->mission.empty()) continue;
         int32_t key = row->mission.front();
@@ -399,7 +402,7 @@ bool MZuvuNoteModule::InitDailyTask() {
             }
             // A slot whose every key was drawn yesterday draws among all its keys again.
             const auto& pool = fresh.empty() ? row->mission : fresh;
-            key = pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(pool.size())))];
+            key = pool[static_cast<size_t>(draw.Range(0, static_cast<int32_t>(pool.size())))];
         }
         if (a->zuvuNoteDailyTaskData.HasData(key)) continue;
         auto record = std::make_shared<MZuvuNoteDailyMissionDynamicData>(key);

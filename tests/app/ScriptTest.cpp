@@ -18,6 +18,15 @@ namespace {
 using app::ParseScript;
 using app::StepKind;
 
+TEST(ScriptParseTest, AClockMoveToADateSetsTheLocalDateAndHour) {
+    const auto parsed = ParseScript("clock to 2026-12-30 12\nclock to friday 9\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->ToString();
+    ASSERT_EQ(parsed.steps.size(), 2u);
+    EXPECT_EQ(parsed.steps[0].kind, StepKind::MoveClockToDate);
+    EXPECT_EQ(parsed.steps[0].ticks, engine::DateTime(2026, 12, 30, 12).ticks());
+    EXPECT_EQ(parsed.steps[1].kind, StepKind::MoveClockTo);
+}
+
 TEST(ScriptParseTest, ReadsEveryStepWithItsLine) {
     const auto parsed = ParseScript(
         "# a comment\n"
@@ -136,6 +145,9 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
         {"clock to funday 3\n", 1, "clock to needs a week day"},
         {"clock to friday 24\n", 1, "clock to needs a week day"},
         {"clock to friday\n", 1, "clock to needs a week day"},
+        {"clock to 2026-13-01 3\n", 1, "clock to needs a date YYYY-MM-DD"},
+        {"clock to 2027-02-29 3\n", 1, "clock to needs a date YYYY-MM-DD"},
+        {"clock to 2026-12-30\n", 1, "clock to needs a date YYYY-MM-DD"},
         {"relaunch now\n", 1, "relaunch takes no arguments"},
         {"screenshot\n", 1, "screenshot needs a file name"},
         {"print\n", 1, "print needs a text"},

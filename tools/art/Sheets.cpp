@@ -44,6 +44,8 @@ void AddLottery(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> LotteryNames();
 void AddEvent(AtlasSheet& sheet, const Fonts& fonts);
 std::set<std::string> EventNames();
+void AddNote(AtlasSheet& sheet, const Fonts& fonts);
+std::set<std::string> NoteNames();
 
 // One sheet a line, so that a new sheet is a line of its own.
 // clang-format off
@@ -73,6 +75,7 @@ const std::vector<SheetMaker>& Sheets() {
         {"seven_day", AddSevenDay, SevenDayNames},
         {"level_reward", AddLevelReward, LevelRewardNames},
         {"festival", AddEvent, EventNames},
+        {"note", AddNote, NoteNames},
     };
     return sheets;
 }

@@ -1,7 +1,9 @@
 // The pass's paid-tier offer.
 #include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/time/Time.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
@@ -19,7 +21,6 @@
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MZuvuNoteExpertSalePanel, "Lurix.MZuvuNoteExpertSalePanel")
-ENGINE_TYPE_DEFINE(ZuvuNoteExpertSaleView, "Lurix.ZuvuNoteExpertSaleView")
 
 namespace {
 
@@ -51,6 +52,13 @@ void MZuvuNoteExpertSalePanel::Open(bool direct, const VArgs& args) {
         MDialogTools::SetLabel(_view->title_label, kTitleText);
         MDialogTools::SetLabel(_view->msg_label, kMessageText);
         MDialogTools::SetLabel(_view->time_end_label, kEndedText);
+        MDialogTools::SetLabel(_view->more_reward_label, kMoreRewardText);
+        MDialogTools::SetLabel(_view->more_reward_des_label, kMoreRewardDesText);
+        MDialogTools::SetLabel(_view->unlock_perks_label, kUnlockPerksText);
+        MDialogTools::SetLabel(_view->unlock_perks_des_label, kUnlockPerksDesText);
+        if (_view->title_image)
+            engine::LayoutGroup::RebuildNow(
+                _view->title_image->sceneObject()->GetComponent<engine::RectTransform>());
         if (_data) MDialogTools::SetText(_view->pay_text_label, PriceText(_data->price));
     }
     UpdateOfferTime();
@@ -76,9 +84,18 @@ void MZuvuNoteExpertSalePanel::UpdateOfferTime() {
                                                   archive->currentLocalDT());
     const bool running = left >= 0;
     if (_view->pay_button) _view->pay_button->setInteractable(running);
+    MDialogTools::Show(_view->time_progress_bottom_image, running);
     MDialogTools::Show(_view->time_label, running);
     MDialogTools::Show(_view->time_end_label, !running);
-    if (running) MDialogTools::SetText(_view->time_label, ZuvuNoteCountdownText(left));
+    // Once the offer is over its button turns grey and takes no press.
+    if (engine::Sprite* face = GetSprite(running ? "btn_orange_complete" : "btn_gray");
+        face && _view->pay_image)
+        _view->pay_image->setSprite(face->uiSprite());
+    if (!running) return;
+    MDialogTools::SetText(_view->time_label, ZuvuNoteCountdownText(left));
+    const int32_t total = note->GetTotalTime();
+    if (_view->time_progress_slider && total > 0)
+        _view->time_progress_slider->setValue(static_cast<float>(left) / static_cast<float>(total) * 100.0f);
 }
 
 void MZuvuNoteExpertSalePanel::OnClickBuyButton() {

@@ -7,41 +7,12 @@
 #include <string>
 
 #include "engine/object/Handle.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "framework/ui/VView.h"
+#include "game/farmnote/panels/ZuvuNoteViews.h"
 #include "game/shell/MPanel.h"
 
 namespace Lurix {
 
 class ProductRowData;
-
-class ZuvuNoteExpertSaleView : public VView {
-    ENGINE_TYPE(ZuvuNoteExpertSaleView, VView)
-
-    engine::Handle<engine::Text> title_label;
-    engine::Handle<engine::Text> msg_label;
-    engine::Handle<engine::Button> close_button;
-    engine::Handle<engine::Button> pay_button;
-    engine::Handle<engine::Image> pay_image;
-    engine::Handle<engine::Text> pay_text_label;
-    engine::Handle<engine::Text> time_label;
-    engine::Handle<engine::Text> time_end_label;
-
-  protected:
-    void BindFields() override {
-        VView::BindFields();
-        Bind("title_label", title_label);
-        Bind("msg_label", msg_label);
-        Bind("close_button", close_button);
-        Bind("pay_button", pay_button);
-        Bind("pay_image", pay_image);
-        Bind("pay_text_label", pay_text_label);
-        Bind("time_label", time_label);
-        Bind("time_end_label", time_end_label);
-    }
-};
 
 class MZuvuNoteExpertSalePanel : public MPanel {
     ENGINE_TYPE(MZuvuNoteExpertSalePanel, MPanel)
@@ -49,6 +20,10 @@ class MZuvuNoteExpertSalePanel : public MPanel {
     static constexpr int32_t kTitleText = 104036;
     static constexpr int32_t kMessageText = 104035;
     static constexpr int32_t kEndedText = 104037;
+    static constexpr int32_t kMoreRewardText = 104031;
+    static constexpr int32_t kMoreRewardDesText = 104032;
+    static constexpr int32_t kUnlockPerksText = 104033;
+    static constexpr int32_t kUnlockPerksDesText = 104034;
     static constexpr int32_t kCheckFrames = 30;
     const int32_t product_key = 70001;
 
