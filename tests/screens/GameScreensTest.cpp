@@ -18,6 +18,8 @@
 #include "framework/core/VConfig.h"
 #include "game/events/panels/MFestivalPanel.h"
 #include "game/events/panels/MMonthlyPanel.h"
+#include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
+#include "game/farmnote/panels/MZuvuNotePanel.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MHomeScene.h"
@@ -620,6 +622,60 @@ TEST_F(GameScreensTest, TheFestivalAndMonthlyTabsAsAPlayerSeesThem) {
     EXPECT_GT(Count(energy, Green), energy.area() / 16) << "the energy picture";
     const Box monthlyPlay = BoxOf(page->FindChild("play_button"));
     EXPECT_GT(Count(monthlyPlay, Green), monthlyPlay.area() / 8);
+}
+
+// The pass in its season with four steps reached: on the track the free rewards' claims are
+// orange and the paid ones grey without the paid tier; the challenges' Go buttons green; the
+// perks' values in green ink; the paid-tier offer's pay button orange.
+TEST_F(GameScreensTest, ThePassTabsAndItsOfferAsAPlayerSeesThem) {
+    engine::Clock::Pin(engine::DateTime(2026, 12, 30, 12));
+    ASSERT_NO_FATAL_FAILURE(LaunchToHome(12));
+    V::ArchiveModule<MArchiveModule>()->ModifyItemNum(10020, 185, false);
+    ui()->OpenPanel<MZuvuNotePanel>();
+    const auto pass = V::Panel<MZuvuNotePanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return pass && pass->isOpened(); }, 20));
+    engine::SceneObject* panel = pass->sceneobject();
+    RunFrames(60);
+    Draw("zuvu_note_rewards");
+    const auto firstClaim = [&](const char* row) {
+        engine::SceneObject* list =
+            panel->FindChild(std::string("pages/reward_page/scroll_gift/content/") + row);
+        EXPECT_NE(list, nullptr) << row;
+        if (list == nullptr || list->rectTransform()->childCount() == 0) return Box{};
+        return BoxOf(list->rectTransform()->GetChild(0)->sceneObject()->FindChild("bottom/claim"));
+    };
+    const Box free = firstClaim("low");
+    EXPECT_GT(Count(free, Orange), free.area() / 8) << "a reached free reward's claim";
+    const Box paid = firstClaim("high");
+    EXPECT_LT(Count(paid, Orange), paid.area() / 16) << "a paid reward without the paid tier";
+
+    Tap(panel->FindChild("tabs/challenge_tab"));
+    RunFrames(60);
+    Draw("zuvu_note_challenges");
+    engine::SceneObject* daily = panel->FindChild("pages/tasks_page/scroll_daily/content");
+    ASSERT_GT(daily->rectTransform()->childCount(), 0);
+    const Box go =
+        BoxOf(daily->rectTransform()->GetChild(0)->sceneObject()->FindChild("content/to_do/button"));
+    EXPECT_GT(Count(go, [](const engine::Pixel& p) { return Green(p) || Orange(p); }), go.area() / 8);
+    const Box drop = BoxOf(panel->FindChild("pages/tasks_page/water/icon"));
+    EXPECT_GT(Count(drop, [](const engine::Pixel& p) { return p.b > 150 && p.b > p.r + 40; }),
+              drop.area() / 16);
+
+    Tap(panel->FindChild("tabs/perks_tab"));
+    RunFrames(60);
+    Draw("zuvu_note_perks");
+    EXPECT_GT(Count(BoxOf(panel->FindChild("pages/perk_page/expert/value")),
+                    [](const engine::Pixel& p) { return p.g > p.r + 30 && p.g > p.b + 30; }),
+              20)
+        << "the value in green ink";
+
+    ui()->OpenPanel<MZuvuNoteExpertSalePanel>();
+    const auto offer = V::Panel<MZuvuNoteExpertSalePanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return offer && offer->isOpened(); }, 20));
+    RunFrames(60);
+    Draw("zuvu_note_offer");
+    const Box pay = BoxOf(offer->sceneobject()->FindChild("frame/pay_button"));
+    EXPECT_GT(Count(pay, Orange), pay.area() / 8);
 }
 
 }  // namespace
