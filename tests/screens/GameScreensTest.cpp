@@ -16,6 +16,8 @@
 #include "engine/ui/UI.h"
 #include "framework/core/V.h"
 #include "framework/core/VConfig.h"
+#include "game/guide/MGuideModule.h"
+#include "game/guide/panels/MGuidePanel.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MHomeScene.h"
@@ -556,3 +558,27 @@ TEST_F(GameScreensTest, TheDailyBonusSpellsItsWordAndPaysByItsCollectButton) {
 
 }  // namespace
 }  // namespace Lurix
+
+namespace Lurix {
+namespace {
+TEST_F(GameScreensTest, ScratchGuide) {
+    MGuideModule::archiveAllAtLaunch = false;
+    ASSERT_TRUE(StartFirstLevel());
+    ASSERT_TRUE(RunUntil([] { const auto p = V::Panel<MGuidePanel>(); return p && p->currentDyData && !p->entering(); }, 300));
+    RunFrames(60);
+    Draw("guide_scratch");
+    auto* v = V::Panel<MGuidePanel>()->guideView();
+    const Box hole = BoxOf(v->mask_rect->sceneObject());
+    std::cerr << "hole " << hole.x0 << "," << hole.y0 << " " << hole.x1 << "," << hole.y1 << "\n";
+    for (int y : {50, 500, 960, 1500, 1900}) { auto px = target->PixelAt(540, y); std::cerr << y << ": " << int(px.r) << "," << int(px.g) << "," << int(px.b) << "\n"; }
+    v->mask_fader->setAlpha(0);
+    Draw("guide_scratch2");
+    for (int y : {50, 500, 960, 1500, 1900}) { auto px = target->PixelAt(540, y); std::cerr << y << ": " << int(px.r) << "," << int(px.g) << "," << int(px.b) << "\n"; }
+    v->mask_fader->setAlpha(1);
+    v->mask_rect->GetComponent<MHole>()->setEnabled(false);
+    Draw("guide_scratch3");
+    for (int y : {50, 500, 960, 1500, 1900}) { auto px = target->PixelAt(540, y); std::cerr << y << ": " << int(px.r) << "," << int(px.g) << "," << int(px.b) << "\n"; }
+    std::cerr << "guide cam depth " << V::Panel<MGuidePanel>()->camera()->depth() << " gaming " << V::Panel<MGamingPanel>()->camera()->depth() << " play " << V::Panel<MPlayPanel>()->camera()->depth() << "\n";
+}
+}
+}

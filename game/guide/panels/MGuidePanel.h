@@ -131,6 +131,8 @@ class MGuidePanel : public MPanel {
     std::map<EBubbleSide, engine::Text*> _side2bubbleTextDict;
     std::vector<engine::TweenPtr> _guideInTweenerList;
     engine::TweenPtr _guideOutTweener;
+    // The flash over the hole, which leaves with its step.
+    engine::TweenPtr _flashTweener;
     MGuideDynamicData* _nextDyData = nullptr;
     bool _subscribed = false;
 };
