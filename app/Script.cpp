@@ -657,8 +657,9 @@ std::vector<std::string> ExpectedLogLines(const std::vector<ScriptStep>& steps) 
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ScriptHost host)
     : steps_(std::move(steps)), host_(std::move(host)) {
     // Made before the game starts, so that the first launch already knows.
-    Lurix::MGuideModule::archiveAllAtLaunch = std::any_of(
-        steps_.begin(), steps_.end(), [](const ScriptStep& step) { return step.kind == StepKind::TutorialDone; });
+    Lurix::MGuideModule::archiveAllAtLaunch =
+        std::any_of(steps_.begin(), steps_.end(),
+                    [](const ScriptStep& step) { return step.kind == StepKind::TutorialDone; });
 }
 
 ScriptRunner::~ScriptRunner() = default;

@@ -27,10 +27,20 @@ constexpr const char* kClone = "(Clone)";
 
 // The template of each panel number a step can name (0 and other numbers: none).
 const char* PanelTemplate(int32_t index) {
-    static const char* const kNames[] = {
-        nullptr,       "home_panel",          "task_panel",       "gaming_panel",  "first_loading_panel",
-        "other_loading_panel", "balance_win_panel", "speed_up_panel", "doredoz_panel", "mplay_panel",
-        "buy_wild_poker_panel", "lottery_panel",   "setting_panel",  "monthly_panel"};
+    static const char* const kNames[] = {nullptr,
+                                         "home_panel",
+                                         "task_panel",
+                                         "gaming_panel",
+                                         "first_loading_panel",
+                                         "other_loading_panel",
+                                         "balance_win_panel",
+                                         "speed_up_panel",
+                                         "doredoz_panel",
+                                         "mplay_panel",
+                                         "buy_wild_poker_panel",
+                                         "lottery_panel",
+                                         "setting_panel",
+                                         "monthly_panel"};
     return index > 0 && index < static_cast<int32_t>(std::size(kNames)) ? kNames[index] : nullptr;
 }
 
@@ -109,7 +119,8 @@ std::set<long long> CardsOfLevel(const std::map<std::string, Json>& tables, long
         if (layouts == level.end() || !layouts->is_array()) continue;
         for (const Json& name : *layouts) {
             const Json* layout =
-                name.is_string() ? Table(tables, kLayoutFolder + Lower(name.get<std::string>()) + ".asset") : nullptr;
+                name.is_string() ? Table(tables, kLayoutFolder + Lower(name.get<std::string>()) + ".asset")
+                                 : nullptr;
             if (layout == nullptr) continue;
             for (const Json& card : Rows(*layout)) ids.insert(card.value("pokerID", -1LL));
         }
@@ -176,7 +187,8 @@ struct RowCheck {
         int32_t index = 0;
         if (panel == nullptr || panel->empty() || !Lurix::ParseGuideInt(panel->front(), index)) return;
         const char* name = PanelTemplate(index);
-        const auto found = name ? templates.find(std::string(kPanelFolder) + name + ".prefab") : templates.end();
+        const auto found =
+            name ? templates.find(std::string(kPanelFolder) + name + ".prefab") : templates.end();
         if (found == templates.end()) {
             Fault("PanelOnTop names the panel " + panel->front() + ", which has no template");
             return;
@@ -201,7 +213,8 @@ struct RowCheck {
         // The level the card lies in is the one whose deal shows the step.
         const auto* level = row.TriggerParams(EGuideTriggerCondition::DealComplete);
         int32_t key = 0;
-        if (level == nullptr || level->empty() || !Lurix::ParseGuideInt(level->front(), key) || key < 0) return;
+        if (level == nullptr || level->empty() || !Lurix::ParseGuideInt(level->front(), key) || key < 0)
+            return;
         if (CardsOfLevel(tables, key).count(id) == 0)
             Fault("the card " + std::to_string(id) + " lies in no layout of level " + std::to_string(key));
     }

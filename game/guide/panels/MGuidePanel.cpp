@@ -183,7 +183,8 @@ void MGuidePanel::ExitGuide(bool doAnimation) {
     SetActive(_guideView->global_image, true);
     if (_guideView->tips_fader) engine::UiTweens::Fade(_guideView->tips_fader.get(), 0, kExit);
     if (_flashTweener) _flashTweener->Kill();
-    if (_guideView->fade_in_image) _flashTweener = engine::UiTweens::Fade(_guideView->fade_in_image.get(), 0, kExit);
+    if (_guideView->fade_in_image)
+        _flashTweener = engine::UiTweens::Fade(_guideView->fade_in_image.get(), 0, kExit);
     if (_guideView->mask_fader) {
         _guideOutTweener = engine::UiTweens::Fade(_guideView->mask_fader.get(), 0, kExit);
         _guideOutTweener->OnComplete([this] { ExitGuideComplete(); });
@@ -245,8 +246,9 @@ void MGuidePanel::EnterGuide(MGuideDynamicData* record) {
     if (row.offset.size() >= 2) cPoint += engine::Vector2(row.offset[0], row.offset[1]);
     // The target as drawn, in this canvas's units: a card's canvas has a scale of its own.
     const engine::Vector2 drawn = record->hightLightViewportSize();
-    const engine::Vector2 targetSize =
-        drawn.x > 0 && drawn.y > 0 ? engine::Vector2(drawn.x * w / s, drawn.y * h / s) : highlight->rect().size();
+    const engine::Vector2 targetSize = drawn.x > 0 && drawn.y > 0
+                                           ? engine::Vector2(drawn.x * w / s, drawn.y * h / s)
+                                           : highlight->rect().size();
     const engine::Vector2 size = targetSize + engine::Vector2(kHoleMargin, kHoleMargin);
 
     if (v->guide_input_image) {
@@ -267,8 +269,12 @@ void MGuidePanel::EnterGuide(MGuideDynamicData* record) {
         }
         if (v->fade_in_image) {
             v->fade_in_image->setColor(engine::Color(1, 1, 1, 0));
-            _flashTweener = engine::UiTweens::Fade(v->fade_in_image.get(), 1, kHoleIn);
+            // A flash: it lights up and goes again, so that it never hides the target.
+            engine::Image* flash = v->fade_in_image.get();
+            _flashTweener = engine::UiTweens::Fade(flash, 1, kHoleIn);
             _flashTweener->SetDelay(kFlashDelay);
+            _flashTweener->OnComplete(
+                [this, flash] { _flashTweener = engine::UiTweens::Fade(flash, 0, kFlashOut); });
         }
     }
     engine::Vector2 tip = record->clickTarget() != nullptr ? cPoint : hPoint;
