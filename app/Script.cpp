@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/device/DeviceRecord.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
@@ -25,6 +26,8 @@
 #include "framework/ui/VPanel.h"
 #include "framework/ui/VPanelMachine.h"
 #include "framework/ui/VPanelStates.h"
+#include "game/guide/MGuideModule.h"
+#include "game/guide/panels/MGuidePanel.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayPolicy.h"
 
@@ -315,6 +318,17 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         step.ticks = amount * perUnit;
         return {};
     }
+    if (word == "tutorial") {
+        step.kind = StepKind::TutorialDone;
+        if (rest != "done") return "tutorial needs the word done";
+        return {};
+    }
+    if (word == "expect-design") {
+        step.kind = StepKind::ExpectDesign;
+        if (rest.empty()) return "expect-design needs an event name";
+        step.text = rest;
+        return {};
+    }
     if (word == "screenshot") {
         step.kind = StepKind::Screenshot;
         if (rest.empty()) return "screenshot needs a file name";
@@ -362,6 +376,21 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         step.frames = kDefaultWaitFrames;
         if (!afterState.empty() && (!ParseNumber(afterState, step.frames) || step.frames < 1)) {
             return "wait-panel takes at most a whole number of frames after the state";
+        }
+        return {};
+    }
+    if (word == "wait-guide") {
+        step.kind = StepKind::WaitGuide;
+        std::string_view afterKey;
+        const std::string_view key = FirstWord(rest, afterKey);
+        step.text = key;
+        step.frames = kDefaultWaitFrames;
+        int number = 0;
+        if (key.empty() || (key != "none" && !ParseNumber(key, number))) {
+            return "wait-guide needs a step key or none, and at most a number of frames";
+        }
+        if (!afterKey.empty() && (!ParseNumber(afterKey, step.frames) || step.frames < 1)) {
+            return "wait-guide takes at most a whole number of frames after the step";
         }
         return {};
     }
@@ -489,6 +518,34 @@ ParsedScript ParseScriptFile(const std::string& path) {
     text << in.rdbuf();
     return ParseScript(text.str());
 }
+
+namespace {
+
+// The design events of the analytics stand-in's record, in the order they were sent.
+std::vector<std::string> RecordedDesignEvents() {
+    std::vector<std::string> events;
+    std::ifstream in(engine::DeviceRecord::PathOf("analytics"));
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json call = nlohmann::json::parse(line, nullptr, false);
+        if (call.is_object() && call.value("call", "") == "design" && call.contains("event") &&
+            call["event"].is_string())
+            events.push_back(call["event"].get<std::string>());
+    }
+    return events;
+}
+
+// The key of the step the tutorial overlay shows, entered and taking clicks; "none" when it
+// shows none, and what it does while a step enters or leaves.
+std::string ShownGuideStep() {
+    const auto panel = Lurix::V::Panel<Lurix::MGuidePanel>();
+    if (!panel || !panel->isOpened()) return "none";
+    if (panel->exiting()) return "a step leaving";
+    if (panel->currentDyData == nullptr) return "none";
+    const std::string key = std::to_string(panel->currentDyData->key());
+    return panel->entering() ? key + " entering" : key;
+}
+
+}  // namespace
 
 bool ScreenRect(engine::SceneObject* object, engine::Vector2& min, engine::Vector2& max) {
     engine::RectTransform* rect = object != nullptr ? object->rectTransform() : nullptr;
@@ -622,7 +679,12 @@ std::vector<std::string> ExpectedLogLines(const std::vector<ScriptStep>& steps) 
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ScriptHost host)
-    : steps_(std::move(steps)), host_(std::move(host)) {}
+    : steps_(std::move(steps)), host_(std::move(host)) {
+    // Made before the game starts, so that the first launch already knows.
+    Lurix::MGuideModule::archiveAllAtLaunch =
+        std::any_of(steps_.begin(), steps_.end(),
+                    [](const ScriptStep& step) { return step.kind == StepKind::TutorialDone; });
+}
 
 ScriptRunner::~ScriptRunner() = default;
 ScriptRunner::ScriptRunner(ScriptRunner&&) noexcept = default;
@@ -678,6 +740,9 @@ bool ScriptRunner::Advance() {
                     Fail(step, Echo(step.target) + " is " + PanelState(Lurix::V::Panel(*type).get()) +
                                    " after " + std::to_string(step.frames) + " frames, expected " +
                                    Echo(step.text));
+                } else if (step.kind == StepKind::WaitGuide) {
+                    Fail(step, "the tutorial shows " + ShownGuideStep() + " after " +
+                                   std::to_string(step.frames) + " frames, expected " + step.text);
                 } else {
                     Fail(step, "no archive module after " + std::to_string(step.frames) + " frames");
                 }
@@ -690,7 +755,8 @@ bool ScriptRunner::Advance() {
     }
     while (next_ < steps_.size()) {
         const ScriptStep& step = steps_[next_++];
-        if (step.kind == StepKind::WaitPanel || step.kind == StepKind::WaitArchive) {
+        if (step.kind == StepKind::WaitPanel || step.kind == StepKind::WaitArchive ||
+            step.kind == StepKind::WaitGuide) {
             if (step.kind == StepKind::WaitPanel) {
                 const engine::TypeInfo* type = engine::TypeInfo::Find(step.target);
                 if (type == nullptr || !type->Is(Lurix::VPanel::StaticType())) {
@@ -737,6 +803,7 @@ void ScriptRunner::Fail(const ScriptStep& step, std::string message) {
 
 bool ScriptRunner::Holds(const ScriptStep& step) const {
     if (step.kind == StepKind::WaitArchive) return Lurix::V::ArchiveModule() != nullptr;
+    if (step.kind == StepKind::WaitGuide) return ShownGuideStep() == step.text;
     const engine::TypeInfo* type = engine::TypeInfo::Find(step.target);
     return type != nullptr && PanelState(Lurix::V::Panel(*type).get()) == step.text;
 }
@@ -745,6 +812,7 @@ int ScriptRunner::Run(const ScriptStep& step) {
     switch (step.kind) {
         case StepKind::WaitPanel:
         case StepKind::WaitArchive:
+        case StepKind::WaitGuide:
         case StepKind::PlayLevel:
             // Played by Advance, frame by frame.
             return 0;
@@ -830,6 +898,21 @@ int ScriptRunner::Run(const ScriptStep& step) {
         case StepKind::Print:
             if (host_.print) host_.print(step.text);
             return 0;
+        case StepKind::TutorialDone:
+            return 0;
+        case StepKind::ExpectDesign: {
+            const std::vector<std::string> events = RecordedDesignEvents();
+            for (size_t i = designsSeen_; i < events.size(); ++i) {
+                if (events[i] != step.text) continue;
+                designsSeen_ = i + 1;
+                return 0;
+            }
+            std::string since;
+            for (size_t i = designsSeen_; i < events.size(); ++i) since += "\n  " + events[i];
+            Fail(step, "no design event " + Echo(step.text) + " was recorded after the last one expected" +
+                           (since.empty() ? std::string(" (none since)") : ", only:" + since));
+            return 0;
+        }
         case StepKind::ExpectInside: {
             engine::Vector2 min, max;
             if (!ScreenRect(engine::SceneObject::Find(step.target), min, max)) {

@@ -64,6 +64,15 @@ enum class StepKind {
     // expect-log TEXT: an error line holding TEXT is expected in the run's log; the run fails
     // after the game quits on an error line no expect-log declares, or on one that saw no line.
     ExpectLog,
+    // tutorial done: every launch of the run archives every tutorial step first, as for a player
+    // who went through the tutorial; a run without it starts as a new player meets the game.
+    TutorialDone,
+    // expect-design NAME: the analytics record holds that design event after the one the last
+    // expect-design found, so a flow checks the events and their order.
+    ExpectDesign,
+    // wait-guide KEY|none [N]: runs frames until the tutorial overlay shows that step, entered
+    // and taking clicks (none: shows no step); fails after N frames (default 600).
+    WaitGuide,
     // The steps on a level being played (ScriptPlay.h).
     ExpectShown,
     ExpectHidden,
@@ -204,6 +213,8 @@ class ScriptRunner {
     // The drag under way and the frames of movement it has made.
     const ScriptStep* dragging_ = nullptr;
     int dragMoves_ = 0;
+    // The design events of the analytics record an expect-design has passed.
+    size_t designsSeen_ = 0;
     std::optional<ScriptError> error_;
 };
 

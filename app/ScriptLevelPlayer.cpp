@@ -67,7 +67,17 @@ ScriptLevelPlayer::Progress ScriptLevelPlayer::Advance(std::string& why) {
 }
 
 ScriptLevelPlayer::Progress ScriptLevelPlayer::TapNext(MPlayGame& game, std::string& why) {
-    Lurix::MUIPoker* card = _policy.Choose(game);
+    // A person takes the card a hint lights, where it fits: the third level takes no other while
+    // its hint lights an 8.
+    Lurix::MUIPoker* card = nullptr;
+    for (const auto& lit : game.guidePokers()) {
+        auto* desk = dynamic_cast<Lurix::MUIDeskPoker*>(lit.get());
+        if (desk != nullptr && desk->onDesk() && game.CheckDeskPokerDespelAble(*desk)) {
+            card = desk;
+            break;
+        }
+    }
+    if (card == nullptr) card = _policy.Choose(game);
     if (card == nullptr) return Progress::Stuck;
     auto* view = dynamic_cast<Lurix::MPokerCardView*>(card->view().get());
     if (view == nullptr || !QueueTap(view->sceneobject())) {

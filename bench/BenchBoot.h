@@ -12,6 +12,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/world/World.h"
 #include "framework/core/V.h"
+#include "game/guide/MGuideModule.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/shell/MArchiveModule.h"
@@ -44,6 +45,8 @@ inline std::filesystem::path PrepareGameData(const std::string& name) {
     engine::Application::setPersistentDataPath(data.string());
     engine::KeyValueStore::UseMemory();
     Lurix::MHomePanel::ClearCachePanels();
+    // The benchmarks measure a player past the tutorial.
+    Lurix::MGuideModule::archiveAllAtLaunch = true;
     return data;
 }
 

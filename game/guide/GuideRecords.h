@@ -45,6 +45,9 @@ enum class EFunnelType : int32_t {
 struct GuideTarget {
     engine::Handle<engine::RectTransform> highlight;
     engine::Vector2 highlightViewportPoint{0.5f, 0.5f};
+    // The highlighted widget's extent on the screen, in viewport units (0 when no camera shows
+    // it): the hole is cut to it, whatever the scale of the canvas the widget lies on.
+    engine::Vector2 highlightViewportSize{0, 0};
     engine::Handle<engine::Button> click;
     engine::Vector2 clickViewportPoint{0.5f, 0.5f};
 };
@@ -94,6 +97,7 @@ class MGuideDynamicData : public MDynamicData, public std::enable_shared_from_th
     const GuideTarget& target() const { return _target; }
     engine::RectTransform* hightLightTarget() const;
     engine::Vector2 hightLightViewportpoint() const { return _target.highlightViewportPoint; }
+    engine::Vector2 hightLightViewportSize() const { return _target.highlightViewportSize; }
     engine::Button* clickTarget() const;
     engine::Vector2 clickTargetViewportpoint() const { return _target.clickViewportPoint; }
     int64_t lastTriggerFrame() const { return _lastTriggerFrame; }

@@ -1,5 +1,6 @@
 // Where a triggered tutorial step points: a card of the level being played, seen through the
 // board panel's camera, or a widget of the step's panel, seen through that panel's camera.
+#include <cmath>
 #include <string>
 
 #include "engine/object/RectTransform.h"
@@ -23,6 +24,16 @@ engine::Vector2 ViewportPoint(const engine::Component* widget, const VPanel* pan
     if (widget == nullptr || camera == nullptr) return {0.5f, 0.5f};
     const engine::Vector3 p = camera->WorldToViewportPoint(widget->sceneObject()->transform()->position());
     return {p.x, p.y};
+}
+
+// The widget's extent through the panel's camera, in viewport units.
+engine::Vector2 ViewportSize(engine::RectTransform* widget, const VPanel* panel) {
+    const engine::Camera* camera = panel ? panel->camera() : nullptr;
+    if (widget == nullptr || camera == nullptr) return {0, 0};
+    const auto corners = widget->GetWorldCorners();
+    const engine::Vector3 a = camera->WorldToViewportPoint(corners[0]);
+    const engine::Vector3 b = camera->WorldToViewportPoint(corners[2]);
+    return {std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 // The card's button, whose rectangle is the card's.
@@ -59,6 +70,7 @@ bool ResolveCard(const GuideRowData& row, GuideTarget& out) {
     const auto board = V::Panel<MPlayPanel>();
     out.highlight = button->sceneObject()->rectTransform();
     out.highlightViewportPoint = ViewportPoint(button, board.get());
+    out.highlightViewportSize = ViewportSize(out.highlight.get(), board.get());
     if (row.ListsComplete(EGuideCompleteCondition::TargetClick)) {
         out.click = button;
         out.clickViewportPoint = out.highlightViewportPoint;
@@ -77,6 +89,7 @@ bool ResolveWidget(const GuideRowData& row, GuideTarget& out) {
     if (highlight == nullptr || highlight->rectTransform() == nullptr) return false;
     out.highlight = highlight->rectTransform();
     out.highlightViewportPoint = ViewportPoint(highlight->rectTransform(), panel.get());
+    out.highlightViewportSize = ViewportSize(highlight->rectTransform(), panel.get());
     if (row.ListsComplete(EGuideCompleteCondition::TargetClick) && row.targetParams.size() > 1) {
         if (engine::SceneObject* click = root->FindChild(row.targetParams[1])) {
             if (auto* button = click->GetComponent<engine::Button>()) {

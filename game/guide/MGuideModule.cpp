@@ -362,6 +362,7 @@ void MGuideModule::InitAfterLaunch() {
                 r->ForceArchive();
             }
         }
+        if (archiveAllAtLaunch && !r->archive()) r->ForceArchive();
         if (!r->archive()) Index(r);
     }
     // 6, 7.

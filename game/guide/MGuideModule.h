@@ -52,6 +52,11 @@ class MGuideModule : public VModule {
     // An unarchived card-back step's count is reached: the settings dialog shows its entry.
     virtual bool IsGetSpecialItemTriggered() const;
 
+    // The next launch passes archive every step, as for a player who went through the whole
+    // tutorial: the script runner's "tutorial done" and the tests and benchmarks of other
+    // features start so, where a fresh archive would otherwise meet the first steps.
+    static inline bool archiveAllAtLaunch = false;
+
     // The registered panel of an EPanelIndex number; null for any other number.
     static std::shared_ptr<VPanel> GetPanel(int32_t index);
 

@@ -10,6 +10,7 @@
 
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
+#include "game/guide/MGuideModule.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -115,6 +116,27 @@ TEST(ScriptParseTest, WaitingStepsAndArchiveWrites) {
     EXPECT_EQ(play.steps[1].policy, "random");
     EXPECT_EQ(play.steps[1].seed, 4294967295u);
     EXPECT_EQ(play.steps[1].text, "");
+
+    const auto guide = ParseScript("wait-guide 10006 90\nwait-guide none\n");
+    ASSERT_FALSE(guide.error) << guide.error->ToString();
+    ASSERT_EQ(guide.steps.size(), 2u);
+    EXPECT_EQ(guide.steps[0].kind, StepKind::WaitGuide);
+    EXPECT_EQ(guide.steps[0].text, "10006");
+    EXPECT_EQ(guide.steps[0].frames, 90);
+    EXPECT_EQ(guide.steps[1].text, "none");
+    EXPECT_EQ(guide.steps[1].frames, 600);
+}
+
+// A run with "tutorial done" anywhere starts as a player past the tutorial, from its first launch;
+// one without it as a new player. The runner is made before the game starts.
+TEST(ScriptTutorialTest, TutorialDoneArchivesEveryStepAtEveryLaunchOfItsRun) {
+    Lurix::MGuideModule::archiveAllAtLaunch = false;
+    {
+        app::ScriptRunner done(ParseScript("wait 1\ntutorial done\n").steps, app::ScriptHost{});
+        EXPECT_TRUE(Lurix::MGuideModule::archiveAllAtLaunch);
+    }
+    app::ScriptRunner fresh(ParseScript("wait 1\n").steps, app::ScriptHost{});
+    EXPECT_FALSE(Lurix::MGuideModule::archiveAllAtLaunch);
 }
 
 TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
@@ -175,6 +197,12 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
         {"pick-card best\n", 1, "pick-card needs fit, unfit or grass"},
         {"tap-card\n", 1, "tap-card needs picked, stock, hand"},
         {"tap-card -3\n", 1, "tap-card needs picked, stock, hand"},
+        {"tutorial\n", 1, "tutorial needs the word done"},
+        {"tutorial skipped\n", 1, "tutorial needs the word done"},
+        {"wait-guide\n", 1, "wait-guide needs a step key or none"},
+        {"wait-guide soon\n", 1, "wait-guide needs a step key or none"},
+        {"wait-guide 10001 later\n", 1, "wait-guide takes at most a whole number"},
+        {"expect-design\n", 1, "expect-design needs an event name"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseScript(c.text);

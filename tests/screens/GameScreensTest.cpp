@@ -20,6 +20,8 @@
 #include "game/events/panels/MMonthlyPanel.h"
 #include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
 #include "game/farmnote/panels/MZuvuNotePanel.h"
+#include "game/guide/MGuideModule.h"
+#include "game/guide/panels/MGuidePanel.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MHomeScene.h"
@@ -676,6 +678,43 @@ TEST_F(GameScreensTest, ThePassTabsAndItsOfferAsAPlayerSeesThem) {
     Draw("zuvu_note_offer");
     const Box pay = BoxOf(offer->sceneobject()->FindChild("frame/pay_button"));
     EXPECT_GT(Count(pay, Orange), pay.area() / 8);
+}
+
+// A new player's first tutorial step over the dealt board: the dim darkens the board around the
+// hole, the hand card inside it shows as it is, and the bubble beside it holds its text.
+TEST_F(GameScreensTest, TheTutorialsFirstStepDimsTheBoardAroundItsHole) {
+    MGuideModule::archiveAllAtLaunch = false;
+    ASSERT_TRUE(StartFirstLevel());
+    const auto guide = V::Panel<MGuidePanel>();
+    ASSERT_TRUE(RunUntil([&] { return guide && guide->currentDyData && !guide->entering(); }, 300));
+    ASSERT_EQ(guide->currentDyData->key(), 10001);
+    RunFrames(60);
+    Draw("tutorial_first_step");
+    MGuideView* v = guide->guideView();
+    const Box hole = BoxOf(v->mask_rect->sceneObject());
+    const Box hand = BoxOf(guide->currentDyData->hightLightTarget()->sceneObject());
+    EXPECT_TRUE(hole.x0 <= hand.x0 && hole.y0 <= hand.y0 && hole.x1 >= hand.x1 && hole.y1 >= hand.y1)
+        << "the hole takes in the whole hand card";
+    EXPECT_GT(Count(hand, Paper), hand.area() / 16) << "the hand card is clear inside the hole";
+    const Box bubble = BoxOf(v->top_bubble_rect->sceneObject());
+    EXPECT_LT(bubble.y1, hand.y0 + 10) << "the bubble stands above the card";
+    EXPECT_GT(Count(bubble, Paper), bubble.area() / 16);
+    EXPECT_GT(Count(bubble, DarkInk), 20) << "its text has ink";
+    // The board outside the hole, with the dim and without it.
+    const Box board{0, 0, target->width(), hole.y0 - 200};
+    const auto brightness = [&](const Box& box) {
+        long sum = 0;
+        for (int y = box.y0; y < box.y1; y += 8)
+            for (int x = box.x0; x < box.x1; x += 8) {
+                const engine::Pixel p = target->PixelAt(x, y);
+                sum += p.r + p.g + p.b;
+            }
+        return sum;
+    };
+    const long dimmed = brightness(board);
+    v->mask_fader->setAlpha(0);
+    Draw("tutorial_first_step_undimmed");
+    EXPECT_LT(dimmed * 10, brightness(board) * 7) << "the dim darkens the board by half";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 # level is entered by ticket, which flies to the play button; the player leaves it, stays once,
 # then quits, and the loss sends the ladder back to the group's first level.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5},{"_key":10007,"_num":2}]

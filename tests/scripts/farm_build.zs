@@ -3,6 +3,7 @@
 # a trip to farm 10002 and back by the arrow with the construction still under way, the clock past
 # its time, the finish, and the next step asked for. Task 102502 was done before, so the arrow shows.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":10}]

@@ -3,6 +3,7 @@
 # turning the row into the chain's next step, the product pop-up of the crop it unlocked, and the
 # harvest dialog collecting the first harvest. The first step of the chain was done before.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 # The hand-made archive names no task that raised the farmhouse: the game mends its level.
 expect-log 根据任务同步建筑等级,buildKey=20001

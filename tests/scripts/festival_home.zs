@@ -2,6 +2,7 @@
 # cycle with the first chapter's missions, and the home screen shows its icon (the Monthly event,
 # switched off, shows none).
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 12
 # Offered the seven-day login before: the launch's pop-ups leave the home screen up.

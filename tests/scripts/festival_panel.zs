@@ -6,6 +6,7 @@
 # brings the level tab with the new chapter; the exit leads home; and when the week runs out with
 # the panel open it leaves for home once, where the Monthly challenge takes the Festival's place.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 12
 set-archive _sevenDayLoginIsOpend = true

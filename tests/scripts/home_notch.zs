@@ -1,6 +1,7 @@
 # The home screen on a phone with a notch (1080 x 2340, 132 pixels unsafe at the top and 63 at the
 # bottom): the top bars and the Play button stand inside the safe area, the counters apart.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
 wait-panel Lurix.MFirstLoadingPanel opened

@@ -1,6 +1,7 @@
 # A returning player's home screen: the archive's coins, stars and level, the task, play and
 # settings buttons each opening their screen, and the back key asking to quit.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
 wait-panel Lurix.MFirstLoadingPanel opened

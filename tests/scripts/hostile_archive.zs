@@ -2,6 +2,7 @@
 # negative star count, a piggy payout that would wrap round. Each is set back into range as it is
 # read, and the home screen shows sane counters and a level that Play starts.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
 set-archive _itemDataList = [{"_key":10001,"_num":2147483647},{"_key":10002,"_num":-50},{"_key":10007,"_num":3}]

@@ -3,6 +3,7 @@
 # shows the pause overlay, a tap brings the board back; the menu's exit asks, continue returns,
 # quit goes home with the leave penalty counted.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 3
 set-archive _constantFail = 0

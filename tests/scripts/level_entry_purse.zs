@@ -2,6 +2,7 @@
 # both, the shortage sale comes first; once it has been shown the entry video pays a ticket; and
 # with the video not on offer the shop opens in place of the dialog.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 3
 set-archive _itemDataList = [{"_key":10001,"_num":100},{"_key":10007,"_num":0}]

@@ -3,6 +3,7 @@
 # and goes to the discard pile, a new hand card comes, the grass card stays for its second play;
 # the wild card costs 100 coins; the undo button (50 coins at power 1.25, 60 after the rounding to tens) sends the new card back and brings the eaten one out of the grass.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 8
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5}]

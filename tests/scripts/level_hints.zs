@@ -2,6 +2,7 @@
 # the top stock card when none fits; a draw ends the hint and the stock fan closes up, so each
 # stock card lies in its slot after every draw.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 2
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5}]

@@ -3,6 +3,7 @@
 # the failure; its retry pays with a ticket (one flies to the button) into the same level dealt
 # anew, and after a second loss, with no ticket left, with the level's price in coins.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 3
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5},{"_key":10007,"_num":2}]

@@ -4,6 +4,7 @@
 # panel takes the home screen's place. A box costs the key and pays the cycle's first row (100
 # coins), and the panel closes itself once no key is left; the next pop-up follows.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 30
 set-archive _sevenDayLoginIsOpend = true

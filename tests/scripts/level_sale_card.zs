@@ -3,6 +3,7 @@
 # card plays on any hand card and its picture flies into the drawer), and the won level makes the
 # sale the pending special sale; nothing else of the purse moves but the level's own grants.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 22
 # Past the seven-day unlock: a player whose login cycle has not begun is offered nothing, so the

@@ -2,6 +2,7 @@
 # 100 coins go at the press, the card flies into the hand, and once it lands the hand is wild, so
 # the picked card is taken.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5}]

@@ -4,6 +4,7 @@
 # the double-coins video pays the level's coins a second time, and the continue tap sends the star
 # home, where the ladder has moved on.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 2
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5}]

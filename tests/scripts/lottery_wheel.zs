@@ -3,6 +3,7 @@
 # seconds to the slot the sequence pays (group 1 starts on 300 coins), the prize pop-up shows,
 # and the archive holds the coins and no ticket. Without a ticket the grey button turns the wheel
 # to its help side; back returns, and the close button leads home.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 11
 # Offered the seven-day login before: the launch's pop-ups leave the home screen up.

@@ -3,6 +3,7 @@
 # the refill countdown, and opens the board; the leave dialog's quit brings the panel back with
 # the refill box shown.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 12
 set-archive _sevenDayLoginIsOpend = true

@@ -1,6 +1,7 @@
 # A returning player: the Play button once the launch is through, the home screen, the exit
 # dialog on the back key, and back to the farm.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 2
 wait-panel Lurix.MFirstLoadingPanel opened

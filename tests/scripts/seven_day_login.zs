@@ -2,6 +2,7 @@
 # seven-day panel, day 1 is due and days 2 to 7 are locked; the claim button pays day 1's coins
 # (saved in the archive) and the claimed day shows its label; the close button leaves for home.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 12
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5}]

@@ -3,6 +3,7 @@
 # regained through the rewarded video; after the seventh day the next launch's offer starts the
 # other group's cycle, its day 1 due and the rest locked.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 12
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5}]

@@ -4,6 +4,7 @@
 # turns it five times and one box shows the sums; without a ticket the one-spin is bought through
 # the store's dialog and turns once, adding no ticket. The draws follow the game's seeded random.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 # The wheel runs on Fridays, Saturdays and Sundays: whatever day the run starts, go to Friday.
 clock to friday 12

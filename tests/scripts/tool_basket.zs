@@ -2,6 +2,7 @@
 # last seen, so the home screen shows its information panel (the bar moves to the new level, the
 # arrow over the third basket). Its help page returns to it, OK leads to the level entry dialog,
 # which shows the basket's strip, and the level starts with the basket's tools.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 11
 # Offered the seven-day login before: the launch's pop-ups leave the home screen up.

@@ -2,6 +2,7 @@
 # letter's 500 coins. The tap marks the version and grants the coins at once, before they fly, so
 # quitting during the flight can neither lose them nor bring the letter back.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
 set-archive firstEnterGamingSceneVersionName = "1.0.0"

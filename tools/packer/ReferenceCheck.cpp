@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "tools/packer/GuideCheck.h"
+
 namespace zuvu_tools {
 
 namespace {
@@ -357,6 +359,7 @@ std::vector<std::string> CheckReferences(const ReferenceContent& content) {
     CheckSpriteColumns(content, atlases, faults);
     CheckEventRowSprites(content, atlases, faults);
     CheckTextRows(content, faults);
+    for (auto& fault : CheckGuide(content.tables, content.templates)) faults.push_back(std::move(fault));
     return faults;
 }
 

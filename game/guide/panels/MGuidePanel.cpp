@@ -182,6 +182,9 @@ void MGuidePanel::ExitGuide(bool doAnimation) {
     if (exiting() || !_guideView) return;
     SetActive(_guideView->global_image, true);
     if (_guideView->tips_fader) engine::UiTweens::Fade(_guideView->tips_fader.get(), 0, kExit);
+    if (_flashTweener) _flashTweener->Kill();
+    if (_guideView->fade_in_image)
+        _flashTweener = engine::UiTweens::Fade(_guideView->fade_in_image.get(), 0, kExit);
     if (_guideView->mask_fader) {
         _guideOutTweener = engine::UiTweens::Fade(_guideView->mask_fader.get(), 0, kExit);
         _guideOutTweener->OnComplete([this] { ExitGuideComplete(); });
@@ -197,6 +200,9 @@ void MGuidePanel::ExitGuideComplete() {
         SetActive(_guideView->guide_input_image, false);
         SetActive(_guideView->global_image, false);
         if (_guideView->tips_fader) _guideView->tips_fader->setAlpha(0);
+        if (_flashTweener) _flashTweener->Kill();
+        _flashTweener = nullptr;
+        if (_guideView->fade_in_image) _guideView->fade_in_image->setColor(engine::Color(1, 1, 1, 0));
         SetActive(_guideView->mask_rect, false);
         SetActive(_guideView->tips_rect, false);
     }
@@ -238,7 +244,12 @@ void MGuidePanel::EnterGuide(MGuideDynamicData* record) {
     const engine::Vector2 hPoint = toCanvas(record->hightLightViewportpoint());
     engine::Vector2 cPoint = toCanvas(record->clickTargetViewportpoint());
     if (row.offset.size() >= 2) cPoint += engine::Vector2(row.offset[0], row.offset[1]);
-    const engine::Vector2 size = highlight->rect().size() + engine::Vector2(kHoleMargin, kHoleMargin);
+    // The target as drawn, in this canvas's units: a card's canvas has a scale of its own.
+    const engine::Vector2 drawn = record->hightLightViewportSize();
+    const engine::Vector2 targetSize = drawn.x > 0 && drawn.y > 0
+                                           ? engine::Vector2(drawn.x * w / s, drawn.y * h / s)
+                                           : highlight->rect().size();
+    const engine::Vector2 size = targetSize + engine::Vector2(kHoleMargin, kHoleMargin);
 
     if (v->guide_input_image) {
         engine::RectTransform* catcher = v->guide_input_image->sceneObject()->rectTransform();
@@ -251,10 +262,19 @@ void MGuidePanel::EnterGuide(MGuideDynamicData* record) {
         auto grow = engine::Tweens::SizeDelta(v->mask_rect.get(), size, kHoleIn);
         grow->SetEase(engine::Ease::OutCirc);
         _guideInTweenerList.push_back(grow);
-        if (v->fade_in_rect) v->fade_in_rect->setSizeDelta(size);
+        // The flash lies over the hole, so that it lights the target and goes with the step.
+        if (v->fade_in_rect) {
+            v->fade_in_rect->setSizeDelta(size);
+            v->fade_in_rect->setAnchoredPosition(hPoint);
+        }
         if (v->fade_in_image) {
             v->fade_in_image->setColor(engine::Color(1, 1, 1, 0));
-            engine::UiTweens::Fade(v->fade_in_image.get(), 1, kHoleIn)->SetDelay(kFlashDelay);
+            // A flash: it lights up and goes again, so that it never hides the target.
+            engine::Image* flash = v->fade_in_image.get();
+            _flashTweener = engine::UiTweens::Fade(flash, 1, kHoleIn);
+            _flashTweener->SetDelay(kFlashDelay);
+            _flashTweener->OnComplete(
+                [this, flash] { _flashTweener = engine::UiTweens::Fade(flash, 0, kFlashOut); });
         }
     }
     engine::Vector2 tip = record->clickTarget() != nullptr ? cPoint : hPoint;

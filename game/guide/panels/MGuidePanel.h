@@ -84,6 +84,7 @@ class MGuidePanel : public MPanel {
     static constexpr float kTipIn = 0.2f;
     static constexpr float kExit = 0.2f;
     static constexpr float kFlashDelay = 0.35f;
+    static constexpr float kFlashOut = 0.3f;
     static constexpr float kHoleMargin = 30;
     static constexpr int32_t kHandStep = 10006;
     // A level's first half second of play takes no tutorial clicks.
@@ -131,6 +132,8 @@ class MGuidePanel : public MPanel {
     std::map<EBubbleSide, engine::Text*> _side2bubbleTextDict;
     std::vector<engine::TweenPtr> _guideInTweenerList;
     engine::TweenPtr _guideOutTweener;
+    // The flash over the hole, which leaves with its step.
+    engine::TweenPtr _flashTweener;
     MGuideDynamicData* _nextDyData = nullptr;
     bool _subscribed = false;
 };

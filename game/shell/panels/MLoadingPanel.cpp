@@ -132,6 +132,9 @@ void MLoadingPanel::GoHome() {
     if (engine::Camera* camera = HomeCamera()) camera->setEnabled(true);
     // Back over the farm, its markers with it (the panel keeps them while it is closed).
     if (ui && MScene::Current<MHomeScene>() != nullptr) ui->OpenPanel<MSceneTipsPanel>(true);
+    // The farm is shown again after a level, as if it started anew: the tutorial's design events
+    // of entering it are sent here too.
+    if (auto* farm = MScene::Current<MHomeScene>()) farm->GuideDesignEvent();
     const auto levels = V::Module<MLevelModule>();
     if (levels && IsSideLadder(levels->e_level)) levels->JudgeLevelMode();
     if (_closeCall) _closeCall->Kill();

@@ -343,6 +343,22 @@ TEST_F(GuideTest, WithEveryStepArchivedNothingRemainsInGuide) {
     TearDownGuide();
 }
 
+// A run that starts as a player past the tutorial archives every step, new or saved, at launch.
+TEST_F(GuideTest, APlayerPastTheTutorialHasEveryStepArchivedAtLaunch) {
+    LoadGuide({Row{10001, {1}, {{"1"}}}, Row{10002, {2}, {{"10001"}}, {1}, {{}}, {3}, {{"10001"}}}});
+    LaunchGuide();
+    ASSERT_TRUE(guide->inGuide());
+    TearDownGuide();
+    MGuideModule::archiveAllAtLaunch = true;
+    LaunchGuide();
+    MGuideModule::archiveAllAtLaunch = false;
+    EXPECT_TRUE(Record(10001)->archive());
+    EXPECT_TRUE(Record(10002)->archive());
+    EXPECT_FALSE(guide->inGuide());
+    EXPECT_TRUE(guide->TriggerList(EGuideTriggerCondition::DealComplete).empty());
+    TearDownGuide();
+}
+
 // --- the handlers ---
 
 TEST_F(GuideTest, KeyMatchingTakesEmptyListsMinusOneAndTheEventsKey) {

@@ -8,6 +8,7 @@
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
 #include "framework/resources/VSceneModule.h"
+#include "game/guide/MGuideModule.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/HalcySDKUtil.h"
@@ -40,6 +41,8 @@ void GameTest::SetUp() {
     engine::Application::setStreamingAssetsPath(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets");
     ResetProcessState();
     MUIModule::ResetPathPrefixes();
+    // The features tested here are met by a player past the tutorial; its own tests clear this.
+    MGuideModule::archiveAllAtLaunch = true;
 }
 
 void GameTest::TearDown() {
@@ -47,6 +50,7 @@ void GameTest::TearDown() {
     engine::DeviceBridge::Reset();
     engine::Physics::Reset();
     ResetProcessState();
+    MGuideModule::archiveAllAtLaunch = false;
 }
 
 void GameTest::StartEntry(int32_t nextLevel) {

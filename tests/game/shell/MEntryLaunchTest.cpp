@@ -215,6 +215,8 @@ TEST_F(MEntryLaunchTest, TheHomePathStartsTheServicesInOrder) {
 
 TEST_F(MEntryLaunchTest, ThePendingTutorialOpensFirstAndTheSceneFollows) {
     TutorialGuide::pending = true;
+    // A player in the tutorial: its steps of level 3 are not archived yet.
+    MGuideModule::archiveAllAtLaunch = false;
     engine::KeyValueStore::SetString(VArchiveModule::kArchiveKey, R"({"_nextLevel": 3})");
     BootSteps();
     // No first-level design event past level 1, only the farm's own for level 3; the fetch ran before

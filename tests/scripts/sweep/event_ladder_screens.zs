@@ -4,6 +4,7 @@
 # is granted), the levels tab with the grand prize's preview and the first group's gift, and the
 # close button back home.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5},{"_key":10007,"_num":2}]

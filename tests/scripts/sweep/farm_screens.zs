@@ -2,6 +2,7 @@
 # opens from its button and its close button closes it, the task's start spends its stars once,
 # and the speed-up panel opened from the started task closes on its own close button.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 # The hand-made archive names no task that raised the farmhouse: the game mends its level.
 expect-log 根据任务同步建筑等级,buildKey=20001

@@ -2,6 +2,7 @@
 # information panel the launch offers), then the lottery wheel's help button, its help side's back
 # button and its close button back to the home screen.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 11
 set-archive _sevenDayLoginIsOpend = true

@@ -2,6 +2,7 @@
 # card backs each open from their button and close on their own close button, and the card back
 # panel's picture holds no white box where a sprite should be.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
 wait-panel Lurix.MFirstLoadingPanel opened

@@ -1,6 +1,7 @@
 # The shop from the home screen, pressed where it is drawn: it opens from the coin counter, shows its
 # rows without a white box, and closes on its close button with nothing spent.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
+tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 5
 wait-panel Lurix.MFirstLoadingPanel opened
