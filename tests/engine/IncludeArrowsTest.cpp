@@ -1,5 +1,5 @@
 // Every #include of app/, game/, framework/, engine/ and tools/ points down: the layers
-// (app → game → framework → engine, tools → framework → engine) and, inside engine/, the table of
+// (app → game → framework → engine, tools → game → framework → engine) and, inside engine/, the table of
 // engine/README.md.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ const std::map<std::string, std::set<std::string>> kLayers = {
     {"framework", {"engine"}},
     {"game", {"framework", "engine"}},
     {"app", {"game", "framework", "engine"}},
-    {"tools", {"framework", "engine"}},
+    // The packer links the game and checks content by the game's own row rules (the Guide table's).
+    {"tools", {"game", "framework", "engine"}},
 };
 
 struct Include {
@@ -129,7 +130,7 @@ std::vector<std::string> Violations(const std::vector<Include>& includes, const 
         if (from != to && !kLayers.at(from).contains(to)) {
             out.push_back(
                 where + from + " includes " + inc.target +
-                ": arrows point down (app → game → framework → engine, tools → framework → engine)");
+                ": arrows point down (app → game → framework → engine, tools → game → framework → engine)");
             continue;
         }
         if (from != "engine" || to != "engine") continue;
@@ -215,7 +216,8 @@ TEST(IncludeArrowsTest, TheCheckFindsArrowsAgainstTheTable) {
         {{"engine/core/Log.cpp", 1, "framework/core/V.h"}, false},
         {{"framework/core/V.cpp", 1, "game/shell/MEntry.h"}, false},
         {{"game/shell/MEntry.cpp", 1, "app/Script.h"}, false},
-        {{"tools/packer/Packer.cpp", 1, "game/shell/MEntry.h"}, false},
+        {{"tools/packer/Packer.cpp", 1, "app/Script.h"}, false},
+        {{"tools/packer/GuideCheck.cpp", 1, "game/guide/tables/GuideSheetData.h"}, true},
         {{"app/main.cpp", 1, "engine/world/World.h"}, true},
         {{"game/shell/MEntry.cpp", 1, "nlohmann/json.hpp"}, true},
     };

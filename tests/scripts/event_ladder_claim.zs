@@ -7,6 +7,7 @@
 # event's end the ladder closes by itself, home opens and its event icon is gone.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
+tutorial done
 set-archive _nextLevel = 5
 set-archive _itemDataList = [{"_key":10001,"_num":5000},{"_key":10002,"_num":5},{"_key":10007,"_num":2}]
 wait-panel Lurix.MFirstLoadingPanel opened

@@ -6,6 +6,7 @@
 # shows and grants nothing.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
+tutorial done
 set-archive _nextLevel = 5
 set-archive _eABTestTag = 1
 set-archive _aBTestBatch = 1

@@ -6,6 +6,7 @@
 # its description, and a tap on that turns it back.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
+tutorial done
 set-archive _nextLevel = 12
 set-archive _sevenDayLoginIsOpend = true
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5},{"_key":10007,"_num":2}]

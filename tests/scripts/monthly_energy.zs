@@ -8,6 +8,7 @@
 # with the shop tab open the panel goes back to its level tab with the new month's energy.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
+tutorial done
 set-archive _nextLevel = 12
 set-archive _sevenDayLoginIsOpend = true
 # The Festival's week ran long ago: the Monthly event is the one on.

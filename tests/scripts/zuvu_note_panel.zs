@@ -10,6 +10,7 @@
 # the season's end the open pass closes and home opens.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
+tutorial done
 # The season runs from 28 December 2026 for 28 days: the run sets its clock inside it.
 clock to 2026-12-30 12
 set-archive _nextLevel = 12

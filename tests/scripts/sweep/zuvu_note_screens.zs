@@ -5,6 +5,7 @@
 # entry dialog); and the pass's close button (home).
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 expect-log Tallbeam_Intestitial_Failed
+tutorial done
 # The season runs from 28 December 2026 for 28 days: the run sets its clock inside it.
 clock to 2026-12-30 12
 set-archive _nextLevel = 12
