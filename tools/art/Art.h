@@ -80,6 +80,8 @@ void AddCardBacks(AtlasSheet& sheet);
 
 // The Item table's pictures: at 96 pixels under their names, at 48 under "<name>_small".
 void AddItemPictures(AtlasSheet& sheet, const Fonts& fonts, bool big, bool small);
+// The big picture of one item by its sprite name.
+void AddItemPicture(AtlasSheet& sheet, const Fonts& fonts, const std::string& name);
 std::set<std::string> ItemPictureNames(bool big, bool small);
 
 struct SheetMaker {

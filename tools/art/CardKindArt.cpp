@@ -175,6 +175,7 @@ void AddCardKinds(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("10004", ItemIcon(fonts, "+5", kGreen, kGreenDark));
     sheet.Add("10005", ItemIcon(fonts, "<", kBlue, kBlueDark));
     sheet.Add("10007", ItemIcon(fonts, "T", kRed, kRedDark));
+    sheet.Add("10008", ItemIcon(fonts, "K", kGold, kGoldDark));
     sheet.Add("2001", CardsIcon(fonts));
     sheet.Add("2002", SaleIcon(fonts));
     sheet.Add("2003", PiggyIcon(fonts));
@@ -199,6 +200,7 @@ std::set<std::string> CardKindNames() {
             "10004",
             "10005",
             "10007",
+            "10008",
             "2001",
             "2002",
             "2003",

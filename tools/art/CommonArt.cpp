@@ -126,13 +126,14 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("particle_star", glint);
     // The reward and purchase boxes of its screens show the items small.
     AddItemPictures(sheet, fonts, false, true);
-    // The in-play drawer's sale card shows the sale's tag.
+    // The in-play drawer's sale card shows the sale's tag, its key card the key.
     sheet.Add("img_offer", OfferIcon(fonts));
+    AddItemPicture(sheet, fonts, "icon_level_key");
 }
 
 std::set<std::string> CommonNames() {
     std::set<std::string> names = {"panel_frame",     "button_green",  "progress_bg", "progress_fill",
-                                   "windmill_blades", "particle_star", "img_offer"};
+                                   "windmill_blades", "particle_star", "img_offer",   "icon_level_key"};
     names.merge(ItemPictureNames(false, true));
     return names;
 }

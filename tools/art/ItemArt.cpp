@@ -61,6 +61,12 @@ void AddItemPictures(AtlasSheet& sheet, const Fonts& fonts, bool big, bool small
     }
 }
 
+void AddItemPicture(AtlasSheet& sheet, const Fonts& fonts, const std::string& name) {
+    for (const ItemPicture& item : kItems) {
+        if (name == item.name) sheet.Add(item.name, Badge(fonts, item, 96));
+    }
+}
+
 std::set<std::string> ItemPictureNames(bool big, bool small) {
     std::set<std::string> names;
     for (const ItemPicture& item : kItems) {
