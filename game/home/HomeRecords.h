@@ -91,6 +91,9 @@ class MBuildingDynamicData : public MDynamicData, public std::enable_shared_from
     int32_t costStars() const { return _costStars; }
     // The running construction may be finished now.
     bool IsFinishable() const;
+    // The finish time has come, in real time (a daylight-saving change in between neither brings
+    // it an hour early nor late); true for a record with no finish time.
+    bool FinishTimeReached() const;
 
     // Stores a pending construction; ignored while one runs.
     void RequestBuild(int32_t triggerTaskKey, float costSeconds, int32_t costStars);

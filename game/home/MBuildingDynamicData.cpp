@@ -57,7 +57,11 @@ int64_t MBuildingDynamicData::passTime() const {
 }
 
 bool MBuildingDynamicData::IsFinishable() const {
-    return _buildDTTicks > 0 && (_speedUp || RealTicks(_waitClickFinishDTTick, NowTicks()) >= 0);
+    return _buildDTTicks > 0 && (_speedUp || FinishTimeReached());
+}
+
+bool MBuildingDynamicData::FinishTimeReached() const {
+    return RealTicks(_waitClickFinishDTTick, NowTicks()) >= 0;
 }
 
 void MBuildingDynamicData::RequestBuild(int32_t triggerTaskKey, float costSeconds, int32_t costStars) {
@@ -95,8 +99,7 @@ void MBuildingDynamicData::StartConstruction(bool takeStars) {
 }
 
 bool MBuildingDynamicData::SpeedUp() {
-    if (_speedUp || _buildDTTicks <= 0 || _waitClickFinishDTTick == _buildDTTicks ||
-        RealTicks(_waitClickFinishDTTick, NowTicks()) >= 0)
+    if (_speedUp || _buildDTTicks <= 0 || _waitClickFinishDTTick == _buildDTTicks || FinishTimeReached())
         return false;
     _speedUp = true;
     onBuildSpeedUp(weak_from_this().lock());

@@ -69,8 +69,7 @@ MBuildingTipsComponent::MBuildingTipsComponent(const std::shared_ptr<MBuilding>&
     }
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (_buildingData && _buildingData->inBuild()) {
-        const bool due =
-            archive && archive->currentLocalDT().ticks() >= _buildingData->waitClickFinishDT().ticks();
+        const bool due = archive && _buildingData->FinishTimeReached();
         if (due || _buildingData->speedUp()) {
             Change2WaitClickFinish();
         } else {

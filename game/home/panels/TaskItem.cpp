@@ -150,7 +150,7 @@ void TaskItem::RefreshStatus() {
             if (bar) bar->SetValueWithoutNotify(0);
             if (_view) MDialogTools::SetText(_view->time_text, TaskTimeText::Total(times));
             setCurrentStatus(TaskItemStatus::HaveNotStart);
-        } else if (_buildingData->speedUp() || _buildingData->waitClickFinishDT().ticks() <= NowTicks()) {
+        } else if (_buildingData->speedUp() || _buildingData->FinishTimeReached()) {
             if (bar) {
                 bar->SetValueWithoutNotify(1);
                 bar->sceneObject()->SetActive(false);
@@ -233,7 +233,8 @@ void TaskItem::Step() {
         const int64_t start = _buildingData->buildDT().ticks();
         const int64_t end = _buildingData->waitClickFinishDT().ticks();
         const auto tasks = V::Module<MTaskModule>();
-        if ((start != 0 || end != 0) && end <= NowTicks() && _isAdditionTask && _current_data->times > 0) {
+        if ((start != 0 || end != 0) && _buildingData->FinishTimeReached() && _isAdditionTask &&
+            _current_data->times > 0) {
             setCurrentStatus(TaskItemStatus::Complete);
         } else if (start == 0 && end == 0) {
             setCurrentStatus(tasks && tasks->IsTaskFinish(_current_data->key) ? TaskItemStatus::Over
