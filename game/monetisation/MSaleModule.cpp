@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/time/LocalZone.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
 #include "game/monetisation/MonetisationRecords.h"
@@ -195,6 +196,19 @@ bool MSaleModule::RemoveRunning(MArchiveModule& archive, int32_t key, bool notif
         archive._currentCountDownSaleList = running;
     }
     return found;
+}
+
+engine::DateTime MSaleModule::CloseTime(engine::DateTime now, int64_t minutes) {
+    return engine::LocalZone::AddTicks(now, minutes * engine::DateTime::TicksPerMinute);
+}
+
+int64_t MSaleModule::SecondsLeft(int64_t closeTicks, engine::DateTime now) {
+    return engine::LocalZone::TicksBetween(now, engine::DateTime(closeTicks)) /
+           engine::DateTime::TicksPerSecond;
+}
+
+bool MSaleModule::Closed(int64_t closeTicks, engine::DateTime now) {
+    return engine::LocalZone::TicksBetween(now, engine::DateTime(closeTicks)) <= 0;
 }
 
 std::string MSaleModule::EventName(int32_t key, const char* word) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/Time.h"
 #include "framework/core/VModule.h"
 
 namespace Lurix {
@@ -62,6 +63,13 @@ class MSaleModule : public VModule {
     // The crossed-out former price: price / (1 - discount / 100), rounded half up; a discount of
     // 100 or more has no former price and gives the price itself.
     static int64_t FormerPrice(float price, int32_t discount);
+    // An offer's close time, the row's minutes of real time after a local wall time (a daylight
+    // saving change in between neither shortens nor lengthens it).
+    static engine::DateTime CloseTime(engine::DateTime now, int64_t minutes);
+    // Real seconds from now to an offer's close time (negative once it has passed).
+    static int64_t SecondsLeft(int64_t closeTicks, engine::DateTime now);
+    // Whether an offer's close time has come.
+    static bool Closed(int64_t closeTicks, engine::DateTime now);
 
   private:
     std::shared_ptr<SaleRowData> SaleLimite();

@@ -161,9 +161,10 @@ void MHomePanel::DoStart() {
             engine::Event<EItem, int32_t, int32_t>::Handler::Bind(this, &MHomePanel::OnItemChange);
         // Offers whose time is up leave the running list.
         SaleCountDownStructList running = archive->CurrentCountDownSaleList();
-        const int64_t now = archive->currentLocalDT().ticks();
-        std::erase_if(running.list,
-                      [now](const SaleCountDownStruct& sale) { return sale.closeTimeTicks <= now; });
+        const engine::DateTime now = archive->currentLocalDT();
+        std::erase_if(running.list, [now](const SaleCountDownStruct& sale) {
+            return MSaleModule::Closed(sale.closeTimeTicks, now);
+        });
         archive->setCurrentCountDownSaleList(running);
     }
     if (const auto ui = V::UIModule()) {
@@ -548,7 +549,8 @@ void MHomePanel::OnSpecialSaleBtnClick() {
     if (!archive) return;
     // Without a running offer there is nothing to show; its row is what the panel needs.
     const SaleCountDownStruct running = archive->CurrentCountDownSpecialSale();
-    if (running.closeTimeTicks <= archive->currentLocalDT().ticks() || running.data.empty()) return;
+    if (MSaleModule::Closed(running.closeTimeTicks, archive->currentLocalDT()) || running.data.empty())
+        return;
     const bool added = AddCachePanel(
         CachePanel(kSpecialSaleIndex,
                    [running] {

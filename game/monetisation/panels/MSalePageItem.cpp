@@ -35,9 +35,9 @@ bool FestivalOpen() {
     return festival && festival->festivalIsOpen();
 }
 
-int64_t Now() {
+engine::DateTime Now() {
     const auto archive = V::ArchiveModule<MArchiveModule>();
-    return archive ? archive->currentLocalDT().ticks() : 0;
+    return archive ? archive->currentLocalDT() : engine::DateTime(0);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void MSalePageItem::FillSlot(engine::Image* icon, engine::Text* label, const std
 }
 
 int64_t MSalePageItem::Remaining() const {
-    return (_close_time - Now()) / engine::DateTime::TicksPerSecond;
+    return MSaleModule::SecondsLeft(_close_time, Now());
 }
 
 void MSalePageItem::Fill() {
@@ -252,7 +252,7 @@ void MSalePageItem::Fill() {
 void MSalePageItem::DoUpdate() {
     MPoolUIComponent::DoUpdate();
     if (!_cur_data || engine::Time::frameCount() % kCheckFrames != 0) return;
-    if (Now() >= _close_time) {
+    if (MSaleModule::Closed(_close_time, Now())) {
         if (const auto archive = V::ArchiveModule<MArchiveModule>())
             MSaleModule::RemoveRunning(*archive, _cur_data->key, true);
         return;
@@ -260,7 +260,7 @@ void MSalePageItem::DoUpdate() {
     if (!_view) return;
     const int64_t left = Remaining();
     SaleUi::SetText(_view->time_text, "<font=\"english\">" + SaleUi::ClockText(left) + "</font>");
-    const int64_t span = (_close_time - _begin_time) / engine::DateTime::TicksPerSecond;
+    const int64_t span = MSaleModule::SecondsLeft(_close_time, engine::DateTime(_begin_time));
     if (_view->time_progress_slider && span > 0)
         _view->time_progress_slider->setValue(
             static_cast<float>(static_cast<double>(left) / static_cast<double>(span) * 100.0));

@@ -86,8 +86,7 @@ void MSalePanel::Open(bool direct, const VArgs& args) {
     const engine::DateTime now = archive.currentLocalDT();
     const SaleRowData* row = _current_sale_data.get();
     if (row) {
-        _closeTime =
-            engine::DateTime(now.ticks() + row->CountDownMinutes() * engine::DateTime::TicksPerMinute);
+        _closeTime = MSaleModule::CloseTime(now, row->CountDownMinutes());
         const bool automatic = _open_type == ESalePanelOpenType::AutoPopUp;
         engine::Analytics::DesignEvent(
             MSaleModule::EventName(row->key, automatic ? "Pack_Show" : "Pack_Click"));

@@ -72,8 +72,7 @@ std::string MSpecialSalePanel::HoursMinutes(int64_t seconds) {
 
 void MSpecialSalePanel::ShowTime() {
     if (!_view || !_archive) return;
-    const int64_t left =
-        (_closeTime.ticks() - _archive->currentLocalDT().ticks()) / engine::DateTime::TicksPerSecond;
+    const int64_t left = MSaleModule::SecondsLeft(_closeTime.ticks(), _archive->currentLocalDT());
     SaleUi::SetText(_view->time_text, HoursMinutes(left));
 }
 
@@ -92,8 +91,7 @@ void MSpecialSalePanel::Open(bool direct, const VArgs& args) {
         _closeTime = engine::DateTime(ticks ? *ticks : 0);
     } else {
         _archive->setSpecialSaleKey(0);
-        _closeTime =
-            engine::DateTime(now.ticks() + row.CountDownMinutes() * engine::DateTime::TicksPerMinute);
+        _closeTime = MSaleModule::CloseTime(now, row.CountDownMinutes());
         _archive->setCurrentCountDownSpecialSale(
             SaleCountDownStruct{engine::ToJson(row), _closeTime.ticks(), now.ticks()});
     }
@@ -119,7 +117,7 @@ void MSpecialSalePanel::Open(bool direct, const VArgs& args) {
 void MSpecialSalePanel::DoUpdate() {
     MPanel::DoUpdate();
     if (!_saleData || !_archive || !isOpened() || engine::Time::frameCount() % kCheckFrames != 0) return;
-    if (_archive->currentLocalDT().ticks() >= _closeTime.ticks()) {
+    if (MSaleModule::Closed(_closeTime.ticks(), _archive->currentLocalDT())) {
         _archive->setCurrentCountDownSpecialSale(SaleCountDownStruct{});
         _saleData = nullptr;
         if (const auto ui = V::UIModule()) ui->ClosePanel<MSpecialSalePanel>();

@@ -29,6 +29,7 @@
 #include "game/shell/panels/MNormalPopupPanel.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
 #include "tests/support/RecordingAnalytics.h"
+#include "tests/support/ZoneRule.h"
 
 namespace Lurix {
 namespace {
@@ -92,6 +93,30 @@ TEST_F(SalePanelsTest, AReopenedRunningOfferCountsFromItsOwnCloseTime) {
     EXPECT_NEAR(panel->pages()[0]->Remaining(), 2 * 3600, 5);
     ASSERT_TRUE(CloseSale());
     engine::Clock::SetOffset(offset);
+}
+
+// A three-hour offer shown at 01:30 on the autumn change's night closes three real hours later,
+// at 03:30 on the wall clock, which then reads two hours on.
+TEST_F(SalePanelsTest, AnOfferAcrossADaylightSavingChangeLastsItsRealTime) {
+    testing_support::ZoneRule zone;
+    engine::Clock::Pin(std::nullopt);
+    const auto setWall = [](engine::DateTime wall) {
+        engine::Clock::SetOffset(0);
+        engine::Clock::SetOffset(wall.ticks() - engine::Clock::LocalNow().ticks());
+    };
+    setWall(engine::DateTime(2026, 10, 25, 1, 30));
+    a().setCurrentCountDownSaleList({});
+    ASSERT_TRUE(OpenWith<MSalePanel>({Sale(2001), ESalePanelOpenType::AutoPopUp}));
+    const auto panel = ui()->GetPanel<MSalePanel>();
+    ASSERT_EQ(panel->pages().size(), 1u);
+    EXPECT_NEAR(panel->pages()[0]->Remaining(), 3 * 3600, 5);
+    ASSERT_EQ(Running(), 1u);
+    const auto& entry = a().CurrentCountDownSaleList().list[0];
+    EXPECT_NEAR(static_cast<double>(entry.closeTimeTicks),
+                static_cast<double>(engine::DateTime(2026, 10, 25, 3, 30).ticks()),
+                static_cast<double>(5 * engine::DateTime::TicksPerSecond));
+    ASSERT_TRUE(CloseSale());
+    engine::Clock::Reset();
 }
 
 TEST_F(SalePanelsTest, PagesChooseTheirLayoutByTheNumberOfItems) {
