@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/time/Time.h"
+
 namespace testing_support {
 
 class ZoneRule {
@@ -33,5 +35,12 @@ class ZoneRule {
   private:
     std::optional<std::string> saved_;
 };
+
+// Moves the unpinned clock so that the local wall clock reads the given time now.
+inline void SetWallClock(engine::DateTime wall) {
+    engine::Clock::Pin(std::nullopt);
+    engine::Clock::SetOffset(0);
+    engine::Clock::SetOffset(wall.ticks() - engine::Clock::LocalNow().ticks());
+}
 
 }  // namespace testing_support

@@ -147,11 +147,7 @@ TEST_F(MBuildingModuleTest, TheFinishTimeIsTheStartPlusTheDurationInMilliseconds
 // wall clock, two real hours later, not at 03:50.
 TEST_F(MBuildingModuleTest, AConstructionAcrossADaylightSavingChangeTakesItsRealTime) {
     testing_support::ZoneRule zone;
-    engine::Clock::Pin(std::nullopt);
-    const auto setWall = [](engine::DateTime wall) {
-        engine::Clock::SetOffset(0);
-        engine::Clock::SetOffset(wall.ticks() - engine::Clock::LocalNow().ticks());
-    };
+    const auto setWall = testing_support::SetWallClock;
     setWall(engine::DateTime(2026, 3, 29, 1, 50));
     buildings()->UnchainBuilding(1);
     const auto record = buildings()->GetBuildingData(1);

@@ -99,11 +99,7 @@ TEST_F(SalePanelsTest, AReopenedRunningOfferCountsFromItsOwnCloseTime) {
 // at 03:30 on the wall clock, which then reads two hours on.
 TEST_F(SalePanelsTest, AnOfferAcrossADaylightSavingChangeLastsItsRealTime) {
     testing_support::ZoneRule zone;
-    engine::Clock::Pin(std::nullopt);
-    const auto setWall = [](engine::DateTime wall) {
-        engine::Clock::SetOffset(0);
-        engine::Clock::SetOffset(wall.ticks() - engine::Clock::LocalNow().ticks());
-    };
+    const auto setWall = testing_support::SetWallClock;
     setWall(engine::DateTime(2026, 10, 25, 1, 30));
     a().setCurrentCountDownSaleList({});
     ASSERT_TRUE(OpenWith<MSalePanel>({Sale(2001), ESalePanelOpenType::AutoPopUp}));
