@@ -17,6 +17,7 @@
 #include "app/AppOptions.h"
 #include "app/Deal.h"
 #include "app/Script.h"
+#include "engine/assets/PackageCheck.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/window/MixerAudioBackend.h"
 #include "engine/core/Log.h"
@@ -323,6 +324,13 @@ int main(int argc, char** argv) {
     ApplyDeviceProfile();
 
     engine::Application::setStreamingAssetsPath(options.packageDir + "/StreamingAssets");
+    // A damaged package stops the start with its file named, rather than a screen that never loads.
+    if (const std::string fault =
+            engine::CheckInstalledBundles(engine::Application::streamingAssetsPath() + "/android");
+        !fault.empty()) {
+        std::cerr << "zuvu: the installed package is damaged (" << fault << "); install the game again\n";
+        return 1;
+    }
     if (!options.dataDir.empty()) engine::Application::setPersistentDataPath(options.dataDir);
     if (!options.appVersion.empty()) engine::Application::setVersion(options.appVersion);
     const std::string data = engine::Application::persistentDataPath();

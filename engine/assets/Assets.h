@@ -1,5 +1,6 @@
 // engine/assets: typed assets, bundle files and their manifests, the versioned bundle cache,
-// bundle requests, templates built from JSON, the component property hook and built-in resources.
+// bundle requests, the installed package's check, templates built from JSON, the component property hook and
+// built-in resources.
 #pragma once
 
 #include "engine/assets/Asset.h"
@@ -12,5 +13,6 @@
 #include "engine/assets/BundleRequest.h"
 #include "engine/assets/ComponentProperties.h"
 #include "engine/assets/Hash128.h"
+#include "engine/assets/PackageCheck.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/assets/ZipArchive.h"

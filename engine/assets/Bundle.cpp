@@ -72,8 +72,8 @@ BundleKind BundleKindForName(std::string_view bundleName) {
     return BundleKind::Unknown;
 }
 
-std::shared_ptr<Bundle> Bundle::Open(const std::string& path, std::string* error) {
-    auto entries = ZipArchive::ReadAll(path, error);
+std::shared_ptr<Bundle> Bundle::Open(const std::string& path, std::string* error, const ZipLimits& limits) {
+    auto entries = ZipArchive::ReadAll(path, error, limits);
     if (!entries) return nullptr;
     return FromEntries(std::move(*entries), error);
 }

@@ -48,7 +48,8 @@ class Bundle {
     static constexpr const char* kTextureEntry = "texture";
 
     // Null (with the reason in error) for a file that is no bundle.
-    static std::shared_ptr<Bundle> Open(const std::string& path, std::string* error = nullptr);
+    static std::shared_ptr<Bundle> Open(const std::string& path, std::string* error = nullptr,
+                                        const ZipLimits& limits = {});
     static std::shared_ptr<Bundle> FromEntries(ZipArchive::Entries entries, std::string* error = nullptr);
     // The entries of a bundle file, as the packer writes them.
     static ZipArchive::Entries MakeEntries(const std::string& bundleName, const std::string& assetName,

@@ -24,6 +24,9 @@ bool BundleManifest::Read(const Json& json, std::string* error) {
                               : std::nullopt;
         if (!hash) return fail(name + ": no valid hash");
         entry.hash = *hash;
+        if (value.contains("size") && value["size"].is_number_unsigned()) {
+            entry.contentBytes = value["size"].get<uint64_t>();
+        }
         if (value.contains("dependencies") && value["dependencies"].is_array()) {
             for (const auto& dependency : value["dependencies"]) {
                 if (dependency.is_string()) entry.dependencies.push_back(dependency.get<std::string>());
@@ -37,13 +40,17 @@ bool BundleManifest::Read(const Json& json, std::string* error) {
 Json BundleManifest::ToJson() const {
     Json bundles = Json::object();
     for (const auto& [name, entry] : bundles_) {
-        bundles[name] = Json{{"hash", entry.hash.ToString()}, {"dependencies", entry.dependencies}};
+        Json value{{"hash", entry.hash.ToString()}};
+        if (entry.contentBytes != 0) value["size"] = entry.contentBytes;
+        value["dependencies"] = entry.dependencies;
+        bundles[name] = std::move(value);
     }
     return Json{{"bundles", std::move(bundles)}};
 }
 
-void BundleManifest::Add(const std::string& bundleName, Hash128 hash, std::vector<std::string> dependencies) {
-    bundles_[bundleName] = Entry{hash, std::move(dependencies)};
+void BundleManifest::Add(const std::string& bundleName, Hash128 hash, std::vector<std::string> dependencies,
+                         uint64_t contentBytes) {
+    bundles_[bundleName] = Entry{hash, std::move(dependencies), contentBytes};
 }
 
 std::vector<std::string> BundleManifest::GetAllAssetBundles() const {
@@ -64,6 +71,11 @@ std::vector<std::string> BundleManifest::GetDirectDependencies(std::string_view 
 Hash128 BundleManifest::GetAssetBundleHash(std::string_view bundleName) const {
     const auto it = bundles_.find(bundleName);
     return it == bundles_.end() ? Hash128{} : it->second.hash;
+}
+
+uint64_t BundleManifest::GetAssetBundleSize(std::string_view bundleName) const {
+    const auto it = bundles_.find(bundleName);
+    return it == bundles_.end() ? 0 : it->second.contentBytes;
 }
 
 }  // namespace engine

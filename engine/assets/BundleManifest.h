@@ -1,8 +1,10 @@
 // A project folder's manifest: every bundle name of the folder, the direct dependencies of each
-// and each bundle's 128-bit version hash. Stored in the folder's manifest bundle as JSON
-// {"bundles": {"<name>": {"hash": "<32 hex>", "dependencies": ["<name>", ...]}}}.
+// each bundle's 128-bit version hash and the bytes its content holds. Stored in the folder's
+// manifest bundle as JSON {"bundles": {"<name>": {"hash": "<32 hex>", "size": <bytes>,
+// "dependencies": ["<name>", ...]}}} ("size" may be missing in older manifests).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,7 +26,8 @@ class BundleManifest : public Asset {
     // False (with the reason) for JSON that is no manifest or lists a bad name.
     bool Read(const Json& json, std::string* error = nullptr);
     Json ToJson() const;
-    void Add(const std::string& bundleName, Hash128 hash, std::vector<std::string> dependencies);
+    void Add(const std::string& bundleName, Hash128 hash, std::vector<std::string> dependencies,
+             uint64_t contentBytes = 0);
 
     // Sorted by name.
     std::vector<std::string> GetAllAssetBundles() const;
@@ -33,11 +36,14 @@ class BundleManifest : public Asset {
     std::vector<std::string> GetDirectDependencies(std::string_view bundleName) const;
     // A zero hash for a name the manifest does not have.
     Hash128 GetAssetBundleHash(std::string_view bundleName) const;
+    // The bytes of the bundle's content (its entries unpacked); 0 when unknown.
+    uint64_t GetAssetBundleSize(std::string_view bundleName) const;
 
   private:
     struct Entry {
         Hash128 hash;
         std::vector<std::string> dependencies;
+        uint64_t contentBytes = 0;
     };
     std::map<std::string, Entry, std::less<>> bundles_;
 };

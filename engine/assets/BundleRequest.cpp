@@ -22,9 +22,10 @@ std::shared_ptr<BundleRequest> BundleRequest::Get(std::string address, Hash128 v
     return Get(std::move(address), version, 0);
 }
 
-std::shared_ptr<BundleRequest> BundleRequest::Get(std::string address, Hash128 version,
-                                                  double timeoutSeconds) {
+std::shared_ptr<BundleRequest> BundleRequest::Get(std::string address, Hash128 version, double timeoutSeconds,
+                                                  uint64_t contentBytes) {
     auto request = std::make_shared<BundleRequest>(Private{}, std::move(address), version);
+    request->limits_ = ZipLimits::ForContent(contentBytes);
     const std::string& where = request->address_;
     if (!HasScheme(where)) {
         if (Files::FileExists(where)) {
@@ -62,10 +63,10 @@ BundleRequest::~BundleRequest() {
     Dispose();
 }
 
-void BundleRequest::OpenFrom(const std::string& path, bool removeOnFailure) {
+void BundleRequest::OpenFrom(const std::string& path, bool removeOnFailure) const {
     done_ = true;
     std::string why;
-    bundle_ = Bundle::Open(path, &why);
+    bundle_ = Bundle::Open(path, &why, limits_);
     if (!bundle_) {
         bundleError_ = true;
         error_ = "Bundle file is damaged: " + why;
@@ -81,14 +82,7 @@ void BundleRequest::Finish() const {
         error_ = download_->error();
         return;
     }
-    const std::string cached = BundleCache::PathFor(address_, version_);
-    std::string why;
-    bundle_ = Bundle::Open(cached, &why);
-    if (!bundle_) {
-        bundleError_ = true;
-        error_ = "Bundle file is damaged: " + why;
-        Files::DeleteFile(cached);
-    }
+    OpenFrom(BundleCache::PathFor(address_, version_), true);
 }
 
 bool BundleRequest::isDone() const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/assets/Hash128.h"
+#include "engine/assets/ZipArchive.h"
 
 namespace engine {
 
@@ -19,8 +20,11 @@ class BundleRequest {
 
   public:
     static std::shared_ptr<BundleRequest> Get(std::string address, Hash128 version);
-    // As above; a download that takes longer than timeoutSeconds (0: no limit) fails as a network error.
-    static std::shared_ptr<BundleRequest> Get(std::string address, Hash128 version, double timeoutSeconds);
+    // As above; a download that takes longer than timeoutSeconds (0: no limit) fails as a network
+    // error. With the content's size from the manifest (0: unknown) a bundle that unpacks to more
+    // is damaged, found before more than that is held.
+    static std::shared_ptr<BundleRequest> Get(std::string address, Hash128 version, double timeoutSeconds,
+                                              uint64_t contentBytes = 0);
 
     BundleRequest(Private, std::string address, Hash128 version);
     ~BundleRequest();
@@ -44,11 +48,12 @@ class BundleRequest {
     void Dispose();
 
   private:
-    void OpenFrom(const std::string& path, bool removeOnFailure);
+    void OpenFrom(const std::string& path, bool removeOnFailure) const;
     void Finish() const;
 
     std::string address_;
     Hash128 version_;
+    ZipLimits limits_;
     std::shared_ptr<WebRequest> download_;
     mutable std::shared_ptr<Bundle> bundle_;
     mutable std::string error_;

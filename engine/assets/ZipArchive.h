@@ -15,6 +15,15 @@ namespace engine {
 struct ZipLimits {
     uint64_t entry = 256ull << 20;
     uint64_t total = 512ull << 20;
+
+    // Limits for content known to hold this many bytes in all (0: unknown, the fixed ceilings).
+    static ZipLimits ForContent(uint64_t bytes) {
+        ZipLimits limits;
+        if (bytes == 0) return limits;
+        limits.entry = bytes < limits.entry ? bytes : limits.entry;
+        limits.total = bytes < limits.total ? bytes : limits.total;
+        return limits;
+    }
 };
 
 class ZipArchive {

@@ -18,7 +18,8 @@ engine::Hash128 VersionOf(engine::BundleManifest* manifest, const std::string& b
 
 VAssetBundle::VAssetBundle(engine::BundleManifest* manifest, std::vector<std::shared_ptr<VBundle>> depends,
                            std::string folderName, std::string bundleName, CallBack loadedBundleCallBack)
-    : VBundle(folderName, bundleName, std::move(loadedBundleCallBack), VersionOf(manifest, bundleName)),
+    : VBundle(folderName, bundleName, std::move(loadedBundleCallBack), VersionOf(manifest, bundleName),
+              manifest ? manifest->GetAssetBundleSize(bundleName) : 0),
       _assetName(engine::BundleAssetName(bundleName)),
       _manifest(manifest),
       _dependList(std::move(depends)) {}

@@ -45,8 +45,11 @@ std::string VBundle::EscapeUriString(const std::string& text) {
 }
 
 VBundle::VBundle(std::string folderName, std::string bundleName, CallBack loadedBundleCallBack,
-                 engine::Hash128 version)
-    : _folderName(std::move(folderName)), _bundleName(std::move(bundleName)), _hash128(version) {
+                 engine::Hash128 version, uint64_t contentBytes)
+    : _folderName(std::move(folderName)),
+      _bundleName(std::move(bundleName)),
+      _hash128(version),
+      _contentBytes(contentBytes) {
     _configPath = _folderName + "/" + _bundleName;
     const auto config = V::GameConfig();
     const auto archive = V::ArchiveModule();
@@ -92,7 +95,7 @@ void VBundle::CancelLoading() {
 }
 
 void VBundle::StartDownload() {
-    _webRequest = engine::BundleRequest::Get(_fullUrlPath, _hash128);
+    _webRequest = engine::BundleRequest::Get(_fullUrlPath, _hash128, 0, _contentBytes);
 }
 
 void VBundle::Register(Waiting& waiting, std::deque<CallBack>& queue, CallBack callback) {

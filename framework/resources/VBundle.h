@@ -90,7 +90,7 @@ class VBundle : public VLogic {
 
   protected:
     VBundle(std::string folderName, std::string bundleName, CallBack loadedBundleCallBack,
-            engine::Hash128 version);
+            engine::Hash128 version, uint64_t contentBytes = 0);
 
   private:
     struct Waiting {
@@ -110,6 +110,8 @@ class VBundle : public VLogic {
     std::string _fullUrlPath;
     bool _hasLocalCache = false;
     engine::Hash128 _hash128;
+    // The content's size from the manifest (0: unknown), the cap on what a read may hold.
+    uint64_t _contentBytes = 0;
     std::shared_ptr<engine::BundleRequest> _webRequest;
     std::shared_ptr<engine::Bundle> _assetbundle;
     Waiting _asyncLoadBundle;

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/assets/Assets.h"
-#include "engine/net/Md5.h"
+#include "engine/assets/PackageCheck.h"
 #include "engine/platform/Files.h"
 #include "tools/common/InputTree.h"
 #include "tools/packer/ContentCheck.h"
@@ -66,16 +66,6 @@ bool Skipped(const std::string& bundleName) {
     // Table sources; the table converter writes their .asset files into another root.
     return bundleName.find("/xlsxassets/") != std::string::npos &&
            engine::BundleExtension(bundleName) == ".csv";
-}
-
-engine::Hash128 HashOf(const engine::ZipArchive::Entries& entries) {
-    std::string all;
-    for (const auto& [name, bytes] : entries) {
-        all += name;
-        all.push_back('\0');
-        all.append(bytes.begin(), bytes.end());
-    }
-    return *engine::Hash128::Parse(engine::Md5Hex(all));
 }
 
 // Follows the dependencies from name; a cycle or a chain too deep is the fault. sound collects
@@ -356,7 +346,8 @@ PackResult Pack(const PackOptions& options) {
                 refuse(bundleName, "cannot be written " + why);
                 continue;
             }
-            manifest->Add(bundleName, HashOf(bundle.entries), bundle.dependencies);
+            manifest->Add(bundleName, engine::BundleContentHash(bundle.entries), bundle.dependencies,
+                          engine::BundleContentBytes(bundle.entries));
             if (bundleName != kBatchTableBundle) ++result.bundleCount;
         }
         const std::string text = manifest->ToJson().dump(1);

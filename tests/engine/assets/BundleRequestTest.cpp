@@ -54,6 +54,16 @@ TEST_F(BundleRequestTest, PackagePathIsOpenedInPlaceAtOnce) {
     ASSERT_TRUE(bundle);
     EXPECT_NE(bundle->LoadAsset("a"), nullptr);
 
+    // Its manifest says the content holds fewer bytes than it does: damaged, read no further.
+    const std::string path = (dir / "served" / "a.asset").string();
+    const auto whole = engine::ZipArchive::ReadAll(path);
+    ASSERT_TRUE(whole);
+    auto small = engine::BundleRequest::Get(path, version, 0, engine::BundleContentBytes(*whole) - 1);
+    EXPECT_TRUE(small->isBundleError());
+    EXPECT_NE(small->error().find(path), std::string::npos) << small->error();
+    EXPECT_TRUE(
+        engine::BundleRequest::Get(path, version, 0, engine::BundleContentBytes(*whole))->TakeBundle());
+
     auto missing = engine::BundleRequest::Get((dir / "nothing").string(), version);
     EXPECT_TRUE(missing->isDone());
     EXPECT_TRUE(missing->isNetworkError());
