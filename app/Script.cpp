@@ -15,6 +15,7 @@
 #include "engine/device/DeviceRecord.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
+#include "engine/time/LocalZone.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
@@ -881,12 +882,11 @@ int ScriptRunner::Run(const ScriptStep& step) {
             const int32_t day = static_cast<int32_t>(step.ticks / 24);
             engine::DateTime at = now.date().AddTicks((step.ticks % 24) * engine::DateTime::TicksPerHour);
             while (at <= now || at.dayOfWeek() != day) at = at.AddTicks(engine::DateTime::TicksPerDay);
-            engine::Clock::SetOffset(engine::Clock::offset() + (at.ticks() - now.ticks()));
+            engine::LocalZone::MoveClockTo(at);
             return 0;
         }
         case StepKind::MoveClockToDate:
-            engine::Clock::SetOffset(engine::Clock::offset() +
-                                     (step.ticks - engine::Clock::LocalNow().ticks()));
+            engine::LocalZone::MoveClockTo(engine::DateTime(step.ticks));
             return 0;
         case StepKind::Screenshot: {
             std::string error = "screenshots are not available here";

@@ -1,6 +1,7 @@
 // Local wall times to instants and back, through the C library's zone rules.
 #include "engine/time/LocalZone.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace engine::LocalZone {
@@ -13,16 +14,56 @@ constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
 constexpr int32_t kFirstRuleYear = 1971;
 constexpr int32_t kLastRuleYear = 2999;
 
-int64_t OffsetNowSeconds() {
-    const std::time_t now = std::time(nullptr);
+int64_t OffsetAtSeconds(int64_t utcSeconds) {
+    const std::time_t at = static_cast<std::time_t>(utcSeconds);
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&at, &local);
     return local.tm_gmtoff;
 }
+
+int64_t OffsetNowSeconds() {
+    return OffsetAtSeconds(std::time(nullptr));
+}
+
+// A wall time of the repeated hour is stored with its pass in the ticks below a microsecond (the
+// clock reads whole microseconds): 1 marks the second pass. Stored stamps stay local date-times
+// that every reader of a date or a time of day reads as before.
+constexpr int64_t kPassMarkUnit = 10;
+constexpr int64_t kSecondPassMark = 1;
 
 bool RulesApply(DateTime t) {
     const int32_t year = t.year();
     return year >= kFirstRuleYear && year <= kLastRuleYear;
+}
+
+// The instants (whole seconds since 1970) that show a wall time: one, two in the hour the autumn
+// change repeats (first the summer-time pass), none in the hour the spring change skips. The
+// offsets in force half a day before and after give the candidates.
+struct Passes {
+    int64_t first = 0;
+    int64_t second = 0;
+    int32_t count = 0;
+};
+
+Passes PassesOf(int64_t wall) {
+    constexpr int64_t kHalfDay = 12 * 3600;
+    const int64_t before = OffsetAtSeconds(wall - kHalfDay);
+    const int64_t after = OffsetAtSeconds(wall + kHalfDay);
+    Passes passes;
+    for (const int64_t instant : {wall - std::max(before, after), wall - std::min(before, after)}) {
+        if (OffsetAtSeconds(instant) + instant != wall) continue;
+        if (passes.count == 1 && passes.first == instant) continue;
+        (passes.count == 0 ? passes.first : passes.second) = instant;
+        ++passes.count;
+    }
+    // A skipped wall time reads with the offset before the change.
+    if (passes.count == 0) passes.first = wall - before;
+    return passes;
+}
+
+// Wall seconds since 1970 and the ticks below a second, flooring (stamps are after 1970 here).
+int64_t WallSeconds(DateTime t) {
+    return (t.ticks() - kUnixEpochTicks) / DateTime::TicksPerSecond;
 }
 
 }  // namespace
@@ -30,29 +71,29 @@ bool RulesApply(DateTime t) {
 DateTime ToUtc(DateTime local) {
     if (Clock::pinned()) return local;
     if (!RulesApply(local)) return local.AddTicks(-OffsetNowSeconds() * DateTime::TicksPerSecond);
-    std::tm parts{};
-    parts.tm_year = local.year() - 1900;
-    parts.tm_mon = local.month() - 1;
-    parts.tm_mday = local.day();
-    parts.tm_hour = local.hour();
-    parts.tm_min = local.minute();
-    parts.tm_sec = local.second();
-    parts.tm_isdst = -1;
-    const std::time_t seconds = std::mktime(&parts);
-    if (seconds == static_cast<std::time_t>(-1))
-        return local.AddTicks(-OffsetNowSeconds() * DateTime::TicksPerSecond);
-    const int64_t belowSecond = local.ticks() % DateTime::TicksPerSecond;
-    return DateTime(kUnixEpochTicks + static_cast<int64_t>(seconds) * DateTime::TicksPerSecond + belowSecond);
+    const int64_t wall = WallSeconds(local);
+    int64_t below = (local.ticks() - kUnixEpochTicks) % DateTime::TicksPerSecond;
+    const Passes passes = PassesOf(wall);
+    int64_t instant = passes.first;
+    if (passes.count == 2) {
+        if (below % kPassMarkUnit == kSecondPassMark) instant = passes.second;
+        below -= below % kPassMarkUnit;
+    }
+    return DateTime(kUnixEpochTicks + instant * DateTime::TicksPerSecond + below);
 }
 
 DateTime ToLocal(DateTime utc) {
     if (Clock::pinned()) return utc;
     if (!RulesApply(utc)) return utc.AddTicks(OffsetNowSeconds() * DateTime::TicksPerSecond);
-    const int64_t sinceEpoch = utc.ticks() - kUnixEpochTicks;
-    const std::time_t seconds = static_cast<std::time_t>(sinceEpoch / DateTime::TicksPerSecond);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return utc.AddTicks(static_cast<int64_t>(local.tm_gmtoff) * DateTime::TicksPerSecond);
+    const int64_t instant = WallSeconds(utc);
+    DateTime local = utc.AddTicks(OffsetAtSeconds(instant) * DateTime::TicksPerSecond);
+    const Passes passes = PassesOf(WallSeconds(local));
+    if (passes.count == 2) {
+        // The repeated hour's wall time carries which pass it is in its last tick.
+        const int64_t mark = instant == passes.second ? kSecondPassMark : 0;
+        local = DateTime(local.ticks() - local.ticks() % kPassMarkUnit + mark);
+    }
+    return local;
 }
 
 int64_t TicksBetween(DateTime fromLocal, DateTime toLocal) {
@@ -61,6 +102,10 @@ int64_t TicksBetween(DateTime fromLocal, DateTime toLocal) {
 
 DateTime AddTicks(DateTime local, int64_t ticks) {
     return ToLocal(ToUtc(local).AddTicks(ticks));
+}
+
+void MoveClockTo(DateTime local) {
+    Clock::SetOffset(Clock::offset() + (ToUtc(local).ticks() - Clock::UtcNow().ticks()));
 }
 
 }  // namespace engine::LocalZone

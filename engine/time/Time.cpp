@@ -1,6 +1,8 @@
 // Frame clock, calendar arithmetic and the wall clock.
 #include "engine/time/Time.h"
 
+#include "engine/time/LocalZone.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -162,12 +164,6 @@ DateTime FromUnixMicros(int64_t micros) {
     return DateTime(kUnixEpochTicks + micros * 10);
 }
 
-int64_t LocalZoneOffsetSeconds(std::time_t now) {
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_gmtoff;
-}
-
 }  // namespace
 
 DateTime Clock::UtcNow() {
@@ -180,11 +176,7 @@ DateTime Clock::UtcNow() {
 
 DateTime Clock::LocalNow() {
     if (pinned_) return pinned_->AddTicks(offset_);
-    const auto now = std::chrono::system_clock::now();
-    const int64_t micros =
-        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
-    const int64_t zone = LocalZoneOffsetSeconds(std::chrono::system_clock::to_time_t(now));
-    return FromUnixMicros(micros).AddTicks(zone * DateTime::TicksPerSecond + offset_);
+    return LocalZone::ToLocal(UtcNow());
 }
 
 }  // namespace engine

@@ -105,7 +105,8 @@ class DateTime {
 // The device's wall clock. Tests and the debug panel move it with an offset or pin it.
 class Clock {
   public:
-    // Local date-time of the device (its time zone applied), plus the offset.
+    // Local date-time of the device: the UTC clock, offset included, with the zone's offset in
+    // force at that instant (LocalZone::ToLocal of UtcNow).
     static DateTime LocalNow();
     // UTC date-time, plus the offset.
     static DateTime UtcNow();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/time/LocalZone.h"
 #include "engine/time/Time.h"
 
 namespace testing_support {
@@ -40,7 +41,7 @@ class ZoneRule {
 inline void SetWallClock(engine::DateTime wall) {
     engine::Clock::Pin(std::nullopt);
     engine::Clock::SetOffset(0);
-    engine::Clock::SetOffset(wall.ticks() - engine::Clock::LocalNow().ticks());
+    engine::LocalZone::MoveClockTo(wall);
 }
 
 }  // namespace testing_support

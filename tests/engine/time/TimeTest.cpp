@@ -65,7 +65,28 @@ TEST_F(LocalZoneTest, RealTimeAcrossTheChangesAndThePinnedClock) {
     EXPECT_EQ(AddTicks(DateTime(2026, 3, 29, 1, 50), 120 * minute), DateTime(2026, 3, 29, 4, 50));
     // Autumn: from 03:00 back to 02:00; two hours of real time read as one on the wall.
     EXPECT_EQ(TicksBetween(DateTime(2026, 10, 25, 1, 30), DateTime(2026, 10, 25, 4, 0)), 210 * minute);
-    EXPECT_EQ(AddTicks(DateTime(2026, 10, 25, 1, 50), 120 * minute), DateTime(2026, 10, 25, 2, 50));
+    const DateTime later = AddTicks(DateTime(2026, 10, 25, 1, 50), 120 * minute);
+    EXPECT_EQ(later.ToString(), "2026-10-25 02:50:00");
+    EXPECT_EQ(ToUtc(later), DateTime(2026, 10, 25, 1, 50)) << "the repeated hour's second pass";
+    // The repeated hour: an unmarked stamp (an older archive's) names its first pass; a wall time
+    // made here or read from the clock names its own.
+    EXPECT_EQ(ToUtc(DateTime(2026, 10, 25, 2, 50)), DateTime(2026, 10, 25, 0, 50));
+    for (const DateTime utc : {DateTime(2026, 10, 25, 0, 50), DateTime(2026, 10, 25, 1, 50)}) {
+        EXPECT_EQ(ToUtc(engine::LocalZone::ToLocal(utc)), utc);
+        EXPECT_EQ(engine::LocalZone::ToLocal(utc).minute(), 50);
+    }
+    EXPECT_EQ(
+        TicksBetween(DateTime(2026, 10, 25, 2, 30), AddTicks(DateTime(2026, 10, 25, 2, 30), 45 * minute)),
+        45 * minute);
+    engine::Clock::SetOffset(DateTime(2026, 10, 25, 1, 10).ticks() - engine::Clock::UtcNow().ticks());
+    const DateTime wall = engine::Clock::LocalNow();
+    EXPECT_NEAR(static_cast<double>(wall.ticks()), static_cast<double>(DateTime(2026, 10, 25, 2, 10).ticks()),
+                static_cast<double>(DateTime::TicksPerSecond));
+    EXPECT_NEAR(static_cast<double>(TicksBetween(DateTime(2026, 10, 25, 2, 50), wall)),
+                static_cast<double>(20 * minute), static_cast<double>(DateTime::TicksPerSecond));
+    engine::Clock::SetOffset(0);
+    // A wall time the spring change skips reads with the winter offset.
+    EXPECT_EQ(ToUtc(DateTime(2026, 3, 29, 2, 30)), DateTime(2026, 3, 29, 1, 30));
     // A plain day, and unset stamps, move by the wall clock.
     EXPECT_EQ(TicksBetween(DateTime(2026, 5, 1, 8, 0), DateTime(2026, 5, 2, 8, 0)), DateTime::TicksPerDay);
     EXPECT_EQ(TicksBetween(DateTime(0), DateTime(60 * DateTime::TicksPerSecond)), minute);
