@@ -15,6 +15,7 @@
 #include "game/monetisation/tables/Piggy_bankSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MOpenModule.h"
+#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 
@@ -102,7 +103,7 @@ void MPiggyModule::DoUpdate() {
 }
 
 void MPiggyModule::DrawMoney() {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     const auto row = currentData();
     if (!row || !_archive) return;
     HalcySingleton<HalcySdk>::Instance().pay(row->productID);

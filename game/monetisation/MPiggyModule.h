@@ -18,8 +18,6 @@ enum class EPiggyState : int32_t { NotReady = 0, Ready = 1, Full = 2 };
 
 class MPiggyModule : public VModule {
     ENGINE_TYPE(MPiggyModule, VModule)
-
-    static constexpr int32_t kClickSound = 10004;
     static constexpr int32_t kCheckFrames = 30;
 
     // A piggy bank was bought; the coins waiting in the archive are to be paid out.

@@ -15,6 +15,7 @@
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
+#include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 #include "game/shell/MTools.h"
@@ -289,10 +290,10 @@ void MPlayGame::GameExitSendData() {
 
 void MPlayGame::AdAward(int32_t itemKey, int32_t num) {
     switch (itemKey) {
-        case 10006:
+        case static_cast<int32_t>(EItem::REPERTORY_POKER):
             AddRepertoryPokerFromDefPos(num, false);
             break;
-        case 10003:
+        case static_cast<int32_t>(EItem::WILD_POKER):
             AddRepertoryPokerFromDefPos(num, true);
             break;
         default:

@@ -8,6 +8,7 @@
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/tables/ComboSheetData.h"
+#include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/tables/ItemSheetData.h"
@@ -39,13 +40,13 @@ void MPlayGame::IncreaseCombo() {
         const int32_t amount = step->awardNum * item->num;
         bool paid = true;
         switch (step->itemID) {
-            case 10006:
+            case static_cast<int32_t>(EItem::REPERTORY_POKER):
                 AddComboAwardRepertoryPoker(amount, false);
                 break;
-            case 10003:
+            case static_cast<int32_t>(EItem::WILD_POKER):
                 AddComboAwardRepertoryPoker(amount, true);
                 break;
-            case 10001:
+            case static_cast<int32_t>(EItem::GOLD):
                 if (const auto archive = _archive.lock()) {
                     archive->ModifyItemNum(10001, amount, false);
                     archive->setFestivalGetCoinNum(archive->festivalGetCoinNum() + amount);

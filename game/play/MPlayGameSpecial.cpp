@@ -10,13 +10,12 @@
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/play/MPlayGame.h"
+#include "game/shell/EItem.h"
 
 namespace Lurix {
 
 namespace {
 
-constexpr int32_t kWildItem = 10003;
-constexpr int32_t kEventItem = 10010;
 constexpr int32_t kWaterStateSound = 10009;
 constexpr float kGetPokerSeconds = 0.6f;
 
@@ -193,7 +192,7 @@ void MPlayGame::GetSpecialPokerReward(MUIDeskPoker* deskPoker) {
             const auto monthly = V::Module<MMonthlyModule>();
             const bool eventOpen =
                 (monthly && monthly->monthlyIsOpen()) || (festival && festival->festivalIsOpen());
-            if (key == kEventItem && eventOpen && count != 0) {
+            if (key == static_cast<int32_t>(EItem::FESTIVAL_ITEM) && eventOpen && count != 0) {
                 if (const auto levels = _levelModule.lock()) levels->festivalGetItemNum += count;
                 _eventItemDict[deskPoker] += count;
             }
@@ -255,7 +254,7 @@ void MPlayGame::AddGetPokerRepertoryPoker(MUIDeskPoker* origin) {
     const auto& row = *origin->layoutRowData();
     const int32_t count = std::max(0, Param(row, 1));
     if (const auto levels = _levelModule.lock()) levels->specialAddPokerNum += count;
-    auto added = AddRepertoryPoker(count, Param(row, 0) == kWildItem);
+    auto added = AddRepertoryPoker(count, Param(row, 0) == static_cast<int32_t>(EItem::WILD_POKER));
     const auto n = static_cast<int32_t>(_repertoryPokerList.size());
     const engine::Vector3 from = origin->targetLocalPos();
     for (int32_t i = 0; i < n; ++i) {

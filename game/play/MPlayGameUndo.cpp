@@ -6,6 +6,7 @@
 #include "game/levels/MLevelModule.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/tables/ComboSheetData.h"
+#include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 #include "game/shell/MOpenModule.h"
@@ -214,9 +215,9 @@ void MPlayGame::UndoComboAward(MUIDeskPoker& card) {
         }
         const int32_t amount = row->awardNum * item->num;
         switch (row->itemID) {
-            case 10006:
-            case 10003: {
-                const bool wild = row->itemID == 10003;
+            case static_cast<int32_t>(EItem::REPERTORY_POKER):
+            case static_cast<int32_t>(EItem::WILD_POKER): {
+                const bool wild = row->itemID == static_cast<int32_t>(EItem::WILD_POKER);
                 if (TakeBackAwardCards(amount, wild) > 0) {
                     AdjustRepertoryPokers();
                     onRepertoryPokerChange.Invoke(currentRepertoryCount());

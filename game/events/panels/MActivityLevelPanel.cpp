@@ -40,6 +40,7 @@
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/tables/ItemSheetData.h"
 
@@ -315,7 +316,7 @@ void MActivityLevelPanel::OnClickPlayButton() {
     if (!_view || !_archiveModule || _entering) return;
     MArchiveModule& a = *_archiveModule;
     if (a.activityGiftLevel() > MActivityModule::activityLevelLoadPage) return;
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     _curLevelData = MTools::GetActivityLevelRowByIndex(a.activityCurLevel());
     if (!_curLevelData) return;
     const int32_t price = _curLevelData->entranceTicket;
@@ -601,7 +602,7 @@ void MActivityLevelPanel::OnClickWelcomeContinue() {
 }
 
 void MActivityLevelPanel::OnClickCloseButton() {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     if (const auto ui = V::UIModule()) {
         ui->ClosePanel(this);
         ui->OpenPanel<MHomePanel>();
@@ -762,7 +763,7 @@ void MActivityLevelPanel::OnClickGift_4() {
 }
 
 void MActivityLevelPanel::HandleGiftEvent(const ProductRowData& data_g) {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     // One purchase at a time: its result, and only its result, is shown.
     if (_curProductKey != 0) return;
     _curProductKey = data_g.key;

@@ -44,7 +44,6 @@ class MActivityLevelPanel : public MPanel {
     static constexpr int32_t kCompleteText = 102821;
     static constexpr int32_t kMaxRewardText = 102823;
     static constexpr int32_t kFreeGiftBText = 102824;
-    static constexpr int32_t kClickSound = 10004;
     static constexpr int32_t kCheckFrames = 30;
     static constexpr int32_t kGaSegDimKey = 6001;
     // The scroll's offset of the first page; one page is one view width.

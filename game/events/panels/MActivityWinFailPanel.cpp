@@ -17,6 +17,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {
@@ -167,7 +168,7 @@ void MActivityWinFailComponent::WinOpenAnim() {
 }
 
 void MActivityWinFailComponent::OnClickWinQuitButton() {
-    PlaySound(kClickSound);
+    PlaySound(SoundKey::kButtonClick);
     if (const auto ui = V::UIModule()) {
         ui->ClosePanel<MActivityWinFailPanel>();
         ui->OpenPanel<MLoadingPanel>();
@@ -175,7 +176,7 @@ void MActivityWinFailComponent::OnClickWinQuitButton() {
 }
 
 void MActivityWinFailComponent::OnClickLossQuitButton() {
-    PlaySound(kClickSound);
+    PlaySound(SoundKey::kButtonClick);
     // Settling a level left with cards on both sides still records the loss on the ladder.
     if (const auto play = MPlayGame::current()) play->Balance();
     engine::Analytics::DesignEvent("Event_Cupids:Event_UI:Event_Lose_Quit");
@@ -186,7 +187,7 @@ void MActivityWinFailComponent::OnClickLossQuitButton() {
 }
 
 void MActivityWinFailComponent::OnClickCloseButton() {
-    PlaySound(kClickSound);
+    PlaySound(SoundKey::kButtonClick);
     if (const auto ui = V::UIModule()) ui->ClosePanel<MActivityWinFailPanel>();
     engine::Analytics::DesignEvent("Event_Cupids:Event_UI:Event_Lose_Stay");
 }

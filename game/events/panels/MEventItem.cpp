@@ -20,6 +20,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 namespace Lurix {
@@ -30,8 +31,6 @@ ENGINE_TYPE_DEFINE(MEventItem, "Lurix.MEventItem")
 ENGINE_TYPE_DEFINE(MEventFlyItem, "Lurix.MEventFlyItem")
 
 namespace {
-
-constexpr int32_t kClickSound = 10004;
 constexpr const char* kMissionEvent = "festival_mission";
 constexpr const char* kShopEvent = "festival_shop";
 
@@ -264,14 +263,14 @@ void MEventItem::CheckTaskComplete() {
 
 void MEventItem::OnClickToDo() {
     if (playsClickSound()) {
-        if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+        if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     }
     PanelShowLevels();
 }
 
 void MEventItem::OnClickObtain() {
     if (playsClickSound()) {
-        if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+        if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     }
     if (!_archive || !_record || _mission.reward.size() < 2) return;
     _archive->ModifyItemNum(_mission.reward[0], _mission.reward[1], false);
@@ -327,7 +326,7 @@ void MEventItem::InitShopItem() {
 
 void MEventItem::OnClickExchange() {
     if (playsClickSound()) {
-        if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+        if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     }
     if (!_archive || _shop.needItem.size() < 2 || _shop.item.empty()) return;
     BeforePay();

@@ -33,6 +33,7 @@
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 
@@ -101,7 +102,7 @@ std::string MEventMissionPanel::CountdownText(int32_t seconds) {
 }
 
 void MEventMissionPanel::PlayClick() const {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
 }
 
 void MEventMissionPanel::DoStart() {

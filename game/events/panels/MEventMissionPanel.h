@@ -89,7 +89,6 @@ class MEventMissionPanel : public MPanel, public LevelPreload {
     ENGINE_TYPE(MEventMissionPanel, MPanel)
 
   public:
-    static constexpr int32_t kClickSound = 10004;
     static constexpr int32_t kStageText = 102906;
     static constexpr int32_t kComingSoonText = 102937;
     static constexpr int32_t kFailTitleText = 100904;

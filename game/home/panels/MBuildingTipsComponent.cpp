@@ -21,19 +21,18 @@
 #include "game/levels/panels/MNotEnouchStarsPanel.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
+#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MBuildingTipsComponent, "Lurix.MBuildingTipsComponent")
 
 namespace {
-
-constexpr int32_t kClickSound = 10004;
 constexpr int32_t kStarItem = 10002;
 constexpr float kButtonSeconds = 0.4f;
 
 void Click() {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
 }
 
 engine::SceneObject* ObjectOf(engine::Button* button) {

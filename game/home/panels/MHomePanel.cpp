@@ -54,6 +54,7 @@
 #include "game/shell/MNotificationModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/MSettingPanel.h"
@@ -438,7 +439,7 @@ bool MHomePanel::ScreenInPlaceOfHome() {
 
 bool MHomePanel::AddClick(int32_t index, std::function<void()> action) {
     if (!AddCachePanel(CachePanel(index, std::move(action)), false, false)) return false;
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     return true;
 }
 
@@ -564,7 +565,7 @@ void MHomePanel::OnSpecialSaleBtnClick() {
 }
 
 void MHomePanel::GoToEventLevels(int32_t ladder) {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     if (const auto levels = V::Module<MLevelModule>()) {
         levels->isGoToGame = true;
         levels->e_level = static_cast<ELevel>(ladder);

@@ -38,7 +38,6 @@ class MHomePanel : public MPanel {
     static constexpr int32_t kToolBasketIndex = 10;
     static constexpr int32_t kActivityIndex = 11;
     static constexpr int32_t kClickIndex = 99;
-    static constexpr int32_t kClickSound = 10004;
     // Text keys: the harvest button's "not ready", and the two halves of a days-left label.
     static constexpr int32_t kHarvestWaitText = 100407;
     static constexpr int32_t kDaysLeftBeforeText = 102306;

@@ -20,6 +20,7 @@
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/rewards/panels/MLevelRewardPanel.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 
@@ -28,7 +29,7 @@ void LevelPanelTools::SetLanguageText(const engine::Handle<engine::Text>& label,
 }
 
 void LevelPanelTools::PlayClick() {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
 }
 
 void LevelPanelTools::SetSprite(engine::Image* image, const VPanel* panel, const std::string& name) {

@@ -17,8 +17,6 @@ class VPanel;
 
 class LevelPanelTools {
   public:
-    static constexpr int32_t kClickSound = 10004;
-
     template <class W>
     static void Show(const engine::Handle<W>& widget, bool on) {
         if (widget && widget->sceneObject() != nullptr) widget->sceneObject()->SetActive(on);

@@ -35,6 +35,7 @@
 #include "game/shell/MRateModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {
@@ -44,7 +45,6 @@ ENGINE_TYPE_DEFINE(MBalanceWinPanel, "Lurix.MBalanceWinPanel")
 namespace {
 
 constexpr int32_t kOpenSound = 10024;
-constexpr int32_t kButtonSound = 10004;
 constexpr int32_t kCoinSound = 10005;
 constexpr int32_t kStarSound = 10040;
 constexpr float kButtonSeconds = 0.5f;
@@ -485,7 +485,7 @@ void MBalanceWinPanel::DoUpdate() {
 void MBalanceWinPanel::OnClickSurfaceButton() {
     if (_isLevelAllComplete || !_view) return;
     if (_view->surface_button) _view->surface_button->setInteractable(false);
-    Play(kButtonSound);
+    Play(SoundKey::kButtonClick);
     if (_view->medal && _view->star_icon) {
         MTools::PlayFlyStarEffect(ScreenPoint(_view->medal.get()), ScreenPoint(_view->star_icon->transform()),
                                   rectTransform(), this, camera(), {350, -175, 0}, {-350, 175, 0});
@@ -515,7 +515,7 @@ void MBalanceWinPanel::OnClickSurfaceButton() {
 }
 
 void MBalanceWinPanel::OnClickToMapButton() {
-    Play(kButtonSound);
+    Play(SoundKey::kButtonClick);
     if (const auto ui = V::UIModule()) ui->OpenPanel<MLoadingPanel>();
 }
 

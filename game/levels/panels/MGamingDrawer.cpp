@@ -18,6 +18,7 @@
 #include "game/monetisation/tables/SaleSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MUIPoker.h"
+#include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/tables/ItemSheetData.h"
 
@@ -244,7 +245,8 @@ std::vector<engine::Handle<engine::Image>> MGamingPanel::GetItemOrSalesToDrawer(
         int32_t key = param(0);
         count = param(1);
         const auto monthly = V::Module<MMonthlyModule>();
-        if (key == 10010 && monthly && monthly->monthlyIsOpen()) key = 10012;
+        if (key == static_cast<int32_t>(EItem::FESTIVAL_ITEM) && monthly && monthly->monthlyIsOpen())
+            key = static_cast<int32_t>(EItem::HALCY_SEED);
         const auto items = V::SheetData<ItemSheetData>();
         const auto row = items ? items->GetRowData(key, true) : nullptr;
         if (!row) {

@@ -36,6 +36,7 @@
 #include "game/shell/MOpenModule.h"
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -594,7 +595,7 @@ void MGamingPanel::SetToggle(bool music) {
 }
 
 void MGamingPanel::OnClickMenuButton() {
-    Play(kButtonSound);
+    Play(SoundKey::kButtonClick);
     _menu_is_open = !_menu_is_open;
     if (view) Height(view->menu_area, _menu_is_open ? kMenuOpenHeight : kMenuFoldedHeight, kMenuSeconds);
 }
@@ -610,21 +611,21 @@ void MGamingPanel::CheckMenuButtonClose() {
 }
 
 void MGamingPanel::OnClickMusicButton() {
-    Play(kButtonSound);
+    Play(SoundKey::kButtonClick);
     _isMusicOpen = !_isMusicOpen;
     SetToggle(true);
     if (const auto audio = V::AudioModule()) audio->setMusic_volume(_isMusicOpen ? 1.0f : 0.0f);
 }
 
 void MGamingPanel::OnClickSoundButton() {
-    Play(kButtonSound);
+    Play(SoundKey::kButtonClick);
     _isSoundOpen = !_isSoundOpen;
     SetToggle(false);
     if (const auto audio = V::AudioModule()) audio->setEffect_volume(_isSoundOpen ? 1.0f : 0.0f);
 }
 
 void MGamingPanel::OnClickExitButton() {
-    Play(kButtonSound);
+    Play(SoundKey::kButtonClick);
     CheckMenuButtonClose();
     const auto ui = V::UIModule();
     if (!ui) return;

@@ -30,13 +30,12 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 #include "game/shell/MTools.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 
 namespace {
-
-constexpr int32_t kButtonSound = 10004;
 constexpr int32_t kShortSound = 10013;
 constexpr int32_t kWildSound = 10022;
 constexpr int32_t kUndoSound = 10023;
@@ -289,7 +288,7 @@ void MGamingPanel::OnClickBackStepButton() {
 
 void MGamingPanel::OnClickAddFiveButton() {
     CheckMenuButtonClose();
-    Play(kButtonSound);
+    Play(SoundKey::kButtonClick);
     const auto game = MPlayGame::current();
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!game || !archive) return;
@@ -451,7 +450,7 @@ void MGamingPanel::OnClickAddThreeButton() {
 }
 
 void MGamingPanel::OnClickMoreCoinButton() {
-    Play(kButtonSound);
+    Play(SoundKey::kButtonClick);
     CheckMenuButtonClose();
     const auto ui = V::UIModule();
     if (ui) ui->OpenPanel<MShopPanel>(false, nullptr, VArgs{static_cast<VPanel*>(this)});
@@ -461,7 +460,7 @@ void MGamingPanel::OnClickMoreCoinButton() {
 }
 
 void MGamingPanel::OnClickEndGameButton() {
-    Play(kButtonSound);
+    Play(SoundKey::kButtonClick);
     const ELevel ladder = Ladder();
     const bool basket = BasketOpen();
     const bool offer = (!endGameHasOpenIncentiveVideo && NextLevel() > 3) || basket || IsEventLadder(ladder);

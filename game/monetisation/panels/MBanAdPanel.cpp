@@ -16,6 +16,7 @@
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
+#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 
@@ -30,7 +31,7 @@ namespace {
 using Result = engine::Delegate<void(const std::string&, int32_t)>;
 
 void PlayClick() {
-    if (const auto audio = V::AudioModule()) audio->Play(MBanAdPanel::kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
 }
 
 }  // namespace

@@ -23,8 +23,6 @@ class MBanAdPanel : public MPanel {
 
     static constexpr int32_t kTitleText = 102501;
     static constexpr int32_t kMsgText = 102502;
-    static constexpr int32_t kClickSound = 10004;
-
     MBanAdPanel() : MPanel("ban_ad_panel") {}
 
     void DoStart() override;

@@ -10,6 +10,7 @@
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/shell/MArchiveModule.h"
+#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 
@@ -31,7 +32,7 @@ MShopFlashItem::MShopFlashItem(const std::string& templateName, engine::SceneObj
     : MPoolUIComponent(templateName, parent), totalColNum(total), currentColNum(current) {}
 
 void MShopFlashItem::BuyProduct(int32_t productKey) {
-    if (const auto audio = V::AudioModule()) audio->Play(MShopPanel::kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     HalcySingleton<HalcySdk>::Instance().pay(productKey);
     if (const auto archive = V::ArchiveModule<MArchiveModule>()) {
         archive->setClickPurchaseButton(archive->ClickPurchaseButton() + 1);

@@ -27,6 +27,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 namespace Lurix {
@@ -317,7 +318,7 @@ void MShopPanel::OpenAnim(MShopFlashItem* item, int32_t order) {
 }
 
 void MShopPanel::OnClickMoreProductButton() {
-    PlaySound(kClickSound);
+    PlaySound(SoundKey::kButtonClick);
     if (!_view || !_view->parent_low_rect || !_view->parent_high_rect) return;
     _view->parent_low_rect->sceneObject()->SetSiblingIndex(0);
     _view->parent_high_rect->sceneObject()->SetSiblingIndex(1);
@@ -393,7 +394,7 @@ void MShopPanel::DoDestroy() {
 }
 
 void MShopPanel::OnClickCloseButton() {
-    PlaySound(kClickSound);
+    PlaySound(SoundKey::kButtonClick);
     if (const auto ui = V::UIModule()) ui->ClosePanel<MShopPanel>();
 }
 

@@ -20,6 +20,7 @@
 #include "game/monetisation/panels/MAnimatorClips.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 namespace Lurix {
@@ -67,7 +68,7 @@ bool SaleUi::SetSprite(const VPanel* panel, engine::Image* image, const std::str
 }
 
 void SaleUi::PlayClick() {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
 }
 
 void SaleUi::ShowPurchaseFailure(int32_t productKey) {

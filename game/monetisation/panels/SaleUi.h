@@ -17,7 +17,6 @@ class VPanel;
 
 class SaleUi {
   public:
-    static constexpr int32_t kClickSound = 10004;
     static constexpr int32_t kFailTitleText = 100904;
     static constexpr int32_t kFailMsgText = 100905;
     static constexpr int32_t kFailButtonText = 100906;

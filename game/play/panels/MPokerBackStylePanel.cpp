@@ -15,6 +15,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MUIModule.h"
 #include "game/shell/ShellRecords.h"
+#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 
@@ -76,7 +77,7 @@ void MPokerBackStylePanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
 }
 
 void MPokerBackStylePanel::OnClickCloseButton() {
-    Play(kButtonSound);
+    Play(SoundKey::kButtonClick);
     if (const auto ui = V::UIModule()) ui->ClosePanel<MPokerBackStylePanel>(false);
 }
 
@@ -112,7 +113,7 @@ bool MPokerBackStyleItem::checked() const {
 }
 
 void MPokerBackStyleItem::OnClickBgButton() {
-    Play(MPokerBackStylePanel::kButtonSound);
+    Play(SoundKey::kButtonClick);
     if (const auto archive = V::ArchiveModule<MArchiveModule>())
         archive->currentPokerBackStyle = _pokerBackStyle;
     if (_panel != nullptr) _panel->UpdateAllPokerStatue();

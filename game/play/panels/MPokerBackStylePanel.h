@@ -18,8 +18,6 @@ class MPokerBackStylePanel : public MPanel {
     ENGINE_TYPE(MPokerBackStylePanel, MPanel)
 
     static constexpr int32_t kTitleText = 100231;
-    static constexpr int32_t kButtonSound = 10004;
-
     MPokerBackStylePanel() : MPanel("poker_back_style_panel") {}
 
     void DoStart() override;

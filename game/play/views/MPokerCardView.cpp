@@ -28,6 +28,7 @@
 #include "game/play/views/MSpecialPokerView.h"
 #include "game/play/views/MSunPlayAbleCtrl.h"
 #include "game/play/views/MWaterPlayAbleCtrl.h"
+#include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 
@@ -59,8 +60,6 @@ bool AlwaysFront(EPokerType type) {
     return type == EPokerType::Key || IsReward(type);
 }
 
-constexpr int32_t kWildItem = 10003;
-constexpr int32_t kEventItem = 10010;
 constexpr const char* kMonthlyEventIcon = "2300";
 
 }  // namespace
@@ -183,7 +182,8 @@ void MPokerCardView::AttachKind() {
 
 std::string MPokerCardView::RewardIconName(EPokerType type, const std::vector<int32_t>& params,
                                            bool monthly) {
-    if (type == EPokerType::GetItems && !params.empty() && params[0] == kEventItem && monthly)
+    if (type == EPokerType::GetItems && !params.empty() &&
+        params[0] == static_cast<int32_t>(EItem::FESTIVAL_ITEM) && monthly)
         return kMonthlyEventIcon;
     if (params.size() >= 3) return std::to_string(params[2]);
     if (params.size() == 2) return std::to_string(params[1]);
@@ -196,7 +196,7 @@ std::string MPokerCardView::RewardCountText(EPokerType type, const std::vector<i
     // Only a card that adds stock cards shows its count, and one wild card shows none: the
     // other rewards say what they give by their picture.
     if (type != EPokerType::GetPokers) return {};
-    if (params[0] == kWildItem && count < 2) return {};
+    if (params[0] == static_cast<int32_t>(EItem::WILD_POKER) && count < 2) return {};
     return "+" + std::to_string(count);
 }
 

@@ -17,6 +17,7 @@
 #include "game/rewards/panels/MToolBasketHelpPanel.h"
 #include "game/rewards/tables/Tool_basketSheetData.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 
@@ -41,9 +42,6 @@ void ActivityItemComponentView::BindFields() {
 }
 
 namespace {
-
-constexpr int32_t kClickSound = 10004;
-
 using Click = engine::Delegate<void()>;
 
 }  // namespace
@@ -109,7 +107,7 @@ void MActivityItemComponent::DoUpdate() {
 }
 
 void MActivityItemComponent::OnItemClick() {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     engine::Analytics::DesignEvent("Operation_Event:ToolsKit:LevelEvent_Help");
     const auto ui = V::UIModule();
     if (!ui) return;

@@ -17,6 +17,7 @@
 #include "game/rewards/tables/Daily_awardSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {
@@ -199,7 +200,7 @@ void MDailyAwardPanel::OnClickBgButton() {
     DailyAwardView& v = *_view;
     MTools::ButtonDisappear(v.collect_rect.get(), 0.25f);
     if (v.collect_button) v.collect_button->setInteractable(false);
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     if (v.effect_box_animator) v.effect_box_animator->SetTrigger("Click");
     // The award belongs to the press: it is paid and stamped even if the panel goes first.
     const std::weak_ptr<VLogic> alive = weak_from_this();

@@ -9,6 +9,7 @@
 #include "game/home/panels/MHomePanel.h"
 #include "game/rewards/panels/MLotteryTurnTable.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 
@@ -67,7 +68,7 @@ void MLotteryPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
 }
 
 void MLotteryPanel::OnClickCloseButton() {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     if (const auto ui = V::UIModule()) ui->ClosePanel<MLotteryPanel>();
 }
 

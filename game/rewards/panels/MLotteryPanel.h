@@ -32,9 +32,6 @@ class LotteryView : public VView {
 
 class MLotteryPanel : public MPanel {
     ENGINE_TYPE(MLotteryPanel, MPanel)
-
-    static constexpr int32_t kClickSound = 10004;
-
     MLotteryPanel() : MPanel("lottery_panel") {}
 
     // The wheel is turning or its result is still on screen.

@@ -22,6 +22,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 #include "game/shell/tables/ItemSheetData.h"
 
@@ -183,14 +184,14 @@ void MLotteryTurnTable::RestartAnimator(const char* state) {
 }
 
 void MLotteryTurnTable::OnClickHelp() {
-    Play(kClickSound);
+    Play(SoundKey::kButtonClick);
     if (isMoving) return;
     RestartAnimator(kHelpState);
     engine::Analytics::DesignEvent("Operation_Event:WildCarnival_Lottery:Help_Clicked");
 }
 
 void MLotteryTurnTable::OnClickBack() {
-    Play(kClickSound);
+    Play(SoundKey::kButtonClick);
     RestartAnimator(kWheelState);
 }
 

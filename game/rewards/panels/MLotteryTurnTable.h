@@ -55,7 +55,6 @@ class MLotteryTurnTable : public MPoolUIComponent {
     static constexpr int32_t kChanceText = 102303;
     static constexpr int32_t kWatchAdText = 102304;
     static constexpr int32_t kPopupButtonText = 100226;
-    static constexpr int32_t kClickSound = 10004;
     static constexpr int32_t kSpinSound = 10051;
     static constexpr int32_t kStartSound = 10052;
     static constexpr int32_t kStopSound = 10053;

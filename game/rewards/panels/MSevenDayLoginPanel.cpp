@@ -17,6 +17,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 
@@ -32,7 +33,6 @@ using Click = engine::Delegate<void()>;
 constexpr int32_t kTitleText = 102101;
 constexpr int32_t kTipHeadText = 102103;
 constexpr int32_t kTipTailText = 102104;
-constexpr int32_t kClickSound = 10004;
 constexpr int64_t kDaySeconds = 86400;
 
 std::string Two(int32_t value) {
@@ -137,7 +137,7 @@ void MSevenDayLoginPanel::DoUpdate() {
 }
 
 void MSevenDayLoginPanel::OnClickCloseButton() {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     if (const auto ui = V::UIModule()) ui->ClosePanel<MSevenDayLoginPanel>();
 }
 

@@ -21,6 +21,7 @@
 #include "game/shell/MNotificationModule.h"
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -34,7 +35,6 @@ SevenDayLoginRewardItemView* MSevenDayLoginRewardItem::view() const {
 namespace {
 
 using Click = engine::Delegate<void()>;
-constexpr int32_t kClickSound = 10004;
 constexpr int32_t kRegainSound = 10034;
 constexpr int32_t kClaimText = 102105;
 constexpr int32_t kRegainText = 102106;
@@ -220,7 +220,7 @@ void MSevenDayLoginRewardItem::playFadeAnim() {
 }
 
 void MSevenDayLoginRewardItem::OnGetRewardClick() {
-    PlaySound(kClickSound);
+    PlaySound(SoundKey::kButtonClick);
     if (!_module || !_current_data || !_module->rewardItemCanClick) return;
     _module->rewardItemCanClick = false;
     switch (_module->GetDayStatue(_current_data->sequence)) {

@@ -26,6 +26,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 #include "game/shell/tables/ItemSheetData.h"
 
@@ -389,7 +390,7 @@ void MSuperLotteryPanel::OnClickFiveTurn() {
 
 void MSuperLotteryPanel::OnClickClose() {
     if (_isMoving) return;
-    Play(kClickSound);
+    Play(SoundKey::kButtonClick);
     if (const auto ui = V::UIModule()) ui->ClosePanel<MSuperLotteryPanel>();
 }
 

@@ -124,7 +124,6 @@ class MSuperLotteryPanel : public MPanel {
     static constexpr int32_t kFiveText = 105001;
     static constexpr int32_t kOffText = 101218;
     static constexpr int32_t kPopupButtonText = 100226;
-    static constexpr int32_t kClickSound = 10004;
     static constexpr int32_t kStopSound = 10053;
     static constexpr float kNextSpinDelay = 1;
     static constexpr float kResultDelay = 1.5f;

@@ -20,6 +20,7 @@
 #include "game/rewards/tables/Tool_basketSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
+#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 
@@ -61,7 +62,7 @@ namespace {
 using Click = engine::Delegate<void()>;
 
 void PlayClick() {
-    if (const auto audio = V::AudioModule()) audio->Play(MToolBasketPanel::kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
 }
 
 template <class W>

@@ -56,7 +56,6 @@ class MToolBasketPanel : public MPanel {
     static constexpr int32_t kTitleText = 102404;
     static constexpr int32_t kDescriptionText = 102405;
     static constexpr int32_t kOkText = 102406;
-    static constexpr int32_t kClickSound = 10004;
     static constexpr float kBarDelay = 0.3f;
     static constexpr float kBarSeconds = 0.6f;
 

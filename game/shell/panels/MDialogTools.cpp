@@ -10,11 +10,12 @@
 #include "framework/ui/VUIModule.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 
 void MDialogTools::PlayClick() {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
 }
 
 void MDialogTools::SetLabel(const engine::Handle<engine::Text>& label, int32_t key) {

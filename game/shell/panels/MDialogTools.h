@@ -15,8 +15,6 @@ namespace Lurix {
 class MDialogTools {
   public:
     // Audio row 10004: every dialog button plays it before its action.
-    static constexpr int32_t kClickSound = 10004;
-
     static void PlayClick();
     // The label shows the text of the key in the current language; a missing label is skipped.
     static void SetLabel(const engine::Handle<engine::Text>& label, int32_t key);

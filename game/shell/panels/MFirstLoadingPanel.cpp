@@ -24,6 +24,7 @@
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MLoadingDesignEvent.h"
 #include "game/shell/panels/MLoadingPanel.h"
@@ -33,8 +34,6 @@ namespace Lurix {
 ENGINE_TYPE_DEFINE(MFirstLoadingPanel, "Lurix.MFirstLoadingPanel")
 
 namespace {
-constexpr int32_t kClickSound = 10004;
-
 void Show(engine::Component* widget, bool show) {
     if (widget != nullptr && widget->sceneObject() != nullptr) widget->sceneObject()->SetActive(show);
 }
@@ -143,7 +142,7 @@ void MFirstLoadingPanel::ShowButtons() {
 }
 
 void MFirstLoadingPanel::OnPlay() {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     if (const auto ui = _uiModule.lock()) ui->ClosePanel(this, false, nullptr, false);
     if (!inHomeScene()) return;
     if (const auto scenes = _sceneModule.lock()) {
@@ -152,7 +151,7 @@ void MFirstLoadingPanel::OnPlay() {
 }
 
 void MFirstLoadingPanel::OnConnect() {
-    if (const auto audio = V::AudioModule()) audio->Play(kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     MFirstLoadingPanelView* view = _view.get();
     engine::Image* mask = view ? view->image_mask.get() : nullptr;
     if (const auto fb = _fbModule.lock())

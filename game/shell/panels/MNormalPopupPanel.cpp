@@ -10,6 +10,7 @@
 #include "game/shell/DisplayItem.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/SoundKey.h"
 #include "game/shell/panels/NormalPopupView.h"
 #include "game/shell/tables/ItemSheetData.h"
 
@@ -20,7 +21,7 @@ ENGINE_TYPE_DEFINE(MNormalPopupPanel, "Lurix.MNormalPopupPanel")
 namespace {
 
 void PlayClick() {
-    if (const auto audio = V::AudioModule()) audio->Play(MNormalPopupPanel::kClickSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
 }
 
 template <class T>

@@ -55,9 +55,6 @@ struct NormalPopupParm {
 
 class MNormalPopupPanel : public MPanel {
     ENGINE_TYPE(MNormalPopupPanel, MPanel)
-
-    static constexpr int32_t kClickSound = 10004;
-
     MNormalPopupPanel() : MPanel("normal_popup_panel", 2000) {}
 
     // Queues the message; when the panel is closed the next one opens a frame later.
