@@ -37,22 +37,19 @@ class Delegate<R(Args...)> {
         : fn_(std::forward<F>(f)), id_(detail::NextDelegateId()) {}
 
     // A member function on an object the caller keeps alive for as long as the delegate may run.
+    // It is called through the identity it is compared by, so binding one allocates nothing.
     template <class T>
     static Delegate Bind(T* target, R (T::*method)(Args...)) {
         Delegate d;
-        d.fn_ = [target, method](Args... args) -> R {
-            return (target->*method)(std::forward<Args>(args)...);
-        };
         d.SetIdentity(target, method);
+        d.member_ = &CallMember<T, R (T::*)(Args...)>;
         return d;
     }
     template <class T>
     static Delegate Bind(const T* target, R (T::*method)(Args...) const) {
         Delegate d;
-        d.fn_ = [target, method](Args... args) -> R {
-            return (target->*method)(std::forward<Args>(args)...);
-        };
         d.SetIdentity(target, method);
+        d.member_ = &CallMember<const T, R (T::*)(Args...) const>;
         return d;
     }
 
@@ -73,6 +70,7 @@ class Delegate<R(Args...)> {
     }
 
     R operator()(Args... args) const {
+        if (member_) return member_(*this, std::forward<Args>(args)...);
         if constexpr (std::is_void_v<R>) {
             if (fn_) fn_(std::forward<Args>(args)...);
         } else {
@@ -80,21 +78,30 @@ class Delegate<R(Args...)> {
         }
     }
 
-    explicit operator bool() const { return static_cast<bool>(fn_); }
+    explicit operator bool() const { return member_ != nullptr || static_cast<bool>(fn_); }
     // False once a weakly bound target has gone.
-    bool alive() const { return fn_ && (!weakBound_ || !weak_.expired()); }
+    bool alive() const { return static_cast<bool>(*this) && (!weakBound_ || !weak_.expired()); }
     const void* target() const { return target_; }
 
     bool operator==(const Delegate& other) const {
-        if (!fn_ || !other.fn_) return !fn_ && !other.fn_;
+        const bool set = static_cast<bool>(*this);
+        if (!set || !other) return !set && !other;
         if (target_ != nullptr || other.target_ != nullptr) {
             return target_ == other.target_ && method_ == other.method_;
         }
         return id_ == other.id_;
     }
-    bool operator==(std::nullptr_t) const { return !fn_; }
+    bool operator==(std::nullptr_t) const { return !*this; }
 
   private:
+    template <class T, class M>
+    static R CallMember(const Delegate& d, Args... args) {
+        M method;
+        std::memcpy(&method, d.method_.data(), sizeof(M));
+        T* target = static_cast<T*>(const_cast<void*>(d.target_));
+        return (target->*method)(std::forward<Args>(args)...);
+    }
+
     template <class T, class M>
     void SetIdentity(const T* target, M method) {
         static_assert(sizeof(M) <= sizeof(method_), "member function pointer too large");
@@ -104,6 +111,8 @@ class Delegate<R(Args...)> {
     }
 
     std::function<R(Args...)> fn_;
+    // Set for a member function bound to a plain pointer, called with the identity below.
+    R (*member_)(const Delegate&, Args...) = nullptr;
     const void* target_ = nullptr;
     std::array<unsigned char, 2 * sizeof(void*)> method_{};
     uint64_t id_ = 0;

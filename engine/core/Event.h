@@ -16,9 +16,7 @@ class Event {
 
     void Add(Handler handler) {
         if (!handler) return;
-        auto next = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
-        next->push_back(std::move(handler));
-        handlers_ = std::move(next);
+        Writable().push_back(std::move(handler));
     }
 
     // Removes the most recently added equal handler; nothing when none is equal.
@@ -26,9 +24,8 @@ class Event {
         if (!handlers_) return;
         for (auto i = handlers_->size(); i-- > 0;) {
             if ((*handlers_)[i] == handler) {
-                auto next = std::make_shared<List>(*handlers_);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                handlers_ = next->empty() ? nullptr : std::move(next);
+                List& list = Writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }
@@ -63,7 +60,19 @@ class Event {
 
   private:
     using List = std::vector<Handler>;
-    std::shared_ptr<const List> handlers_;
+
+    // The list to change: this one while no raise holds it, else a copy, so that a raise in
+    // progress keeps running over the handlers it started with.
+    List& Writable() {
+        if (!handlers_) {
+            handlers_ = std::make_shared<List>();
+        } else if (handlers_.use_count() > 1) {
+            handlers_ = std::make_shared<List>(*handlers_);
+        }
+        return *handlers_;
+    }
+
+    std::shared_ptr<List> handlers_;
 };
 
 }  // namespace engine
