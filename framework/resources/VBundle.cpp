@@ -201,7 +201,10 @@ void VBundle::DoUpdate() {
     if (_asyncLoadBundle.frames.empty()) {
         if (hasAsset() || _inValidBundle) {
             Deliver(_asyncLoadAsset, _assetLoadBackQueue);
-        } else if (_requestAsset && _assetbundle && loadAssetFrame < frame) {
+        } else if (_requestAsset && _assetbundle && loadAssetFrame != frame) {
+            // One main asset a frame. Compared for a different frame, not a later one: the frame
+            // count starts again with a new world, and a stamp left from the last one would hold
+            // every load back until the count caught up with it.
             loadAssetFrame = frame;
             SyncLoadAsset();
         }

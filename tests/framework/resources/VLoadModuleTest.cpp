@@ -44,6 +44,17 @@ TEST_F(VLoadModuleTest, DependenciesLoadBeforeTheBundleThatNeedsThem) {
     for (const auto& dependency : content->depends()) EXPECT_EQ(dependency->refCount(), 1);
 }
 
+// A new world starts its frame count again; the stamp of the last asset loaded in the world
+// before holds nothing back.
+TEST_F(VLoadModuleTest, AFrameCountStartedAgainDoesNotHoldLoadsBack) {
+    BootWithContent();
+    VBundle::loadAssetFrame = engine::Time::frameCount() + 5000;
+    VBundle* seen = nullptr;
+    auto crate = load()->GetBundle(kCrate, [&](VBundle* b) { seen = b; });
+    ASSERT_TRUE(RunUntil([&] { return seen != nullptr; }, 60));
+    EXPECT_NE(crate->GetAsset<engine::SceneObject>(), nullptr);
+}
+
 TEST_F(VLoadModuleTest, TwoRequestsInOneFrameShareOneBundleAndRunInOrderLater) {
     BootWithContent();
     std::vector<std::string> calls;
