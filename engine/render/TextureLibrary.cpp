@@ -2,6 +2,9 @@
 #include "engine/render/TextureLibrary.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Log.h"
@@ -39,9 +42,19 @@ void TextureLibrary::EndFrame() {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
             ++generation_;
+            trimDue_ = true;
         } else {
             ++it;
         }
+    }
+    // A software texture and the decoded picture it was made from are megabytes each; freed, the
+    // C library keeps them for later allocations unless asked to give them back, so a screen left
+    // behind would stay in the resident memory of the next.
+    if (trimDue_) {
+        trimDue_ = false;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     }
 }
 
@@ -55,6 +68,7 @@ SDL_Texture* TextureLibrary::Insert(const std::string& name, SDL_Surface* surfac
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     DrawList::TagTexture(texture);
     ++generation_;
+    trimDue_ = true;
     const Entry entry{texture, frame_, remakable};
     if (const auto it = textures_.find(name); it != textures_.end()) {
         SDL_DestroyTexture(it->second.texture);

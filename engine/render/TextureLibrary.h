@@ -61,6 +61,8 @@ class TextureLibrary {
     uint64_t frame_ = 0;
     std::set<std::string, std::less<>> missing_;
     uint64_t generation_ = 0;
+    // Pictures were decoded or textures released since the heap was last trimmed.
+    bool trimDue_ = false;
 };
 
 }  // namespace engine
