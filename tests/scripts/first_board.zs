@@ -7,14 +7,14 @@ expect-log Tallbeam_Intestitial_Failed
 wait-panel Lurix.MPlayPanel opened 900
 wait-panel Lurix.MGamingPanel opened 900
 wait 60
-expect-shown Lurix/gaming_panel_canvas/gaming_panel(Clone)/coin_area
+expect-shown Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/coin_area
 expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/wild_area
-expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area
-expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/coin_area/more_coin_button
+expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area
+expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/coin_area/more_coin_button
 expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/undo_area
 expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/add_five_area
 expect-hidden Lurix/gaming_panel_canvas/gaming_panel(Clone)/end_game_area
-expect-hidden Lurix/mplay_panel_canvas/mplay_panel(Clone)/top_bar
+expect-hidden Lurix/mplay_panel_canvas/mplay_panel(Clone)/safe_top/top_bar
 wait-guide 10001
 expect-shown Lurix/guide_panel_canvas/guide_panel(Clone)/tips_rect/bubble_rect/top_bubble_rect
 screenshot first_board.png

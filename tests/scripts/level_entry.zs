@@ -34,18 +34,18 @@ tap Lurix/pause_panel_canvas/pause_panel(Clone)/bg_image
 wait-panel Lurix.MPausePanel closed
 wait-panel Lurix.MGamingPanel opened
 wait 30
-tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/menu_button
+tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/menu_button
 wait 30
-tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/exit_button
+tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/exit_button
 wait-panel Lurix.MGameExitPanel opened
 wait 30
 tap Lurix/game_exit_panel_canvas/game_exit_panel(Clone)/frame/continue_button
 wait-panel Lurix.MGameExitPanel closed
 wait-panel Lurix.MGamingPanel opened
 wait 30
-tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/menu_button
+tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/menu_button
 wait 30
-tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/exit_button
+tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/exit_button
 wait-panel Lurix.MGameExitPanel opened
 wait 30
 tap Lurix/game_exit_panel_canvas/game_exit_panel(Clone)/frame/quit_button

@@ -21,9 +21,9 @@ wait-panel Lurix.MGameEntryPanel closed 120
 wait-panel Lurix.MGamingPanel opened 900
 expect-archive _itemDataList = [{"_key":10007,"_num":0}]
 wait 30
-tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/menu_button
+tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/menu_button
 wait 30
-tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/exit_button
+tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/exit_button
 wait-panel Lurix.MGameExitPanel opened
 wait 30
 tap Lurix/game_exit_panel_canvas/game_exit_panel(Clone)/frame/quit_button
@@ -60,9 +60,9 @@ wait-panel Lurix.MGameEntryPanel closed 900
 wait-panel Lurix.MGamingPanel opened 900
 expect-archive _itemDataList = [{"_key":10003,"_num":1}]
 wait 30
-tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/menu_button
+tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/menu_button
 wait 30
-tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/exit_button
+tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/exit_button
 wait-panel Lurix.MGameExitPanel opened
 wait 30
 tap Lurix/game_exit_panel_canvas/game_exit_panel(Clone)/frame/quit_button

@@ -25,8 +25,8 @@ wait 30
 tap Lurix/gaming_panel_canvas/gaming_panel(Clone)/end_game_area/end_game_button
 wait-panel Lurix.MBalanceLossPanel opened
 expect-archive _constantFail = 1
-expect-text Lurix/balance_loss_panel_canvas/balance_loss_panel(Clone)/coin_area/coin_text = 1,000
-expect-text Lurix/balance_loss_panel_canvas/balance_loss_panel(Clone)/ticket_strip/ticket_text = 1
+expect-text Lurix/balance_loss_panel_canvas/balance_loss_panel(Clone)/safe_top/coin_area/coin_text = 1,000
+expect-text Lurix/balance_loss_panel_canvas/balance_loss_panel(Clone)/safe_top/ticket_strip/ticket_text = 1
 # The buttons pop in 2.5 s in.
 wait 170
 expect-text Lurix/balance_loss_panel_canvas/balance_loss_panel(Clone)/title/title_text = Out of moves

@@ -23,8 +23,8 @@ play-level greedy 7 win
 wait-panel Lurix.MBalanceWinPanel opened
 expect-panel Lurix.MGamingPanel closed
 # The counters start from what the player held before the level's star and coins.
-expect-text Lurix/balance_win_panel_canvas/balance_win_panel(Clone)/star_area/star_text = 5
-expect-text Lurix/balance_win_panel_canvas/balance_win_panel(Clone)/coin_area/coin_text = 1,000
+expect-text Lurix/balance_win_panel_canvas/balance_win_panel(Clone)/safe_top/star_area/star_text = 5
+expect-text Lurix/balance_win_panel_canvas/balance_win_panel(Clone)/safe_top/coin_area/coin_text = 1,000
 expect-archive _nextLevel = 3
 expect-archive _constantFail = 0
 # The coin buttons come 4.5 s in: double the coins for a video.
@@ -36,10 +36,10 @@ wait 360
 expect-text device_overlay/title = Rewarded video
 tap device_overlay/close
 wait 150
-expect-text Lurix/balance_win_panel_canvas/balance_win_panel(Clone)/star_area/star_text = 5
+expect-text Lurix/balance_win_panel_canvas/balance_win_panel(Clone)/safe_top/star_area/star_text = 5
 tap Lurix/balance_win_panel_canvas/balance_win_panel(Clone)/surface_button
 wait 80
-expect-text Lurix/balance_win_panel_canvas/balance_win_panel(Clone)/star_area/star_text = 6
+expect-text Lurix/balance_win_panel_canvas/balance_win_panel(Clone)/safe_top/star_area/star_text = 6
 wait-panel Lurix.MHomePanel opened 900
 expect-panel Lurix.MBalanceWinPanel closed
 expect-panel Lurix.MPlayPanel closed

@@ -84,7 +84,7 @@ void AddSale(AtlasSheet& sheet, const Fonts& fonts) {
     bar.FramedRect(0, 0, 48, 24, 10, 3, kInk, WithAlpha(kInk, 120));
     sheet.Add("sale_bar_bg", bar, {12, 10, 12, 10});
     Painter fill(48, 24);
-    fill.RoundedRect(0, 0, 48, 24, 10, kGreen);
+    fill.RoundedRect(0, 0, 48, 24, 10, kGold);
     sheet.Add("sale_bar_fill", fill, {12, 10, 12, 10});
     Painter buy(96, 64);
     buy.FramedRect(0, 0, 96, 64, 20, 3, kGreenDark, kGreen);

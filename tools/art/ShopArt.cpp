@@ -105,10 +105,14 @@ void AddShop(AtlasSheet& sheet, const Fonts& fonts) {
     ticket.Circle(8, 48, 8, WithAlpha(kWhite, 0));
     ticket.Text(fonts.label, "T", 48, 48, kWhite);
     sheet.Add("img_ticket_small", ticket);
+    // A coloured egg with a dark rim: it must read on the cream cards of the sale pages.
     Painter egg(80, 96);
-    egg.Circle(40, 56, 32, kGoldDark);
-    egg.Circle(40, 52, 30, kCream);
-    egg.Circle(40, 36, 22, kCream);
+    egg.Circle(40, 58, 32, kPurpleDark);
+    egg.Circle(40, 38, 25, kPurpleDark);
+    egg.Circle(40, 56, 29, kPurple);
+    egg.Circle(40, 38, 22, kPurple);
+    egg.Circle(30, 44, 5, WithAlpha(kWhite, 150));
+    egg.Circle(50, 62, 4, WithAlpha(kWhite, 150));
     sheet.Add("img_game_egg", egg);
     Painter seed(64, 64);
     seed.Circle(32, 36, 22, kWood);

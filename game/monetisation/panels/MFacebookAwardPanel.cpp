@@ -113,13 +113,22 @@ void MFacebookAwardPanel::OnClickCollectButton() {
         statistics->SendResourceEvent("facebook_sign_reward", "", static_cast<int32_t>(EItem::GOLD),
                                       _award_coin, "");
     }
-    // The award is the archive's once the flag is set: it is paid even when the panel goes first.
-    const std::weak_ptr<MArchiveModule> weak = archive;
-    const int32_t coins = _award_coin;
+    // The claim is one step: the flag and the coins are set and saved at the tap, before the coins
+    // fly, so a quit or a close while they fly neither loses the award nor offers it again. The
+    // counter still rolls when the coins land; it is moved by hand, not by the store's change event,
+    // which fires at the grant.
+    const int32_t before = archive->GetItemNum(EItem::GOLD);
+    _grantingAtTap = true;
+    archive->ModifyItemNum(EItem::GOLD, _award_coin, false);
+    _grantingAtTap = false;
+    archive->SaveAll();
+    const int32_t after = archive->GetItemNum(EItem::GOLD);
+    const std::weak_ptr<VLogic> weak = weak_from_this();
     engine::Tweens::DelayedCall(
         kPayDelay,
-        [weak, coins] {
-            if (const auto a = weak.lock()) a->ModifyItemNum(EItem::GOLD, coins, false);
+        [weak, before, after] {
+            const auto self = std::dynamic_pointer_cast<MFacebookAwardPanel>(weak.lock());
+            if (self && !self->isDestroyed() && self->isOpened()) self->RollCoins(before, after);
         },
         true);
 }
@@ -130,7 +139,12 @@ void MFacebookAwardPanel::OnClickCloseButton() {
 }
 
 void MFacebookAwardPanel::OnItemChange(EItem key, int32_t oldNum, int32_t newNum) {
-    if (key != EItem::GOLD || !_view) return;
+    if (key != EItem::GOLD || _grantingAtTap) return;
+    RollCoins(oldNum, newNum);
+}
+
+void MFacebookAwardPanel::RollCoins(int32_t oldNum, int32_t newNum) {
+    if (!_view) return;
     if (_view->coin_text_rect) _view->coin_text_rect->setSizeDelta({240, 66.5f});
     if (_view->coin_text) MTools::CoinTextRollAnim(_view->coin_text.get(), oldNum, newNum, 1.5f, 50);
 }

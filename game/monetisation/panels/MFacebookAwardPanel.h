@@ -42,6 +42,8 @@ class MFacebookAwardPanel : public MPanel {
 
   private:
     void OnItemChange(EItem key, int32_t oldNum, int32_t newNum);
+    // The coin counter rolls from one amount to the other.
+    void RollCoins(int32_t oldNum, int32_t newNum);
     void OnFacebookConnectedSuccess();
     // Connect while unbound, collect once bound.
     void ShowButtons(bool bound);
@@ -52,6 +54,8 @@ class MFacebookAwardPanel : public MPanel {
     std::weak_ptr<MArchiveModule> _archive;
     int32_t _award_coin = 0;
     bool _listening = false;
+    // The collect tap's own grant, whose counter rolls only when the coins land.
+    bool _grantingAtTap = false;
 };
 
 }  // namespace Lurix

@@ -5,6 +5,8 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
 #include "framework/core/VTools.h"
@@ -243,12 +245,24 @@ void MMessagePanel::OnGoldChange(EItem key, int32_t oldNum, int32_t newNum) {
 
 void MMessagePanel::OnStarChange(EItem key, int32_t, int32_t newNum) {
     if (key != EItem::STAR || !_view) return;
-    SetText(_view->star_num, VTools::ArgText(newNum));
+    TypeCount(_view->star_num, _view->star_bar, newNum);
 }
 
 void MMessagePanel::OnTicketChange(EItem key, int32_t, int32_t newNum) {
     if (key != EItem::TICKET || !_view) return;
-    SetText(_view->ticket_num, VTools::ArgText(newNum));
+    TypeCount(_view->ticket_num, _view->ticket_bar, newNum);
+}
+
+// The count is typed in over a quarter second, its digits scrambled while it runs; the label and its
+// bar are laid out again once it stands.
+void MMessagePanel::TypeCount(const engine::Handle<engine::Text>& label,
+                              const engine::Handle<engine::RectTransform>& bar, int32_t count) {
+    if (!label) return;
+    const engine::Handle<engine::RectTransform> rect = label->sceneObject()->rectTransform();
+    engine::UiTweens::TextTo(label.get(), std::to_string(count), 0.25f, true)->OnComplete([rect, bar] {
+        if (rect) engine::LayoutGroup::RebuildNow(rect.get());
+        if (bar) engine::LayoutGroup::RebuildNow(bar.get());
+    });
 }
 
 void MMessagePanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {

@@ -6,8 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/object/Handle.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
 
 namespace Lurix {
 
@@ -50,6 +56,8 @@ class MMessagePanel : public MPanel {
     void OnGoldChange(EItem key, int32_t oldNum, int32_t newNum);
     void OnStarChange(EItem key, int32_t oldNum, int32_t newNum);
     void OnTicketChange(EItem key, int32_t oldNum, int32_t newNum);
+    void TypeCount(const engine::Handle<engine::Text>& label,
+                   const engine::Handle<engine::RectTransform>& bar, int32_t count);
     void Subscribe(bool on);
     void PlayLetter();
     // After delay seconds of unscaled time, unless the panel is gone by then.

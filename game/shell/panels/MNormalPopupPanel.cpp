@@ -2,6 +2,7 @@
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LinearLayout.h"
 #include "framework/core/V.h"
 #include "framework/core/VLaunchManager.h"
 #include "framework/resources/VAudioModule.h"
@@ -112,7 +113,25 @@ void MNormalPopupPanel::Open(bool direct, const VArgs& args) {
     }
 
     engine::LayoutGroup::RebuildNow(view.title_rect.get());
-    engine::LayoutGroup::RebuildNow(view.icon_rect.get());
+    FitIconRow();
+}
+
+// A row of more icons than its width holds (five items of a pack) is widened to them and scaled
+// down into its place, so every icon and count stays inside the frame.
+void MNormalPopupPanel::FitIconRow() {
+    engine::RectTransform* row = _view ? _view->icon_rect.get() : nullptr;
+    if (row == nullptr) return;
+    if (_iconRowWidth <= 0) _iconRowWidth = row->sizeDelta().x;
+    row->setSizeDelta({_iconRowWidth, row->sizeDelta().y});
+    row->setLocalScale(engine::Vector3::one());
+    const auto* layout = row->sceneObject()->GetComponent<engine::LinearLayout>();
+    const float wanted = layout != nullptr ? layout->PreferredSize().x : 0;
+    if (wanted > _iconRowWidth) {
+        row->setSizeDelta({wanted, row->sizeDelta().y});
+        const float scale = _iconRowWidth / wanted;
+        row->setLocalScale({scale, scale, 1});
+    }
+    engine::LayoutGroup::RebuildNow(row);
 }
 
 void MNormalPopupPanel::ClickAndClose(const NormalPopupParm::Callback& callback) {

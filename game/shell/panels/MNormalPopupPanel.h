@@ -80,12 +80,15 @@ class MNormalPopupPanel : public MPanel {
     static engine::Routine CheckNextMsg(std::weak_ptr<MNormalPopupPanel> panel);
     void BeginCheckNextMsg();
     void ClickAndClose(const NormalPopupParm::Callback& callback);
+    void FitIconRow();
 
     // A handle: the view goes with the panel's instance, and a rebuilt instance is wired anew.
     engine::Handle<NormalPopupView> _view;
     NormalPopupParm _parm;
     std::deque<NormalPopupParm> _msgQueue;
     std::vector<std::shared_ptr<DisplayItem>> _itemList;
+    // The icon row's width in the template.
+    float _iconRowWidth = 0;
 };
 
 }  // namespace Lurix

@@ -1,14 +1,18 @@
 // The sign-in's two notices and the award panel: their texts and closing buttons, the award paid
-// 0.5 s after collecting with the counter rolling, paid once only, and the connect button shown
-// until an account is bound.
+// and saved at the collect tap with the counter rolling when the coins land 0.5 s later, paid once
+// only, and the connect button shown until an account is bound.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
+#include "framework/data/VArchiveModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/monetisation/MFBModule.h"
 #include "game/monetisation/panels/FacebookAwardPanelView.h"
@@ -59,7 +63,7 @@ TEST_F(SocialPanelsTest, TheNoticesShowTheirTextsAndEitherButtonClosesThem) {
     EXPECT_EQ(success.first, "Account connected");
 }
 
-TEST_F(SocialPanelsTest, TheAwardIsPaidOnceHalfASecondAfterCollecting) {
+TEST_F(SocialPanelsTest, TheAwardIsPaidOnceAtTheTapAndCountedHalfASecondLater) {
     // Nothing in the game registers the award panel; a test does.
     ui()->AddLogic(std::make_shared<MFacebookAwardPanel>(), true);
     ASSERT_TRUE(OpenAndWait(MFacebookAwardPanel::StaticType()));
@@ -78,14 +82,17 @@ TEST_F(SocialPanelsTest, TheAwardIsPaidOnceHalfASecondAfterCollecting) {
     ASSERT_TRUE(view.collect_button->sceneObject()->activeSelf());
 
     const int32_t before = Coins();
+    const std::string shown = view.coin_text->text();
     view.collect_button->Press();
     EXPECT_TRUE(archive().HaveObtainFBAward());
     EXPECT_FALSE(view.collect_button->interactable());
-    RunFrames(24);
-    EXPECT_EQ(Coins(), before) << "not before 0.5 s";
-    RunFrames(12);
+    // Granted and saved at the tap; the counter moves only when the coins land, 0.5 s later.
     EXPECT_EQ(Coins(), before + 500);
+    RunFrames(24);
+    EXPECT_EQ(view.coin_text->text(), shown) << "not before 0.5 s";
+    RunFrames(12);
     // The counter rolls to the new amount over 1.5 s.
+    EXPECT_NE(view.coin_text->text(), shown);
     EXPECT_NE(view.coin_text->text(), MTools::CoinTextConversion(before + 500));
     RunFrames(100);
     EXPECT_EQ(view.coin_text->text(), MTools::CoinTextConversion(before + 500));
@@ -98,6 +105,32 @@ TEST_F(SocialPanelsTest, TheAwardIsPaidOnceHalfASecondAfterCollecting) {
     view.collect_button->Press();
     RunFrames(60);
     EXPECT_EQ(Coins(), before + 500);
+}
+
+// The award panel closed, or the game quit, while the coins fly: the award is the player's and
+// saved, once.
+TEST_F(SocialPanelsTest, ClosingOrQuittingWhileTheCoinsFlyKeepsTheAwardOnce) {
+    ui()->AddLogic(std::make_shared<MFacebookAwardPanel>(), true);
+    archive().bind_platform_name = "Facebook";
+    archive().bind_platform_id = "2001";
+    ASSERT_TRUE(OpenAndWait(MFacebookAwardPanel::StaticType()));
+    const auto panel = ui()->GetPanel<MFacebookAwardPanel>();
+    const int32_t before = Coins();
+    panel->view()->collect_button->Press();
+    // What a quit right now leaves in the store: the flag and the coins.
+    const nlohmann::json saved =
+        nlohmann::json::parse(engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey));
+    EXPECT_NE(saved.dump().find(R"("_HaveObtainFBAward":true)"), std::string::npos);
+    EXPECT_NE(saved.dump().find(R"({"_key":10001,"_num":)" + std::to_string(before + 500)),
+              std::string::npos);
+    ui()->ClosePanel<MFacebookAwardPanel>();
+    ASSERT_TRUE(RunUntilClosed(MFacebookAwardPanel::StaticType()));
+    RunFrames(60);
+    EXPECT_EQ(Coins(), before + 500);
+    ASSERT_TRUE(OpenAndWait(MFacebookAwardPanel::StaticType()));
+    panel->view()->collect_button->Press();
+    RunFrames(60);
+    EXPECT_EQ(Coins(), before + 500) << "paid once";
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // once, when the counters move, and the item handlers of earlier openings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/core/V.h"
@@ -86,7 +88,15 @@ TEST_F(MMessagePanelTest, StarsAndTicketsAreGrantedAtTheTapAndCountedWhenTheyLan
     EXPECT_EQ(archive->GetItemNum(EItem::TICKET), tickets + 1);
     RunSeconds(1.4f);
     EXPECT_EQ(view().star_num->text(), std::to_string(stars));
-    RunSeconds(0.2f);
+    // Landed, the counts are typed in over a quarter second, their digits scrambled meanwhile (a
+    // fixed seed: some scrambled digit differs from the count).
+    engine::Random::SetSeed(7);
+    RunSeconds(0.15f);
+    const std::string typing = view().star_num->text() + view().ticket_num->text();
+    EXPECT_NE(typing, std::to_string(stars + 2) + std::to_string(tickets + 1));
+    EXPECT_TRUE(std::all_of(typing.begin(), typing.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        << typing;
+    RunSeconds(0.3f);
     EXPECT_EQ(view().star_num->text(), std::to_string(stars + 2));
     EXPECT_EQ(view().ticket_num->text(), std::to_string(tickets + 1));
 }

@@ -19,9 +19,9 @@ wait 30
 press Lurix/game_entry_panel_canvas/game_entry_panel(Clone)/frame/play_button
 wait-panel Lurix.MGamingPanel opened 900
 wait 120
-press Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/menu_button
+press Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/menu_button
 wait 60
-press Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/exit_button
+press Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/exit_button
 wait-panel Lurix.MGameExitPanel opened
 wait 30
 screenshot sweep_leave.png
@@ -29,9 +29,9 @@ press Lurix/game_exit_panel_canvas/game_exit_panel(Clone)/frame/close_button
 wait-panel Lurix.MGameExitPanel closed
 wait 30
 expect-panel Lurix.MGamingPanel opened
-press Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/menu_button
+press Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/menu_button
 wait 60
-press Lurix/gaming_panel_canvas/gaming_panel(Clone)/menu_area/exit_button
+press Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/exit_button
 wait-panel Lurix.MGameExitPanel opened
 wait 30
 press Lurix/game_exit_panel_canvas/game_exit_panel(Clone)/frame/continue_button
