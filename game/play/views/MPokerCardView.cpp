@@ -50,12 +50,20 @@ engine::Vector3 Uniform(float s) {
     return engine::Vector3(s, s, s);
 }
 
-// Kinds that start face up whatever they are dealt as: the key and the reward cards.
+// The reward cards: items, cards, a sale or piggy-bank coins.
 bool IsReward(EPokerType type) {
-    const auto t = static_cast<int32_t>(type);
-    return t >= 8 && t <= 11;
+    switch (type) {
+        case EPokerType::GetItems:
+        case EPokerType::GetPokers:
+        case EPokerType::GetSales:
+        case EPokerType::GetPiggyCoin:
+            return true;
+        default:
+            return false;
+    }
 }
 
+// Kinds that start face up whatever they are dealt as: the key and the reward cards.
 bool AlwaysFront(EPokerType type) {
     return type == EPokerType::Key || IsReward(type);
 }
