@@ -50,6 +50,8 @@ Passes PassesOf(int64_t wall) {
     const int64_t before = OffsetAtSeconds(wall - kHalfDay);
     const int64_t after = OffsetAtSeconds(wall + kHalfDay);
     Passes passes;
+    // No change near it, as on all but two nights a year: one pass.
+    if (before == after) return Passes{wall - before, 0, 1};
     for (const int64_t instant : {wall - std::max(before, after), wall - std::min(before, after)}) {
         if (OffsetAtSeconds(instant) + instant != wall) continue;
         if (passes.count == 1 && passes.first == instant) continue;
@@ -61,7 +63,7 @@ Passes PassesOf(int64_t wall) {
     return passes;
 }
 
-// Wall seconds since 1970 and the ticks below a second, flooring (stamps are after 1970 here).
+// Whole seconds since 1970 of a date-time (stamps the zone rules apply to are after 1970).
 int64_t WallSeconds(DateTime t) {
     return (t.ticks() - kUnixEpochTicks) / DateTime::TicksPerSecond;
 }
