@@ -17,6 +17,9 @@ wait-panel Lurix.MFirstLoadingPanel closed
 wait 60
 expect-archive _previousMainScene = 10001
 screenshot farm_build_start.png
+# The arrow to the other farm stands on the road in the start view, clear of the top bar.
+expect-inside Lurix/scene_info_panel_canvas/scene_info_panel(Clone)/scene_change_item(Clone)/icon_rect/icon_button 0 0 1080 1920
+expect-apart Lurix/scene_info_panel_canvas/scene_info_panel(Clone)/scene_change_item(Clone)/icon_rect/icon_button Lurix/home_panel_canvas/home_panel(Clone)/top_right_layout
 # Dragging pans the farm and stops at its edges.
 drag 540 1300 300 1000 20
 drag 300 1000 900 1500 40
@@ -36,12 +39,12 @@ expect-text Lurix/home_panel_canvas/home_panel(Clone)/top_layout/star_bg/star_nu
 expect-text Lurix/scene_info_panel_canvas/scene_info_panel(Clone)/20001/doing_node_button/start_cost_gold_text = 150
 screenshot farm_build_timer.png
 # To the other farm and back: the construction is found where it was.
-tap Lurix/scene_info_panel_canvas/scene_info_panel(Clone)/scene_change_item(Clone)/icon_rect/icon_button
+press Lurix/scene_info_panel_canvas/scene_info_panel(Clone)/scene_change_item(Clone)/icon_rect/icon_button
 wait-panel Lurix.MOtherLoadingPanel opened
 wait-panel Lurix.MOtherLoadingPanel closed 900
 expect-archive _previousMainScene = 10002
 wait 60
-tap Lurix/scene_info_panel_canvas/scene_info_panel(Clone)/scene_change_item(Clone)/icon_rect/icon_button
+press Lurix/scene_info_panel_canvas/scene_info_panel(Clone)/scene_change_item(Clone)/icon_rect/icon_button
 wait-panel Lurix.MOtherLoadingPanel opened
 wait-panel Lurix.MOtherLoadingPanel closed 900
 expect-archive _previousMainScene = 10001

@@ -7,6 +7,11 @@ set-archive _nextLevel = 5
 wait-panel Lurix.MFirstLoadingPanel opened
 wait-panel Lurix.MHomePanel opened
 wait 60
+# The first loading panel keeps its title and buttons clear of the strips with no fit tool (the
+# title's box is wider than this narrower canvas; its text is not: only its height is checked).
+expect-inside Lurix/first_loading_panel_canvas/first_loading_panel/title -100 63 1280 2145
+expect-inside Lurix/first_loading_panel_canvas/first_loading_panel/button_play 0 63 1080 2145
+screenshot first_loading_notch.png
 press Lurix/first_loading_panel_canvas/first_loading_panel/button_play
 wait-panel Lurix.MFirstLoadingPanel closed
 wait 120
