@@ -93,9 +93,10 @@ struct MPlayPolicy::Run {
         }
         if (!firstGrassHit) {
             for (size_t i = 0; i < open.size() && budget > 0; ++i) {
-                const OpenCard next = open[i];
+                // Looked at in place; copied only when followed, since following may move open.
+                const OpenCard& next = open[i];
                 if (!next.Follows(handRank, wildHand) || Played(next.id)) continue;
-                Follow(next, handRank, wildHand, freed, length);
+                Follow(OpenCard(next), handRank, wildHand, freed, length);
             }
         }
         for (; added > 0; --added) marks.Close(open);
