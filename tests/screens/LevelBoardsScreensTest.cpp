@@ -169,6 +169,10 @@ class LevelBoardsScreensTest : public GameScreensTest {
         ExpectInked(gaming().coin_text.get(), "the coin counter");
         ExpectInked(gaming().wild_price_text.get(), "the wild card's price");
         ExpectInked(play().title_text.get(), "the title");
+        ExpectInked(gaming().key_text.get(), "the key counter");
+        // The key counter's picture stands out of its golden plate: a white mark on it.
+        const Box keyIcon = BoxOf(gaming().key_area->sceneObject()->FindChild("key_icon"));
+        EXPECT_GT(Count(keyIcon, White), 20) << "the key counter's picture";
         // The combo bar's title and pictures lie clear of the counters and the menu.
         for (engine::SceneObject* corner :
              {gaming().coin_area->sceneObject(), gaming().menu_button->sceneObject(),

@@ -168,6 +168,8 @@ void MPlayPanel::PlayOnce(engine::SceneObject* effect, float seconds) {
     engine::Tweens::Kill(t);
     t->setLocalScale(engine::Vector3(0.6f, 0.6f, 1));
     auto grow = engine::Tweens::NewSequence();
+    // Held by the picture, so that a restart stops the run before it.
+    grow->SetTarget(t);
     grow->Append(engine::Tweens::Scale(t, 1.2f, seconds * 0.4f));
     grow->Append(engine::Tweens::Scale(t, 1.0f, seconds * 0.6f));
     // A picture stands in for the particles, so it goes once its run is over; a later restart
