@@ -1,12 +1,18 @@
-// The play panel's side of a combo award: where the award cards leave from and at what size, the
-// bar's glow for every paid step and the coin effect for a coin step, each gone after its run.
+// The play panel's side of a combo award: where the award cards leave from (the bar's resting
+// place, on every level) and at what size, the bar's glow for every paid step and the coin
+// effect for a coin step, each gone after its run.
 #include <gtest/gtest.h>
 
 #include "framework/core/V.h"
+#include "game/home/panels/MHomePanel.h"
+#include "game/levels/MLevelModule.h"
+#include "game/levels/panels/MBalanceLossPanel.h"
+#include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/levels/panels/MPlayView.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/tables/ComboSheetData.h"
+#include "game/shell/panels/MLoadingPanel.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {
@@ -38,6 +44,44 @@ TEST_F(PlayPanelComboTest, AwardCardsLeaveFromTheAwardPictureAtMostOfItsSize) {
     const float picture = (award->TransformPoint({half, 0, 0}) - award->TransformPoint({-half, 0, 0})).x;
     ASSERT_GT(picture, 0);
     EXPECT_NEAR(card / picture, 0.8f, 0.01f);
+}
+
+class PlayPanelNextLevelTest : public GameTest {
+  protected:
+    // A returning player's level, entered from home as the entry dialog does.
+    bool EnterFromHome() {
+        V::Module<MLevelModule>()->isGoToGame = true;
+        ui()->OpenPanel<MLoadingPanel>();
+        return RunUntilReal(
+            [] {
+                const auto game = MPlayGame::current();
+                return game && game->playPhase() == EPlayPhase::Gaming;
+            },
+            30);
+    }
+};
+
+// The next level on the pooled panel: its bar still stands where the last exit animation left
+// it when the play is built, and the award place is still the bar's resting one.
+TEST_F(PlayPanelNextLevelTest, TheAwardPlaceIsWhereTheBarRestsWhereverTheLastLevelLeftIt) {
+    BootGame(5);
+    ASSERT_TRUE(EnterFromHome());
+    const auto first = MPlayGame::current();
+    const engine::Vector3 resting = first->comboAwardLocalPos;
+    // Lost and left for the map: the in-play screen's exit takes the bar out.
+    V::Panel<MGamingPanel>()->showLossPanel();
+    const auto loss = V::Panel<MBalanceLossPanel>();
+    ASSERT_TRUE(RunUntilReal([&] { return loss && loss->isOpened(); }, 10));
+    RunFrames(60);
+    loss->OnClickToMapButton();
+    ASSERT_TRUE(RunUntilReal([] { return V::Panel<MHomePanel>()->isOpened() && !MPlayGame::current(); }, 20));
+    ASSERT_NEAR(V::Panel<MPlayPanel>()->playView()->top_bar->anchoredPosition().y, 117.5f, 0.5f);
+    RunFrames(120);
+    ASSERT_TRUE(EnterFromHome());
+    const auto second = MPlayGame::current();
+    ASSERT_NE(second, first);
+    EXPECT_NEAR(second->comboAwardLocalPos.x, resting.x, 0.5f);
+    EXPECT_NEAR(second->comboAwardLocalPos.y, resting.y, 0.5f);
 }
 
 TEST_F(PlayPanelComboTest, EveryPaidStepRestartsTheGlowACoinStepAlsoTheCoinEffect) {
