@@ -1,7 +1,8 @@
 # The combo ladder on level 7 (its combo bar is open from level 6): the bar's title, lamps and
 # award pictures sit clear of the coin counter, the settings button and the key counter. Three
 # matches in a row pay 10 coins, with the combo coin effect and the bar's glow; five more pay a
-# wild card, which leaves from the bar's award picture and flies into its slot in the stock.
+# wild card, which leaves from the bar's award picture and flies into its slot in the stock; the
+# undo of that match sends it back to the picture and out of the stock.
 # The greedy player's seed fixes the cards that turn up, so the same moves reach both steps.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 tutorial done
@@ -46,4 +47,9 @@ wait 30
 screenshot level_combo_award.png
 wait 90
 expect-play at-award = 0
+expect-play fan = laid
+expect-play stock = 19
+press Lurix/gaming_panel_canvas/gaming_panel(Clone)/undo_area/undo_button
+wait 60
+expect-play stock = 18
 expect-play fan = laid
