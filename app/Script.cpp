@@ -418,13 +418,26 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
         const std::string_view policy = FirstWord(rest, afterPolicy);
         std::string_view outcome;
         const std::string_view seed = FirstWord(afterPolicy, outcome);
+        // "until KEY = VALUE": the play stops, the level still on, once the play says VALUE.
+        std::string_view untilKey;
+        std::string_view untilValue;
+        std::string_view condition;
+        if (FirstWord(outcome, condition) == "until") {
+            if (!SplitAssignment(condition, untilKey, untilValue) || !IsPlayKey(untilKey) ||
+                untilValue.empty()) {
+                return "play-level until needs KEY = VALUE, the key one of " + PlayKeyList();
+            }
+            outcome = {};
+        }
         if (!Lurix::MPlayPolicy::ByName(std::string(policy)) || !ParseNumber(seed, step.seed) ||
             !(outcome.empty() || outcome == "win" || outcome == "loss")) {
             return "play-level needs a policy (greedy or random), a seed (a whole number, 0 or more) and at "
-                   "most an outcome (win or loss)";
+                   "most an outcome (win or loss) or a condition (until KEY = VALUE)";
         }
         step.policy = policy;
         step.text = outcome;
+        step.target = untilKey;
+        step.target2 = untilValue;
         step.frames = kPlayLevelFrames;
         return {};
     }
@@ -692,13 +705,22 @@ ScriptRunner::ScriptRunner(ScriptRunner&&) noexcept = default;
 
 bool ScriptRunner::PlayFrame() {
     std::string why;
+    const ScriptStep& step = *playing_;
+    const bool until = !step.target.empty();
+    if (until && CurrentPlayValue(step.target) == step.target2) {
+        playing_ = nullptr;
+        player_.reset();
+        return false;
+    }
     const ScriptLevelPlayer::Progress progress = player_->Advance(why);
     if (progress == ScriptLevelPlayer::Progress::Playing) return true;
-    const ScriptStep& step = *playing_;
     playing_ = nullptr;
     player_.reset();
     if (progress == ScriptLevelPlayer::Progress::Failed) {
         Fail(step, "play-level: " + why);
+    } else if (until) {
+        Fail(step, "the level ended before its " + step.target + " was " + step.target2 + " (it is " +
+                       CurrentPlayValue(step.target).value_or("no level") + ")");
     } else if (step.text == "win" && progress != ScriptLevelPlayer::Progress::Won) {
         const auto game = Lurix::MPlayGame::current();
         Fail(step, "the level was not won: " + std::to_string(game ? game->GetDeskPokerCount() : 0) +

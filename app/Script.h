@@ -54,7 +54,9 @@ enum class StepKind {
     // play-level POLICY SEED [win|loss]: plays the level on screen with the rules' player
     // (greedy or random, seeded; the game's random source takes the seed too), tapping each
     // chosen card's view, until the level is won (settled with its desk cleared) or nothing is
-    // left to tap; an outcome named fails the step when the level ends the other way.
+    // left to tap; an outcome named fails the step when the level ends the other way. With
+    // "until KEY = VALUE" in place of the outcome it stops as soon as expect-play would find
+    // KEY = VALUE, the level still being played, and fails when the level ends first.
     PlayLevel,
     // expect-inside PATH X Y W H: the object's drawn rectangle lies inside that screen rectangle
     // (pixels, origin bottom-left, X Y its lower-left corner), so nothing of it is cut off.
@@ -94,7 +96,7 @@ struct ScriptStep {
     engine::Vector2 point;
     // Drag: where it ends. ExpectInside: the rectangle's width and height (point its corner).
     engine::Vector2 point2;
-    // ExpectApart: the second path.
+    // ExpectApart: the second path. PlayLevel: the value its until key waits for (target the key).
     std::string target2;
     // MoveClock: ticks added to the clock's offset. MoveClockTo: the week day (0 Sunday) times 24
     // plus the hour. MoveClockToDate: the local date-time's ticks.

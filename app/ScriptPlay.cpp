@@ -39,15 +39,8 @@ bool ParseInt(std::string_view s, int& out) {
     return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
 
-constexpr std::string_view kPlayKeys[] = {"hand", "stock",     "desk", "collect", "discard",
-                                          "undo", "lit-stock", "fan",  "picked",  "lit"};
-
-bool IsPlayKey(std::string_view key) {
-    for (const std::string_view k : kPlayKeys) {
-        if (k == key) return true;
-    }
-    return false;
-}
+constexpr std::string_view kPlayKeys[] = {"hand", "stock",     "desk", "collect", "discard", "undo",
+                                          "lit",  "lit-stock", "fan",  "picked",  "combo",   "at-award"};
 
 // Drawn: active, and neither it nor a parent scaled down to nothing (a button taken away shrinks).
 bool Drawn(engine::SceneObject* object) {
@@ -96,6 +89,19 @@ std::string PlayValue(const MPlayGame& game, std::string_view key) {
         if (lit == 0) return "none";
         return wrong == 0 ? "fitting" : std::to_string(wrong) + " cards lit wrongly";
     }
+    if (key == "combo") return std::to_string(game.statistics().combo);
+    if (key == "at-award") {
+        // Stock cards standing on the combo bar's award picture (a combo award card about to fly).
+        int at = 0;
+        for (const auto& card : game.repertoryPokers()) {
+            const auto* view = dynamic_cast<const Lurix::MPokerCardView*>(card->view().get());
+            if (view == nullptr || view->sceneobject() == nullptr) continue;
+            const engine::Vector3 p = view->sceneobject()->transform()->localPosition();
+            const engine::Vector3 award = game.comboAwardLocalPos;
+            at += std::abs(p.x - award.x) <= 1 && std::abs(p.y - award.y) <= 1 ? 1 : 0;
+        }
+        return std::to_string(at);
+    }
     if (key == "lit-stock")
         return bools(!game.repertoryPokers().empty() && game.repertoryPokers().front()->highLight());
     if (key == "fan") {
@@ -136,6 +142,25 @@ bool TapCard(const MUIPoker* card, std::string& error) {
 
 }  // namespace
 
+bool IsPlayKey(std::string_view key) {
+    for (const std::string_view k : kPlayKeys) {
+        if (k == key) return true;
+    }
+    return false;
+}
+
+std::string PlayKeyList() {
+    std::string list;
+    for (const std::string_view k : kPlayKeys) list += (list.empty() ? "" : ", ") + std::string(k);
+    return list;
+}
+
+std::optional<std::string> CurrentPlayValue(std::string_view key) {
+    const auto game = MPlayGame::current();
+    if (!game || game->isDestroyed()) return std::nullopt;
+    return PlayValue(*game, key);
+}
+
 std::optional<std::string> ParsePlayStep(std::string_view word, std::string_view rest, ScriptStep& step) {
     if (word == "expect-shown" || word == "expect-hidden") {
         step.kind = word == "expect-shown" ? StepKind::ExpectShown : StepKind::ExpectHidden;
@@ -148,10 +173,7 @@ std::optional<std::string> ParsePlayStep(std::string_view word, std::string_view
         const size_t eq = rest.find('=');
         const std::string_view key = Trim(rest.substr(0, eq));
         if (eq == std::string_view::npos || !IsPlayKey(key) || Trim(rest.substr(eq + 1)).empty()) {
-            return std::string(
-                "expect-play needs KEY = VALUE, the key one of hand, stock, desk, collect, discard, undo, "
-                "lit, "
-                "lit-stock, fan, picked");
+            return std::string("expect-play needs KEY = VALUE, the key one of " + PlayKeyList());
         }
         step.target = key;
         step.text = Trim(rest.substr(eq + 1));

@@ -106,9 +106,10 @@ TEST(ScriptParseTest, WaitingStepsAndArchiveWrites) {
     EXPECT_EQ(s[3].target, "_nextLevel");
     EXPECT_EQ(s[3].value, nlohmann::json(2));
 
-    const auto play = ParseScript("play-level greedy 7 win\nplay-level random 4294967295\n");
+    const auto play = ParseScript(
+        "play-level greedy 7 win\nplay-level random 4294967295\nplay-level greedy 3 until combo = 2\n");
     ASSERT_FALSE(play.error) << play.error->ToString();
-    ASSERT_EQ(play.steps.size(), 2u);
+    ASSERT_EQ(play.steps.size(), 3u);
     EXPECT_EQ(play.steps[0].kind, StepKind::PlayLevel);
     EXPECT_EQ(play.steps[0].policy, "greedy");
     EXPECT_EQ(play.steps[0].seed, 7u);
@@ -116,6 +117,11 @@ TEST(ScriptParseTest, WaitingStepsAndArchiveWrites) {
     EXPECT_EQ(play.steps[1].policy, "random");
     EXPECT_EQ(play.steps[1].seed, 4294967295u);
     EXPECT_EQ(play.steps[1].text, "");
+    EXPECT_EQ(play.steps[1].target, "");
+    EXPECT_EQ(play.steps[2].seed, 3u);
+    EXPECT_EQ(play.steps[2].text, "");
+    EXPECT_EQ(play.steps[2].target, "combo");
+    EXPECT_EQ(play.steps[2].target2, "2");
 
     const auto guide = ParseScript("wait-guide 10006 90\nwait-guide none\n");
     ASSERT_FALSE(guide.error) << guide.error->ToString();
@@ -188,6 +194,10 @@ TEST(ScriptParseTest, BadLinesAreReportedWithTheirNumber) {
         {"play-level greedy\n", 1, "play-level needs a policy"},
         {"play-level greedy -1\n", 1, "play-level needs a policy"},
         {"play-level random 1 draw\n", 1, "play-level needs a policy"},
+        {"play-level greedy 1 until\n", 1, "play-level until needs KEY = VALUE"},
+        {"play-level greedy 1 until colour = red\n", 1, "play-level until needs KEY = VALUE"},
+        {"play-level greedy 1 until stock =\n", 1, "play-level until needs KEY = VALUE"},
+        {"play-level greedy 1 win until stock = 0\n", 1, "play-level needs a policy"},
         {"expect-shown\n", 1, "expect-shown needs a scene path"},
         {"expect-hidden\n", 1, "expect-hidden needs a scene path"},
         {"expect-play hand\n", 1, "expect-play needs KEY = VALUE"},

@@ -1,5 +1,5 @@
 // What the card views lay over or under a card: the drop shadow, the hint glow, the sun lock, the
-// combo lamp and its glow, the particle dot, and the special cards' marks.
+// combo lamp and its glow, the combo bar's glow, the particle dot, and the special cards' marks.
 #include "tools/art/Art.h"
 
 namespace zuvu_art {
@@ -41,6 +41,11 @@ void AddCardOverlays(AtlasSheet& sheet, const Fonts& fonts) {
     lampOff.Circle(24, 24, 20, kGrayDark);
     lampOff.Circle(24, 24, 15, kGray);
     sheet.Add("combo_dark", lampOff);
+    // The combo bar's glow behind its award picture: rings of gold fading outwards.
+    Painter barGlow(128, 128);
+    for (int i = 0; i < 8; ++i)
+        barGlow.Circle(64, 64, 62 - i * 6.0f, WithAlpha(kGold, static_cast<uint8_t>(14 + i * 12)));
+    sheet.Add("combo_glow", barGlow);
 
     Painter dot(32, 32);
     dot.Circle(16, 16, 15, WithAlpha(kWhite, 120));
@@ -64,8 +69,8 @@ void AddCardOverlays(AtlasSheet& sheet, const Fonts& fonts) {
 }
 
 std::set<std::string> CardOverlayNames() {
-    return {"poker_shadow", "poker_hint", "poker_sun_lock", "combo_light",   "combo_dark",
-            "particle_dot", "bar_bg",     "img_5_pokers",   "particle_spark"};
+    return {"poker_shadow", "poker_hint",   "poker_sun_lock", "combo_light",  "combo_dark",
+            "combo_glow",   "particle_dot", "bar_bg",         "img_5_pokers", "particle_spark"};
 }
 
 }  // namespace zuvu_art

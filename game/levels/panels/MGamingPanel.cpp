@@ -52,8 +52,10 @@ constexpr int32_t kProgressText = 103061;
 constexpr int32_t kFirstComboKey = 10001;
 constexpr int32_t kAddThreeVideo = 1010;
 constexpr engine::Vector2 kCoinTextSize{240, 66.5f};
-constexpr engine::Vector2 kLampCell{48, 48};
-constexpr engine::Vector2 kLampSpacing{6, 0};
+// The board progress of a Monthly level rests under the combo bar, clear of its title and lamps.
+constexpr float kProgressInY = -215;
+constexpr engine::Vector2 kLampCell{40, 40};
+constexpr engine::Vector2 kLampSpacing{5, 0};
 
 void Play(int32_t sound) {
     if (const auto audio = V::AudioModule()) audio->Play(sound);
@@ -294,7 +296,7 @@ void MGamingPanel::InStageAnim(std::function<void()> callback) {
     Slide(outTweenerList, inTweenerList,
           {{view->menu_area, -50, 0.5f, 0},
            {view->coin_area, -75, 0.5f, 0},
-           {view->progress_area, -75, 0.5f, 0},
+           {view->progress_area, kProgressInY, 0.5f, 0},
            {_playView ? _playView->top_bar : engine::Handle<engine::RectTransform>(), MPlayView::kTopBarInY,
             0.5f, 0.2f},
            {view->undo_area, 0, 0.5f, 0},

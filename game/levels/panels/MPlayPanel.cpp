@@ -35,6 +35,11 @@ constexpr float kDeskMargin = 16;
 // The card template's width.
 constexpr float kCardWidth = 84;
 constexpr int32_t kCoinItem = 10001;
+// The award cards stand at this share of the award picture's size when they leave or reach it.
+constexpr float kAwardCardShare = 0.8f;
+// How long the combo bar's glow and the combo coin effect run.
+constexpr float kGlowSeconds = 0.8f;
+constexpr float kCoinEffectSeconds = 1.2f;
 
 }  // namespace
 
@@ -121,13 +126,19 @@ void MPlayPanel::PlaceEffectAnchors(MPlayGame& game) const {
         return p;
     };
     if (_view->current_award_image) {
+        // Measured where the bar rests once the in-play screen has brought it in: a pooled panel
+        // may still hold the bar where the last level's exit animation left it.
+        engine::RectTransform* bar = _view->top_bar.get();
+        const engine::Vector2 barWas = bar != nullptr ? bar->anchoredPosition() : engine::Vector2();
+        if (bar != nullptr) bar->setAnchoredPosition({barWas.x, MPlayView::kTopBarInY});
         engine::RectTransform* award = _view->current_award_image->sceneObject()->rectTransform();
         game.comboAwardLocalPos = local(award);
-        // The card shrinks to the picture's width, whatever scales lie between the two.
+        // The card shrinks to most of the picture's width, whatever scales lie between the two.
         const float half = award->rect().width * 0.5f;
         const float pictureWidth = parent->InverseTransformPoint(award->TransformPoint({half, 0, 0})).x -
                                    parent->InverseTransformPoint(award->TransformPoint({-half, 0, 0})).x;
-        if (pictureWidth > 0) game.comboAwardScale = pictureWidth / kCardWidth;
+        if (pictureWidth > 0) game.comboAwardScale = pictureWidth / kCardWidth * kAwardCardShare;
+        if (bar != nullptr) bar->setAnchoredPosition(barWas);
     }
     if (_view->tool_basket_image) game.toolBasketLocalPos = local(_view->tool_basket_image->transform());
 }
@@ -139,14 +150,34 @@ void MPlayPanel::OnComboAwardPaid(ComboRowData* step) {
         pulse->Append(engine::Tweens::Scale(award, 1.3f, 0.15f));
         pulse->Append(engine::Tweens::Scale(award, 1.0f, 0.15f));
     }
+    // The bar's glow starts over for every step reached.
+    PlayOnce(_view ? _view->combo_glow.get() : nullptr, kGlowSeconds);
     if (step != nullptr && step->itemID == kCoinItem) CoinComboAnim();
 }
 
 void MPlayPanel::CoinComboAnim() {
-    if (!_view || !_view->combo_coin_effect) return;
     // Off and on again: the effect plays from its start.
-    _view->combo_coin_effect->SetActive(false);
-    _view->combo_coin_effect->SetActive(true);
+    PlayOnce(_view ? _view->combo_coin_effect.get() : nullptr, kCoinEffectSeconds);
+}
+
+void MPlayPanel::PlayOnce(engine::SceneObject* effect, float seconds) {
+    if (effect == nullptr) return;
+    effect->SetActive(false);
+    effect->SetActive(true);
+    engine::Transform* t = effect->transform();
+    engine::Tweens::Kill(t);
+    t->setLocalScale(engine::Vector3(0.6f, 0.6f, 1));
+    auto grow = engine::Tweens::NewSequence();
+    // Held by the picture, so that a restart stops the run before it.
+    grow->SetTarget(t);
+    grow->Append(engine::Tweens::Scale(t, 1.2f, seconds * 0.4f));
+    grow->Append(engine::Tweens::Scale(t, 1.0f, seconds * 0.6f));
+    // A picture stands in for the particles, so it goes once its run is over; a later restart
+    // before then starts the run again.
+    engine::Handle<engine::SceneObject> handle(effect);
+    grow->OnComplete([handle] {
+        if (handle) handle->SetActive(false);
+    });
 }
 
 void MPlayPanel::OnBoardCleared(int32_t) {
@@ -194,6 +225,10 @@ void MPlayPanel::DoLateUpdate() {
 
 void MPlayPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     WatchPlay(false);
+    for (engine::SceneObject* effect :
+         {_view ? _view->combo_coin_effect.get() : nullptr, _view ? _view->combo_glow.get() : nullptr}) {
+        if (effect != nullptr) effect->SetActive(false);
+    }
     if (_view && _view->tool_basket_area) _view->tool_basket_area->sceneObject()->SetActive(false);
     if (const auto game = MPlayGame::current()) RemoveFromDirveList({game}, false, false);
     MPlayGame::DestroyGame();

@@ -47,7 +47,8 @@ class MPlayPanel : public MPanel {
     // A cleared board with boards left: the in-play screen shows the screen between the boards,
     // which deals the next board when it has closed.
     void OnBoardCleared(int32_t board);
-    // A combo step paid: the bar's award image pulses and a coin award replays the coin effect.
+    // A combo step paid: the bar's award image pulses, its glow starts over and a coin award
+    // replays the coin effect.
     void OnComboAwardPaid(ComboRowData* step);
     void CoinComboAnim();
 
@@ -63,6 +64,8 @@ class MPlayPanel : public MPanel {
     // Subscribes to the live play and starts the tool basket, or makes the play ready at once.
     void WatchPlay(bool on);
     void OpenResultPanel(int32_t festival, int32_t monthly);
+    // Shows an effect picture from its start, grows it in and takes it away after that long.
+    static void PlayOnce(engine::SceneObject* effect, float seconds);
     engine::Handle<MPlayView> _view;
     std::vector<std::weak_ptr<MPokerCardView>> _cardViews;
     // The play whose end is watched.

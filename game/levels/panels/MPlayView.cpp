@@ -24,6 +24,7 @@ void MPlayView::BindFields() {
     Bind("tool_basket_canvas", tool_basket_canvas);
     Bind("tool_basket_image", tool_basket_image);
     Bind("combo_coin_effect", combo_coin_effect);
+    Bind("combo_glow", combo_glow);
 }
 
 }  // namespace Lurix

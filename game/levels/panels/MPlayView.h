@@ -1,7 +1,7 @@
 // The widgets of the board: the card parent (the cards and their shadows live under it), the
 // places of the desk, the stock and the hand, and the top bar with the combo progress and the
 // current and next combo awards, the tool basket that the start-of-level cards fly from (with a
-// canvas of its own to raise it over the cards) and the combo coin effect.
+// canvas of its own to raise it over the cards), the combo coin effect and the bar's glow.
 #pragma once
 
 #include "engine/object/Handle.h"
@@ -38,6 +38,7 @@ class MPlayView : public VView {
     engine::Handle<engine::Canvas> tool_basket_canvas;
     engine::Handle<engine::Image> tool_basket_image;
     engine::Handle<engine::SceneObject> combo_coin_effect;
+    engine::Handle<engine::SceneObject> combo_glow;
 
   protected:
     void BindFields() override;

@@ -13,15 +13,13 @@ MEffectComboCoin::MEffectComboCoin(engine::BezierPath* curve, engine::Transform*
 
 void MEffectComboCoin::Start() {
     auto keep = SharedAs<MEffectComboCoin>();
-    FlyAlong(kFlySeconds)
-        ->OnComplete([keep] {
-            if (keep->isDestroyed()) return;
-            // Taken out first: the callback runs once even if it re-enters.
-            if (auto callback = std::exchange(keep->_callback, nullptr)) callback();
-        })
-        .OnKill([keep] {
-            if (!keep->isDestroyed()) keep->DoDestroy();
-        });
+    FlyAlong(kFlySeconds)->OnComplete([keep] {
+        if (keep->isDestroyed()) return;
+        // Given back a while after it lands, so that its shine is seen to the end.
+        keep->ReturnAfter(kStaySeconds);
+        // Taken out first: the callback runs once even if it re-enters.
+        if (auto callback = std::exchange(keep->_callback, nullptr)) callback();
+    });
 }
 
 }  // namespace Lurix

@@ -72,7 +72,7 @@ TEST_F(FlyEffectTest, StarArrivesInOnePointFiveSecondsAndReturnsFiveSecondsAfter
     EXPECT_EQ(idle(EffectFlyStar::kTemplateName), kCopies);
 }
 
-TEST_F(FlyEffectTest, ComboCoinCallsBackOnceOnArrivalThenReturns) {
+TEST_F(FlyEffectTest, ComboCoinCallsBackOnceOnArrivalAndReturnsTwoSecondsLater) {
     engine::Time::setTimeScale(0);
     int calls = 0;
     engine::Handle<engine::SceneObject> copy =
@@ -83,8 +83,10 @@ TEST_F(FlyEffectTest, ComboCoinCallsBackOnceOnArrivalThenReturns) {
     RunSeconds(2 * kFrame);
     EXPECT_EQ(calls, 1);
     EXPECT_NEAR(copy->rectTransform()->anchoredPosition().x, 100, 0.01f);
+    RunSeconds(2 - 2 * kFrame);
+    EXPECT_EQ(inUse(MEffectComboCoin::kTemplateName), 1);
+    RunSeconds(2 * kFrame);
     EXPECT_EQ(inUse(MEffectComboCoin::kTemplateName), 0);
-    RunSeconds(1);
     EXPECT_EQ(calls, 1);
 }
 
