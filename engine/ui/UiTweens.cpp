@@ -87,7 +87,9 @@ ValueTweenPtr<float> UiTweens::OrthoSize(Camera* camera, float to, float duratio
 
 TweenPtr UiTweens::TextTo(Text* text, std::string to, float duration, bool scramble,
                           std::string scrambleCharacters) {
-    // The part of the old text that the new one starts with stays; the rest is typed in.
+    // The part of the old text that the new one starts with stays; the rest is typed in over
+    // the old text's tail, which shows until the new characters reach it (a rolling counter
+    // keeps its width), or behind scrambled characters.
     const std::string from = text->text();
     size_t common = 0;
     while (common < from.size() && common < to.size() && from[common] == to[common]) ++common;
@@ -97,7 +99,8 @@ TweenPtr UiTweens::TextTo(Text* text, std::string to, float duration, bool scram
     const size_t total = Utf8Length(to);
     if (scrambleCharacters.empty()) scramble = false;
     auto tween = std::make_shared<ProgressTween>(
-        [text, to = std::move(to), keep, total, scramble, chars = std::move(scrambleCharacters)](float t) {
+        [text, from, to = std::move(to), keep, total, scramble,
+         chars = std::move(scrambleCharacters)](float t) {
             const float shown = static_cast<float>(keep) + static_cast<float>(total - keep) * t;
             const size_t count = std::min(total, static_cast<size_t>(std::floor(shown + 1e-4f)));
             std::string out = to.substr(0, Utf8Prefix(to, count));
@@ -105,6 +108,9 @@ TweenPtr UiTweens::TextTo(Text* text, std::string to, float duration, bool scram
                 for (size_t i = count; i < total; ++i) {
                     out += chars[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(chars.size())))];
                 }
+            } else if (count < total) {
+                const size_t tail = Utf8Prefix(from, count);
+                if (tail < from.size()) out += from.substr(tail);
             }
             text->setText(std::move(out));
         },

@@ -225,6 +225,17 @@ TEST_F(EffectTweenTest, ScrambledTextKeepsItsLengthUntilRevealed) {
     EXPECT_EQ(text->text(), "Score 1234");
 }
 
+TEST_F(EffectTweenTest, TypedTextShowsTheOldTailUntilTheNewCharactersReachIt) {
+    auto* text = SceneObject::CreateUI("label")->AddComponent<Text>();
+    text->setText("1,234");
+    UiTweens::TextTo(text, "1,567", 1)->SetEase(Ease::Linear);
+    Step(4);
+    // "1," is kept; of the three new characters one and a half are typed over the old "234".
+    EXPECT_EQ(text->text(), "1,534");
+    Step(4);
+    EXPECT_EQ(text->text(), "1,567");
+}
+
 TEST_F(EffectTweenTest, JumpHopsToItsEnd) {
     Transform* t = SceneObject::Create("jumper")->transform();
     Tweens::Jump(t, {8, 0, 0}, 3, 2, 1);
