@@ -167,7 +167,10 @@ void MPokerCardView::AttachKind() {
         rect->setLocalScale(engine::Vector3::one());
     }
     if (IsReward(_pokerType)) {
-        // Its layout row is known once the card is built: the picture is filled at its deal.
+        // Its layout row is known once the card is built: the picture is filled at its deal. The
+        // picture lies on the card itself, over the flip, so a sun's lock goes over the picture or
+        // a locked reward card would show no lock; the click target stays on top of both.
+        if (_view->lock_by_sun_image) _view->lock_by_sun_image->transform()->SetAsLastSibling();
         if (_view->poker_button) _view->poker_button->transform()->SetAsLastSibling();
         return;
     }
