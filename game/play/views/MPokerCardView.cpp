@@ -606,7 +606,7 @@ void MPokerCardView::DoDestroy() {
     MPoolUIComponent::DoDestroy();
 }
 
-void MPokerCardView::MoveTo(const engine::Vector3& localPos, float duration, float delay) {
+void MPokerCardView::MoveTo(const engine::Vector3& localPos, float duration, float delay, engine::Ease ease) {
     engine::Transform* t = transform();
     if (t == nullptr) return;
     const engine::Vector3 to(localPos.x, localPos.y, 0);
@@ -615,8 +615,31 @@ void MPokerCardView::MoveTo(const engine::Vector3& localPos, float duration, flo
         return;
     }
     auto move = engine::Tweens::LocalMove(t, to, duration);
-    move->SetDelay(delay).SetEase(engine::Ease::InOutSine);
+    move->SetDelay(delay).SetEase(ease);
     Keep(move);
+}
+
+void MPokerCardView::FadeTo(float alpha, float duration, float delay) {
+    if (!_opacityGroup) return;
+    if (duration <= 0 && delay <= 0) {
+        _opacityGroup->setAlpha(alpha);
+        return;
+    }
+    auto fade = engine::UiTweens::Fade(_opacityGroup.get(), alpha, duration);
+    fade->SetDelay(delay);
+    Keep(fade);
+}
+
+void MPokerCardView::RotateTo(float eulerZ, float duration, float delay) {
+    engine::Transform* t = transform();
+    if (t == nullptr) return;
+    if (duration <= 0 && delay <= 0) {
+        t->setLocalEulerAngles(engine::Vector3(0, 0, eulerZ));
+        return;
+    }
+    auto turn = engine::Tweens::LocalRotate(t, engine::Vector3(0, 0, eulerZ), duration);
+    turn->SetDelay(delay).SetEase(engine::Ease::InOutSine);
+    Keep(turn);
 }
 
 void MPokerCardView::ScaleTo(float scale, float duration, float delay) {

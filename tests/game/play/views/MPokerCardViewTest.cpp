@@ -105,6 +105,18 @@ TEST_F(MPokerCardViewTest, SlidesGrowthAndTheCurveFlightEndAtTheirTargets) {
     view->MoveTo({-40, 0, 0}, 1, 0);
     view->KillTweens(true);
     EXPECT_NEAR(Position(*view).x, -40, 0.01) << "completed at once";
+    // A card out of a reward card: unseen and turned at first, then faded in and upright.
+    view->FadeTo(0, 0, 0);
+    EXPECT_FLOAT_EQ(view->opacityGroup()->alpha(), 0);
+    view->RotateTo(30, 0, 0);
+    view->FadeTo(1, 0.6f, 0.2f);
+    view->RotateTo(0, 0.6f, 0.2f);
+    RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(view->opacityGroup()->alpha(), 0) << "waits out its delay";
+    EXPECT_NEAR(view->transform()->localEulerAngles().z, 30, 0.01);
+    RunSeconds(0.8);
+    EXPECT_FLOAT_EQ(view->opacityGroup()->alpha(), 1);
+    EXPECT_NEAR(view->transform()->localEulerAngles().z, 0, 0.01);
 
     const std::array<engine::Vector3, 3> points{engine::Vector3(-40, 0, 0), engine::Vector3(0, 300, 0),
                                                 engine::Vector3(200, -500, 0)};
