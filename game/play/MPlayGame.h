@@ -589,8 +589,16 @@ class MPlayGame : public VLogic {
     // point; dropped when the card has left the desk or turned face down meanwhile.
     void ChangeIncrease(const std::shared_ptr<MUIDeskPoker>& card, int32_t step);
     // Takes cards out of the stock: they slide to a place and are destroyed; the rest close ranks.
+    // Combo award cards shrink to the award's scale on the way; cards of a reward card (back
+    // into it) instead fade out as they turn to its angle.
+    struct StockCardsAway {
+        engine::Vector3 to;
+        float scale = 1;
+        bool fadeAndTurn = false;
+        float eulerZ = 0;
+    };
     void RemoveStockCards(const std::vector<std::shared_ptr<MUIRepertoryPoker>>& removeList,
-                          const engine::Vector3& to, float scale);
+                          const StockCardsAway& away);
     bool ComboOpen() const;
     bool FuncOpen(int32_t func) const;
     static void PlaySound(int32_t id, float delay = 0);

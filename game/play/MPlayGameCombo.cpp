@@ -88,7 +88,7 @@ std::vector<std::shared_ptr<MUIRepertoryPoker>> MPlayGame::AddComboAwardRepertor
         const auto slot = FanSlotPosition(_repertoryPokerStartLocalPos, _repertoryPokerEndLocalPos, i);
         const auto it = std::find(added.begin(), added.end(), card);
         if (it == added.end()) {
-            card->MoveTo(slot, 0.6f, 0);
+            card->MoveTo(slot, 0.6f, 0, engine::Ease::InBack);
             PlaySound(kStockSlideSound);
         } else {
             const float delay = 0.3f + 0.2f * static_cast<float>(it - added.begin());
@@ -103,11 +103,11 @@ std::vector<std::shared_ptr<MUIRepertoryPoker>> MPlayGame::AddComboAwardRepertor
 
 void MPlayGame::RemoveComboAwardRepertoryPoker(
     const std::vector<std::shared_ptr<MUIRepertoryPoker>>& removeList) {
-    RemoveStockCards(removeList, comboAwardLocalPos, comboAwardScale);
+    RemoveStockCards(removeList, {comboAwardLocalPos, comboAwardScale});
 }
 
 void MPlayGame::RemoveStockCards(const std::vector<std::shared_ptr<MUIRepertoryPoker>>& removeList,
-                                 const engine::Vector3& to, float scale) {
+                                 const StockCardsAway& away) {
     for (size_t i = 0; i < _repertoryPokerList.size();) {
         const auto card = _repertoryPokerList[i];
         card->KillTweens(true);
@@ -116,7 +116,7 @@ void MPlayGame::RemoveStockCards(const std::vector<std::shared_ptr<MUIRepertoryP
             card->setSortingOrder(FanSlotOrder(static_cast<int32_t>(i), currentRepertoryCount()));
             card->MoveTo(FanSlotPosition(_repertoryPokerStartLocalPos, _repertoryPokerEndLocalPos,
                                          static_cast<int32_t>(i)),
-                         0.6f, 0);
+                         0.6f, 0, engine::Ease::InBack);
             ++i;
             continue;
         }
@@ -125,9 +125,16 @@ void MPlayGame::RemoveStockCards(const std::vector<std::shared_ptr<MUIRepertoryP
         RemoveFromDirveList({card}, false, false);
         Unwire(*card);
         const float k = static_cast<float>(it - removeList.begin());
-        card->MoveTo(to, 0.6f, 0.2f * k);
-        card->ScaleTo(scale, 0.6f, 0.3f * k);
-        engine::Tweens::DelayedCall(0.6f + 0.3f * k, [card] {
+        card->MoveTo(away.to, 0.6f, 0.2f * k);
+        float gone = 0.6f + 0.2f * k;
+        if (away.fadeAndTurn) {
+            card->view()->FadeTo(0, 0.6f, 0.2f * k);
+            card->view()->RotateTo(away.eulerZ, 0.6f, 0.2f * k);
+        } else {
+            card->ScaleTo(away.scale, 0.6f, 0.3f * k);
+            gone = 0.6f + 0.3f * k;
+        }
+        engine::Tweens::DelayedCall(gone, [card] {
             if (!card->isDestroyed()) card->DoDestroy();
         });
     }

@@ -265,11 +265,15 @@ void MPlayGame::AddGetPokerRepertoryPoker(MUIDeskPoker* origin) {
         const auto at =
             std::find_if(added.begin(), added.end(), [&](const auto& c) { return c.get() == &card; });
         if (at == added.end()) {
-            card.MoveTo(slot, kGetPokerSeconds, 0);
+            card.MoveTo(slot, kGetPokerSeconds, 0, engine::Ease::InBack);
             continue;
         }
+        // Out of the reward card, unseen at first: it fades in as it turns upright on its way.
         const float k = static_cast<float>(at - added.begin());
         card.DoDeal(from, origin->targetEuler(), 0, 0);
+        card.view()->FadeTo(0, 0, 0);
+        card.view()->FadeTo(1, kGetPokerSeconds, 0.2f * k);
+        card.view()->RotateTo(0, kGetPokerSeconds, 0.2f * k);
         card.MoveTo(slot, kGetPokerSeconds, 0.2f * k);
     }
     _getPokerDict[origin] = std::move(added);
@@ -284,7 +288,8 @@ void MPlayGame::RemoveGetPokerRepertoryPoker(MUIDeskPoker* origin) {
     for (const auto& card : cards) {
         if (card->pokerValue() != 0) _waittingPokerValueList.push_back(card->pokerValue());
     }
-    RemoveStockCards(cards, DeskLocalPos(*origin->layoutRowData()), 1);
+    const auto& row = *origin->layoutRowData();
+    RemoveStockCards(cards, {DeskLocalPos(row), 1, true, row.euler});
 }
 
 }  // namespace Lurix

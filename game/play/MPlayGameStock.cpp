@@ -34,7 +34,8 @@ void MPlayGame::AdjustRepertoryPokers() {
         auto& card = *_repertoryPokerList[static_cast<size_t>(i)];
         card.setSortingOrder(FanSlotOrder(i, n));
         card.KillTweens(true);
-        card.MoveTo(FanSlotPosition(_repertoryPokerStartLocalPos, _repertoryPokerEndLocalPos, i), 0.2f, 0);
+        card.MoveTo(FanSlotPosition(_repertoryPokerStartLocalPos, _repertoryPokerEndLocalPos, i), 0.2f, 0,
+                    engine::Ease::Unset);
         card.view()->ResetRotation();
     }
 }
@@ -87,8 +88,8 @@ void MPlayGame::FlyInAdded(const std::vector<std::shared_ptr<MUIRepertoryPoker>>
         const auto slot = FanSlotPosition(_repertoryPokerStartLocalPos, _repertoryPokerEndLocalPos, i);
         const int32_t k = IndexIn(added, &card);
         if (k < 0) {
-            // The cards already there make room.
-            card.MoveTo(slot, duration, 0);
+            // The cards already there make room, first drawing back a little.
+            card.MoveTo(slot, duration, 0, engine::Ease::InBack);
             PlaySound(kStockSlideSound);
             continue;
         }

@@ -103,8 +103,17 @@ class MPokerView {
         return 0;
     }
     // Slides to a place in duration seconds after delay.
-    virtual void MoveTo(const engine::Vector3& localPos, float duration, float delay) {
-        (void)localPos, (void)duration, (void)delay;
+    virtual void MoveTo(const engine::Vector3& localPos, float duration, float delay,
+                        engine::Ease ease = engine::Ease::InOutSine) {
+        (void)localPos, (void)duration, (void)delay, (void)ease;
+    }
+    // Fades the whole card to an opacity (0 at once when duration and delay are 0).
+    virtual void FadeTo(float alpha, float duration, float delay) {
+        (void)alpha, (void)duration, (void)delay;
+    }
+    // Turns about the viewing axis to an angle, easing in and out.
+    virtual void RotateTo(float eulerZ, float duration, float delay) {
+        (void)eulerZ, (void)duration, (void)delay;
     }
     virtual void ScaleTo(float scale, float duration, float delay) {
         (void)scale, (void)duration, (void)delay;

@@ -69,9 +69,9 @@ void MUIPoker::ToBack() {
     onPokerClose.Invoke(this);
 }
 
-void MUIPoker::MoveTo(const engine::Vector3& localPos, float duration, float delay) {
+void MUIPoker::MoveTo(const engine::Vector3& localPos, float duration, float delay, engine::Ease ease) {
     _targetLocalPos = localPos;
-    _view->MoveTo(localPos, duration, delay);
+    _view->MoveTo(localPos, duration, delay, ease);
 }
 
 void MUIPoker::ScaleTo(float scale, float duration, float delay) {

@@ -51,7 +51,8 @@ class MUIPoker : public VLogic {
     // Turns the card face down; it keeps its value.
     void ToBack();
     // Slides the card to a place (the stock fan).
-    void MoveTo(const engine::Vector3& localPos, float duration, float delay);
+    void MoveTo(const engine::Vector3& localPos, float duration, float delay,
+                engine::Ease ease = engine::Ease::InOutSine);
     void ScaleTo(float scale, float duration, float delay);
     void FlyCurve(const std::array<engine::Vector3, 3>& points, float delay, float duration);
     void KillTweens(bool complete) { _view->KillTweens(complete); }

@@ -34,6 +34,15 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
     sheet.Add("button_red", Button(kRed, kRedDark), buttonBorder);
     sheet.Add("button_yellow", Button(kGold, kGoldDark), buttonBorder);
     sheet.Add("button_gray", Button(kGray, kGrayDark), buttonBorder);
+    // The in-play +5 and +3 buttons: their own on the main ladders, pink on the event ladder, gold
+    // (the seed's colour) on the Monthly one.
+    constexpr Rgba kPink{232, 104, 150}, kPinkDark{176, 60, 106};
+    sheet.Add("img_5_pokers", Button(kGreen, kGreenDark), buttonBorder);
+    sheet.Add("img_3_pokers", Button(kBlue, kBlueDark), buttonBorder);
+    sheet.Add("img_5_pokers_activity", Button(kPink, kPinkDark), buttonBorder);
+    sheet.Add("img_3_pokers_activity", Button(kPink, kPinkDark), buttonBorder);
+    sheet.Add("img_5_pokers_egg", Button(kGold, kGoldDark), buttonBorder);
+    sheet.Add("img_3_pokers_egg", Button(kGold, kGoldDark), buttonBorder);
 
     sheet.Add("button_close", CloseButton());
 
@@ -132,8 +141,11 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
 }
 
 std::set<std::string> CommonNames() {
-    std::set<std::string> names = {"panel_frame",     "button_green",  "progress_bg", "progress_fill",
-                                   "windmill_blades", "particle_star", "img_offer",   "icon_level_key"};
+    std::set<std::string> names = {"panel_frame",      "button_green",          "progress_bg",
+                                   "progress_fill",    "windmill_blades",       "particle_star",
+                                   "img_offer",        "icon_level_key",        "img_5_pokers",
+                                   "img_3_pokers",     "img_5_pokers_activity", "img_3_pokers_activity",
+                                   "img_5_pokers_egg", "img_3_pokers_egg"};
     names.merge(ItemPictureNames(false, true));
     return names;
 }

@@ -20,6 +20,7 @@
 #include "game/events/panels/MActivityWinFailPanel.h"
 #include "game/guide/MGuideDesignEventModule.h"
 #include "game/guide/panels/MGuidePanel.h"
+#include "game/home/panels/MProductUnlockedPanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MChangeLayoutPanel.h"
@@ -31,6 +32,8 @@
 #include "game/play/effects/ComboItem.h"
 #include "game/play/tables/ComboSheetData.h"
 #include "game/rewards/MLotteryModule.h"
+#include "game/rewards/MToolBasketModule.h"
+#include "game/rewards/panels/MSevenDayLoginPanel.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
 #include "game/shell/MOpenModule.h"
@@ -192,6 +195,11 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
     // The rewarded-video caps may have run out since the last launch.
     if (const auto videos = V::Module<MIncentiveVideoModule>()) videos->CheckIncentiveVideoCountDown();
     _handPokerChangeNum = 0;
+    if (const auto ui = V::UIModule()) {
+        // Nothing of the home screen stays over a level.
+        ui->ClosePanel<MProductUnlockedPanel>();
+        ui->ClosePanel<MSevenDayLoginPanel>();
+    }
     if (!view) return;
     SetCoinText();
     if (view->key_text) {
@@ -204,6 +212,7 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
     for (const auto& area : {view->add_five_area, view->add_three_area, view->end_game_area}) {
         if (area) area->sceneObject()->SetActive(false);
     }
+    SetBoosterImages();
     // The combo bar starts from the saved row, else the first row of the level's combo table.
     std::shared_ptr<ComboRowData> start = _saved_combo_data ? _saved_combo_data : ComboRow(kFirstComboKey);
     if (start && Unlocked(EOpenFunc::ComboSystem))
@@ -232,6 +241,11 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
         if (level == 1) design->NewDesign(2);
         if (level == 2) design->NewDesign(26);
         if (level == 3) design->NewDesign(44);
+    }
+    if (const auto basket = V::Module<MToolBasketModule>(); basket && basket->ToolBasketIsOpen()) {
+        const auto stats = V::Module<MStatisticsModule>();
+        const auto game = MPlayGame::current();
+        if (stats && game && game->levelRowData()) stats->SendToolBasketEvent(game->levelRowData()->index);
     }
     SetProgressText();
 }

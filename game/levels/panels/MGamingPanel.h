@@ -13,6 +13,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/object/Handle.h"
+#include "game/levels/LevelRecords.h"
 #include "game/levels/panels/GamingView.h"
 #include "game/levels/panels/MBoosterPrice.h"
 #include "game/shell/EItem.h"
@@ -110,6 +111,12 @@ class MGamingPanel : public MPanel {
     // What one level keeps here: purchase counts and the saved combo row.
     void ResetLevelState();
     bool isToolBasketEndGame() const { return _isToolBasketEndGame; }
+    // The pictures of the +5 and +3 buttons: each event ladder has its own.
+    struct BoosterImages {
+        const char* addFive;
+        const char* addThree;
+    };
+    static BoosterImages BoosterImageNames(ELevel ladder);
 
     // --- state other screens read and write ---
     void setSaved_combo_data(std::shared_ptr<ComboRowData> row) { _saved_combo_data = std::move(row); }
@@ -142,6 +149,7 @@ class MGamingPanel : public MPanel {
     void WildUsed();
     void NoteBooster(int32_t useType, int32_t buyType);
     void CountPlayTime();
+    void SetBoosterImages();
     int32_t Owned(EItem item) const;
     const std::vector<int32_t>& PriceList(EBooster booster) const;
     std::vector<int32_t> _wild_pocker_price_list;

@@ -12,9 +12,12 @@
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/events/MFestivalModule.h"
+#include "game/events/MMonthlyModule.h"
 #include "game/events/panels/MActivityWinFailPanel.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
+#include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MBuyWildPokerPanel.h"
 #include "game/levels/panels/MGameExitPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
@@ -532,6 +535,27 @@ void MGamingPanel::CountPlayTime() {
     const auto game = MPlayGame::current();
     if (!game || engine::Time::frameCount() % kFramesPerSecond != 0) return;
     ++game->statistics().levelTime;
+    // The event panels report the time played since they last closed, on whatever ladder.
+    if (const auto festival = V::Module<MFestivalModule>()) ++festival->festival_time;
+    if (const auto monthly = V::Module<MMonthlyModule>()) ++monthly->monthly_time;
+}
+
+MGamingPanel::BoosterImages MGamingPanel::BoosterImageNames(ELevel ladder) {
+    switch (ladder) {
+        case ELevel::ActivityLevels:
+            return {"img_5_pokers_activity", "img_3_pokers_activity"};
+        case ELevel::MonthlyLevels:
+            return {"img_5_pokers_egg", "img_3_pokers_egg"};
+        default:
+            return {"img_5_pokers", "img_3_pokers"};
+    }
+}
+
+void MGamingPanel::SetBoosterImages() {
+    if (!view) return;
+    const BoosterImages names = BoosterImageNames(Ladder());
+    LevelPanelTools::SetSprite(view->add_five_image.get(), this, names.addFive);
+    LevelPanelTools::SetSprite(view->add_three_image.get(), this, names.addThree);
 }
 
 }  // namespace Lurix

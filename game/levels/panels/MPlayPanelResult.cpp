@@ -20,6 +20,7 @@
 #include "game/rewards/tables/Tool_basketSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
+#include "game/shell/MStatisticsModule.h"
 
 namespace Lurix {
 
@@ -106,6 +107,11 @@ void MPlayPanel::AddToolBasketAward() {
         AfterWhilePlaying(kCardStepSeconds * x, weak, [count, wild](MPlayGame& live) {
             live.AddToolBasketAwardRepertoryPoker(count, wild);
         });
+        if (const auto stats = V::Module<MStatisticsModule>()) {
+            const auto archive = V::ArchiveModule<MArchiveModule>();
+            const int32_t step = archive ? archive->toolBasketLevel() - 1 : 0;
+            stats->SendResourceEvent("tools_basket", std::to_string(step), item, count, {});
+        }
         x += static_cast<float>(count);
     }
     engine::Analytics::DesignEvent("Operation_Event:ToolsKit:Claimed_" + std::to_string(row->level - 1));

@@ -5,7 +5,13 @@
 
 namespace Lurix {
 
+ENGINE_TYPE_DEFINE(EffectFlyCoinView, "Lurix.EffectFlyCoinView")
 ENGINE_TYPE_DEFINE(EffectFlyCoin, "Lurix.EffectFlyCoin")
+
+void EffectFlyCoinView::BindFields() {
+    VView::BindFields();
+    Bind("coin_image", coin_image);
+}
 
 EffectFlyCoin::EffectFlyCoin(engine::BezierPath* curve, engine::Transform* parent, VPanel* panel)
     : MFlyEffect(kTemplateName, curve, parent) {

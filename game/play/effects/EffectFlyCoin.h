@@ -4,9 +4,21 @@
 
 #include <memory>
 
+#include "engine/object/Handle.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/VView.h"
 #include "game/play/effects/MFlyEffect.h"
 
 namespace Lurix {
+
+class EffectFlyCoinView : public VView {
+    ENGINE_TYPE(EffectFlyCoinView, VView)
+
+    engine::Handle<engine::Image> coin_image;
+
+  protected:
+    void BindFields() override;
+};
 
 class EffectFlyCoin : public MFlyEffect {
     ENGINE_TYPE(EffectFlyCoin, MFlyEffect)
@@ -21,6 +33,8 @@ class EffectFlyCoin : public MFlyEffect {
     }
 
     EffectFlyCoin(engine::BezierPath* curve, engine::Transform* parent, VPanel* panel);
+
+    EffectFlyCoinView* coinView() const { return GetView<EffectFlyCoinView>(); }
 
   protected:
     void Start() override;

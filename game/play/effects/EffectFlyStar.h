@@ -1,15 +1,28 @@
 // A star flying along a reward curve in a second and a half; it goes back to the component pool
 // five seconds after it was made, the time its trail of star particles takes to fade. On the way
-// it turns twice, shrinks to a quarter and its particles grow smaller.
+// the star turns twice and shrinks to a quarter, and its particles grow smaller.
 #pragma once
 
 #include <memory>
 
 #include "engine/object/Handle.h"
+#include "engine/object/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "framework/ui/VView.h"
 #include "game/play/effects/MFlyEffect.h"
 
 namespace Lurix {
+
+class EffectFlyStarView : public VView {
+    ENGINE_TYPE(EffectFlyStarView, VView)
+
+    // Turns and shrinks; the particles beside it do not turn with it.
+    engine::Handle<engine::Transform> star;
+    engine::Handle<engine::ParticleSystem> effect_star_transform;
+
+  protected:
+    void BindFields() override;
+};
 
 class EffectFlyStar : public MFlyEffect {
     ENGINE_TYPE(EffectFlyStar, MFlyEffect)
@@ -30,13 +43,13 @@ class EffectFlyStar : public MFlyEffect {
 
     EffectFlyStar(engine::BezierPath* curve, engine::Transform* parent, VPanel* panel);
 
-    engine::ParticleSystem* particles() const { return _particles.get(); }
+    EffectFlyStarView* starView() const { return _view.get(); }
 
   protected:
     void Start() override;
 
   private:
-    engine::Handle<engine::ParticleSystem> _particles;
+    engine::Handle<EffectFlyStarView> _view;
 };
 
 }  // namespace Lurix

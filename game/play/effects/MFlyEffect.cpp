@@ -33,6 +33,26 @@ engine::TweenPtr MFlyEffect::FlyAlong(float duration) {
     return tween;
 }
 
+engine::TweenPtr MFlyEffect::FlyAlong(float duration, std::function<void(MFlyEffect&, float)> step) {
+    engine::TweenPtr fly = FlyAlong(duration);
+    auto keep = self();
+    // The tween weakly: it holds this callback.
+    std::weak_ptr<engine::Tween> weakFly = fly;
+    fly->OnUpdate([keep, weakFly, step = std::move(step)] {
+        const auto tween = weakFly.lock();
+        if (keep->isDestroyed() || !tween) return;
+        step(*keep, tween->duration() > 0 ? tween->position() / tween->duration() : 1.0f);
+    });
+    return fly;
+}
+
+void MFlyEffect::LerpStartSize(engine::ParticleSystem* particles, engine::MinMaxFloat from,
+                               engine::MinMaxFloat to, float v) {
+    if (particles == nullptr) return;
+    particles->startSize.min = from.min + (to.min - from.min) * v;
+    particles->startSize.max = from.max + (to.max - from.max) * v;
+}
+
 void MFlyEffect::ReturnAfter(float seconds) {
     auto keep = self();
     Track(engine::Tweens::DelayedCall(

@@ -3,6 +3,7 @@
 // gives itself back to the component pool when it is done.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Handle.h"
 #include "engine/object/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
@@ -48,6 +50,12 @@ class MFlyEffect : public MPoolUIComponent {
     // Moves the copy's anchored position along the curve from fraction 0 to 1, linear, unscaled;
     // without a copy, only waits as long. Callbacks set on the tween may hold the effect.
     engine::TweenPtr FlyAlong(float duration);
+    // The same, also calling `step` with the flight's fraction (0 to 1) on every update while the
+    // effect lives: what else the flight drives follows the same value.
+    engine::TweenPtr FlyAlong(float duration, std::function<void(MFlyEffect&, float)> step);
+    // Sets the particles' start size bounds to the point v (0 to 1) between two pairs of bounds.
+    static void LerpStartSize(engine::ParticleSystem* particles, engine::MinMaxFloat from,
+                              engine::MinMaxFloat to, float v);
     // Gives the effect back after that many unscaled seconds, whatever else it is doing.
     void ReturnAfter(float seconds);
     // Keeps a tween to stop when the effect is given back early.

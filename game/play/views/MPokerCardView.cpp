@@ -167,7 +167,10 @@ void MPokerCardView::AttachKind() {
         rect->setLocalScale(engine::Vector3::one());
     }
     if (IsReward(_pokerType)) {
-        // Its layout row is known once the card is built: the picture is filled at its deal.
+        // Its layout row is known once the card is built: the picture is filled at its deal. The
+        // picture lies on the card itself, over the flip, so a sun's lock goes over the picture or
+        // a locked reward card would show no lock; the click target stays on top of both.
+        if (_view->lock_by_sun_image) _view->lock_by_sun_image->transform()->SetAsLastSibling();
         if (_view->poker_button) _view->poker_button->transform()->SetAsLastSibling();
         return;
     }
@@ -603,7 +606,7 @@ void MPokerCardView::DoDestroy() {
     MPoolUIComponent::DoDestroy();
 }
 
-void MPokerCardView::MoveTo(const engine::Vector3& localPos, float duration, float delay) {
+void MPokerCardView::MoveTo(const engine::Vector3& localPos, float duration, float delay, engine::Ease ease) {
     engine::Transform* t = transform();
     if (t == nullptr) return;
     const engine::Vector3 to(localPos.x, localPos.y, 0);
@@ -612,8 +615,31 @@ void MPokerCardView::MoveTo(const engine::Vector3& localPos, float duration, flo
         return;
     }
     auto move = engine::Tweens::LocalMove(t, to, duration);
-    move->SetDelay(delay).SetEase(engine::Ease::InOutSine);
+    move->SetDelay(delay).SetEase(ease);
     Keep(move);
+}
+
+void MPokerCardView::FadeTo(float alpha, float duration, float delay) {
+    if (!_opacityGroup) return;
+    if (duration <= 0 && delay <= 0) {
+        _opacityGroup->setAlpha(alpha);
+        return;
+    }
+    auto fade = engine::UiTweens::Fade(_opacityGroup.get(), alpha, duration);
+    fade->SetDelay(delay);
+    Keep(fade);
+}
+
+void MPokerCardView::RotateTo(float eulerZ, float duration, float delay) {
+    engine::Transform* t = transform();
+    if (t == nullptr) return;
+    if (duration <= 0 && delay <= 0) {
+        t->setLocalEulerAngles(engine::Vector3(0, 0, eulerZ));
+        return;
+    }
+    auto turn = engine::Tweens::LocalRotate(t, engine::Vector3(0, 0, eulerZ), duration);
+    turn->SetDelay(delay).SetEase(engine::Ease::InOutSine);
+    Keep(turn);
 }
 
 void MPokerCardView::ScaleTo(float scale, float duration, float delay) {

@@ -60,7 +60,10 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     void SetHighLight(bool on) override;
     float DoBalance(int32_t showGold) override;
     void SetSunLocked(bool locked) override;
-    void MoveTo(const engine::Vector3& localPos, float duration, float delay) override;
+    void MoveTo(const engine::Vector3& localPos, float duration, float delay,
+                engine::Ease ease = engine::Ease::InOutSine) override;
+    void FadeTo(float alpha, float duration, float delay) override;
+    void RotateTo(float eulerZ, float duration, float delay) override;
     void ScaleTo(float scale, float duration, float delay) override;
     // Hidden until delay has passed, the card flies with its glow along the curve through the
     // three points, then gives the glow back.

@@ -7,11 +7,13 @@
 
 #include "engine/core/Random.h"
 #include "framework/core/V.h"
+#include "game/levels/panels/MBoosterPrice.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MDealEntry.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/tables/LayoutSheetData.h"
 #include "game/shell/MDefine.h"
+#include "game/shell/tables/ItemSheetData.h"
 #include "tests/game/levels/LevelsFixture.h"
 
 namespace Lurix {
@@ -120,6 +122,30 @@ TEST_F(AuthoredLevelsTest, TheBoardPrintsCardsCoversHandAndStock) {
     EXPECT_EQ(MDealEntry::CardName(110), "10S");
     EXPECT_EQ(MDealEntry::CardName(0), "--");
     MPlayGame::DestroyGame();
+}
+
+// Each price is the list's entry times the level's power, rounded down to hundreds (wild, +5) or
+// tens (undo): a list entry under the step at a low power would make the booster free.
+TEST_F(AuthoredLevelsTest, NoBoosterIsFreeOnAnyLevel) {
+    std::string error;
+    ASSERT_TRUE(MDealEntry::LoadPackedLevels(std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets", error))
+        << error;
+    const auto items = V::SheetData<ItemSheetData>();
+    for (const EBooster booster : {EBooster::Wild, EBooster::Undo, EBooster::AddFive}) {
+        const auto item = items->GetRowData(static_cast<int32_t>(MBoosterPrice::Info(booster).item));
+        ASSERT_NE(item, nullptr);
+        ASSERT_FALSE(item->price.empty());
+        for (const auto table : {MDefine::ALL_LEVELS, MDefine::EXPERT_LEVELS, MDefine::CHRISTMAS_LEVELS,
+                                 MDefine::FESTIVAL_LEVELS, MDefine::MONTHLY_LEVELS}) {
+            for (const auto& row : V::SheetData<LevelSheetData>(table)->rows()) {
+                for (int32_t bought = 0; bought < static_cast<int32_t>(item->price.size()); ++bought) {
+                    EXPECT_GT(MBoosterPrice::Price(booster, item->price, bought, row->power, 0), 0)
+                        << table << " level " << row->key << ": item " << item->key << " purchase "
+                        << bought + 1;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

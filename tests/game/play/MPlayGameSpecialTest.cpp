@@ -15,6 +15,24 @@ class CueView : public MHeadlessPokerView {
   public:
     void PlayCue(EKindCue cue) override { cues.push_back(cue); }
     void SetSunLocked(bool locked) override { sunLock = locked; }
+    // The last slide, fade and turn the card was given.
+    struct Step {
+        float to = -1, duration = -1, delay = -1;
+    };
+    void MoveTo(const engine::Vector3&, float duration, float delay, engine::Ease e) override {
+        move = {0, duration, delay};
+        ease = e;
+    }
+    void FadeTo(float alpha, float duration, float delay) override {
+        if (duration <= 0 && delay <= 0)
+            startAlpha = alpha;
+        else
+            fade = {alpha, duration, delay};
+    }
+    void RotateTo(float eulerZ, float duration, float delay) override { turn = {eulerZ, duration, delay}; }
+    Step move, fade, turn;
+    engine::Ease ease = engine::Ease::Unset;
+    float startAlpha = 1;
     bool Saw(EKindCue cue) const { return std::find(cues.begin(), cues.end(), cue) != cues.end(); }
     EKindCue last() const { return cues.empty() ? EKindCue::KindShow : cues.back(); }
     std::vector<EKindCue> cues;
@@ -278,6 +296,50 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RewardTest,
                                          RewardCase{"one wild card", 9, {10003, 1, 7}, {}, 0, 0, 1, true},
                                          RewardCase{"no stock cards", 9, {0, 0, 7}, {}, 0, 0, 0, false}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(SpecialTest, StockCardsOfARewardCardFadeInTurningUprightWhileTheOthersMakeRoomAndGoBackTheSameWay) {
+    engine::Json reward = Card(1, true, {}, 9, {0, 2, 7});
+    reward["euler"] = 30;
+    const auto game = Start({Json::array({reward, Card(2, true)})}, 3);
+    ASSERT_NE(game, nullptr);
+    const std::vector<const MUIPoker*> before = PlaySnapshot::Of(*game).stock;
+    Tap(Desk(1));
+    ASSERT_EQ(game->repertoryPokers().size(), before.size() + 2);
+    int32_t k = 0;
+    for (const auto& card : game->repertoryPokers()) {
+        const CueView& v = ViewOf(card.get());
+        const bool added = std::find(before.begin(), before.end(), card.get()) == before.end();
+        if (!added) {
+            EXPECT_EQ(v.ease, engine::Ease::InBack) << "a card already there draws back, then moves";
+            EXPECT_FLOAT_EQ(v.move.duration, 0.6f);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(v.startAlpha, 0) << "unseen as it leaves the reward card";
+        EXPECT_FLOAT_EQ(v.fade.to, 1);
+        EXPECT_FLOAT_EQ(v.fade.duration, 0.6f);
+        EXPECT_FLOAT_EQ(v.fade.delay, 0.2f * static_cast<float>(k));
+        EXPECT_FLOAT_EQ(v.turn.to, 0);
+        EXPECT_FLOAT_EQ(v.turn.delay, 0.2f * static_cast<float>(k));
+        EXPECT_EQ(v.ease, engine::Ease::InOutSine);
+        EXPECT_FLOAT_EQ(v.move.delay, 0.2f * static_cast<float>(k));
+        ++k;
+    }
+    EXPECT_EQ(k, 2);
+
+    std::vector<std::shared_ptr<MUIRepertoryPoker>> all = game->repertoryPokers();
+    Undo();
+    for (const auto& card : all) {
+        const CueView& v = ViewOf(card.get());
+        if (std::find(before.begin(), before.end(), card.get()) != before.end()) {
+            EXPECT_EQ(v.ease, engine::Ease::InBack) << "the rest close ranks";
+            continue;
+        }
+        EXPECT_FLOAT_EQ(v.fade.to, 0) << "back into the reward card";
+        EXPECT_FLOAT_EQ(v.turn.to, 30) << "at the reward card's angle";
+        EXPECT_EQ(v.ease, engine::Ease::InOutSine);
+    }
+    EXPECT_EQ(game->repertoryPokers().size(), before.size());
+}
 
 TEST_F(SpecialTest, TheLaterSaleWinsAndItsUndoLeavesNone) {
     const auto game = Start(

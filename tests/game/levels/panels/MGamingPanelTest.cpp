@@ -5,12 +5,16 @@
 
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/events/MFestivalModule.h"
+#include "game/events/MMonthlyModule.h"
+#include "game/home/panels/MProductUnlockedPanel.h"
 #include "game/levels/panels/MGameExitPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/effects/ComboItem.h"
 #include "game/play/tables/ComboSheetData.h"
+#include "game/rewards/panels/MSevenDayLoginPanel.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {
@@ -75,6 +79,56 @@ TEST_F(MGamingPanelTest, TheMenuFoldsOutAndInAndTheBackKeyWaitsOnTheFirstLevel) 
     RunFrames(5);
     EXPECT_FALSE(ui()->IsPanelWillOpened<MGameExitPanel>()) << "a new player's first level has no way out";
     EXPECT_TRUE(panel->isOpened());
+}
+
+TEST_F(MGamingPanelTest, PlayTimeCountsTheLevelAndBothEventsOnAnyLadder) {
+    const auto festival = V::Module<MFestivalModule>();
+    const auto monthly = V::Module<MMonthlyModule>();
+    ASSERT_TRUE(festival && monthly);
+    const int32_t level = MPlayGame::current()->statistics().levelTime;
+    const int32_t festivalTime = festival->festival_time;
+    const int32_t monthlyTime = monthly->monthly_time;
+    RunFrames(3 * 60);
+    EXPECT_EQ(MPlayGame::current()->statistics().levelTime - level, 3);
+    EXPECT_EQ(festival->festival_time - festivalTime, 3) << "a main level counts for the Festival too";
+    EXPECT_EQ(monthly->monthly_time - monthlyTime, 3);
+}
+
+TEST_F(MGamingPanelTest, TheBoosterPicturesFollowTheLadder) {
+    const struct {
+        ELevel ladder;
+        std::string five, three;
+    } cases[] = {
+        {ELevel::AllLevels, "img_5_pokers", "img_3_pokers"},
+        {ELevel::ExpertLevels, "img_5_pokers", "img_3_pokers"},
+        {ELevel::FestivalLevels, "img_5_pokers", "img_3_pokers"},
+        {ELevel::ActivityLevels, "img_5_pokers_activity", "img_3_pokers_activity"},
+        {ELevel::MonthlyLevels, "img_5_pokers_egg", "img_3_pokers_egg"},
+    };
+    for (const auto& c : cases) {
+        const MGamingPanel::BoosterImages names = MGamingPanel::BoosterImageNames(c.ladder);
+        EXPECT_EQ(names.addFive, c.five);
+        EXPECT_EQ(names.addThree, c.three);
+        // Every one is a picture of the screen's atlas.
+        EXPECT_NE(panel->GetSprite(c.five), nullptr) << c.five;
+        EXPECT_NE(panel->GetSprite(c.three), nullptr) << c.three;
+    }
+    // The first level is on the main ladder: its buttons got theirs when the screen opened.
+    const auto* five = panel->gamingView()->add_five_image.get();
+    const auto* three = panel->gamingView()->add_three_image.get();
+    ASSERT_TRUE(five && three && five->sprite() && three->sprite());
+    EXPECT_EQ(five->sprite()->name, "img_5_pokers");
+    EXPECT_EQ(three->sprite()->name, "img_3_pokers");
+}
+
+TEST_F(MGamingPanelTest, OpeningOverTheHomeScreensPopUpsClosesThem) {
+    ASSERT_TRUE(OpenAndWait(MSevenDayLoginPanel::StaticType(), true));
+    ASSERT_TRUE(OpenAndWait(MProductUnlockedPanel::StaticType(), true));
+    ui()->ClosePanel<MGamingPanel>(true);
+    ASSERT_TRUE(RunUntilClosed(MGamingPanel::StaticType()));
+    ASSERT_TRUE(OpenAndWait(MGamingPanel::StaticType()));
+    EXPECT_TRUE(RunUntilClosed(MSevenDayLoginPanel::StaticType()));
+    EXPECT_TRUE(RunUntilClosed(MProductUnlockedPanel::StaticType()));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // and at the end, and their copies going back to the component pool.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/time/Time.h"
 #include "game/play/effects/EffectFlyCoin.h"
 #include "game/play/effects/EffectFlyStar.h"
@@ -25,6 +27,8 @@ TEST_F(FlyEffectTest, CoinFliesHalfASecondOfUnscaledTimeThenShrinksBackIntoThePo
         }
         EXPECT_EQ(copy->parent(), area->sceneObject());
         EXPECT_EQ(inUse(EffectFlyCoin::kTemplateName), 1);
+        ASSERT_NE(copy->GetComponent<EffectFlyCoinView>(), nullptr);
+        EXPECT_TRUE(copy->GetComponent<EffectFlyCoinView>()->coin_image) << "the coin's picture";
         RunSeconds(0.25);
         EXPECT_NEAR(copy->rectTransform()->anchoredPosition().x, 0, 1) << timeScale;
         RunSeconds(0.25 - kFrame);
@@ -40,31 +44,63 @@ TEST_F(FlyEffectTest, CoinFliesHalfASecondOfUnscaledTimeThenShrinksBackIntoThePo
     }
 }
 
-TEST_F(FlyEffectTest, TicketGrowsTurnsAndShrinksAsItLandsThenReturnsAfterItsFlight) {
+TEST_F(FlyEffectTest, TicketGrowsTurnsAndShrinksAsItLandsWithItsParticlesThenReturnsAfterItsFlight) {
     engine::Time::setTimeScale(0);
-    engine::Handle<engine::SceneObject> copy =
-        EffectFlyTicket::Create(StraightCurve(), area, nullptr)->sceneobject();
+    auto effect = EffectFlyTicket::Create(StraightCurve(), area, nullptr);
+    engine::Handle<engine::SceneObject> copy = effect->sceneobject();
     ASSERT_TRUE(copy);
+    EffectFlyTicketView* view = effect->ticketView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->ticket);
+    ASSERT_TRUE(view->effect_star_transform);
+    engine::Handle<engine::Transform> ticket = view->ticket;
+    engine::Handle<engine::ParticleSystem> particles = view->effect_star_transform;
+    effect.reset();
+    EXPECT_TRUE(particles->isPlaying());
     RunSeconds(0.75);
-    EXPECT_NEAR(copy->transform()->localEulerAngles().z, 180, 5) << "half a turn half-way";
+    EXPECT_NEAR(ticket->localEulerAngles().z, 180, 5) << "half a turn half-way";
+    EXPECT_NEAR(copy->transform()->localEulerAngles().z, 0, 1e-3) << "the particles do not turn with it";
+    EXPECT_NEAR(particles->startSize.min, 1.8f, 0.05f);
+    EXPECT_NEAR(particles->startSize.max, 1.9f, 0.05f);
     RunSeconds(1.3 - 0.75 - kFrame);
-    EXPECT_LT(copy->transform()->localScale().x, 1.5f);
-    EXPECT_GT(copy->transform()->localScale().x, 1.4f);
+    EXPECT_LT(ticket->localScale().x, 1.5f);
+    EXPECT_GT(ticket->localScale().x, 1.4f);
     RunSeconds(2 * kFrame);
-    EXPECT_LT(copy->transform()->localScale().x, 1.5f) << "shrinking for the last 0.2 s";
+    EXPECT_LT(ticket->localScale().x, 1.5f) << "shrinking for the last 0.2 s";
     EXPECT_EQ(inUse(EffectFlyTicket::kTemplateName), 1) << "still flying";
     RunSeconds(0.2);
-    EXPECT_NEAR(copy->transform()->localScale().x, 0.5f, 0.01f);
+    EXPECT_NEAR(ticket->localScale().x, 0.5f, 0.01f);
+    EXPECT_NEAR(particles->startSize.min, 1, 1e-3) << "down to exactly 1";
+    EXPECT_NEAR(particles->startSize.max, 1, 1e-3);
     EXPECT_NEAR(copy->rectTransform()->anchoredPosition().x, 100, 0.01f);
     EXPECT_EQ(inUse(EffectFlyTicket::kTemplateName), 0);
+
+    // The next ticket from the same copies starts upright at its own size.
+    auto again = EffectFlyTicket::Create(StraightCurve(), area, nullptr);
+    ASSERT_NE(again->ticketView(), nullptr);
+    EXPECT_NEAR(again->ticketView()->ticket->localScale().x, 1, 1e-4);
+    EXPECT_NEAR(again->ticketView()->ticket->localEulerAngles().z, 0, 1e-3);
 }
 
-TEST_F(FlyEffectTest, StarArrivesInOnePointFiveSecondsAndReturnsFiveSecondsAfterItWasMade) {
-    engine::Handle<engine::SceneObject> copy =
-        EffectFlyStar::Create(StraightCurve(), area, nullptr)->sceneobject();
+TEST_F(FlyEffectTest,
+       StarTurnsTwiceShrinksAndArrivesInOnePointFiveSecondsAndReturnsFiveSecondsAfterItWasMade) {
+    auto effect = EffectFlyStar::Create(StraightCurve(), area, nullptr);
+    engine::Handle<engine::SceneObject> copy = effect->sceneobject();
     ASSERT_TRUE(copy);
-    RunSeconds(1.5 + kFrame);
+    ASSERT_NE(effect->starView(), nullptr);
+    engine::Handle<engine::Transform> star = effect->starView()->star;
+    engine::Handle<engine::ParticleSystem> particles = effect->starView()->effect_star_transform;
+    ASSERT_TRUE(star);
+    ASSERT_TRUE(particles);
+    effect.reset();
+    RunSeconds(0.75);
+    EXPECT_NEAR(std::remainder(star->localEulerAngles().z, 360.0f), 0, 5) << "one whole turn half-way";
+    EXPECT_NEAR(star->localScale().x, 0.63f, 0.02f);
+    RunSeconds(0.75 + kFrame);
     EXPECT_NEAR(copy->rectTransform()->anchoredPosition().x, 100, 0.01f);
+    EXPECT_NEAR(star->localScale().x, EffectFlyStar::kEndScale, 1e-3);
+    EXPECT_NEAR(particles->startSize.min, 0.6f, 1e-3);
+    EXPECT_NEAR(particles->startSize.max, 0.8f, 1e-3);
     RunSeconds(3.5 - 2 * kFrame);
     EXPECT_EQ(inUse(EffectFlyStar::kTemplateName), 1);
     RunSeconds(2 * kFrame);

@@ -15,6 +15,7 @@
 #include "game/play/MUIPoker.h"
 #include "game/play/views/MPokerCardView.h"
 #include "game/play/views/MPokerShadow.h"
+#include "game/play/views/MSpecialPokerView.h"
 #include "tests/game/play/effects/FlyEffectFixture.h"
 
 namespace Lurix {
@@ -104,6 +105,18 @@ TEST_F(MPokerCardViewTest, SlidesGrowthAndTheCurveFlightEndAtTheirTargets) {
     view->MoveTo({-40, 0, 0}, 1, 0);
     view->KillTweens(true);
     EXPECT_NEAR(Position(*view).x, -40, 0.01) << "completed at once";
+    // A card out of a reward card: unseen and turned at first, then faded in and upright.
+    view->FadeTo(0, 0, 0);
+    EXPECT_FLOAT_EQ(view->opacityGroup()->alpha(), 0);
+    view->RotateTo(30, 0, 0);
+    view->FadeTo(1, 0.6f, 0.2f);
+    view->RotateTo(0, 0.6f, 0.2f);
+    RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(view->opacityGroup()->alpha(), 0) << "waits out its delay";
+    EXPECT_NEAR(view->transform()->localEulerAngles().z, 30, 0.01);
+    RunSeconds(0.8);
+    EXPECT_FLOAT_EQ(view->opacityGroup()->alpha(), 1);
+    EXPECT_NEAR(view->transform()->localEulerAngles().z, 0, 0.01);
 
     const std::array<engine::Vector3, 3> points{engine::Vector3(-40, 0, 0), engine::Vector3(0, 300, 0),
                                                 engine::Vector3(200, -500, 0)};
@@ -152,6 +165,27 @@ TEST_F(MPokerCardViewTest, KeyAndRewardCardsStartFaceUpAndAKeyNeverTurnsDown) {
     EXPECT_TRUE(view->isFront());
     auto [normal, plain] = Card(EPokerType::Normal, 0);
     EXPECT_FALSE(plain->isFront());
+}
+
+TEST_F(MPokerCardViewTest, ASunsLockShowsOverTheRewardPictureAndUnderTheClickTarget) {
+    int32_t ready = 0;
+    V::Pool<VComponentPool>()->PreInstances(PathOf(MSpecialPokerView::component_name), 1,
+                                            [&ready](const std::string&, const VArgs&) { ++ready; });
+    ASSERT_TRUE(RunUntil([&ready] { return ready == 1; }, 120));
+    auto [card, view] = Card(EPokerType::GetItems, 0);
+    ASSERT_NE(view->kindObject(), nullptr);
+    engine::Transform* picture = view->kindObject()->transform();
+    MPokerDefView* def = view->pokerView();
+    ASSERT_EQ(picture->parent(), view->transform()) << "the picture lies on the card, not on its flip";
+    view->SetSunLocked(true);
+    EXPECT_TRUE(def->lock_by_sun_image->sceneObject()->activeSelf());
+    EXPECT_GT(def->lock_by_sun_image->transform()->siblingIndex(), picture->siblingIndex())
+        << "drawn after the picture, so the lock is seen";
+    EXPECT_GT(def->poker_button->transform()->siblingIndex(),
+              def->lock_by_sun_image->transform()->siblingIndex())
+        << "the card is still hit first";
+    view->SetSunLocked(false);
+    EXPECT_FALSE(def->lock_by_sun_image->sceneObject()->activeSelf());
 }
 
 TEST_F(MPokerCardViewTest, OrdersMoveTheWholeCardWithItsShadowUnderneathAndGoBackWhenGivenBack) {
