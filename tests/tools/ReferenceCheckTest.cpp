@@ -60,6 +60,20 @@ ReferenceContent Sound() {
         {"rows",
          Json::array(
              {{{"key", 10001}, {"spriteName", "icon_gold"}, {"spriteNameSmall", "icon_gold_small"}}})}};
+    content.atlases["assets/vbundles/spriteatlas/sale.spriteatlas"]["sprites"].push_back(
+        {{"name", "bg_sale_special"}});
+    content.tables["assets/vbundles/xlsxassets/sale.asset"] = {
+        {"rows", Json::array({{{"key", 2001}, {"name", 100101}, {"icon", "bg_sale_special"}}})}};
+    content.atlases["assets/vbundles/spriteatlas/balance.spriteatlas"] = {
+        {"sprites", Json::array({{{"name", "basket_2"}}, {{"name", "tool_wild"}}})}};
+    content.tables["assets/vbundles/xlsxassets/tool_basket.asset"] = {
+        {"rows", Json::array({{{"key", 1}, {"image", "basket_2"}, {"rewardImage", Json::array()}},
+                              {{"key", 2}, {"image", "basket_2"}, {"rewardImage", {"tool_wild"}}}})}};
+    // A pack keeps its caption's key as text; a scene without a caption names 0.
+    content.tables["assets/vbundles/xlsxassets/product_a.asset"] = {
+        {"rows", Json::array({{{"key", 10001}, {"name", "100101"}}})}};
+    content.tables["assets/vbundles/xlsxassets/scene.asset"] = {
+        {"rows", Json::array({{{"key", 20001}, {"name", 0}}})}};
     content.atlases["assets/vbundles/spriteatlas/festival.spriteatlas"] = {
         {"sprites", Json::array({{{"name", "task_3"}},
                                  {{"name", "task_8_10004"}},
@@ -160,6 +174,28 @@ TEST(ReferenceCheckTest, EachFaultNamesItsTemplatePathOrRow) {
           "festival sheet does not hold",
           "assets/vbundles/xlsxassets/festival_shop.asset: row 5 sells the item 10010, which has no goods "
           "picture in the shop"}},
+        {"a sale page's background and a basket's tool missing from their panels' sheets",
+         [](ReferenceContent& c) {
+             c.tables["assets/vbundles/xlsxassets/sale.asset"]["rows"][0]["icon"] = "bg_sale_gone";
+             c.tables["assets/vbundles/xlsxassets/tool_basket.asset"]["rows"][1]["rewardImage"].push_back(
+                 "tool_undo");
+         },
+         {"assets/vbundles/xlsxassets/sale.asset: row 2001 column icon names the sprite bg_sale_gone, which "
+          "the sale sheet does not hold",
+          "assets/vbundles/xlsxassets/tool_basket.asset: row 2 column rewardImage names the sprite "
+          "tool_undo, which the balance sheet does not hold"}},
+        {"text keys the Text table lacks, and a caption cell that is no key",
+         [](ReferenceContent& c) {
+             c.tables["assets/vbundles/xlsxassets/sale.asset"]["rows"][0]["name"] = 101224;
+             c.tables["assets/vbundles/xlsxassets/product_a.asset"]["rows"][0]["name"] = "100931";
+             c.tables["assets/vbundles/xlsxassets/scene.asset"]["rows"][0]["name"] = "meadow";
+         },
+         {"assets/vbundles/xlsxassets/sale.asset: row 2001 column name names the text 101224, which the "
+          "Text table does not hold",
+          "assets/vbundles/xlsxassets/scene.asset: row 20001 column name holds \"meadow\", which is no "
+          "text key",
+          "assets/vbundles/xlsxassets/product_a.asset: row 10001 column name names the text 100931, which "
+          "the Text table does not hold"}},
         {"a Text row without two of its languages",
          [](ReferenceContent& c) {
              auto& row = c.tables[zuvu_tools::kTextTableBundle]["rows"][0];

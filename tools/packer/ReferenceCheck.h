@@ -2,8 +2,9 @@
 // built: every widget that takes clicks has a graphic that takes the pointer, every view marker
 // and sprite collector path names an object of its template, every sprite a collector names is
 // on one of its atlases, every sprite a table names is on the sheets of the screens that show it
-// (the Festival and Monthly rows' mission icons and shop goods included), and every row of the
-// Text table has all ten languages.
+// (the Festival and Monthly rows' mission icons and shop goods, the sale pages and the tool
+// baskets included), every text key a table names is a row of the Text table, and every row of
+// the Text table has all ten languages.
 #pragma once
 
 #include <map>
