@@ -132,6 +132,14 @@ TEST(ReferenceCheckTest, EachFaultNamesItsTemplatePathOrRow) {
          },
          {at + "(root): the view marker's field close_button names close_button, which the template does not "
                "hold"}},
+        {"a marker field named for a label that binds an image, and one for a button that binds the frame",
+         [](ReferenceContent& c) {
+             auto& fields = Panel(c)["components"][0]["properties"]["fields"];
+             fields["title_text"] = "frame";
+             fields["close_button"] = "frame";
+         },
+         {at + "(root): the view marker's field close_button names frame, which carries no Engine.Button",
+          at + "(root): the view marker's field title_text names frame, which carries no Engine.Text"}},
         {"a marker whose view its node does not carry",
          [](ReferenceContent& c) { Panel(c)["components"].erase(2); },
          {at + "(root): the view marker names the view Lurix.ShopView, which its node does not carry"}},

@@ -69,11 +69,30 @@ bool TakesPointer(const Json& node, bool isTop) {
     return false;
 }
 
-void CollectPaths(const Json& node, const std::string& path, std::set<std::string>& paths) {
-    paths.insert(path);
+void CollectPaths(const Json& node, const std::string& path, std::map<std::string, const Json*>& paths) {
+    paths.emplace(path, &node);
     for (const Json& child : Children(node)) {
         CollectPaths(child, path.empty() ? Name(child) : path + "/" + Name(child), paths);
     }
+}
+
+// The widget a view field's name says it holds ("close_button" a button), or none for a name
+// without such an ending.
+const char* WidgetOfField(const std::string& field) {
+    static const std::pair<const char*, const char*> kEndings[] = {
+        {"_button", "Engine.Button"}, {"_image", "Engine.Image"},   {"_text", "Engine.Text"},
+        {"_slider", "Engine.Slider"}, {"_toggle", "Engine.Toggle"},
+    };
+    for (const auto& [ending, type] : kEndings) {
+        if (field.ends_with(ending)) return type;
+    }
+    return nullptr;
+}
+
+bool Carries(const Json& node, const char* type) {
+    for (const Json& component : Components(node))
+        if (component.value("type", "") == type) return true;
+    return false;
 }
 
 // The atlases by their short name ("common" for .../spriteatlas/common.spriteatlas) and the sprite
@@ -97,7 +116,7 @@ std::map<std::string, std::set<std::string>> AtlasSprites(const ReferenceContent
 
 struct TemplateCheck {
     const std::string& where;
-    const std::set<std::string>& paths;
+    const std::map<std::string, const Json*>& paths;
     const std::map<std::string, std::set<std::string>>& atlases;
     std::vector<std::string>& faults;
 
@@ -144,6 +163,15 @@ struct TemplateCheck {
             if (!Holds(target)) {
                 faults.push_back(At(path) + ": the view marker's field " + field + " names " + target +
                                  ", which the template does not hold");
+                continue;
+            }
+            // A field bound to a node without its widget stays empty: what the screen sets on it
+            // (a switch's picture, a label's text) never shows.
+            const char* widget = WidgetOfField(field);
+            const auto node = paths.find(target == "." ? std::string() : target);
+            if (widget != nullptr && node != paths.end() && !Carries(*node->second, widget)) {
+                faults.push_back(At(path) + ": the view marker's field " + field + " names " + target +
+                                 ", which carries no " + widget);
             }
         }
     }
@@ -433,7 +461,7 @@ std::vector<std::string> CheckReferences(const ReferenceContent& content) {
     std::vector<std::string> faults;
     const auto atlases = AtlasSprites(content);
     for (const auto& [bundle, json] : content.templates) {
-        std::set<std::string> paths;
+        std::map<std::string, const Json*> paths;
         CollectPaths(json, "", paths);
         TemplateCheck check{bundle, paths, atlases, faults};
         check.Walk(json, "");

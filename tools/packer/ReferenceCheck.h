@@ -1,6 +1,7 @@
 // Checks that what the content names is there, so that a screen is connected and not only
 // built: every widget that takes clicks has a graphic that takes the pointer, every view marker
-// and sprite collector path names an object of its template, every sprite a collector names is
+// and sprite collector path names an object of its template (a marker field named for a widget,
+// "close_button", one that carries it), every sprite a collector names is
 // on one of its atlases, every sprite a table names is on the sheets of the screens that show it
 // (the Festival and Monthly rows' mission icons and shop goods, the sale pages and the tool
 // baskets included), every text key a table names is a row of the Text table, and every row of

@@ -1,7 +1,7 @@
 # The level entry's help and the in-play pause, pressed where they are drawn: the entry dialog's
 # help takes the dialog's place and a tap anywhere on it (its page too) leads to the home screen; a
 # level left for another application comes back to its pause dialog, whose tap returns to the level
-# still being played.
+# still being played; the menu's music and sound switches go off and on again.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 tutorial done
 expect-log Tallbeam_Intestitial_Failed
@@ -47,3 +47,19 @@ press Lurix/pause_panel_canvas/pause_panel(Clone)/bg_image
 wait-panel Lurix.MPausePanel closed
 wait-panel Lurix.MGamingPanel opened
 expect-archive _nextLevel = 3
+# The menu's music and sound switches, each pressed off and on again where it is drawn.
+wait 30
+press Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/menu_button
+wait 60
+press Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/music_button
+wait 10
+press Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/sound_button
+wait 30
+screenshot sweep_play_menu_off.png
+press Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/music_button
+wait 10
+press Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/sound_button
+wait 10
+press Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/menu_button
+wait 60
+expect-panel Lurix.MGamingPanel opened
