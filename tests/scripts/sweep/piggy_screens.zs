@@ -7,7 +7,10 @@ tutorial done
 expect-log Tallbeam_Intestitial_Failed
 set-archive _nextLevel = 20
 set-archive _sevenDayLoginIsOpend = true
+# Past its minimum, the bank's saving period runs: two days are left of it.
+clock to 2027-01-10 12
 set-archive _piggyCoinAmount = 4000
+set-archive _currentCoinClearTime = 639353520000000000
 set-archive _itemDataList = [{"_key":10001,"_num":1000},{"_key":10002,"_num":5}]
 wait-panel Lurix.MFirstLoadingPanel opened
 wait 120
@@ -19,6 +22,7 @@ press Lurix/home_panel_canvas/home_panel(Clone)/left_layout/piggy_item(Clone)/ic
 wait-panel Lurix.MPiggyBankPanel opened
 wait 60
 screenshot sweep_piggy_bank.png
+expect-text Lurix/piggy_bank_panel_canvas/piggy_bank_panel(Clone)/frame_bg_rect/time_bg_rect/time_parent_rect/time_text = 01d23h59m
 # The help, in the bank's place.
 press Lurix/piggy_bank_panel_canvas/piggy_bank_panel(Clone)/frame_bg_rect/question_button
 wait-panel Lurix.MPiggyIntroductionPanel opened
@@ -56,6 +60,7 @@ wait 60
 expect-archive _piggyCoinAmount = 0
 expect-archive _piggyCurrentStage = 2
 expect-archive _waitToObtainPiggyCoin = 0
+expect-archive _currentCoinClearTime = 0
 expect-archive _itemDataList = [{"_key":10001,"_num":5000},{"_key":10002,"_num":5},{"_key":10009,"_num":1}]
 # Nothing is paid a second time.
 wait 400
