@@ -1,8 +1,9 @@
 # The rating's screens, pressed where they are drawn. Level 10 won: the win panel's own offer
 # closes on its close button back to the win panel, and home again the rating asks; its close
 # leads to the mail offer, whose no thanks ends the rating, the home screen's next pop-up (the
-# tool basket) coming only then. The next launch, a level left for home asks again: its yes opens
-# the store page and thanks, whose button leads home, and the rating asks no more.
+# tool basket) coming only then. The next launch, a level (whose start video pays its wild card)
+# left for home asks again: its yes opens the store page and thanks, whose button leads home, and
+# the rating asks no more.
 # The desktop has no remote configuration: the interstitial setup logs that it has none.
 tutorial done
 expect-log Tallbeam_Intestitial_Failed
@@ -66,12 +67,20 @@ wait-panel Lurix.MGameEntryPanel opened
 wait 30
 press Lurix/game_entry_panel_canvas/game_entry_panel(Clone)/frame/play_button
 wait-panel Lurix.MGamingPanel opened 900
-# The level starts with the offer of a video for a wild card: declined.
+# The level starts with the offer of a video for a wild card: watched, it lays one wild card on
+# the stock pile, once.
 wait-panel Lurix.MIncentiveVideoWindowPanel opened 300
 wait 60
-press Lurix/incentive_video_window_panel_canvas/incentive_video_window_panel(Clone)/frame_bg_rect/close_button
+expect-play stock = 36
+press Lurix/incentive_video_window_panel_canvas/incentive_video_window_panel(Clone)/frame_bg_rect/confirm_button
+wait 420
+expect-text device_overlay/title = Rewarded video
+tap device_overlay/close
 wait-panel Lurix.MIncentiveVideoWindowPanel closed 300
 wait 60
+expect-play stock = 37
+wait 300
+expect-play stock = 37
 press Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/menu_button
 wait 60
 press Lurix/gaming_panel_canvas/gaming_panel(Clone)/safe_top/menu_area/exit_button
