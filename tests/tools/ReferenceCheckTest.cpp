@@ -73,7 +73,14 @@ ReferenceContent Sound() {
     content.tables["assets/vbundles/xlsxassets/product_a.asset"] = {
         {"rows", Json::array({{{"key", 10001}, {"name", "100101"}}})}};
     content.tables["assets/vbundles/xlsxassets/scene.asset"] = {
-        {"rows", Json::array({{{"key", 20001}, {"name", 0}}})}};
+        {"rows",
+         Json::array({{{"key", 10001},
+                       {"path", "zuvu_common/assets/vbundles/scenes/farm_area_1.scene"},
+                       {"name", 100101},
+                       {"type", 1}},
+                      {{"key", 20001}, {"path", "Scene_Meadow_sheet.png"}, {"name", 0}, {"type", 2}}})}};
+    content.bundles = {"zuvu_common/assets/vbundles/scenes/farm_area_1.scene",
+                       "zuvu_ui/assets/vbundles/2dtextures/scene_meadow_sheet.png"};
     content.atlases["assets/vbundles/spriteatlas/festival.spriteatlas"] = {
         {"sprites", Json::array({{{"name", "task_3"}},
                                  {{"name", "task_8_10004"}},
@@ -196,7 +203,7 @@ TEST(ReferenceCheckTest, EachFaultNamesItsTemplatePathOrRow) {
          [](ReferenceContent& c) {
              c.tables["assets/vbundles/xlsxassets/sale.asset"]["rows"][0]["name"] = 101224;
              c.tables["assets/vbundles/xlsxassets/product_a.asset"]["rows"][0]["name"] = "100931";
-             c.tables["assets/vbundles/xlsxassets/scene.asset"]["rows"][0]["name"] = "meadow";
+             c.tables["assets/vbundles/xlsxassets/scene.asset"]["rows"][1]["name"] = "meadow";
          },
          {"assets/vbundles/xlsxassets/sale.asset: row 2001 column name names the text 101224, which the "
           "Text table does not hold",
@@ -204,6 +211,15 @@ TEST(ReferenceCheckTest, EachFaultNamesItsTemplatePathOrRow) {
           "text key",
           "assets/vbundles/xlsxassets/product_a.asset: row 10001 column name names the text 100931, which "
           "the Text table does not hold"}},
+        {"a farm scene and a level background no folder holds",
+         [](ReferenceContent& c) {
+             c.bundles.clear();
+             c.bundles.insert("zuvu_ui/assets/vbundles/2dtextures/scene_lake_sheet.png");
+         },
+         {"assets/vbundles/xlsxassets/scene.asset: row 10001 column path names "
+          "zuvu_common/assets/vbundles/scenes/farm_area_1.scene, which no folder holds",
+          "assets/vbundles/xlsxassets/scene.asset: row 20001 column path names "
+          "zuvu_ui/assets/vbundles/2dtextures/scene_meadow_sheet.png, which no folder holds"}},
         {"a Text row without two of its languages",
          [](ReferenceContent& c) {
              auto& row = c.tables[zuvu_tools::kTextTableBundle]["rows"][0];

@@ -1,6 +1,8 @@
 // The reference check of the packed content.
 #include "tools/packer/ReferenceCheck.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "tools/packer/GuideCheck.h"
@@ -381,6 +383,27 @@ void CheckEventRowSprites(const ReferenceContent& content,
     }
 }
 
+// The Scene table names a farm scene's bundle (type 1, with its folder) or a level background's
+// picture, loaded from the textures of the UI folder (type 2).
+constexpr const char* kSceneTable = "assets/vbundles/xlsxassets/scene.asset";
+constexpr const char* kBackgroundFolder = "zuvu_ui/assets/vbundles/2dtextures/";
+
+void CheckSceneBundles(const ReferenceContent& content, std::vector<std::string>& faults) {
+    if (content.bundles.empty()) return;
+    for (const Json& row : Rows(content, kSceneTable)) {
+        if (!row.is_object()) continue;
+        const std::vector<std::string> path = CellNames(row, "path");
+        if (path.empty()) continue;
+        std::string bundle = IntCell(row, "type") == 2 ? kBackgroundFolder + path[0] : path[0];
+        std::transform(bundle.begin(), bundle.end(), bundle.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (content.bundles.count(bundle) == 0) {
+            faults.push_back(std::string(kSceneTable) + ": row " + RowKey(row) + " column path names " +
+                             bundle + ", which no folder holds");
+        }
+    }
+}
+
 // Table columns that name a row of the Text table (0, or an empty cell, names none): captions of
 // buildings, crops, offers, scenes and packs, and the event screens' titles and mission lines.
 struct TextColumn {
@@ -468,6 +491,7 @@ std::vector<std::string> CheckReferences(const ReferenceContent& content) {
     }
     CheckSpriteColumns(content, atlases, faults);
     CheckEventRowSprites(content, atlases, faults);
+    CheckSceneBundles(content, faults);
     CheckTextRows(content, faults);
     CheckTextColumns(content, faults);
     for (auto& fault : CheckGuide(content.tables, content.templates)) faults.push_back(std::move(fault));

@@ -4,11 +4,13 @@
 // "close_button", one that carries it), every sprite a collector names is
 // on one of its atlases, every sprite a table names is on the sheets of the screens that show it
 // (the Festival and Monthly rows' mission icons and shop goods, the sale pages and the tool
-// baskets included), every text key a table names is a row of the Text table, and every row of
+// baskets included), every scene and level background the Scene table names is a bundle, every
+// text key a table names is a row of the Text table, and every row of
 // the Text table has all ten languages.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct ReferenceContent {
     std::map<std::string, engine::Json> templates;
     std::map<std::string, engine::Json> atlases;
     std::map<std::string, engine::Json> tables;
+    // Every bundle of every folder, as "<folder>/<bundle>" ("zuvu_ui/assets/vbundles/2dtextures/x.png").
+    std::set<std::string> bundles;
 };
 
 // The Text table's bundle and the ten languages each of its rows holds.
