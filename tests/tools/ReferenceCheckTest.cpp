@@ -60,6 +60,27 @@ ReferenceContent Sound() {
         {"rows",
          Json::array(
              {{{"key", 10001}, {"spriteName", "icon_gold"}, {"spriteNameSmall", "icon_gold_small"}}})}};
+    content.atlases["assets/vbundles/spriteatlas/sale.spriteatlas"]["sprites"].push_back(
+        {{"name", "bg_sale_special"}});
+    content.tables["assets/vbundles/xlsxassets/sale.asset"] = {
+        {"rows", Json::array({{{"key", 2001}, {"name", 100101}, {"icon", "bg_sale_special"}}})}};
+    content.atlases["assets/vbundles/spriteatlas/balance.spriteatlas"] = {
+        {"sprites", Json::array({{{"name", "basket_2"}}, {{"name", "tool_wild"}}})}};
+    content.tables["assets/vbundles/xlsxassets/tool_basket.asset"] = {
+        {"rows", Json::array({{{"key", 1}, {"image", "basket_2"}, {"rewardImage", Json::array()}},
+                              {{"key", 2}, {"image", "basket_2"}, {"rewardImage", {"tool_wild"}}}})}};
+    // A pack keeps its caption's key as text; a scene without a caption names 0.
+    content.tables["assets/vbundles/xlsxassets/product_a.asset"] = {
+        {"rows", Json::array({{{"key", 10001}, {"name", "100101"}}})}};
+    content.tables["assets/vbundles/xlsxassets/scene.asset"] = {
+        {"rows",
+         Json::array({{{"key", 10001},
+                       {"path", "zuvu_common/assets/vbundles/scenes/farm_area_1.scene"},
+                       {"name", 100101},
+                       {"type", 1}},
+                      {{"key", 20001}, {"path", "Scene_Meadow_sheet.png"}, {"name", 0}, {"type", 2}}})}};
+    content.bundles = {"zuvu_common/assets/vbundles/scenes/farm_area_1.scene",
+                       "zuvu_ui/assets/vbundles/2dtextures/scene_meadow_sheet.png"};
     content.atlases["assets/vbundles/spriteatlas/festival.spriteatlas"] = {
         {"sprites", Json::array({{{"name", "task_3"}},
                                  {{"name", "task_8_10004"}},
@@ -118,6 +139,14 @@ TEST(ReferenceCheckTest, EachFaultNamesItsTemplatePathOrRow) {
          },
          {at + "(root): the view marker's field close_button names close_button, which the template does not "
                "hold"}},
+        {"a marker field named for a label that binds an image, and one for a button that binds the frame",
+         [](ReferenceContent& c) {
+             auto& fields = Panel(c)["components"][0]["properties"]["fields"];
+             fields["title_text"] = "frame";
+             fields["close_button"] = "frame";
+         },
+         {at + "(root): the view marker's field close_button names frame, which carries no Engine.Button",
+          at + "(root): the view marker's field title_text names frame, which carries no Engine.Text"}},
         {"a marker whose view its node does not carry",
          [](ReferenceContent& c) { Panel(c)["components"].erase(2); },
          {at + "(root): the view marker names the view Lurix.ShopView, which its node does not carry"}},
@@ -160,6 +189,37 @@ TEST(ReferenceCheckTest, EachFaultNamesItsTemplatePathOrRow) {
           "festival sheet does not hold",
           "assets/vbundles/xlsxassets/festival_shop.asset: row 5 sells the item 10010, which has no goods "
           "picture in the shop"}},
+        {"a sale page's background and a basket's tool missing from their panels' sheets",
+         [](ReferenceContent& c) {
+             c.tables["assets/vbundles/xlsxassets/sale.asset"]["rows"][0]["icon"] = "bg_sale_gone";
+             c.tables["assets/vbundles/xlsxassets/tool_basket.asset"]["rows"][1]["rewardImage"].push_back(
+                 "tool_undo");
+         },
+         {"assets/vbundles/xlsxassets/sale.asset: row 2001 column icon names the sprite bg_sale_gone, which "
+          "the sale sheet does not hold",
+          "assets/vbundles/xlsxassets/tool_basket.asset: row 2 column rewardImage names the sprite "
+          "tool_undo, which the balance sheet does not hold"}},
+        {"text keys the Text table lacks, and a caption cell that is no key",
+         [](ReferenceContent& c) {
+             c.tables["assets/vbundles/xlsxassets/sale.asset"]["rows"][0]["name"] = 101224;
+             c.tables["assets/vbundles/xlsxassets/product_a.asset"]["rows"][0]["name"] = "100931";
+             c.tables["assets/vbundles/xlsxassets/scene.asset"]["rows"][1]["name"] = "meadow";
+         },
+         {"assets/vbundles/xlsxassets/sale.asset: row 2001 column name names the text 101224, which the "
+          "Text table does not hold",
+          "assets/vbundles/xlsxassets/scene.asset: row 20001 column name holds \"meadow\", which is no "
+          "text key",
+          "assets/vbundles/xlsxassets/product_a.asset: row 10001 column name names the text 100931, which "
+          "the Text table does not hold"}},
+        {"a farm scene and a level background no folder holds",
+         [](ReferenceContent& c) {
+             c.bundles.clear();
+             c.bundles.insert("zuvu_ui/assets/vbundles/2dtextures/scene_lake_sheet.png");
+         },
+         {"assets/vbundles/xlsxassets/scene.asset: row 10001 column path names "
+          "zuvu_common/assets/vbundles/scenes/farm_area_1.scene, which no folder holds",
+          "assets/vbundles/xlsxassets/scene.asset: row 20001 column path names "
+          "zuvu_ui/assets/vbundles/2dtextures/scene_meadow_sheet.png, which no folder holds"}},
         {"a Text row without two of its languages",
          [](ReferenceContent& c) {
              auto& row = c.tables[zuvu_tools::kTextTableBundle]["rows"][0];

@@ -101,6 +101,27 @@ void AddCommon(AtlasSheet& sheet, const Fonts& fonts) {
     undo.Polygon({{4, 40}, {36, 40}, {20, 62}}, kWhite);
     sheet.Add("icon_undo", undo);
 
+    // The in-play menu's music and sound switches, on and off (grey, struck through).
+    const auto note = [](Painter& p, int x, int y, Rgba colour) {
+        p.Circle(x, y, 11, colour);
+        p.RoundedRect(x + 6, y - 46, 7, 46, 3, colour);
+    };
+    const auto strike = [](Painter& p) { p.Polygon({{14, 22}, {22, 14}, {82, 74}, {74, 82}}, kRed); };
+    for (const bool on : {true, false}) {
+        const Rgba colour = on ? kWhite : kGray;
+        Painter music(96, 96);
+        note(music, 40, 72, colour);
+        music.Polygon({{46, 26}, {66, 38}, {66, 48}, {46, 36}}, colour);
+        if (!on) strike(music);
+        sheet.Add(on ? "btn_music" : "btn_music_off", music);
+        Painter sound(96, 96);
+        note(sound, 26, 72, colour);
+        note(sound, 62, 64, colour);
+        sound.Polygon({{32, 26}, {75, 18}, {75, 28}, {32, 36}}, colour);
+        if (!on) strike(sound);
+        sheet.Add(on ? "btn_sound" : "btn_sound_off", sound);
+    }
+
     Painter barBack(64, 32);
     barBack.RoundedRect(0, 0, 64, 32, kRadius, WithAlpha(kInk, 200));
     sheet.Add("progress_bg", barBack, {16, 16, 16, 16});

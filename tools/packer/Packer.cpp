@@ -171,6 +171,7 @@ PackResult Pack(const PackOptions& options) {
         if (sources.count(folder) != 0) refuse(folder, "a bundle may not be named like its folder");
         for (const auto& [bundleName, source] : sources) {
             const std::string where = source.file.string();
+            if (options.checkReferences) references.bundles.insert(folder + "/" + bundleName);
             const engine::BundleKind kind = engine::BundleKindForName(bundleName);
             if (kind == engine::BundleKind::Unknown) {
                 refuse(where, "unknown asset type \"" + engine::BundleExtension(bundleName) + "\"");

@@ -1,6 +1,8 @@
 // The reference check of the packed content.
 #include "tools/packer/ReferenceCheck.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "tools/packer/GuideCheck.h"
@@ -69,11 +71,30 @@ bool TakesPointer(const Json& node, bool isTop) {
     return false;
 }
 
-void CollectPaths(const Json& node, const std::string& path, std::set<std::string>& paths) {
-    paths.insert(path);
+void CollectPaths(const Json& node, const std::string& path, std::map<std::string, const Json*>& paths) {
+    paths.emplace(path, &node);
     for (const Json& child : Children(node)) {
         CollectPaths(child, path.empty() ? Name(child) : path + "/" + Name(child), paths);
     }
+}
+
+// The widget a view field's name says it holds ("close_button" a button), or none for a name
+// without such an ending.
+const char* WidgetOfField(const std::string& field) {
+    static const std::pair<const char*, const char*> kEndings[] = {
+        {"_button", "Engine.Button"}, {"_image", "Engine.Image"},   {"_text", "Engine.Text"},
+        {"_slider", "Engine.Slider"}, {"_toggle", "Engine.Toggle"},
+    };
+    for (const auto& [ending, type] : kEndings) {
+        if (field.ends_with(ending)) return type;
+    }
+    return nullptr;
+}
+
+bool Carries(const Json& node, const char* type) {
+    for (const Json& component : Components(node))
+        if (component.value("type", "") == type) return true;
+    return false;
 }
 
 // The atlases by their short name ("common" for .../spriteatlas/common.spriteatlas) and the sprite
@@ -97,7 +118,7 @@ std::map<std::string, std::set<std::string>> AtlasSprites(const ReferenceContent
 
 struct TemplateCheck {
     const std::string& where;
-    const std::set<std::string>& paths;
+    const std::map<std::string, const Json*>& paths;
     const std::map<std::string, std::set<std::string>>& atlases;
     std::vector<std::string>& faults;
 
@@ -144,6 +165,15 @@ struct TemplateCheck {
             if (!Holds(target)) {
                 faults.push_back(At(path) + ": the view marker's field " + field + " names " + target +
                                  ", which the template does not hold");
+                continue;
+            }
+            // A field bound to a node without its widget stays empty: what the screen sets on it
+            // (a switch's picture, a label's text) never shows.
+            const char* widget = WidgetOfField(field);
+            const auto node = paths.find(target == "." ? std::string() : target);
+            if (widget != nullptr && node != paths.end() && !Carries(*node->second, widget)) {
+                faults.push_back(At(path) + ": the view marker's field " + field + " names " + target +
+                                 ", which carries no " + widget);
             }
         }
     }
@@ -207,29 +237,55 @@ const std::vector<SpriteColumn>& SpriteColumns() {
         {"assets/vbundles/xlsxassets/item.asset", "spriteName", {"cards"}},
         // The reward and purchase boxes of the dialogs, the shop and the sales.
         {"assets/vbundles/xlsxassets/item.asset", "spriteNameSmall", {"common", "shop", "sale"}},
+        // A sale page's background, from the sale panel's sheet.
+        {"assets/vbundles/xlsxassets/sale.asset", "icon", {"sale"}},
+        // The tool basket panel's baskets and the tools each gives, from its sheet.
+        {"assets/vbundles/xlsxassets/tool_basket.asset", "image", {"balance"}},
+        {"assets/vbundles/xlsxassets/tool_basket.asset", "rewardImage", {"balance"}},
     };
     return columns;
+}
+
+// The rows of a table, or none when the content lacks it or it holds no row list.
+const Json& Rows(const ReferenceContent& content, const std::string& bundle) {
+    static const Json none = Json::array();
+    const auto table = content.tables.find(bundle);
+    if (table == content.tables.end()) return none;
+    const auto rows = table->second.find("rows");
+    return rows != table->second.end() && rows->is_array() ? *rows : none;
+}
+
+std::string RowKey(const Json& row) {
+    return row.contains("key") ? row["key"].dump() : "?";
+}
+
+// The names a cell holds: one string, or a list of them.
+std::vector<std::string> CellNames(const Json& row, const char* column) {
+    std::vector<std::string> names;
+    const auto cell = row.find(column);
+    if (cell == row.end()) return names;
+    if (cell->is_string()) names.push_back(cell->get<std::string>());
+    if (cell->is_array())
+        for (const Json& v : *cell)
+            if (v.is_string()) names.push_back(v.get<std::string>());
+    std::erase(names, std::string());
+    return names;
 }
 
 void CheckSpriteColumns(const ReferenceContent& content,
                         const std::map<std::string, std::set<std::string>>& atlases,
                         std::vector<std::string>& faults) {
     for (const SpriteColumn& column : SpriteColumns()) {
-        const auto table = content.tables.find(column.table);
-        if (table == content.tables.end()) continue;
-        const auto rows = table->second.find("rows");
-        if (rows == table->second.end() || !rows->is_array()) continue;
-        for (const Json& row : *rows) {
-            const auto cell = row.find(column.column);
-            if (cell == row.end() || !cell->is_string() || cell->get<std::string>().empty()) continue;
-            const std::string name = cell->get<std::string>();
-            for (const std::string& sheet : column.sheets) {
-                const auto atlas = atlases.find(sheet);
-                if (atlas == atlases.end() || atlas->second.count(name) == 0) {
-                    faults.push_back(std::string(column.table) + ": row " +
-                                     (row.contains("key") ? row["key"].dump() : "?") + " column " +
-                                     column.column + " names the sprite " + name + ", which the " + sheet +
-                                     " sheet does not hold");
+        for (const Json& row : Rows(content, column.table)) {
+            if (!row.is_object()) continue;
+            for (const std::string& name : CellNames(row, column.column)) {
+                for (const std::string& sheet : column.sheets) {
+                    const auto atlas = atlases.find(sheet);
+                    if (atlas == atlases.end() || atlas->second.count(name) == 0) {
+                        faults.push_back(std::string(column.table) + ": row " + RowKey(row) + " column " +
+                                         column.column + " names the sprite " + name + ", which the " +
+                                         sheet + " sheet does not hold");
+                    }
                 }
             }
         }
@@ -327,14 +383,91 @@ void CheckEventRowSprites(const ReferenceContent& content,
     }
 }
 
-void CheckTextRows(const ReferenceContent& content, std::vector<std::string>& faults) {
-    const auto table = content.tables.find(kTextTableBundle);
-    if (table == content.tables.end()) return;
-    const auto rows = table->second.find("rows");
-    if (rows == table->second.end() || !rows->is_array()) return;
-    for (const Json& row : *rows) {
+// The Scene table names a farm scene's bundle (type 1, with its folder) or a level background's
+// picture, loaded from the textures of the UI folder (type 2).
+constexpr const char* kSceneTable = "assets/vbundles/xlsxassets/scene.asset";
+constexpr const char* kBackgroundFolder = "zuvu_ui/assets/vbundles/2dtextures/";
+
+void CheckSceneBundles(const ReferenceContent& content, std::vector<std::string>& faults) {
+    if (content.bundles.empty()) return;
+    for (const Json& row : Rows(content, kSceneTable)) {
         if (!row.is_object()) continue;
-        const std::string key = row.contains("key") ? row["key"].dump() : "?";
+        const std::vector<std::string> path = CellNames(row, "path");
+        if (path.empty()) continue;
+        std::string bundle = IntCell(row, "type") == 2 ? kBackgroundFolder + path[0] : path[0];
+        std::transform(bundle.begin(), bundle.end(), bundle.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (content.bundles.count(bundle) == 0) {
+            faults.push_back(std::string(kSceneTable) + ": row " + RowKey(row) + " column path names " +
+                             bundle + ", which no folder holds");
+        }
+    }
+}
+
+// Table columns that name a row of the Text table (0, or an empty cell, names none): captions of
+// buildings, crops, offers, scenes and packs, and the event screens' titles and mission lines.
+struct TextColumn {
+    const char* table;
+    const char* column;
+};
+constexpr TextColumn kTextColumns[] = {
+    {"assets/vbundles/xlsxassets/building.asset", "name"},
+    {"assets/vbundles/xlsxassets/crops.asset", "name"},
+    {"assets/vbundles/xlsxassets/item.asset", "name"},
+    {"assets/vbundles/xlsxassets/sale.asset", "name"},
+    {"assets/vbundles/xlsxassets/scene.asset", "name"},
+    {"assets/vbundles/xlsxassets/product_a.asset", "name"},
+    {"assets/vbundles/xlsxassets/product_b.asset", "name"},
+    {"assets/vbundles/xlsxassets/level_reward_group.asset", "taskName"},
+    {"assets/vbundles/xlsxassets/event_easter_egg.asset", "name"},
+    {"assets/vbundles/xlsxassets/farmnote_mission.asset", "desc"},
+    {"assets/vbundles/xlsxassets/festival_chapter.asset", "title"},
+    {"assets/vbundles/xlsxassets/festival_chapter.asset", "name"},
+    {"assets/vbundles/xlsxassets/festival_mission.asset", "title"},
+    {"assets/vbundles/xlsxassets/festival_mission.asset", "desc"},
+    {"assets/vbundles/xlsxassets/monthly_chapter.asset", "title"},
+    {"assets/vbundles/xlsxassets/monthly_chapter.asset", "name"},
+    {"assets/vbundles/xlsxassets/monthly_levelchapter.asset", "name"},
+    {"assets/vbundles/xlsxassets/monthly_mission.asset", "title"},
+    {"assets/vbundles/xlsxassets/monthly_mission.asset", "desc"},
+};
+
+// The text key of a cell: a number, or a string of digits (the product tables keep theirs as
+// text); 0 for none, -1 for a cell that is no key.
+long long TextKey(const Json& cell) {
+    if (cell.is_number_integer()) return cell.get<long long>();
+    if (!cell.is_string()) return -1;
+    const std::string text = cell.get<std::string>();
+    if (text.empty()) return 0;
+    if (text.find_first_not_of("0123456789") != std::string::npos || text.size() > 12) return -1;
+    return std::stoll(text);
+}
+
+void CheckTextColumns(const ReferenceContent& content, std::vector<std::string>& faults) {
+    if (content.tables.count(kTextTableBundle) == 0) return;
+    std::set<long long> keys;
+    for (const Json& row : Rows(content, kTextTableBundle))
+        if (row.is_object()) keys.insert(IntCell(row, "key"));
+    for (const TextColumn& column : kTextColumns) {
+        for (const Json& row : Rows(content, column.table)) {
+            if (!row.is_object()) continue;
+            const auto cell = row.find(column.column);
+            if (cell == row.end()) continue;
+            const long long key = TextKey(*cell);
+            if (key == 0 || keys.count(key) != 0) continue;
+            const std::string at =
+                std::string(column.table) + ": row " + RowKey(row) + " column " + column.column;
+            faults.push_back(key < 0 ? at + " holds " + cell->dump() + ", which is no text key"
+                                     : at + " names the text " + std::to_string(key) +
+                                           ", which the Text table does not hold");
+        }
+    }
+}
+
+void CheckTextRows(const ReferenceContent& content, std::vector<std::string>& faults) {
+    for (const Json& row : Rows(content, kTextTableBundle)) {
+        if (!row.is_object()) continue;
+        const std::string key = RowKey(row);
         for (const char* language : kTextLanguages) {
             const auto text = row.find(language);
             if (text == row.end() || !text->is_string() || text->get<std::string>().empty()) {
@@ -351,14 +484,16 @@ std::vector<std::string> CheckReferences(const ReferenceContent& content) {
     std::vector<std::string> faults;
     const auto atlases = AtlasSprites(content);
     for (const auto& [bundle, json] : content.templates) {
-        std::set<std::string> paths;
+        std::map<std::string, const Json*> paths;
         CollectPaths(json, "", paths);
         TemplateCheck check{bundle, paths, atlases, faults};
         check.Walk(json, "");
     }
     CheckSpriteColumns(content, atlases, faults);
     CheckEventRowSprites(content, atlases, faults);
+    CheckSceneBundles(content, faults);
     CheckTextRows(content, faults);
+    CheckTextColumns(content, faults);
     for (auto& fault : CheckGuide(content.tables, content.templates)) faults.push_back(std::move(fault));
     return faults;
 }

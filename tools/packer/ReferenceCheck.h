@@ -1,12 +1,16 @@
 // Checks that what the content names is there, so that a screen is connected and not only
 // built: every widget that takes clicks has a graphic that takes the pointer, every view marker
-// and sprite collector path names an object of its template, every sprite a collector names is
+// and sprite collector path names an object of its template (a marker field named for a widget,
+// "close_button", one that carries it), every sprite a collector names is
 // on one of its atlases, every sprite a table names is on the sheets of the screens that show it
-// (the Festival and Monthly rows' mission icons and shop goods included), and every row of the
-// Text table has all ten languages.
+// (the Festival and Monthly rows' mission icons and shop goods, the sale pages and the tool
+// baskets included), every scene and level background the Scene table names is a bundle, every
+// text key a table names is a row of the Text table, and every row of
+// the Text table has all ten languages.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,8 @@ struct ReferenceContent {
     std::map<std::string, engine::Json> templates;
     std::map<std::string, engine::Json> atlases;
     std::map<std::string, engine::Json> tables;
+    // Every bundle of every folder, as "<folder>/<bundle>" ("zuvu_ui/assets/vbundles/2dtextures/x.png").
+    std::set<std::string> bundles;
 };
 
 // The Text table's bundle and the ten languages each of its rows holds.

@@ -29,6 +29,7 @@ void MEmailPanel::DoStart() {
 
 void MEmailPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
+    _leadsOn = false;
     if (_view) MTools::NotFrameAppearBG(_view->bg_image.get());
     const auto archive = V::ArchiveModule<MArchiveModule>();
     engine::Analytics::DesignEvent("RateUs:EmailPanelOpen", archive ? archive->nextLevel() : 0);
@@ -40,10 +41,7 @@ void MEmailPanel::OnClickContactButton() {
     engine::Analytics::DesignEvent("RateUs:SendMailClick");
     HalcySDKUtil::SendEmailToUS();
     if (const auto archive = V::ArchiveModule<MArchiveModule>()) archive->setHaveRate(true);
-    if (const auto ui = V::UIModule()) {
-        ui->ClosePanel<MEmailPanel>(false);
-        ui->OpenPanel<MRateThanksPanel>();
-    }
+    CloseInto(MRateThanksPanel::StaticType());
 }
 
 void MEmailPanel::OnClickNoButton() {
@@ -52,8 +50,16 @@ void MEmailPanel::OnClickNoButton() {
     if (const auto ui = V::UIModule()) ui->ClosePanel<MEmailPanel>(false);
 }
 
+void MEmailPanel::CloseInto(const engine::TypeInfo& next) {
+    const auto ui = V::UIModule();
+    if (!ui) return;
+    _leadsOn = true;
+    ui->ClosePanel<MEmailPanel>(false);
+    ui->OpenPanel(next);
+}
+
 void MEmailPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
-    if (!MDialogTools::InLoading()) MDialogTools::OpenHome(true);
+    if (!_leadsOn && !MDialogTools::InLoading()) MDialogTools::OpenHome(true);
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 

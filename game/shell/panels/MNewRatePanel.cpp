@@ -32,6 +32,7 @@ void MNewRatePanel::DoStart() {
 
 void MNewRatePanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
+    _leadsOn = false;
     if (_view) MTools::NotFrameAppearBG(_view->bg_image.get());
     const auto archive = V::ArchiveModule<MArchiveModule>();
     engine::Analytics::DesignEvent("RateUs:RatePanelOpen", archive ? archive->nextLevel() : 0);
@@ -43,23 +44,25 @@ void MNewRatePanel::OnClickYesButton() {
     engine::Analytics::DesignEvent("RateUs:RateClick");
     HalcySDKUtil::OpenAppStoreURL();
     if (const auto archive = V::ArchiveModule<MArchiveModule>()) archive->setHaveRate(true);
-    if (const auto ui = V::UIModule()) {
-        ui->ClosePanel<MNewRatePanel>(false);
-        ui->OpenPanel<MRateThanksPanel>();
-    }
+    CloseInto(MRateThanksPanel::StaticType());
 }
 
 void MNewRatePanel::OnClickCloseButton() {
     MDialogTools::PlayClick();
     engine::Analytics::DesignEvent("RateUs:CloseClick");
-    if (const auto ui = V::UIModule()) {
-        ui->ClosePanel<MNewRatePanel>(false);
-        ui->OpenPanel<MEmailPanel>();
-    }
+    CloseInto(MEmailPanel::StaticType());
+}
+
+void MNewRatePanel::CloseInto(const engine::TypeInfo& next) {
+    const auto ui = V::UIModule();
+    if (!ui) return;
+    _leadsOn = true;
+    ui->ClosePanel<MNewRatePanel>(false);
+    ui->OpenPanel(next);
 }
 
 void MNewRatePanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
-    if (!MDialogTools::InLoading()) MDialogTools::OpenHome(false);
+    if (!_leadsOn && !MDialogTools::InLoading()) MDialogTools::OpenHome(false);
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 

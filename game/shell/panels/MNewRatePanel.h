@@ -26,7 +26,12 @@ class MNewRatePanel : public MPanel {
     void OnClickCloseButton();
 
   private:
+    // Closing into the next dialog of the rating, which takes the home screen's place at once:
+    // opening the home screen in between would wake its pop-up queue under that dialog.
+    void CloseInto(const engine::TypeInfo& next);
+
     engine::Handle<NewRatePanelView> _view;
+    bool _leadsOn = false;
 };
 
 }  // namespace Lurix

@@ -42,14 +42,18 @@ class MBanAdPanelTest : public MonetisationTest {
         listenersBefore = HalcySingleton<HalcyAndroidSDK>::Instance().CallBack.count();
         ASSERT_TRUE(OpenAndWait(MBanAdPanel::StaticType()));
         first = VEntry::instance();
+        firstGone = first->weak_from_this();
     }
     MArchiveModule& archive() { return *V::ArchiveModule<MArchiveModule>(); }
     bool Restarted() {
-        return RunUntilReal([&] { return VEntry::instance() && VEntry::instance() != first; }, 20);
+        return RunUntilReal(
+            [&] { return VEntry::instance() && (VEntry::instance() != first || firstGone.expired()); }, 20);
     }
 
     std::shared_ptr<MBanAdPanel> panel;
     VEntry* first = nullptr;
+    // A restarted entry may stand where the first one stood once that is freed.
+    std::weak_ptr<engine::Object> firstGone;
     size_t listenersBefore = 0;
 };
 

@@ -28,12 +28,25 @@ void LaunchedGameTest::Launch() {
     ASSERT_TRUE(RunUntilHome());
     ASSERT_TRUE(
         RunUntilReal([] { return V::Panel<MHomePanel>() && V::Panel<MHomePanel>()->isOpened(); }, 10));
+    NoteEntry();
 }
 
 void LaunchedGameTest::RunUntilRestarted(const VEntry* old) {
-    ASSERT_TRUE(RunUntilReal([&] { return VEntry::instance() != nullptr && VEntry::instance() != old; }, 10));
+    const int32_t oldId = old == _entry ? _entryId : -1;
+    ASSERT_TRUE(RunUntilReal(
+        [&] {
+            const VEntry* now = VEntry::instance();
+            return now != nullptr && (oldId >= 0 ? now->instanceId() != oldId : now != old);
+        },
+        10));
     ASSERT_TRUE(RunUntilReal([] { return V::ArchiveModule<MArchiveModule>() != nullptr; }, 10));
     ASSERT_TRUE(RunUntilHome());
+    NoteEntry();
+}
+
+void LaunchedGameTest::NoteEntry() {
+    _entry = VEntry::instance();
+    _entryId = _entry != nullptr ? _entry->instanceId() : -1;
 }
 
 }  // namespace Lurix

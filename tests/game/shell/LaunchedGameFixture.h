@@ -18,6 +18,13 @@ class LaunchedGameTest : public GameTest {
     void RunUntilRestarted(const VEntry* old);
 
     engine::SceneObject* launcher = nullptr;
+
+  private:
+    // The entry last seen at home and its object id: a restarted entry may stand at the freed
+    // address of the old one, but never takes its id.
+    void NoteEntry();
+    const VEntry* _entry = nullptr;
+    int32_t _entryId = -1;
 };
 
 }  // namespace Lurix

@@ -232,8 +232,11 @@ TEST_F(MEntryLaunchTest, SocialLoginIsInitialisedOncePerProcess) {
     });
     ASSERT_TRUE(RunUntilHome());
     VEntry* first = VEntry::instance();
+    // The restarted entry may stand where this one stood once it is freed.
+    const std::weak_ptr<engine::Object> firstGone = first->weak_from_this();
     VLaunchManager::instance()->ReStart(true);
-    ASSERT_TRUE(RunUntilReal([&] { return VEntry::instance() && VEntry::instance() != first; }, 10));
+    ASSERT_TRUE(RunUntilReal(
+        [&] { return VEntry::instance() && (VEntry::instance() != first || firstGone.expired()); }, 10));
     ASSERT_TRUE(RunUntilHome());
     EXPECT_EQ(login->calls, std::vector<std::string>{"Init"});
     // The rest of the launch ran again.

@@ -178,6 +178,8 @@ TEST_F(MNormalPopupRestartTest, ClosingTheConfirmationOfTheAdRemovalRestarts) {
     StartGame();
     ASSERT_TRUE(RunUntilHome());
     VEntry* first = VEntry::instance();
+    // The restarted entry may stand where this one stood once it is freed.
+    const std::weak_ptr<engine::Object> firstGone = first->weak_from_this();
     ASSERT_TRUE(OpenAndWait(MBanAdPanel::StaticType()));
     const auto popup = ui()->GetPanel<MNormalPopupPanel>();
     popup->ShowMsg(NormalPopupParm("", "Ads removed", "OK", nullptr));
@@ -192,7 +194,8 @@ TEST_F(MNormalPopupRestartTest, ClosingTheConfirmationOfTheAdRemovalRestarts) {
     popup->ShowMsg(NormalPopupParm("", "Ads removed", "OK", nullptr));
     ASSERT_TRUE(RunUntilReal([&] { return popup->isOpened(); }, 10));
     popup->GetView<NormalPopupView>()->close_button->Press();
-    ASSERT_TRUE(RunUntilReal([&] { return VEntry::instance() && VEntry::instance() != first; }, 10));
+    ASSERT_TRUE(RunUntilReal(
+        [&] { return VEntry::instance() && (VEntry::instance() != first || firstGone.expired()); }, 10));
     ASSERT_TRUE(RunUntilHome());
     // Saved before the restart.
     EXPECT_TRUE(V::ArchiveModule<MArchiveModule>()->isBanAd());

@@ -202,5 +202,42 @@ TEST_F(RateFlowTest, CloseOffersTheMailWithItsFieldsEncoded) {
     EXPECT_EQ(std::count(mail.begin(), mail.end(), '&'), 1) << mail;
 }
 
+// Opened between two of the rating's dialogs, the home screen would start its next pop-up under
+// the second: each dialog that leads on keeps it away until the last one closes.
+TEST_F(RateFlowTest, ADialogThatLeadsOnKeepsTheHomeScreenAway) {
+    bool homeCame = false;
+    const auto until = [&](const engine::TypeInfo& next) {
+        return RunUntilReal(
+            [&] {
+                const auto home = V::Panel<MHomePanel>();
+                homeCame = homeCame || ui()->IsPanelWillOpened(home.get()) || home->isOpened();
+                return ui()->GetPanel(next) && ui()->GetPanel(next)->isOpened();
+            },
+            10);
+    };
+    ASSERT_TRUE(OpenAndWait(MNewRatePanel::StaticType()));
+    ASSERT_TRUE(RunUntilReal([] { return V::Panel<MHomePanel>()->isClosed(); }, 10));
+    ui()->GetPanel<MNewRatePanel>()->GetView<NewRatePanelView>()->close_button->Press();
+    ASSERT_TRUE(until(MEmailPanel::StaticType()));
+    ui()->GetPanel<MEmailPanel>()->GetView<EmailPanelView>()->contact_button->Press();
+    ASSERT_TRUE(until(MRateThanksPanel::StaticType()));
+    EXPECT_FALSE(homeCame) << "close, then contact";
+
+    ui()->GetPanel<MRateThanksPanel>()->GetView<RateThanksPanelView>()->close_button->Press();
+    ASSERT_TRUE(RunUntilReal([] { return V::Panel<MHomePanel>()->isOpened(); }, 10));
+    ASSERT_TRUE(OpenAndWait(MNewRatePanel::StaticType()));
+    ASSERT_TRUE(RunUntilReal([] { return V::Panel<MHomePanel>()->isClosed(); }, 10));
+    homeCame = false;
+    ui()->GetPanel<MNewRatePanel>()->GetView<NewRatePanelView>()->yes_button->Press();
+    ASSERT_TRUE(until(MRateThanksPanel::StaticType()));
+    EXPECT_FALSE(homeCame) << "yes";
+    // The back key ends the rating where it stands: the home screen comes back.
+    ui()->GetPanel<MRateThanksPanel>()->GetView<RateThanksPanelView>()->close_button->Press();
+    ASSERT_TRUE(RunUntilReal([] { return V::Panel<MHomePanel>()->isOpened(); }, 10));
+    ASSERT_TRUE(OpenAndWait(MEmailPanel::StaticType()));
+    ui()->GetPanel<MEmailPanel>()->OnKeydownBackspace();
+    EXPECT_TRUE(RunUntilReal([] { return V::Panel<MHomePanel>()->isOpened(); }, 10));
+}
+
 }  // namespace
 }  // namespace Lurix
