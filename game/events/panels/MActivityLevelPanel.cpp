@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VEventTriggerListener.h"
@@ -382,7 +383,7 @@ void MActivityLevelPanel::EntryGame() {
         ui->ClosePanel<MProductUnlockedPanel>();
         ui->ClosePanel<MSevenDayLoginPanel>();
     }
-    if (const auto levels = V::Module<MLevelModule>()) {
+    if (const auto levels = RequiredModule<MLevelModule>()) {
         levels->e_level = ELevel::ActivityLevels;
         levels->isGoToGame = true;
     }

@@ -9,6 +9,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
@@ -401,7 +402,7 @@ void MBalanceWinPanel::OnClickGetCoin() {
 
 void MBalanceWinPanel::OnClickDoubleCoin() {
     if (_coinsTaken) return;
-    const auto videos = V::Module<MIncentiveVideoModule>();
+    const auto videos = RequiredModule<MIncentiveVideoModule>();
     if (!videos) return;
     const std::weak_ptr<VLogic> self = weak_from_this();
     // The module opens the ad panel with the row's value and its (possibly remote) group.

@@ -7,6 +7,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/object/SceneObject.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
@@ -414,7 +415,7 @@ void MGameEntryPanel::EntryGame() {
         ui->ClosePanel<MProductUnlockedPanel>();
         ui->ClosePanel<MSevenDayLoginPanel>();
     }
-    if (const auto note = V::Module<MZuvuNoteModule>())
+    if (const auto note = RequiredModule<MZuvuNoteModule>())
         note->AddZuvuNoteActiveData(EZuvuNoteTaskDataType::EntryLevelNum, 1);
     if (const auto archive = Archive()) {
         // Entry EntryLevelNum of the day's pass counters.
@@ -425,7 +426,7 @@ void MGameEntryPanel::EntryGame() {
             archive->setCurrentZuvuNoteDailyTaskStruct(daily);
         }
     }
-    if (const auto levels = V::Module<MLevelModule>()) levels->isGoToGame = true;
+    if (const auto levels = RequiredModule<MLevelModule>()) levels->isGoToGame = true;
     if (!ui) return;
     ui->OpenPanel<MGameBgPanel>();
     ui->OpenPanel<MLoadingPanel>();

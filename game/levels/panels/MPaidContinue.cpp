@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MBalanceLossPanel.h"
@@ -181,7 +182,7 @@ void MPaidContinue::StartNextPlay() {
     ui->ClosePanel<MGameBgPanel>();
     ui->ClosePanel<MBalanceLossPanel>(true);
     ui->ClosePanel<MPlayPanel>(true);
-    if (const auto levels = V::Module<MLevelModule>()) levels->isGoToGame = true;
+    if (const auto levels = RequiredModule<MLevelModule>()) levels->isGoToGame = true;
     ui->OpenPanel<MGameBgPanel>();
     ui->OpenPanel<MLoadingPanel>();
 }

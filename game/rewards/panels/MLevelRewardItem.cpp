@@ -4,6 +4,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/device/Analytics.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
@@ -70,7 +71,7 @@ std::string MLevelRewardItem::RewardSprite(int32_t item) {
 void MLevelRewardItem::OnGetRewardClick() {
     if (const auto audio = V::AudioModule()) audio->Play(kBoxSound);
     const auto archive = V::ArchiveModule<MArchiveModule>();
-    const auto module = V::Module<MLevelRewardModule>();
+    const auto module = RequiredModule<MLevelRewardModule>();
     const auto ui = V::UIModule();
     const auto panel = ui ? ui->GetPanel<MLevelRewardPanel>() : nullptr;
     if (!archive || !module || !_view) return;

@@ -11,6 +11,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/object/SceneObject.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
@@ -203,7 +204,7 @@ void MLotteryTurnTable::OnClickSpinEmpty() {
 
 void MLotteryTurnTable::StartMove() {
     LotteryTurnTableView* v = view();
-    const auto lottery = V::Module<MLotteryModule>();
+    const auto lottery = RequiredModule<MLotteryModule>();
     if (isMoving || v == nullptr || !lottery) return;
     isMoving = true;
     if (v->spin_button) v->spin_button->setInteractable(false);
@@ -255,7 +256,7 @@ void MLotteryTurnTable::Release() {
 
 void MLotteryTurnTable::endMove() {
     LotteryTurnTableView* v = view();
-    const auto lottery = V::Module<MLotteryModule>();
+    const auto lottery = RequiredModule<MLotteryModule>();
     const auto archive = Archive();
     if (v == nullptr || !lottery || !archive) return;
     speed = 0;

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
@@ -97,7 +98,7 @@ void MToolBasketPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     DoStart();
     if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
-    const auto basket = V::Module<MToolBasketModule>();
+    const auto basket = RequiredModule<MToolBasketModule>();
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!_view || !basket || !archive) return;
     const auto first = [](const std::shared_ptr<Tool_basketRowData>& row, size_t at) {

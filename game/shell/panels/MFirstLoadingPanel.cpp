@@ -8,6 +8,7 @@
 #include "engine/ui/Input.h"
 #include "framework/core/V.h"
 #include "framework/core/VCallBackModule.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
@@ -122,7 +123,7 @@ void MFirstLoadingPanel::DoUpdate() {
 
 void MFirstLoadingPanel::StartFirstLevel() {
     _isOpenGamePanel = true;
-    if (const auto levels = V::Module<MLevelModule>()) levels->isGoToGame = true;
+    if (const auto levels = RequiredModule<MLevelModule>()) levels->isGoToGame = true;
     if (const auto ui = _uiModule.lock()) {
         ui->OpenPanel<MGameBgPanel>();
         ui->OpenPanel<MLoadingPanel>();
