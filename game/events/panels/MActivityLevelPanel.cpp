@@ -43,6 +43,7 @@
 #include "game/shell/MUIModule.h"
 #include "game/shell/SoundKey.h"
 #include "game/shell/panels/MLoadingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -68,10 +69,7 @@ HalcyAndroidSDK& Receiver() {
     return HalcySingleton<HalcyAndroidSDK>::Instance();
 }
 
-template <class T>
-void Show(const engine::Handle<T>& widget, bool shown) {
-    if (widget && widget->sceneObject()) widget->sceneObject()->SetActive(shown);
-}
+using PanelTools::Show;
 
 template <class T>
 bool Shown(const engine::Handle<T>& widget) {

@@ -59,6 +59,7 @@
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/MSettingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -77,16 +78,11 @@ std::string TwoDigits(int32_t n) {
     return buffer;
 }
 
-std::shared_ptr<MArchiveModule> Archive() {
-    return V::ArchiveModule<MArchiveModule>();
-}
+using PanelTools::Archive;
+using PanelTools::Show;
 
 void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
     if (label) label->setText(text);
-}
-
-void Show(engine::Component* widget, bool shown) {
-    if (widget && widget->sceneObject()) widget->sceneObject()->SetActive(shown);
 }
 
 bool IsActiveInHierarchy(engine::Component* widget) {

@@ -29,14 +29,13 @@
 #include "game/shell/panels/MMessagePanel.h"
 #include "game/shell/panels/MNewRatePanel.h"
 #include "game/shell/panels/MOtherLoadingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
 namespace {
 
-std::shared_ptr<MArchiveModule> Archive() {
-    return V::ArchiveModule<MArchiveModule>();
-}
+using PanelTools::Archive;
 
 template <class T>
 std::function<void()> Opener(VArgs args = {}) {

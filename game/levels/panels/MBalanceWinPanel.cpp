@@ -38,6 +38,7 @@
 #include "game/shell/MUIModule.h"
 #include "game/shell/SoundKey.h"
 #include "game/shell/panels/MLoadingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -58,13 +59,9 @@ constexpr int32_t kFlashFrames = 70;
 const engine::Vector2 kCoinTextSize{240, 66.5f};
 constexpr float kItemStep = 130;
 
-void Play(int32_t sound) {
-    if (const auto audio = V::AudioModule()) audio->Play(sound);
-}
-
-std::shared_ptr<MArchiveModule> Archive() {
-    return V::ArchiveModule<MArchiveModule>();
-}
+using PanelTools::Archive;
+using PanelTools::Play;
+using PanelTools::Show;
 
 int32_t Count(EItem item) {
     const auto archive = Archive();
@@ -74,10 +71,6 @@ int32_t Count(EItem item) {
 ELevel Ladder() {
     const auto levels = V::Module<MLevelModule>();
     return levels ? levels->e_level : ELevel::AllLevels;
-}
-
-void Show(const engine::Handle<engine::RectTransform>& rect, bool on) {
-    if (rect) rect->sceneObject()->SetActive(on);
 }
 
 // The graphic's own colour (the template's tint) with that alpha.
@@ -521,30 +514,7 @@ void MBalanceWinPanel::OnClickToMapButton() {
 }
 
 void MBalanceWinPanel::OnClickNextLevelButton() {
-    MPaidContinue::Member member;
-    member.owner = this;
-    if (_view) {
-        if (_view->ticket_icon) member.ticketFrom = _view->ticket_icon->transform();
-        if (_view->earned_area) {
-            member.videoFrom = _view->earned_area;
-        } else if (_view->earned_value_text) {
-            member.videoFrom = _view->earned_value_text->transform();
-        }
-        if (_view->next_level_button) member.button = _view->next_level_button->transform();
-    }
-    const std::weak_ptr<VLogic> self = weak_from_this();
-    member.setInteractable = [this, self](bool on) {
-        if (self.expired() || !_view) return;
-        if (_view->next_level_button) _view->next_level_button->setInteractable(on);
-        if (_view->to_map_button) _view->to_map_button->setInteractable(on);
-    };
-    member.showPress = [this, self] {
-        if (!self.expired() && _view && _view->press_effect) _view->press_effect->SetActive(true);
-    };
-    member.showTicketEffect = [this, self] {
-        if (!self.expired() && _view) LevelPanelTools::ShowEffect(_view->ticket_effect, true);
-    };
-    MPaidContinue::Click(member);
+    MPaidContinue::Click(MPaidContinue::NextLevel(*this));
 }
 
 void MBalanceWinPanel::OnTicketChange(EItem key, int32_t, int32_t num) {

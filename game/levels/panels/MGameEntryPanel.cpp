@@ -35,6 +35,7 @@
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
 #include "game/shell/panels/MLoadingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -82,9 +83,7 @@ namespace {
 using Click = engine::Delegate<void()>;
 using ItemChange = engine::Delegate<void(EItem, int32_t, int32_t)>;
 
-std::shared_ptr<MArchiveModule> Archive() {
-    return V::ArchiveModule<MArchiveModule>();
-}
+using PanelTools::Archive;
 
 // A resource record of the entry: where from, which item, by how much.
 void SendResource(const std::string& type, const std::string& source, EItem item, int32_t count) {

@@ -37,6 +37,7 @@
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/SoundKey.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -55,9 +56,7 @@ constexpr engine::Vector2 kCoinTextSize{240, 66.5f};
 constexpr engine::Vector2 kLampCell{48, 48};
 constexpr engine::Vector2 kLampSpacing{6, 0};
 
-void Play(int32_t sound) {
-    if (const auto audio = V::AudioModule()) audio->Play(sound);
-}
+using PanelTools::Play;
 
 engine::TweenPtr MoveY(const engine::Handle<engine::RectTransform>& rect, float y, float seconds,
                        float delay = 0) {

@@ -15,6 +15,7 @@
 #include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MStatisticsModule.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -31,10 +32,7 @@ using Click = engine::Delegate<void()>;
 constexpr int32_t kBoxSound = 10041;
 constexpr float kCloseSeconds = 1.0f;
 
-template <class T>
-void Show(const engine::Handle<T>& widget, bool shown) {
-    if (widget && widget->sceneObject()) widget->sceneObject()->SetActive(shown);
-}
+using PanelTools::Show;
 
 }  // namespace
 

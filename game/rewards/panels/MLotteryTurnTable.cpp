@@ -25,6 +25,7 @@
 #include "game/shell/MTools.h"
 #include "game/shell/SoundKey.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -63,23 +64,14 @@ using Click = engine::Delegate<void()>;
 constexpr EItem kGranted[] = {EItem::GOLD, EItem::WILD_POKER, EItem::UNDO_PROP, EItem::TICKET,
                               EItem::ADD_FIVE_POKER};
 
-void Play(int32_t sound) {
-    if (const auto audio = V::AudioModule()) audio->Play(sound);
-}
-
-template <class W>
-void Show(const engine::Handle<W>& widget, bool on) {
-    if (widget) widget->sceneObject()->SetActive(on);
-}
+using PanelTools::Archive;
+using PanelTools::Play;
+using PanelTools::Show;
 
 std::shared_ptr<ItemRowData> ItemRow(int32_t key) {
     const auto pool = V::Pool<VSheetDataPool>();
     const auto items = pool ? pool->GetSheet<ItemSheetData>({}) : nullptr;
     return items ? items->GetRowData(key, true) : nullptr;
-}
-
-std::shared_ptr<MArchiveModule> Archive() {
-    return V::ArchiveModule<MArchiveModule>();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/SoundKey.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -66,10 +67,7 @@ void PlayClick() {
     if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
 }
 
-template <class W>
-void Show(const engine::Handle<W>& widget, bool on) {
-    if (widget) widget->sceneObject()->SetActive(on);
-}
+using PanelTools::Show;
 
 }  // namespace
 

@@ -29,15 +29,15 @@
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MLoadingDesignEvent.h"
 #include "game/shell/panels/MLoadingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MFirstLoadingPanel, "Lurix.MFirstLoadingPanel")
 
 namespace {
-void Show(engine::Component* widget, bool show) {
-    if (widget != nullptr && widget->sceneObject() != nullptr) widget->sceneObject()->SetActive(show);
-}
+using PanelTools::Show;
+
 }  // namespace
 
 MFirstLoadingPanel::MFirstLoadingPanel()
