@@ -81,14 +81,14 @@ void MBalanceLossPanel::DoStart() {
 }
 
 void MBalanceLossPanel::Subscribe(bool on) {
+    _itemChanges.clear();
     const auto archive = V::ArchiveModule<MArchiveModule>();
-    if (!archive) return;
+    if (!archive || !on) return;
     using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
-    archive->onItemChange -= Change::Bind(this, &MBalanceLossPanel::OnTicketChange);
-    archive->onItemChange -= Change::Bind(this, &MBalanceLossPanel::OnGoldChange);
-    if (!on) return;
-    archive->onItemChange += Change::Bind(this, &MBalanceLossPanel::OnTicketChange);
-    archive->onItemChange += Change::Bind(this, &MBalanceLossPanel::OnGoldChange);
+    _itemChanges.emplace_back(archive, archive->onItemChange,
+                              Change::Bind(this, &MBalanceLossPanel::OnTicketChange));
+    _itemChanges.emplace_back(archive, archive->onItemChange,
+                              Change::Bind(this, &MBalanceLossPanel::OnGoldChange));
 }
 
 void MBalanceLossPanel::Open(bool direct, const VArgs& args) {

@@ -154,9 +154,10 @@ void MBalanceWinPanel::Open(bool direct, const VArgs& args) {
         auto& perGroup = archive->CompleteCurrentLevelUseVideoEachGroup();
         std::fill(perGroup.begin(), perGroup.end(), 0);
         archive->setCompleteCurrentLevelUseVideoEachGroup(perGroup);
-        using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
-        archive->onItemChange -= Change::Bind(this, &MBalanceWinPanel::OnTicketChange);
-        archive->onItemChange += Change::Bind(this, &MBalanceWinPanel::OnTicketChange);
+        _ticketChange.Reset();  // off before on: the handler goes to the end, as a new one
+        _ticketChange = engine::Subscription(
+            archive, archive->onItemChange,
+            engine::Delegate<void(EItem, int32_t, int32_t)>::Bind(this, &MBalanceWinPanel::OnTicketChange));
     }
     if (_view && _view->ticket_text) _view->ticket_text->setText(std::to_string(Count(EItem::TICKET)));
     LevelRewardGroup();
@@ -532,10 +533,7 @@ void MBalanceWinPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
             LevelPanelTools::ShowEffect(*effect, false);
     }
     _continueTextCouldFlash = false;
-    if (const auto archive = Archive()) {
-        using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
-        archive->onItemChange -= Change::Bind(this, &MBalanceWinPanel::OnTicketChange);
-    }
+    _ticketChange.Reset();
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/levels/panels/GamingView.h"
 #include "game/levels/panels/MBoosterPrice.h"
@@ -199,8 +200,10 @@ class MGamingPanel : public MPanel {
     bool _isMusicOpen = true;
     bool _isSoundOpen = true;
     bool _firstOpen = true;
-    // The play whose events are subscribed.
-    std::weak_ptr<MPlayGame> _subscribed;
+    // The handlers on the archive's and the current play's events while the panel is open.
+    std::vector<engine::Subscription> _subscriptions;
+    // The booster labels' handler on the archive's item changes.
+    engine::Subscription _boosterItemChange;
     std::shared_ptr<MGamingDrawer> _drawer;
     std::weak_ptr<MPlayGame> _drawerPlay;
     void BindDrawer();

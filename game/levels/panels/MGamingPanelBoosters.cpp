@@ -152,17 +152,16 @@ void MGamingPanel::OpenBoosters() {
     for (const EBooster booster : {EBooster::Wild, EBooster::Undo, EBooster::AddFive})
         SetBoosterLabel(booster);
     CountWildProgress(false);
-    using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
+    _boosterItemChange.Reset();
     if (const auto archive = V::ArchiveModule<MArchiveModule>()) {
-        archive->onItemChange -= Change::Bind(this, &MGamingPanel::OnBoosterItemChange);
-        archive->onItemChange += Change::Bind(this, &MGamingPanel::OnBoosterItemChange);
+        _boosterItemChange = engine::Subscription(
+            archive, archive->onItemChange,
+            engine::Delegate<void(EItem, int32_t, int32_t)>::Bind(this, &MGamingPanel::OnBoosterItemChange));
     }
 }
 
 void MGamingPanel::CloseBoosters() {
-    using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
-    if (const auto archive = V::ArchiveModule<MArchiveModule>())
-        archive->onItemChange -= Change::Bind(this, &MGamingPanel::OnBoosterItemChange);
+    _boosterItemChange.Reset();
     _isToolBasketEndGame = false;
 }
 

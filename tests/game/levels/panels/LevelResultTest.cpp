@@ -259,6 +259,16 @@ TEST_F(LevelResultTest, EachBoosterUsesTheStockFirstThenBuysWithCoinsCountingAnd
     engine::Analytics::SetService(nullptr);
 }
 
+TEST_F(LevelResultTest, TheGamingPanelsHandlersOnThePlayAndTheArchiveComeOffWhenItCloses) {
+    const size_t phases = game->onGamePhaseChange.count();
+    const size_t items = archive()->onItemChange.count();
+    ASSERT_GT(phases, 0u);
+    ui()->ClosePanel<MGamingPanel>(true);
+    EXPECT_EQ(game->onGamePhaseChange.count(), phases - 1);
+    EXPECT_EQ(game->onUndoAbleChange.count(), 0u);
+    EXPECT_EQ(archive()->onItemChange.count(), items - 2) << "the coin label and the booster labels";
+}
+
 TEST_F(LevelResultTest, ShortOfCoinsTheWildCardGoesToTheShopAndTheFiveCardsToAVideoOnceTheStockIsEmpty) {
     Use<AnyVideo>();
     SetCount(EItem::WILD_POKER, 0);
