@@ -1,13 +1,16 @@
 // The framework's access point.
 #include "framework/core/V.h"
 
+#include <filesystem>
 #include <string>
 
+#include "engine/core/LogOnce.h"
 #include "engine/object/Objects.h"
 #include "framework/core/VCallBackModule.h"
 #include "framework/core/VConfig.h"
 #include "framework/core/VGameMachine.h"
 #include "framework/core/VLaunchVideo.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/data/VArchiveModule.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
@@ -109,6 +112,13 @@ std::shared_ptr<VGameMachine> V::GameMachine() {
 std::shared_ptr<VConfig> V::GameConfig() {
     VEntry* entry = VEntry::instance();
     return entry ? entry->config() : nullptr;
+}
+
+void LogMissingModule(const engine::TypeInfo& type, const std::source_location& caller) {
+    const std::string site =
+        std::filesystem::path(caller.file_name()).filename().string() + ":" + std::to_string(caller.line());
+    engine::LogOnce::Error(type.fullName() + "@" + site, "缺少模块 " + type.fullName() + ",调用方 " +
+                                                             caller.function_name() + " (" + site + ")");
 }
 
 std::shared_ptr<VSheetDataBase> V::FindSheet(const engine::TypeInfo& type, std::string_view xlsxName) {

@@ -84,7 +84,9 @@ class V {
     static std::shared_ptr<T> GameConfig() {
         return std::dynamic_pointer_cast<T>(GameConfig());
     }
-    // The first registered module of type T or of a type deriving from T.
+    // The first registered module of type T or of a type deriving from T, or null in silence: for
+    // a module the caller can do without (a statistics line, a festival mark, a display check).
+    // Where the caller's work is lost without it, RequiredModule (VRequiredModule.h) logs the loss.
     template <class T>
     static std::shared_ptr<T> Module() {
         VEntry* entry = VEntry::instance();

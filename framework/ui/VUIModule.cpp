@@ -31,12 +31,6 @@ bool Contains(const List& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-template <class Dict>
-auto FindEntry(Dict& dict, const VPanel* panel) {
-    return std::find_if(dict.begin(), dict.end(),
-                        [panel](const auto& entry) { return entry.first == panel; });
-}
-
 }  // namespace
 
 VUIModule::VUIModule() {
@@ -98,11 +92,7 @@ void VUIModule::ForgetPanel(VPanel* panel) {
     panel->onPanelStateChange -=
         engine::Delegate<void(VPanel*, EPanelState)>::Bind(this, &VUIModule::OnPanelStateChanged);
     std::erase(_waitOpenList, panel);
-    _waitOpen2PreloadStateDict.erase(panel);
-    _waitOpenDirectDict.erase(panel);
-    _waitOpenArgsDict.erase(panel);
-    std::erase_if(_waitOpenCallBackListDict, [panel](const auto& entry) { return entry.first == panel; });
-    std::erase_if(_waitClosedCallBackListDict, [panel](const auto& entry) { return entry.first == panel; });
+    _records.erase(panel);
     std::erase(_dynamicDepthPanelList, panel);
     std::erase(_fixDepthPanelList, panel);
     std::erase_if(_openReuqestList, [panel](const OpenRequest& r) { return r.panel == panel; });
@@ -149,12 +139,48 @@ void VUIModule::RunCallBacks(std::vector<CallBack>& list, VPanel* panel) {
     }
 }
 
-void VUIModule::TakeAndRun(std::vector<std::pair<VPanel*, std::vector<CallBack>>>& dict, VPanel* panel) {
-    const auto it = FindEntry(dict, panel);
-    if (it == dict.end()) return;
-    std::vector<CallBack> list = std::move(it->second);
-    dict.erase(it);
+void VUIModule::AddWaiting(Waiting kind, VPanel* panel, CallBack callBack) {
+    PanelRecord& record = _records[panel];
+    record.panel = panel;
+    std::optional<WaitingCallBacks>& waiting = record.*kind;
+    if (!waiting) waiting = WaitingCallBacks{++_waitingCount, {}};
+    waiting->list.push_back(std::move(callBack));
+}
+
+void VUIModule::TakeAndRun(Waiting kind, VPanel* panel) {
+    const auto it = _records.find(panel);
+    if (it == _records.end() || !(it->second.*kind)) return;
+    std::vector<CallBack> list = std::move((it->second.*kind)->list);
+    (it->second.*kind).reset();
+    DropIfEmpty(panel);
     RunCallBacks(list, panel);
+}
+
+std::vector<VPanel*> VUIModule::ReadyWaiting(Waiting kind, bool (VPanel::*ready)() const) const {
+    std::vector<std::pair<uint64_t, VPanel*>> found;
+    for (const auto& [key, record] : _records) {
+        if (record.*kind && (record.panel->*ready)()) found.emplace_back((record.*kind)->order, record.panel);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<VPanel*> panels;
+    panels.reserve(found.size());
+    for (const auto& entry : found) panels.push_back(entry.second);
+    return panels;
+}
+
+void VUIModule::Dequeue(VPanel* panel) {
+    std::erase(_waitOpenList, panel);
+    if (const auto it = _records.find(panel); it != _records.end()) {
+        it->second.loaded = false;
+        it->second.direct = false;
+        it->second.args = {};
+    }
+    DropIfEmpty(panel);
+}
+
+void VUIModule::DropIfEmpty(const VPanel* panel) {
+    const auto it = _records.find(panel);
+    if (it != _records.end() && !it->second.open && !it->second.close && !InQueue(panel)) _records.erase(it);
 }
 
 // --- opening ---
@@ -171,13 +197,8 @@ bool VUIModule::OpenPanel(const engine::TypeInfo& panelType, bool direct, CallBa
 bool VUIModule::OpenPanel(VPanel* panel, bool direct, CallBack callBack, VArgs args) {
     if (panel == nullptr) return false;
     if (panel->requestClosed()) panel->Closed();
-    TakeAndRun(_waitClosedCallBackListDict, panel);
-    auto it = FindEntry(_waitOpenCallBackListDict, panel);
-    if (it == _waitOpenCallBackListDict.end()) {
-        _waitOpenCallBackListDict.emplace_back(panel, std::vector<CallBack>{});
-        it = std::prev(_waitOpenCallBackListDict.end());
-    }
-    it->second.push_back(std::move(callBack));
+    TakeAndRun(&PanelRecord::close, panel);
+    AddWaiting(&PanelRecord::open, panel, std::move(callBack));
     if (InDepthList(panel)) {
         V::Log(panel->GetType().fullName() + ",已经将要打开……");
         return false;
@@ -187,14 +208,19 @@ bool VUIModule::OpenPanel(VPanel* panel, bool direct, CallBack callBack, VArgs a
         return false;
     }
     _waitOpenList.push_back(panel);
-    _waitOpen2PreloadStateDict[panel] = false;
-    _waitOpenDirectDict[panel] = direct;
-    _waitOpenArgsDict[panel] = args;
+    PanelRecord& record = _records[panel];
+    record.panel = panel;
+    record.loaded = false;
+    record.direct = direct;
+    record.args = args;
     std::weak_ptr<VLogic> weakSelf = weak_from_this();
     panel->Load(
         [this, weakSelf](VPanel* loaded) {
             if (weakSelf.expired()) return;
-            if (InQueue(loaded)) _waitOpen2PreloadStateDict[loaded] = true;
+            if (!InQueue(loaded)) return;
+            PanelRecord& queued = _records[loaded];
+            queued.panel = loaded;
+            queued.loaded = true;
         },
         std::move(args));
     return true;
@@ -212,12 +238,9 @@ void VUIModule::ClosePanel(VPanel* panel, bool direct, CallBack callBack, bool r
     if (panel == nullptr) return;
     if (!InDepthList(panel)) {
         if (InQueue(panel)) {
-            std::erase(_waitOpenList, panel);
-            _waitOpen2PreloadStateDict.erase(panel);
-            const auto it = FindEntry(_waitOpenCallBackListDict, panel);
-            if (it != _waitOpenCallBackListDict.end()) _waitOpenCallBackListDict.erase(it);
-            _waitOpenArgsDict.erase(panel);
-            _waitOpenDirectDict.erase(panel);
+            // A queued panel that never opened drops the callbacks waiting for its opening.
+            if (const auto it = _records.find(panel); it != _records.end()) it->second.open.reset();
+            Dequeue(panel);
         }
         return;
     }
@@ -225,14 +248,9 @@ void VUIModule::ClosePanel(VPanel* panel, bool direct, CallBack callBack, bool r
     std::erase(_fixDepthPanelList, panel);
     if (panel->requestOpened()) {
         panel->Opened();
-        TakeAndRun(_waitOpenCallBackListDict, panel);
+        TakeAndRun(&PanelRecord::open, panel);
     }
-    auto it = FindEntry(_waitClosedCallBackListDict, panel);
-    if (it == _waitClosedCallBackListDict.end()) {
-        _waitClosedCallBackListDict.emplace_back(panel, std::vector<CallBack>{});
-        it = std::prev(_waitClosedCallBackListDict.end());
-    }
-    it->second.push_back(std::move(callBack));
+    AddWaiting(&PanelRecord::close, panel, std::move(callBack));
     panel->Close(direct, releaseAtlasWhenClosed);
 }
 
@@ -385,45 +403,33 @@ void VUIModule::DoUpdate() {
 
     while (!_waitOpenList.empty()) {
         VPanel* head = _waitOpenList.front();
-        const auto loaded = _waitOpen2PreloadStateDict.find(head);
-        if (loaded == _waitOpen2PreloadStateDict.end() || !loaded->second) break;
+        const auto found = _records.find(head);
+        if (found == _records.end() || !found->second.loaded) break;
         if (head->requestClosed()) head->Closed();
-        TakeAndRun(_waitClosedCallBackListDict, head);
+        TakeAndRun(&PanelRecord::close, head);
+        // The close callbacks may have changed the records: the state is read again.
+        const auto record = _records.find(head);
+        const bool direct = record != _records.end() && record->second.direct;
+        const VArgs args = record != _records.end() ? record->second.args : VArgs{};
         _waitOpenList.erase(_waitOpenList.begin());
-        _waitOpen2PreloadStateDict.erase(head);
+        Dequeue(head);
         if (head->hasDynamicDepth()) {
             _dynamicDepthPanelList.push_back(head);
         } else {
             _fixDepthPanelList.push_back(head);
         }
-        const bool direct = _waitOpenDirectDict[head];
-        const VArgs args = _waitOpenArgsDict[head];
         head->Open(direct, args);
         AddToDirveList(head->shared_from_this());
-        _waitOpenDirectDict.erase(head);
-        _waitOpenArgsDict.erase(head);
         UpdatePanelLevel();
     }
 
-    if (!_waitOpenCallBackListDict.empty()) {
-        std::vector<VPanel*> ready;
-        for (const auto& [panel, list] : _waitOpenCallBackListDict) {
-            if (panel->isOpened()) ready.push_back(panel);
-        }
-        for (VPanel* panel : ready) {
-            if (panel->requestOpened()) panel->Opened();
-            TakeAndRun(_waitOpenCallBackListDict, panel);
-        }
+    for (VPanel* panel : ReadyWaiting(&PanelRecord::open, &VPanel::isOpened)) {
+        if (panel->requestOpened()) panel->Opened();
+        TakeAndRun(&PanelRecord::open, panel);
     }
-    if (!_waitClosedCallBackListDict.empty()) {
-        std::vector<VPanel*> ready;
-        for (const auto& [panel, list] : _waitClosedCallBackListDict) {
-            if (panel->isClosed()) ready.push_back(panel);
-        }
-        for (VPanel* panel : ready) {
-            if (panel->requestClosed()) panel->Closed();
-            TakeAndRun(_waitClosedCallBackListDict, panel);
-        }
+    for (VPanel* panel : ReadyWaiting(&PanelRecord::close, &VPanel::isClosed)) {
+        if (panel->requestClosed()) panel->Closed();
+        TakeAndRun(&PanelRecord::close, panel);
     }
 
     OnTabKey();
@@ -439,11 +445,7 @@ void VUIModule::OnTabKey() {
 void VUIModule::DoDestroy() {
     ClosePanel(std::vector<const engine::TypeInfo*>{}, true);
     _waitOpenList.clear();
-    _waitOpen2PreloadStateDict.clear();
-    _waitOpenDirectDict.clear();
-    _waitOpenCallBackListDict.clear();
-    _waitOpenArgsDict.clear();
-    _waitClosedCallBackListDict.clear();
+    _records.clear();
     _dynamicDepthPanelList.clear();
     _fixDepthPanelList.clear();
     VModule::DoDestroy();

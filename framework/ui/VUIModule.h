@@ -4,9 +4,11 @@
 // every panel's state changes on one event.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,11 +149,40 @@ class VUIModule : public VModule {
     virtual void OnDebugPanelKey();
 
   private:
+    // Callbacks waiting for one panel to be opened (or closed). The number is the list's place in
+    // creation order across panels: lists that become ready in one frame run in that order.
+    struct WaitingCallBacks {
+        uint64_t order = 0;
+        std::vector<CallBack> list;
+    };
+    // What the module holds for one panel from its open request to its last waiting callback: its
+    // place in the open queue (loaded yet, opened directly, the open's arguments) and the
+    // callbacks waiting for it. One record per panel, so forgetting a panel is one erase; a record
+    // left with none of these is dropped.
+    struct PanelRecord {
+        VPanel* panel = nullptr;
+        bool loaded = false;
+        bool direct = false;
+        VArgs args;
+        std::optional<WaitingCallBacks> open;
+        std::optional<WaitingCallBacks> close;
+    };
+    using Waiting = std::optional<WaitingCallBacks> PanelRecord::*;
+
     void OnPanelStateChanged(VPanel* panel, EPanelState state);
     void UpdatePanelLevel();
     static void RunCallBacks(std::vector<CallBack>& list, VPanel* panel);
-    // Takes the panel's list out of the map (so callbacks may change the map) and runs it.
-    void TakeAndRun(std::vector<std::pair<VPanel*, std::vector<CallBack>>>& dict, VPanel* panel);
+    // Adds the callback to the panel's waiting list of that kind, made when it has none.
+    void AddWaiting(Waiting kind, VPanel* panel, CallBack callBack);
+    // Takes the panel's list of that kind out of its record (so callbacks may change the records)
+    // and runs it.
+    void TakeAndRun(Waiting kind, VPanel* panel);
+    // The panels whose list of that kind is ready (opened, or closed), in the lists' creation order.
+    std::vector<VPanel*> ReadyWaiting(Waiting kind, bool (VPanel::*ready)() const) const;
+    // Takes the panel out of the open queue, its queue state with it.
+    void Dequeue(VPanel* panel);
+    // Drops the panel's record when it holds nothing any more.
+    void DropIfEmpty(const VPanel* panel);
     bool InDepthList(const VPanel* panel) const;
     bool InQueue(const VPanel* panel) const;
     VPanel* WalkTop(const std::vector<VPanel*>& list, const std::vector<VPanel*>* excludeList) const;
@@ -162,13 +193,10 @@ class VUIModule : public VModule {
     engine::Handle<engine::Canvas> _templetCanvas;
     engine::Handle<engine::CanvasScaler> _templetCanvasScale;
     engine::AnimatorControllerPtr _defaultAnimatorController;
+    // The open queue, in request order; each queued panel's state is in its record.
     std::vector<VPanel*> _waitOpenList;
-    std::map<const VPanel*, bool> _waitOpen2PreloadStateDict;
-    std::map<const VPanel*, bool> _waitOpenDirectDict;
-    // Insertion-ordered: callbacks run in the order their lists were created.
-    std::vector<std::pair<VPanel*, std::vector<CallBack>>> _waitOpenCallBackListDict;
-    std::map<const VPanel*, VArgs> _waitOpenArgsDict;
-    std::vector<std::pair<VPanel*, std::vector<CallBack>>> _waitClosedCallBackListDict;
+    std::map<const VPanel*, PanelRecord> _records;
+    uint64_t _waitingCount = 0;
     std::vector<VPanel*> _dynamicDepthPanelList;
     std::vector<VPanel*> _fixDepthPanelList;
     std::vector<OpenRequest> _openReuqestList;

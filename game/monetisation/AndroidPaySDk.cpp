@@ -7,6 +7,7 @@
 #include "engine/device/PurchaseSignature.h"
 #include "framework/core/V.h"
 #include "framework/core/VLaunchManager.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
 #include "game/events/MFestivalModule.h"
@@ -197,7 +198,7 @@ void AndroidPaySDk::Grant(const ProductRowData& row, int32_t piggyAmount) {
             const int32_t amount = piggyAmount >= 0 ? piggyAmount : archive->PiggyCoinAmount();
             archive->setWaitToObtainPiggyCoin(
                 MTools::SaturatingAdd(archive->WaitToObtainPiggyCoin(), amount));
-            if (const auto piggy = V::Module<MPiggyModule>()) piggy->onPurchaseSuccess.Invoke();
+            if (const auto piggy = RequiredModule<MPiggyModule>()) piggy->onPurchaseSuccess.Invoke();
             break;
         }
         case 4:

@@ -10,6 +10,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MOpenModule.h"
 #include "game/shell/MStatisticsModule.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -20,9 +21,7 @@ ENGINE_TYPE_DEFINE(Seven_day_loginSheetData, "Lurix.Seven_day_loginSheetData")
 
 namespace {
 
-std::shared_ptr<MArchiveModule> Archive() {
-    return V::ArchiveModule<MArchiveModule>();
-}
+using PanelTools::Archive;
 
 // The items a day may add besides its coins; any other key is reported but not added.
 bool IsGrantedItem(int32_t item) {

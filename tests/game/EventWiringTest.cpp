@@ -2,8 +2,8 @@
 // the table below for the screen that will hear it. An event raised with nobody listening is a
 // feature built but not connected: its test raises it and passes while the game does nothing.
 // The check reads the source: the events declared (engine::Event members, also through a type
-// alias), where each is raised (name(...) or name.Invoke(...)) and where it is heard (name +=
-// or name.Add(...)), by name.
+// alias), where each is raised (name(...) or name.Invoke(...)) and where it is heard (name +=,
+// name.Add(...), or handed to a scoped Subscription), by name.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -155,7 +155,25 @@ struct Uses {
     std::set<std::string> heard;
 };
 
-// Where each name is raised and where it is heard.
+// True when the argument at `at` is in the argument list of a call to a Subscription's
+// constructor, or of an emplace_back that builds one in a list of them.
+bool InSubscriptionCall(const std::string& code, size_t at) {
+    int depth = 0;
+    for (size_t i = at; i-- > 0;) {
+        if (code[i] == ')') ++depth;
+        if (code[i] != '(') continue;
+        if (depth-- > 0) continue;
+        size_t end = i;
+        while (end > 0 && std::isspace(static_cast<unsigned char>(code[end - 1]))) --end;
+        size_t begin = end;
+        while (begin > 0 && IsWordChar(code[begin - 1])) --begin;
+        const std::string callee = code.substr(begin, end - begin);
+        return callee == "Subscription" || callee == "emplace_back";
+    }
+    return false;
+}
+
+// Where each name is raised and where it is heard (also through a scoped Subscription).
 Uses FindUses(const std::vector<SourceFile>& files, const std::set<std::string>& names) {
     Uses uses;
     for (const SourceFile& file : files) {
@@ -170,7 +188,8 @@ Uses FindUses(const std::vector<SourceFile>& files, const std::set<std::string>&
             if (names.count(word) == 0) continue;
             const size_t next = SkipSpaces(code, i);
             if (code.compare(next, 2, "+=") == 0 || code.compare(next, 5, ".Add(") == 0 ||
-                code.compare(next, 6, "->Add(") == 0) {
+                code.compare(next, 6, "->Add(") == 0 ||
+                (next < code.size() && code[next] == ',' && InSubscriptionCall(code, i - word.size()))) {
                 uses.heard.insert(word);
             } else if ((next < code.size() && code[next] == '(') || code.compare(next, 8, ".Invoke(") == 0) {
                 uses.raised.insert(word);

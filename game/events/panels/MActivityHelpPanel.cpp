@@ -4,6 +4,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
 #include "game/events/MActivityModule.h"
@@ -93,7 +94,7 @@ MActivityHelpComponent::MActivityHelpComponent(const std::string& templateName, 
 
 void MActivityHelpComponent::OnBgBtnClick() {
     if (const auto ui = V::UIModule()) ui->ClosePanel<MActivityHelpPanel>();
-    if (const auto activity = V::Module<MActivityModule>())
+    if (const auto activity = RequiredModule<MActivityModule>())
         activity->OpenActivityLevelPanel(false, nullptr, {true});
 }
 

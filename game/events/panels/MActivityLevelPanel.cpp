@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VEventTriggerListener.h"
@@ -42,6 +43,7 @@
 #include "game/shell/MUIModule.h"
 #include "game/shell/SoundKey.h"
 #include "game/shell/panels/MLoadingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -67,10 +69,7 @@ HalcyAndroidSDK& Receiver() {
     return HalcySingleton<HalcyAndroidSDK>::Instance();
 }
 
-template <class T>
-void Show(const engine::Handle<T>& widget, bool shown) {
-    if (widget && widget->sceneObject()) widget->sceneObject()->SetActive(shown);
-}
+using PanelTools::Show;
 
 template <class T>
 bool Shown(const engine::Handle<T>& widget) {
@@ -382,7 +381,7 @@ void MActivityLevelPanel::EntryGame() {
         ui->ClosePanel<MProductUnlockedPanel>();
         ui->ClosePanel<MSevenDayLoginPanel>();
     }
-    if (const auto levels = V::Module<MLevelModule>()) {
+    if (const auto levels = RequiredModule<MLevelModule>()) {
         levels->e_level = ELevel::ActivityLevels;
         levels->isGoToGame = true;
     }

@@ -19,6 +19,7 @@
 #include "game/shell/MUIModule.h"
 #include "game/shell/SoundKey.h"
 #include "game/shell/panels/MLoadingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -31,10 +32,7 @@ namespace {
 
 using Click = engine::Delegate<void()>;
 
-template <class T>
-void Show(const engine::Handle<T>& widget, bool shown) {
-    if (widget && widget->sceneObject()) widget->sceneObject()->SetActive(shown);
-}
+using PanelTools::Show;
 
 void PlaySound(int32_t key) {
     if (const auto audio = V::AudioModule()) audio->Play(key);

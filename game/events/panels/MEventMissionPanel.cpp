@@ -15,6 +15,7 @@
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VLoadModule.h"
@@ -170,7 +171,7 @@ void MEventMissionPanel::Open(bool direct, const VArgs& args) {
     _item_old_num = 0;
     _isPlay = false;
     isTimeOut = true;
-    if (const auto levels = V::Module<MLevelModule>()) levels->e_level = Ladder();
+    if (const auto levels = RequiredModule<MLevelModule>()) levels->e_level = Ladder();
     OnOpening();
     // The level the last Play loaded is over: its layouts go back.
     ReleaseHeldLayouts();

@@ -6,6 +6,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
 #include "game/events/EventMissions.h"
@@ -174,7 +175,7 @@ void MMonthlyPanel::OnEnergyVideo(uint32_t offer, const std::vector<int32_t>& aw
 void MMonthlyPanel::AfterPlayPaid() {
     MArchiveModule& a = *_archiveModule;
     a.setMonthlyEntryGameNum(a.monthlyEntryGameNum() + 1);
-    if (const auto note = V::Module<MZuvuNoteModule>())
+    if (const auto note = RequiredModule<MZuvuNoteModule>())
         note->AddZuvuNoteActiveData(EZuvuNoteTaskDataType::EntryLevelNum, 1);
     ZuvuNoteDailyStruct daily = a.currentZuvuNoteDailyTaskStruct();
     const auto slot = static_cast<size_t>(EZuvuNoteTaskDataType::EntryLevelNum);

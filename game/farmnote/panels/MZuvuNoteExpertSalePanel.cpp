@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/farmnote/ZuvuNoteTime.h"
@@ -77,7 +78,7 @@ void MZuvuNoteExpertSalePanel::DoUpdate() {
 }
 
 void MZuvuNoteExpertSalePanel::UpdateOfferTime() {
-    const auto note = V::Module<MZuvuNoteModule>();
+    const auto note = RequiredModule<MZuvuNoteModule>();
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!_view || !note || !archive) return;
     const int32_t left = ZuvuNoteOfferSecondsLeft(note->GetTotalTime(), archive->firstOpenZuvuNoteDateTime(),

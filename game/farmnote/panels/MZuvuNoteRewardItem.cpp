@@ -4,6 +4,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/object/SceneObject.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
@@ -133,12 +134,12 @@ void MZuvuNoteRewardItem::SetItemImage(int32_t item_id, int32_t item_num) {
 }
 
 void MZuvuNoteRewardItem::OnClickObtainLow() {
-    const auto note = V::Module<MZuvuNoteModule>();
+    const auto note = RequiredModule<MZuvuNoteModule>();
     AfterClaim(note && _reward_data && note->ClaimFree(_reward_data->key));
 }
 
 void MZuvuNoteRewardItem::OnClickObtainHigh() {
-    const auto note = V::Module<MZuvuNoteModule>();
+    const auto note = RequiredModule<MZuvuNoteModule>();
     AfterClaim(note && _reward_data && note->ClaimPaid(_reward_data->key));
 }
 

@@ -2,6 +2,7 @@
 #include "game/home/panels/FarmVideoOffer.h"
 
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 
 namespace Lurix {
 
@@ -16,7 +17,8 @@ bool FarmVideoOffer::Available(const Incentive_videoRowData* row) {
 }
 
 void FarmVideoOffer::Play(const Incentive_videoRowData& row, std::function<void()> reward) {
-    if (const auto videos = V::Module<MIncentiveVideoModule>()) videos->PlayVideo(row.key, std::move(reward));
+    if (const auto videos = RequiredModule<MIncentiveVideoModule>())
+        videos->PlayVideo(row.key, std::move(reward));
 }
 
 }  // namespace Lurix

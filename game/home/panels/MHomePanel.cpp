@@ -10,6 +10,7 @@
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VEventTriggerListener.h"
@@ -58,6 +59,7 @@
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/MSettingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -76,16 +78,11 @@ std::string TwoDigits(int32_t n) {
     return buffer;
 }
 
-std::shared_ptr<MArchiveModule> Archive() {
-    return V::ArchiveModule<MArchiveModule>();
-}
+using PanelTools::Archive;
+using PanelTools::Show;
 
 void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
     if (label) label->setText(text);
-}
-
-void Show(engine::Component* widget, bool shown) {
-    if (widget && widget->sceneObject()) widget->sceneObject()->SetActive(shown);
 }
 
 bool IsActiveInHierarchy(engine::Component* widget) {
@@ -445,7 +442,7 @@ bool MHomePanel::AddClick(int32_t index, std::function<void()> action) {
 
 void MHomePanel::OnClickPlayButton() {
     AddClick(kClickIndex, [this] {
-        if (const auto levels = V::Module<MLevelModule>()) levels->JudgeLevelMode();
+        if (const auto levels = RequiredModule<MLevelModule>()) levels->JudgeLevelMode();
         OpenPanel<MGameEntryPanel>();
         const auto archive = Archive();
         const auto design = V::Module<MGuideDesignEventModule>();
@@ -566,7 +563,7 @@ void MHomePanel::OnSpecialSaleBtnClick() {
 
 void MHomePanel::GoToEventLevels(int32_t ladder) {
     if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
-    if (const auto levels = V::Module<MLevelModule>()) {
+    if (const auto levels = RequiredModule<MLevelModule>()) {
         levels->isGoToGame = true;
         levels->e_level = static_cast<ELevel>(ladder);
     }
@@ -587,7 +584,7 @@ void MHomePanel::OnClickMonthly() {
 
 void MHomePanel::OnClickActivity() {
     engine::Analytics::DesignEvent("Event_Cupids:Event_UI:Event_Tasks_Icon");
-    if (const auto activity = V::Module<MActivityModule>())
+    if (const auto activity = RequiredModule<MActivityModule>())
         activity->OpenActivityLevelPanel(false, nullptr, {true});
 }
 

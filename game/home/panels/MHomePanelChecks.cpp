@@ -6,6 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/ui/VUIModule.h"
 #include "game/events/MActivityModule.h"
@@ -28,14 +29,13 @@
 #include "game/shell/panels/MMessagePanel.h"
 #include "game/shell/panels/MNewRatePanel.h"
 #include "game/shell/panels/MOtherLoadingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
 namespace {
 
-std::shared_ptr<MArchiveModule> Archive() {
-    return V::ArchiveModule<MArchiveModule>();
-}
+using PanelTools::Archive;
 
 template <class T>
 std::function<void()> Opener(VArgs args = {}) {
@@ -55,7 +55,7 @@ void QueueSale(const std::shared_ptr<SaleRowData>& row) {
     if (!row) return;
     MHomePanel::AddCachePanel(CachePanel(MHomePanel::kSaleIndex,
                                          [row] {
-                                             if (const auto sales = V::Module<MSaleModule>())
+                                             if (const auto sales = RequiredModule<MSaleModule>())
                                                  sales->OpenSalePanel(row, ESalePanelOpenType::AutoPopUp);
                                          }),
                               false, false);
@@ -188,7 +188,7 @@ void MHomePanel::JudgeSaleSeven() {
     const bool added =
         AddCachePanel(CachePanel(kSaleIndex,
                                  [row] {
-                                     if (const auto module = V::Module<MSaleModule>())
+                                     if (const auto module = RequiredModule<MSaleModule>())
                                          module->OpenSalePanel(row, ESalePanelOpenType::AutoPopUp);
                                  }),
                       false, false);
@@ -214,7 +214,7 @@ void MHomePanel::CheckChristmasWelcome() {
     // Once while pending, as the tool basket.
     AddCachePanel(CachePanel(kActivityIndex,
                              [] {
-                                 if (const auto module = V::Module<MActivityModule>())
+                                 if (const auto module = RequiredModule<MActivityModule>())
                                      module->OpenActivityLevelPanel(false, nullptr, {true});
                              }),
                   false, false);

@@ -6,6 +6,7 @@
 
 #include "engine/ui/LayoutGroup.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
@@ -233,7 +234,7 @@ void MSpeedUpPanel::SpeedUpAfterClose(int32_t price) {
         auto todo = std::make_shared<TodoTaskInfo>(taskKey, TaskEvent::Finish);
         todo->speedUpCost = price;
         archive->setTodoTask(std::move(todo));
-        if (const auto tasks = V::Module<MTaskModule>()) tasks->LeaveForScene(sceneKey);
+        if (const auto tasks = RequiredModule<MTaskModule>()) tasks->LeaveForScene(sceneKey);
     };
     if (focus) {
         focus->OnComplete(leave);

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/home/MTaskModule.h"
 #include "game/home/panels/FarmVideoOffer.h"
@@ -189,7 +190,7 @@ void MTaskPanel::CreateComingSoon() {
 }
 
 void MTaskPanel::AddTask(int32_t key) {
-    const auto tasks = V::Module<MTaskModule>();
+    const auto tasks = RequiredModule<MTaskModule>();
     if (!tasks) return;
     if (const auto record = tasks->GetTaskData(key); record && record->isFinished()) return;
     std::weak_ptr<VLogic> alive = weak_from_this();

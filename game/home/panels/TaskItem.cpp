@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/home/MBuildingModule.h"
@@ -252,7 +253,7 @@ void TaskItem::Step() {
 }
 
 void TaskItem::PlayOutAnim() {
-    const auto tasks = V::Module<MTaskModule>();
+    const auto tasks = RequiredModule<MTaskModule>();
     if (!tasks || !_current_data) return;
     const int32_t key = _current_data->key;
     if (_taskDynamicData) _taskDynamicData->MarkFinishedUIDraw();
@@ -387,7 +388,7 @@ void TaskItem::OnClickStartButton() {
     }
     const int32_t key = _current_data->key;
     ui->ClosePanel<MTaskPanel>(false, [key](VPanel*) {
-        if (const auto tasks = V::Module<MTaskModule>()) tasks->StartTask(key);
+        if (const auto tasks = RequiredModule<MTaskModule>()) tasks->StartTask(key);
     });
 }
 
@@ -403,7 +404,7 @@ void TaskItem::OnClickCompleteButton() {
     const int32_t key = _current_data->key;
     if (const auto ui = V::UIModule()) {
         ui->ClosePanel<MTaskPanel>(false, [key](VPanel*) {
-            if (const auto tasks = V::Module<MTaskModule>()) tasks->FinishTask(key);
+            if (const auto tasks = RequiredModule<MTaskModule>()) tasks->FinishTask(key);
         });
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/levels/LevelRecords.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -19,7 +20,7 @@ class LevelPanelTools {
   public:
     template <class W>
     static void Show(const engine::Handle<W>& widget, bool on) {
-        if (widget && widget->sceneObject() != nullptr) widget->sceneObject()->SetActive(on);
+        PanelTools::Show(widget, on);
     }
     static void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
         if (label) label->setText(text);

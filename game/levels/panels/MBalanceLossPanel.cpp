@@ -23,6 +23,7 @@
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
 #include "game/shell/panels/MLoadingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -43,9 +44,7 @@ bool IsEvent(ELevel ladder) {
     return ladder == ELevel::FestivalLevels || ladder == ELevel::MonthlyLevels;
 }
 
-void Show(const engine::Handle<engine::RectTransform>& rect, bool on) {
-    if (rect) rect->sceneObject()->SetActive(on);
-}
+using PanelTools::Show;
 
 void Interstitial(EIntestitial placement) {
     const auto ads = V::Module<MIntestitialAdModule>();
@@ -82,14 +81,14 @@ void MBalanceLossPanel::DoStart() {
 }
 
 void MBalanceLossPanel::Subscribe(bool on) {
+    _itemChanges.clear();
     const auto archive = V::ArchiveModule<MArchiveModule>();
-    if (!archive) return;
+    if (!archive || !on) return;
     using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
-    archive->onItemChange -= Change::Bind(this, &MBalanceLossPanel::OnTicketChange);
-    archive->onItemChange -= Change::Bind(this, &MBalanceLossPanel::OnGoldChange);
-    if (!on) return;
-    archive->onItemChange += Change::Bind(this, &MBalanceLossPanel::OnTicketChange);
-    archive->onItemChange += Change::Bind(this, &MBalanceLossPanel::OnGoldChange);
+    _itemChanges.emplace_back(archive, archive->onItemChange,
+                              Change::Bind(this, &MBalanceLossPanel::OnTicketChange));
+    _itemChanges.emplace_back(archive, archive->onItemChange,
+                              Change::Bind(this, &MBalanceLossPanel::OnGoldChange));
 }
 
 void MBalanceLossPanel::Open(bool direct, const VArgs& args) {
@@ -242,27 +241,7 @@ void MBalanceLossPanel::OnClickToMapButton() {
 }
 
 void MBalanceLossPanel::OnClickRetryButton() {
-    MPaidContinue::Member member;
-    member.owner = this;
-    member.retry = true;
-    if (_view) {
-        if (_view->ticket_icon) member.ticketFrom = _view->ticket_icon->transform();
-        member.videoFrom = _view->card;
-        if (_view->retry_button) member.button = _view->retry_button->transform();
-    }
-    const std::weak_ptr<VLogic> self = weak_from_this();
-    member.setInteractable = [this, self](bool on) {
-        if (self.expired() || !_view) return;
-        if (_view->retry_button) _view->retry_button->setInteractable(on);
-        if (_view->to_map_button) _view->to_map_button->setInteractable(on);
-    };
-    member.showPress = [this, self] {
-        if (!self.expired() && _view && _view->press_effect) _view->press_effect->SetActive(true);
-    };
-    member.showTicketEffect = [this, self] {
-        if (!self.expired() && _view) LevelPanelTools::ShowEffect(_view->ticket_effect, true);
-    };
-    MPaidContinue::Click(member);
+    MPaidContinue::Click(MPaidContinue::Retry(*this));
 }
 
 void MBalanceLossPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {

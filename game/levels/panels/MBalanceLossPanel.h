@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/levels/panels/BalanceLossView.h"
 #include "game/shell/EItem.h"
@@ -42,6 +43,8 @@ class MBalanceLossPanel : public MPanel {
     void After(float seconds, std::function<void()> step);
 
     engine::Handle<BalanceLossView> _view;
+    // The ticket and coin strips' handlers on the archive's item changes while open.
+    std::vector<engine::Subscription> _itemChanges;
 };
 
 }  // namespace Lurix

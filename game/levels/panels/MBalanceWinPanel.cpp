@@ -9,6 +9,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
@@ -37,6 +38,7 @@
 #include "game/shell/MUIModule.h"
 #include "game/shell/SoundKey.h"
 #include "game/shell/panels/MLoadingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -57,13 +59,9 @@ constexpr int32_t kFlashFrames = 70;
 const engine::Vector2 kCoinTextSize{240, 66.5f};
 constexpr float kItemStep = 130;
 
-void Play(int32_t sound) {
-    if (const auto audio = V::AudioModule()) audio->Play(sound);
-}
-
-std::shared_ptr<MArchiveModule> Archive() {
-    return V::ArchiveModule<MArchiveModule>();
-}
+using PanelTools::Archive;
+using PanelTools::Play;
+using PanelTools::Show;
 
 int32_t Count(EItem item) {
     const auto archive = Archive();
@@ -73,10 +71,6 @@ int32_t Count(EItem item) {
 ELevel Ladder() {
     const auto levels = V::Module<MLevelModule>();
     return levels ? levels->e_level : ELevel::AllLevels;
-}
-
-void Show(const engine::Handle<engine::RectTransform>& rect, bool on) {
-    if (rect) rect->sceneObject()->SetActive(on);
 }
 
 // The graphic's own colour (the template's tint) with that alpha.
@@ -160,9 +154,10 @@ void MBalanceWinPanel::Open(bool direct, const VArgs& args) {
         auto& perGroup = archive->CompleteCurrentLevelUseVideoEachGroup();
         std::fill(perGroup.begin(), perGroup.end(), 0);
         archive->setCompleteCurrentLevelUseVideoEachGroup(perGroup);
-        using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
-        archive->onItemChange -= Change::Bind(this, &MBalanceWinPanel::OnTicketChange);
-        archive->onItemChange += Change::Bind(this, &MBalanceWinPanel::OnTicketChange);
+        _ticketChange.Reset();  // off before on: the handler goes to the end, as a new one
+        _ticketChange = engine::Subscription(
+            archive, archive->onItemChange,
+            engine::Delegate<void(EItem, int32_t, int32_t)>::Bind(this, &MBalanceWinPanel::OnTicketChange));
     }
     if (_view && _view->ticket_text) _view->ticket_text->setText(std::to_string(Count(EItem::TICKET)));
     LevelRewardGroup();
@@ -401,7 +396,7 @@ void MBalanceWinPanel::OnClickGetCoin() {
 
 void MBalanceWinPanel::OnClickDoubleCoin() {
     if (_coinsTaken) return;
-    const auto videos = V::Module<MIncentiveVideoModule>();
+    const auto videos = RequiredModule<MIncentiveVideoModule>();
     if (!videos) return;
     const std::weak_ptr<VLogic> self = weak_from_this();
     // The module opens the ad panel with the row's value and its (possibly remote) group.
@@ -520,30 +515,7 @@ void MBalanceWinPanel::OnClickToMapButton() {
 }
 
 void MBalanceWinPanel::OnClickNextLevelButton() {
-    MPaidContinue::Member member;
-    member.owner = this;
-    if (_view) {
-        if (_view->ticket_icon) member.ticketFrom = _view->ticket_icon->transform();
-        if (_view->earned_area) {
-            member.videoFrom = _view->earned_area;
-        } else if (_view->earned_value_text) {
-            member.videoFrom = _view->earned_value_text->transform();
-        }
-        if (_view->next_level_button) member.button = _view->next_level_button->transform();
-    }
-    const std::weak_ptr<VLogic> self = weak_from_this();
-    member.setInteractable = [this, self](bool on) {
-        if (self.expired() || !_view) return;
-        if (_view->next_level_button) _view->next_level_button->setInteractable(on);
-        if (_view->to_map_button) _view->to_map_button->setInteractable(on);
-    };
-    member.showPress = [this, self] {
-        if (!self.expired() && _view && _view->press_effect) _view->press_effect->SetActive(true);
-    };
-    member.showTicketEffect = [this, self] {
-        if (!self.expired() && _view) LevelPanelTools::ShowEffect(_view->ticket_effect, true);
-    };
-    MPaidContinue::Click(member);
+    MPaidContinue::Click(MPaidContinue::NextLevel(*this));
 }
 
 void MBalanceWinPanel::OnTicketChange(EItem key, int32_t, int32_t num) {
@@ -561,10 +533,7 @@ void MBalanceWinPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
             LevelPanelTools::ShowEffect(*effect, false);
     }
     _continueTextCouldFlash = false;
-    if (const auto archive = Archive()) {
-        using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
-        archive->onItemChange -= Change::Bind(this, &MBalanceWinPanel::OnTicketChange);
-    }
+    _ticketChange.Reset();
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/levels/panels/BalanceWinView.h"
 #include "game/shell/EItem.h"
@@ -78,6 +79,8 @@ class MBalanceWinPanel : public MPanel {
     bool _isLevelAllComplete = false;
     bool _coinsTaken = false;
     std::vector<std::shared_ptr<MExtraAwardItemComponent>> _getItemComponents;
+    // The ticket strip's handler on the archive's item changes while open.
+    engine::Subscription _ticketChange;
 };
 
 }  // namespace Lurix

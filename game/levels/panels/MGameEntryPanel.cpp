@@ -7,6 +7,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/object/SceneObject.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
@@ -34,6 +35,7 @@
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
 #include "game/shell/panels/MLoadingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -81,9 +83,7 @@ namespace {
 using Click = engine::Delegate<void()>;
 using ItemChange = engine::Delegate<void(EItem, int32_t, int32_t)>;
 
-std::shared_ptr<MArchiveModule> Archive() {
-    return V::ArchiveModule<MArchiveModule>();
-}
+using PanelTools::Archive;
 
 // A resource record of the entry: where from, which item, by how much.
 void SendResource(const std::string& type, const std::string& source, EItem item, int32_t count) {
@@ -414,7 +414,7 @@ void MGameEntryPanel::EntryGame() {
         ui->ClosePanel<MProductUnlockedPanel>();
         ui->ClosePanel<MSevenDayLoginPanel>();
     }
-    if (const auto note = V::Module<MZuvuNoteModule>())
+    if (const auto note = RequiredModule<MZuvuNoteModule>())
         note->AddZuvuNoteActiveData(EZuvuNoteTaskDataType::EntryLevelNum, 1);
     if (const auto archive = Archive()) {
         // Entry EntryLevelNum of the day's pass counters.
@@ -425,7 +425,7 @@ void MGameEntryPanel::EntryGame() {
             archive->setCurrentZuvuNoteDailyTaskStruct(daily);
         }
     }
-    if (const auto levels = V::Module<MLevelModule>()) levels->isGoToGame = true;
+    if (const auto levels = RequiredModule<MLevelModule>()) levels->isGoToGame = true;
     if (!ui) return;
     ui->OpenPanel<MGameBgPanel>();
     ui->OpenPanel<MLoadingPanel>();

@@ -40,6 +40,7 @@
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/SoundKey.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -60,9 +61,7 @@ constexpr float kProgressInY = -215;
 constexpr engine::Vector2 kLampCell{40, 40};
 constexpr engine::Vector2 kLampSpacing{5, 0};
 
-void Play(int32_t sound) {
-    if (const auto audio = V::AudioModule()) audio->Play(sound);
-}
+using PanelTools::Play;
 
 engine::TweenPtr MoveY(const engine::Handle<engine::RectTransform>& rect, float y, float seconds,
                        float delay = 0) {
@@ -266,40 +265,33 @@ void MGamingPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
 }
 
 void MGamingPanel::Subscribe(bool on) {
-    const auto archive = _archiveModule.lock();
-    using Gold = engine::Delegate<void(EItem, int32_t, int32_t)>;
-    if (archive) {
-        archive->onItemChange -= Gold::Bind(this, &MGamingPanel::OnGoldChange);
-        if (on) archive->onItemChange += Gold::Bind(this, &MGamingPanel::OnGoldChange);
+    // Off before on: a second opening keeps one handler per event, and the last play's go.
+    _subscriptions.clear();
+    if (!on) return;
+    if (const auto archive = _archiveModule.lock()) {
+        _subscriptions.emplace_back(
+            archive, archive->onItemChange,
+            engine::Delegate<void(EItem, int32_t, int32_t)>::Bind(this, &MGamingPanel::OnGoldChange));
     }
-    if (const auto old = _subscribed.lock()) {
-        old->onComboAwardChange -=
-            engine::Delegate<void(ComboRowData*, int32_t)>::Bind(this, &MGamingPanel::OnComboAwardChange);
-        old->onRepertoryPokerChange -=
-            engine::Delegate<void(int32_t)>::Bind(this, &MGamingPanel::OnIdlePokerChange);
-        old->onUndoAbleChange -= engine::Delegate<void(bool)>::Bind(this, &MGamingPanel::OnUndoAbleChange);
-        old->onGamePhaseChange -=
-            engine::Delegate<void(MPlayGame*, EPlayPhase)>::Bind(this, &MGamingPanel::OnGamePhaseChange);
-        old->onHandPockerChange -=
-            engine::Delegate<void(MUIPoker*, MUIPoker*)>::Bind(this, &MGamingPanel::OnHandPockerChange);
-        old->onGuideButton -=
-            engine::Delegate<void(EGuideButton, bool)>::Bind(this, &MGamingPanel::OnGuideButton);
-    }
-    _subscribed.reset();
     const auto game = MPlayGame::current();
-    if (!on || !game) return;
-    game->onComboAwardChange +=
-        engine::Delegate<void(ComboRowData*, int32_t)>::Bind(this, &MGamingPanel::OnComboAwardChange);
-    game->onRepertoryPokerChange +=
-        engine::Delegate<void(int32_t)>::Bind(this, &MGamingPanel::OnIdlePokerChange);
-    game->onUndoAbleChange += engine::Delegate<void(bool)>::Bind(this, &MGamingPanel::OnUndoAbleChange);
-    game->onGamePhaseChange +=
-        engine::Delegate<void(MPlayGame*, EPlayPhase)>::Bind(this, &MGamingPanel::OnGamePhaseChange);
-    game->onHandPockerChange +=
-        engine::Delegate<void(MUIPoker*, MUIPoker*)>::Bind(this, &MGamingPanel::OnHandPockerChange);
-    game->onGuideButton +=
-        engine::Delegate<void(EGuideButton, bool)>::Bind(this, &MGamingPanel::OnGuideButton);
-    _subscribed = game;
+    if (!game) return;
+    _subscriptions.emplace_back(
+        game, game->onComboAwardChange,
+        engine::Delegate<void(ComboRowData*, int32_t)>::Bind(this, &MGamingPanel::OnComboAwardChange));
+    _subscriptions.emplace_back(
+        game, game->onRepertoryPokerChange,
+        engine::Delegate<void(int32_t)>::Bind(this, &MGamingPanel::OnIdlePokerChange));
+    _subscriptions.emplace_back(game, game->onUndoAbleChange,
+                                engine::Delegate<void(bool)>::Bind(this, &MGamingPanel::OnUndoAbleChange));
+    _subscriptions.emplace_back(
+        game, game->onGamePhaseChange,
+        engine::Delegate<void(MPlayGame*, EPlayPhase)>::Bind(this, &MGamingPanel::OnGamePhaseChange));
+    _subscriptions.emplace_back(
+        game, game->onHandPockerChange,
+        engine::Delegate<void(MUIPoker*, MUIPoker*)>::Bind(this, &MGamingPanel::OnHandPockerChange));
+    _subscriptions.emplace_back(
+        game, game->onGuideButton,
+        engine::Delegate<void(EGuideButton, bool)>::Bind(this, &MGamingPanel::OnGuideButton));
 }
 
 void MGamingPanel::InStageAnim(std::function<void()> callback) {

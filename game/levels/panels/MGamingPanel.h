@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/levels/LevelRecords.h"
 #include "game/levels/panels/GamingView.h"
@@ -145,7 +146,14 @@ class MGamingPanel : public MPanel {
     // Opens the offer dialog of a placement; onWatched gets the award.
     void OpenVideoOffer(int32_t key, const std::string& showEvent, const std::string& clickEvent,
                         std::function<void(const std::vector<int32_t>& award)> onWatched);
-    // One wild card used: the lottery bar, the counters and the pass.
+    // One from the stock, else one bought at the current price, else (coins short) the shortage
+    // steps; then the button's label. use(fromStock, price) does the booster's work and, only when
+    // it happened, pays through PayBooster.
+    void UseOrBuyBooster(EBooster booster, const std::function<void(bool, int32_t)>& use);
+    // The stock item or the coins taken, the purchase counters, the analytics lines, the use
+    // counter and the pass's tasks.
+    void PayBooster(EBooster booster, bool fromStock, int32_t price);
+    // A wild card from a video: the lottery bar and the pass.
     void WildUsed();
     void NoteBooster(int32_t useType, int32_t buyType);
     void CountPlayTime();
@@ -200,8 +208,10 @@ class MGamingPanel : public MPanel {
     bool _isMusicOpen = true;
     bool _isSoundOpen = true;
     bool _firstOpen = true;
-    // The play whose events are subscribed.
-    std::weak_ptr<MPlayGame> _subscribed;
+    // The handlers on the archive's and the current play's events while the panel is open.
+    std::vector<engine::Subscription> _subscriptions;
+    // The booster labels' handler on the archive's item changes.
+    engine::Subscription _boosterItemChange;
     std::shared_ptr<MGamingDrawer> _drawer;
     std::weak_ptr<MPlayGame> _drawerPlay;
     void BindDrawer();

@@ -2,6 +2,8 @@
 // used from the player's stock, their labels, the shortage chain (a sale, a video or the shop),
 // the in-level video offers, the end-game button, the lottery bar fed by wild cards and the
 // per-second play-time count.
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/anim/Tweens.h"
@@ -34,6 +36,7 @@
 #include "game/shell/MDefine.h"
 #include "game/shell/MTools.h"
 #include "game/shell/SoundKey.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -52,9 +55,7 @@ constexpr float kProgressResetSeconds = 4.5f;
 constexpr int32_t kFramesPerSecond = 60;
 const char* const kBadVideoRow = "incentive_video数据表可能有问题";
 
-void Play(int32_t sound) {
-    if (const auto audio = V::AudioModule()) audio->Play(sound);
-}
+using PanelTools::Play;
 
 ELevel Ladder() {
     const auto levels = V::Module<MLevelModule>();
@@ -154,17 +155,16 @@ void MGamingPanel::OpenBoosters() {
     for (const EBooster booster : {EBooster::Wild, EBooster::Undo, EBooster::AddFive})
         SetBoosterLabel(booster);
     CountWildProgress(false);
-    using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
+    _boosterItemChange.Reset();
     if (const auto archive = V::ArchiveModule<MArchiveModule>()) {
-        archive->onItemChange -= Change::Bind(this, &MGamingPanel::OnBoosterItemChange);
-        archive->onItemChange += Change::Bind(this, &MGamingPanel::OnBoosterItemChange);
+        _boosterItemChange = engine::Subscription(
+            archive, archive->onItemChange,
+            engine::Delegate<void(EItem, int32_t, int32_t)>::Bind(this, &MGamingPanel::OnBoosterItemChange));
     }
 }
 
 void MGamingPanel::CloseBoosters() {
-    using Change = engine::Delegate<void(EItem, int32_t, int32_t)>;
-    if (const auto archive = V::ArchiveModule<MArchiveModule>())
-        archive->onItemChange -= Change::Bind(this, &MGamingPanel::OnBoosterItemChange);
+    _boosterItemChange.Reset();
     _isToolBasketEndGame = false;
 }
 
@@ -190,6 +190,83 @@ void MGamingPanel::NoteBooster(int32_t useType, int32_t buyType) {
     }
 }
 
+namespace {
+
+// What a booster's purchase and use write beside its price: the analytics names, the pass's task
+// types, the archive's use counter, the event ladders' purchase counter and the shortage path.
+struct BoosterSale {
+    const char* analyticsItem;
+    const char* buyId;
+    const char* useId;
+    EZuvuNoteTaskDataType useTask;
+    EZuvuNoteTaskDataType buyTask;
+    const int32_t& (MArchiveModule::*used)() const;
+    void (MArchiveModule::*setUsed)(const int32_t&);
+    int32_t MLevelModule::*ladderBought;
+    // Short of coins: the short sound first (not for +5), then the sale, video or shop.
+    bool shortSound;
+    int32_t shortageVideo;
+};
+
+const BoosterSale& Sale(EBooster booster) {
+    static const BoosterSale kSales[] = {
+        {"WildCard", "BuyWildCard", "UseWildCard", EZuvuNoteTaskDataType::UseWildCard,
+         EZuvuNoteTaskDataType::BuyWildCard, &MArchiveModule::UseWildNum, &MArchiveModule::setUseWildNum,
+         &MLevelModule::festivalBuyWildCardNum, true, kWildVideo},
+        {"UndoItem", "BuyUndoItem", "UseUndoItem", EZuvuNoteTaskDataType::UseBackNum,
+         EZuvuNoteTaskDataType::BuyBackNum, &MArchiveModule::UseUndoNum, &MArchiveModule::setUseUndoNum,
+         &MLevelModule::festivalBuyBackNum, true, 0},
+        {"FiveCards", "BuyFiveCards", "UseFiveCards", EZuvuNoteTaskDataType::UseAddFiveCard,
+         EZuvuNoteTaskDataType::BuyAddFiveCard, &MArchiveModule::UseAddFivePokerNum,
+         &MArchiveModule::setUseAddFivePokerNum, &MLevelModule::festivalBuyAddFiveCardNum, false, kFiveVideo},
+    };
+    return kSales[static_cast<int32_t>(booster)];
+}
+
+void DisappearAll(std::initializer_list<engine::Handle<engine::RectTransform>> areas) {
+    for (const auto& area : areas) {
+        if (area) MTools::ButtonDisappear(area.get(), MGamingPanel::kButtonSeconds);
+    }
+}
+
+}  // namespace
+
+void MGamingPanel::UseOrBuyBooster(EBooster booster, const std::function<void(bool, int32_t)>& use) {
+    if (Owned(MBoosterPrice::Info(booster).item) >= 1) {
+        use(true, 0);
+    } else if (const int32_t price = BoosterPrice(booster); Owned(EItem::GOLD) >= price) {
+        use(false, price);
+    } else {
+        if (Sale(booster).shortSound) Play(kShortSound);
+        ShortageSteps(Sale(booster).shortageVideo);
+    }
+    SetBoosterLabel(booster);
+}
+
+void MGamingPanel::PayBooster(EBooster booster, bool fromStock, int32_t price) {
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (!archive) return;
+    const BoosterSale& sale = Sale(booster);
+    const EItem item = MBoosterPrice::Info(booster).item;
+    if (fromStock) {
+        archive->ModifyItemNum(item, -1, false);
+    } else {
+        archive->ModifyItemNum(EItem::GOLD, -price, false);
+        ++(booster == EBooster::Wild   ? use_wild_num
+           : booster == EBooster::Undo ? use_back_step_num
+                                       : use_add_five_num);
+        if (const auto levels = V::Module<MLevelModule>()) ++((*levels).*sale.ladderBought);
+    }
+    DifficultyFor(item);
+    if (!fromStock) {
+        Resource(engine::ResourceFlow::Sink, "Gold", price, "BuyItem", sale.buyId);
+        Resource(engine::ResourceFlow::Source, sale.analyticsItem, 1, "BuyItem", sale.buyId);
+    }
+    Resource(engine::ResourceFlow::Sink, sale.analyticsItem, 1, "UseItem", sale.useId);
+    ((*archive).*sale.setUsed)(((*archive).*sale.used)() + 1);
+    NoteBooster(static_cast<int32_t>(sale.useTask), static_cast<int32_t>(sale.buyTask));
+}
+
 void MGamingPanel::WildUsed() {
     CountWildProgress(true);
     NoteBooster(static_cast<int32_t>(EZuvuNoteTaskDataType::UseWildCard),
@@ -204,39 +281,13 @@ void MGamingPanel::OnClickWildButton() {
     if (!game || !archive || !ui || game->playPhase() != EPlayPhase::Gaming ||
         !game->isToolBasketSendReward())
         return;
-    const auto levels = V::Module<MLevelModule>();
-    if (Owned(EItem::WILD_POKER) >= 1) {
-        if (game->ReplaceHandByWild(true)) {
-            ui->OpenPanel<MBuyWildPokerPanel>(true);
-            Play(kWildSound);
-            archive->ModifyItemNum(EItem::WILD_POKER, -1, false);
-            DifficultyFor(EItem::WILD_POKER);
-            Resource(engine::ResourceFlow::Sink, "WildCard", 1, "UseItem", "UseWildCard");
-            archive->setUseWildNum(archive->UseWildNum() + 1);
-            WildUsed();
-        }
-    } else {
-        const int32_t price = BoosterPrice(EBooster::Wild);
-        if (Owned(EItem::GOLD) >= price) {
-            if (game->ReplaceHandByWild(true)) {
-                ui->OpenPanel<MBuyWildPokerPanel>(true);
-                Play(kWildSound);
-                archive->ModifyItemNum(EItem::GOLD, -price, false);
-                ++use_wild_num;
-                DifficultyFor(EItem::WILD_POKER);
-                Resource(engine::ResourceFlow::Sink, "Gold", price, "BuyItem", "BuyWildCard");
-                Resource(engine::ResourceFlow::Source, "WildCard", 1, "BuyItem", "BuyWildCard");
-                Resource(engine::ResourceFlow::Sink, "WildCard", 1, "UseItem", "UseWildCard");
-                archive->setUseWildNum(archive->UseWildNum() + 1);
-                if (levels) ++levels->festivalBuyWildCardNum;
-                WildUsed();
-            }
-        } else {
-            Play(kShortSound);
-            ShortageSteps(kWildVideo);
-        }
-    }
-    SetBoosterLabel(EBooster::Wild);
+    UseOrBuyBooster(EBooster::Wild, [&](bool fromStock, int32_t price) {
+        if (!game->ReplaceHandByWild(true)) return;
+        ui->OpenPanel<MBuyWildPokerPanel>(true);
+        Play(kWildSound);
+        PayBooster(EBooster::Wild, fromStock, price);
+        CountWildProgress(true);
+    });
 }
 
 void MGamingPanel::OnClickBackStepButton() {
@@ -244,49 +295,17 @@ void MGamingPanel::OnClickBackStepButton() {
     const auto game = MPlayGame::current();
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!can_undo || !game || !archive) return;
-    const auto levels = V::Module<MLevelModule>();
     // Charged only for an undo that happened: with nothing to take back the button does nothing.
     if (!game->undoAble()) {
         SetBoosterLabel(EBooster::Undo);
         return;
     }
-    if (Owned(EItem::UNDO_PROP) >= 1) {
+    UseOrBuyBooster(EBooster::Undo, [&](bool fromStock, int32_t price) {
         Play(kUndoSound);
-        if (game->UnDo()) {
-            DifficultyFor(EItem::UNDO_PROP);
-            for (const auto& area : {view ? view->end_game_area : engine::Handle<engine::RectTransform>(),
-                                     view ? view->add_five_area : engine::Handle<engine::RectTransform>(),
-                                     view ? view->add_three_area : engine::Handle<engine::RectTransform>()}) {
-                if (area) MTools::ButtonDisappear(area.get(), kButtonSeconds);
-            }
-            archive->ModifyItemNum(EItem::UNDO_PROP, -1, false);
-            Resource(engine::ResourceFlow::Sink, "UndoItem", 1, "UseItem", "UseUndoItem");
-            archive->setUseUndoNum(archive->UseUndoNum() + 1);
-            NoteBooster(static_cast<int32_t>(EZuvuNoteTaskDataType::UseBackNum),
-                        static_cast<int32_t>(EZuvuNoteTaskDataType::BuyBackNum));
-        }
-    } else {
-        const int32_t price = BoosterPrice(EBooster::Undo);
-        if (Owned(EItem::GOLD) >= price) {
-            Play(kUndoSound);
-            if (game->UnDo()) {
-                archive->ModifyItemNum(EItem::GOLD, -price, false);
-                ++use_back_step_num;
-                DifficultyFor(EItem::UNDO_PROP);
-                Resource(engine::ResourceFlow::Sink, "Gold", price, "BuyItem", "BuyUndoItem");
-                Resource(engine::ResourceFlow::Source, "UndoItem", 1, "BuyItem", "BuyUndoItem");
-                Resource(engine::ResourceFlow::Sink, "UndoItem", 1, "UseItem", "UseUndoItem");
-                archive->setUseUndoNum(archive->UseUndoNum() + 1);
-                if (levels) ++levels->festivalBuyBackNum;
-                NoteBooster(static_cast<int32_t>(EZuvuNoteTaskDataType::UseBackNum),
-                            static_cast<int32_t>(EZuvuNoteTaskDataType::BuyBackNum));
-            }
-        } else {
-            Play(kShortSound);
-            ShortageSteps(0);
-        }
-    }
-    SetBoosterLabel(EBooster::Undo);
+        if (!game->UnDo()) return;
+        if (fromStock && view) DisappearAll({view->end_game_area, view->add_five_area, view->add_three_area});
+        PayBooster(EBooster::Undo, fromStock, price);
+    });
 }
 
 void MGamingPanel::OnClickAddFiveButton() {
@@ -295,43 +314,16 @@ void MGamingPanel::OnClickAddFiveButton() {
     const auto game = MPlayGame::current();
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!game || !archive) return;
-    const auto levels = V::Module<MLevelModule>();
-    const auto addFive = [&] {
+    UseOrBuyBooster(EBooster::AddFive, [&](bool fromStock, int32_t price) {
+        if (fromStock && view) DisappearAll({view->add_five_area, view->add_three_area, view->end_game_area});
+        PayBooster(EBooster::AddFive, fromStock, price);
         game->AddRepertoryPokerFromDefPos(5, false);
         ++game->statistics().fiveNum;
-        DifficultyFor(EItem::ADD_FIVE_POKER);
-        archive->setUseAddFivePokerNum(archive->UseAddFivePokerNum() + 1);
-        if (levels) {
+        if (const auto levels = V::Module<MLevelModule>()) {
             levels->isUserItem = true;
             ++levels->festivalUseAddFiveCardNum;
         }
-        NoteBooster(static_cast<int32_t>(EZuvuNoteTaskDataType::UseAddFiveCard),
-                    static_cast<int32_t>(EZuvuNoteTaskDataType::BuyAddFiveCard));
-    };
-    if (Owned(EItem::ADD_FIVE_POKER) >= 1) {
-        for (const auto& area : {view ? view->add_five_area : engine::Handle<engine::RectTransform>(),
-                                 view ? view->add_three_area : engine::Handle<engine::RectTransform>(),
-                                 view ? view->end_game_area : engine::Handle<engine::RectTransform>()}) {
-            if (area) MTools::ButtonDisappear(area.get(), kButtonSeconds);
-        }
-        archive->ModifyItemNum(EItem::ADD_FIVE_POKER, -1, false);
-        Resource(engine::ResourceFlow::Sink, "FiveCards", 1, "UseItem", "UseFiveCards");
-        addFive();
-    } else {
-        const int32_t price = BoosterPrice(EBooster::AddFive);
-        if (Owned(EItem::GOLD) >= price) {
-            archive->ModifyItemNum(EItem::GOLD, -price, false);
-            ++use_add_five_num;
-            if (levels) ++levels->festivalBuyAddFiveCardNum;
-            Resource(engine::ResourceFlow::Sink, "Gold", price, "BuyItem", "BuyFiveCards");
-            Resource(engine::ResourceFlow::Source, "FiveCards", 1, "BuyItem", "BuyFiveCards");
-            Resource(engine::ResourceFlow::Sink, "FiveCards", 1, "UseItem", "UseFiveCards");
-            addFive();
-        } else {
-            ShortageSteps(kFiveVideo);
-        }
-    }
-    SetBoosterLabel(EBooster::AddFive);
+    });
 }
 
 void MGamingPanel::ShortageSteps(int32_t videoKey) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/levels/tables/LevelSheetData.h"
@@ -35,7 +36,7 @@ MLevelGrantResult MLevelGrants::Grant(const MLevelLoot& loot) {
     const auto give = [&](EItem item, int32_t count) { archive->ModifyItemNum(item, count, false); };
     if (loot.ladder == ELevel::AllLevels) give(EItem::STAR, 1);
     give(EItem::GOLD, loot.coins);
-    const auto piggy = V::Module<MPiggyModule>();
+    const auto piggy = RequiredModule<MPiggyModule>();
     if (piggy) piggy->SaveMoney(loot.coins, true);
 
     const auto festival = V::Module<MFestivalModule>();

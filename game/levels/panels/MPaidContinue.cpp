@@ -11,8 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/levels/MLevelModule.h"
+#include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MGameBgPanel.h"
@@ -32,6 +34,36 @@
 namespace Lurix {
 
 namespace {
+
+// A result panel's member paying through the view's `button` beside its to_map_button. The view
+// is looked up again at each callback: they do nothing once the panel or its view is gone.
+template <class View>
+MPaidContinue::Member ResultMember(VPanel& panel, std::function<View*()> viewOf,
+                                   engine::Handle<engine::Button> View::*button,
+                                   engine::Handle<engine::Transform> videoFrom) {
+    MPaidContinue::Member member;
+    member.owner = &panel;
+    if (View* view = viewOf()) {
+        if (view->ticket_icon) member.ticketFrom = view->ticket_icon->transform();
+        member.videoFrom = std::move(videoFrom);
+        if (view->*button) member.button = (view->*button)->transform();
+    }
+    const std::weak_ptr<VLogic> self = panel.weak_from_this();
+    const auto live = [self, viewOf]() -> View* { return self.expired() ? nullptr : viewOf(); };
+    member.setInteractable = [live, button](bool on) {
+        View* view = live();
+        if (view == nullptr) return;
+        if (view->*button) (view->*button)->setInteractable(on);
+        if (view->to_map_button) view->to_map_button->setInteractable(on);
+    };
+    member.showPress = [live] {
+        if (View* view = live(); view && view->press_effect) view->press_effect->SetActive(true);
+    };
+    member.showTicketEffect = [live] {
+        if (View* view = live()) LevelPanelTools::ShowEffect(view->ticket_effect, true);
+    };
+    return member;
+}
 
 void Start(bool retry) {
     if (retry) {
@@ -181,9 +213,31 @@ void MPaidContinue::StartNextPlay() {
     ui->ClosePanel<MGameBgPanel>();
     ui->ClosePanel<MBalanceLossPanel>(true);
     ui->ClosePanel<MPlayPanel>(true);
-    if (const auto levels = V::Module<MLevelModule>()) levels->isGoToGame = true;
+    if (const auto levels = RequiredModule<MLevelModule>()) levels->isGoToGame = true;
     ui->OpenPanel<MGameBgPanel>();
     ui->OpenPanel<MLoadingPanel>();
+}
+
+MPaidContinue::Member MPaidContinue::Retry(MBalanceLossPanel& panel) {
+    engine::Handle<engine::Transform> videoFrom;
+    if (const BalanceLossView* view = panel.lossView()) videoFrom = view->card;
+    Member member = ResultMember<BalanceLossView>(
+        panel, [&panel] { return panel.lossView(); }, &BalanceLossView::retry_button, videoFrom);
+    member.retry = true;
+    return member;
+}
+
+MPaidContinue::Member MPaidContinue::NextLevel(MBalanceWinPanel& panel) {
+    engine::Handle<engine::Transform> videoFrom;
+    if (const BalanceWinView* view = panel.winView()) {
+        if (view->earned_area) {
+            videoFrom = view->earned_area;
+        } else if (view->earned_value_text) {
+            videoFrom = view->earned_value_text->transform();
+        }
+    }
+    return ResultMember<BalanceWinView>(
+        panel, [&panel] { return panel.winView(); }, &BalanceWinView::next_level_button, videoFrom);
 }
 
 }  // namespace Lurix

@@ -23,6 +23,8 @@ namespace Lurix {
 
 class VLogic;
 class VPanel;
+class MBalanceLossPanel;
+class MBalanceWinPanel;
 
 enum class EContinuePay : int32_t { Ticket, Coins, Video, Shop };
 
@@ -52,6 +54,10 @@ class MPaidContinue {
 
     // One click of the member's button; which way it paid (Shop: nothing was paid).
     static EContinuePay Click(const Member& member);
+    // The result panels' members: the loss panel's retry and the win panel's next level, each
+    // with its view's ticket icon, button, map button and effects.
+    static Member Retry(MBalanceLossPanel& panel);
+    static Member NextLevel(MBalanceWinPanel& panel);
     // Closes the level's panels and loads the ladder's current level.
     static void StartNextPlay();
     // The cost shown on the button: the ticket sprite and "1" with tickets, else the coin sprite

@@ -6,6 +6,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/math/Vector2.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/ui/VUIModule.h"
 #include "game/levels/MLevelModule.h"
@@ -64,7 +65,7 @@ void MPlayPanel::Open(bool direct, const VArgs& args) {
 }
 
 void MPlayPanel::StartPlay() {
-    const auto levels = V::Module<MLevelModule>();
+    const auto levels = RequiredModule<MLevelModule>();
     if (!levels) return;
     const auto row = MTools::GetLevelRowByIndex(levels->correspondLevel());
     if (!row) return;

@@ -4,6 +4,7 @@
 #include "engine/anim/Tweens.h"
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
 #include "game/home/panels/MHomePanel.h"
@@ -77,7 +78,7 @@ void MPiggyAwardPanel::Opened() {
         kPayoutSeconds,
         [] {
             _payoutPending = false;
-            if (const auto piggy = V::Module<MPiggyModule>()) piggy->PayOut();
+            if (const auto piggy = RequiredModule<MPiggyModule>()) piggy->PayOut();
             engine::Tweens::DelayedCall(
                 kCloseAfterPayoutSeconds,
                 [] {

@@ -10,6 +10,7 @@
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/panels/ShopLowItemView.h"
 #include "game/shell/MTools.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -17,10 +18,7 @@ ENGINE_TYPE_DEFINE(MShopLowItem, "Lurix.MShopLowItem")
 
 namespace {
 
-template <class T>
-void Show(const engine::Handle<T>& widget, bool shown) {
-    if (widget) widget->sceneObject()->SetActive(shown);
-}
+using PanelTools::Show;
 
 void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
     if (label) label->setText(text);

@@ -4,6 +4,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/device/Analytics.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
@@ -14,6 +15,7 @@
 #include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MStatisticsModule.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -30,10 +32,7 @@ using Click = engine::Delegate<void()>;
 constexpr int32_t kBoxSound = 10041;
 constexpr float kCloseSeconds = 1.0f;
 
-template <class T>
-void Show(const engine::Handle<T>& widget, bool shown) {
-    if (widget && widget->sceneObject()) widget->sceneObject()->SetActive(shown);
-}
+using PanelTools::Show;
 
 }  // namespace
 
@@ -70,7 +69,7 @@ std::string MLevelRewardItem::RewardSprite(int32_t item) {
 void MLevelRewardItem::OnGetRewardClick() {
     if (const auto audio = V::AudioModule()) audio->Play(kBoxSound);
     const auto archive = V::ArchiveModule<MArchiveModule>();
-    const auto module = V::Module<MLevelRewardModule>();
+    const auto module = RequiredModule<MLevelRewardModule>();
     const auto ui = V::UIModule();
     const auto panel = ui ? ui->GetPanel<MLevelRewardPanel>() : nullptr;
     if (!archive || !module || !_view) return;

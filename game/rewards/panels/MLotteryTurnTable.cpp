@@ -11,6 +11,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/object/SceneObject.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
@@ -24,6 +25,7 @@
 #include "game/shell/MTools.h"
 #include "game/shell/SoundKey.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -62,23 +64,14 @@ using Click = engine::Delegate<void()>;
 constexpr EItem kGranted[] = {EItem::GOLD, EItem::WILD_POKER, EItem::UNDO_PROP, EItem::TICKET,
                               EItem::ADD_FIVE_POKER};
 
-void Play(int32_t sound) {
-    if (const auto audio = V::AudioModule()) audio->Play(sound);
-}
-
-template <class W>
-void Show(const engine::Handle<W>& widget, bool on) {
-    if (widget) widget->sceneObject()->SetActive(on);
-}
+using PanelTools::Archive;
+using PanelTools::Play;
+using PanelTools::Show;
 
 std::shared_ptr<ItemRowData> ItemRow(int32_t key) {
     const auto pool = V::Pool<VSheetDataPool>();
     const auto items = pool ? pool->GetSheet<ItemSheetData>({}) : nullptr;
     return items ? items->GetRowData(key, true) : nullptr;
-}
-
-std::shared_ptr<MArchiveModule> Archive() {
-    return V::ArchiveModule<MArchiveModule>();
 }
 
 }  // namespace
@@ -203,7 +196,7 @@ void MLotteryTurnTable::OnClickSpinEmpty() {
 
 void MLotteryTurnTable::StartMove() {
     LotteryTurnTableView* v = view();
-    const auto lottery = V::Module<MLotteryModule>();
+    const auto lottery = RequiredModule<MLotteryModule>();
     if (isMoving || v == nullptr || !lottery) return;
     isMoving = true;
     if (v->spin_button) v->spin_button->setInteractable(false);
@@ -255,7 +248,7 @@ void MLotteryTurnTable::Release() {
 
 void MLotteryTurnTable::endMove() {
     LotteryTurnTableView* v = view();
-    const auto lottery = V::Module<MLotteryModule>();
+    const auto lottery = RequiredModule<MLotteryModule>();
     const auto archive = Archive();
     if (v == nullptr || !lottery || !archive) return;
     speed = 0;

@@ -22,6 +22,7 @@
 #include "game/shell/MStatisticsModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/SoundKey.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -42,10 +43,7 @@ constexpr int32_t kClaimedText = 102107;
 constexpr int32_t kDayText = 102108;
 constexpr float kShineStagger = 0.2f;
 
-template <class T>
-void Show(const engine::Handle<T>& widget, bool shown) {
-    if (widget && widget->sceneObject()) widget->sceneObject()->SetActive(shown);
-}
+using PanelTools::Show;
 
 void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
     if (label) label->setText(text);

@@ -28,6 +28,7 @@
 #include "game/shell/MUIModule.h"
 #include "game/shell/SoundKey.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -82,9 +83,7 @@ using Click = engine::Delegate<void()>;
 using Result = engine::Delegate<void(const std::string&, int32_t)>;
 using Quality = ESuperLotteryRewardQuality;
 
-void Play(int32_t sound) {
-    if (const auto audio = V::AudioModule()) audio->Play(sound);
-}
+using PanelTools::Play;
 
 void SetActive(engine::SceneObject* object, bool on) {
     if (object != nullptr) object->SetActive(on);

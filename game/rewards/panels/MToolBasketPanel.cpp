@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
@@ -21,6 +22,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/SoundKey.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -65,10 +67,7 @@ void PlayClick() {
     if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
 }
 
-template <class W>
-void Show(const engine::Handle<W>& widget, bool on) {
-    if (widget) widget->sceneObject()->SetActive(on);
-}
+using PanelTools::Show;
 
 }  // namespace
 
@@ -97,7 +96,7 @@ void MToolBasketPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     DoStart();
     if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
-    const auto basket = V::Module<MToolBasketModule>();
+    const auto basket = RequiredModule<MToolBasketModule>();
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!_view || !basket || !archive) return;
     const auto first = [](const std::shared_ptr<Tool_basketRowData>& row, size_t at) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Input.h"
 #include "framework/core/V.h"
 #include "framework/core/VCallBackModule.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
@@ -28,15 +29,15 @@
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MLoadingDesignEvent.h"
 #include "game/shell/panels/MLoadingPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MFirstLoadingPanel, "Lurix.MFirstLoadingPanel")
 
 namespace {
-void Show(engine::Component* widget, bool show) {
-    if (widget != nullptr && widget->sceneObject() != nullptr) widget->sceneObject()->SetActive(show);
-}
+using PanelTools::Show;
+
 }  // namespace
 
 MFirstLoadingPanel::MFirstLoadingPanel()
@@ -122,7 +123,7 @@ void MFirstLoadingPanel::DoUpdate() {
 
 void MFirstLoadingPanel::StartFirstLevel() {
     _isOpenGamePanel = true;
-    if (const auto levels = V::Module<MLevelModule>()) levels->isGoToGame = true;
+    if (const auto levels = RequiredModule<MLevelModule>()) levels->isGoToGame = true;
     if (const auto ui = _uiModule.lock()) {
         ui->OpenPanel<MGameBgPanel>();
         ui->OpenPanel<MLoadingPanel>();

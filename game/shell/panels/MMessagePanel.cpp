@@ -19,6 +19,7 @@
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
 #include "game/shell/panels/MessagePanelView.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -37,9 +38,7 @@ void SetText(const engine::Handle<engine::Text>& label, const std::string& text)
     if (label) label->setText(text);
 }
 
-void Show(const engine::Handle<engine::RectTransform>& rect, bool on) {
-    if (rect) rect->sceneObject()->SetActive(on);
-}
+using PanelTools::Show;
 
 std::string AmountText(int32_t amount) {
     return VTools::GetLanguageText(100911) + "<font=\"english\">" + VTools::ArgText(amount) + "</font>";

@@ -13,6 +13,7 @@
 #include "game/shell/MUIModule.h"
 #include "game/shell/SoundKey.h"
 #include "game/shell/panels/NormalPopupView.h"
+#include "game/shell/panels/PanelTools.h"
 #include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
@@ -25,10 +26,7 @@ void PlayClick() {
     if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
 }
 
-template <class T>
-void Show(const engine::Handle<T>& widget, bool shown) {
-    if (widget) widget->sceneObject()->SetActive(shown);
-}
+using PanelTools::Show;
 
 void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
     if (label) label->setText(text);

@@ -26,6 +26,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "tests/game/shell/GameFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingAnalytics.h"
 
 namespace Lurix {
 namespace {
@@ -186,6 +187,86 @@ TEST_F(LevelResultTest, UndoIsChargedOnlyForAnUndoThatHappenedAndThenClimbsInPri
     EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), 10000 - first);
     EXPECT_EQ(gaming->use_back_step_num, 1);
     EXPECT_GT(gaming->BoosterPrice(EBooster::Undo), first);
+}
+
+// Each booster pays the same two ways: one from the stock (one use line), else its price in coins
+// (three lines, the purchase counted toward the next price and the event ladders' counter); both
+// count one use in the archive.
+TEST_F(LevelResultTest, EachBoosterUsesTheStockFirstThenBuysWithCoinsCountingAndReportingEither) {
+    auto analytics = std::make_shared<testing_support::RecordingAnalytics>();
+    engine::Analytics::SetService(analytics);
+    const auto levels = V::Module<MLevelModule>();
+    ASSERT_NE(levels, nullptr);
+    struct Case {
+        EBooster booster;
+        EItem item;
+        const char* name;
+        const char* id;
+        int32_t MGamingPanel::*bought;
+        int32_t MLevelModule::*ladderBought;
+        const int32_t& (MArchiveModule::*used)() const;
+        void (MGamingPanel::*click)();
+    };
+    const Case cases[] = {
+        {EBooster::Wild, EItem::WILD_POKER, "WildCard", "WildCard", &MGamingPanel::use_wild_num,
+         &MLevelModule::festivalBuyWildCardNum, &MArchiveModule::UseWildNum,
+         &MGamingPanel::OnClickWildButton},
+        {EBooster::Undo, EItem::UNDO_PROP, "UndoItem", "UndoItem", &MGamingPanel::use_back_step_num,
+         &MLevelModule::festivalBuyBackNum, &MArchiveModule::UseUndoNum,
+         &MGamingPanel::OnClickBackStepButton},
+        {EBooster::AddFive, EItem::ADD_FIVE_POKER, "FiveCards", "FiveCards", &MGamingPanel::use_add_five_num,
+         &MLevelModule::festivalBuyAddFiveCardNum, &MArchiveModule::UseAddFivePokerNum,
+         &MGamingPanel::OnClickAddFiveButton},
+    };
+    MPlayPolicy policy(EPlayPolicy::Greedy, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string use = std::string("2 ") + c.name + " 1 UseItem Use" + c.id;
+        for (const bool fromStock : {true, false}) {
+            SCOPED_TRACE(fromStock ? "from the stock" : "with coins");
+            // A move first: the undo has something to take back, the wild card a hand to replace.
+            game->OperatePoker(policy.Choose(*game));
+            RunFrames(30);
+            ASSERT_TRUE(game->undoAble());
+            SetCount(c.item, fromStock ? 2 : 0);
+            SetCount(EItem::GOLD, 100000);
+            (*gaming).*c.bought = 2;  // the first prices round down to nothing
+            const int32_t price = gaming->BoosterPrice(c.booster);
+            const int32_t ladder = (*levels).*c.ladderBought;
+            const int32_t used = ((*archive()).*c.used)();
+            analytics->resources.clear();
+            ((*gaming).*c.click)();
+            const std::vector<std::string> lines = analytics->resources;
+            RunFrames(30);
+            EXPECT_EQ(((*archive()).*c.used)(), used + 1);
+            if (fromStock) {
+                EXPECT_EQ(archive()->GetItemNum(c.item), 1);
+                EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), 100000);
+                EXPECT_EQ((*gaming).*c.bought, 2);
+                EXPECT_EQ((*levels).*c.ladderBought, ladder);
+                EXPECT_EQ(lines, (std::vector<std::string>{use}));
+            } else {
+                EXPECT_EQ(archive()->GetItemNum(c.item), 0);
+                EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), 100000 - price);
+                EXPECT_EQ((*gaming).*c.bought, 3);
+                EXPECT_EQ((*levels).*c.ladderBought, ladder + 1);
+                const std::string buy = std::string(" BuyItem Buy") + c.id;
+                EXPECT_EQ(lines, (std::vector<std::string>{"2 Gold " + std::to_string(price) + buy,
+                                                           std::string("1 ") + c.name + " 1" + buy, use}));
+            }
+        }
+    }
+    engine::Analytics::SetService(nullptr);
+}
+
+TEST_F(LevelResultTest, TheGamingPanelsHandlersOnThePlayAndTheArchiveComeOffWhenItCloses) {
+    const size_t phases = game->onGamePhaseChange.count();
+    const size_t items = archive()->onItemChange.count();
+    ASSERT_GT(phases, 0u);
+    ui()->ClosePanel<MGamingPanel>(true);
+    EXPECT_EQ(game->onGamePhaseChange.count(), phases - 1);
+    EXPECT_EQ(game->onUndoAbleChange.count(), 0u);
+    EXPECT_EQ(archive()->onItemChange.count(), items - 2) << "the coin label and the booster labels";
 }
 
 TEST_F(LevelResultTest, ShortOfCoinsTheWildCardGoesToTheShopAndTheFiveCardsToAVideoOnceTheStockIsEmpty) {
