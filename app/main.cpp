@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "app/AppOptions.h"
 #include "app/Deal.h"
@@ -230,6 +231,8 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
     int ran = 0;
     int code = 0;
     int unchanged = 0;
+    // Frames run since the picture was last checked: the textures not drawn age by them.
+    int sinceCheck = 0;
     bool stopped = false;
     while (!stopped && !ShouldStop() && (!options.frames || ran < *options.frames)) {
         const int rate =
@@ -258,21 +261,22 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
             }
         }
         if (run == 0) break;
+        sinceCheck += run;
         // The logic keeps its frame clock; the window is drawn and presented only where the
         // picture changed, so an idle screen costs the frame's logic and little more. At rest the
-        // picture is checked once a wake-up, every 4th frame, so a change without input shows at
-        // most three frames late; input or a lost picture has it checked at once, and a change
+        // picture is checked once a wake-up, every 8th frame, so a change without input shows at
+        // most seven frames late; input or a lost picture has it checked at once, and a change
         // brings back the check every frame.
         const bool lost = window.TakeLostPicture();
         if (lost) presenter.Invalidate();
         if (guiShown) {
-            presenter.DrawFrame();
+            presenter.DrawFrame(std::exchange(sinceCheck, 0));
             gui->Render();
             window.Present();
             unchanged = 0;
         } else if (lost || input || unchanged < kRestingFrames || run > 1 ||
                    ran % engine::FramePacer::kRestingBurst == 0) {
-            if (presenter.DrawFrameIfChanged()) {
+            if (presenter.DrawFrameIfChanged(std::exchange(sinceCheck, 0))) {
                 window.Present(presenter.drawnRegions());
                 unchanged = 0;
             } else {

@@ -2,7 +2,8 @@
 // for a while and nothing comes in (the loop says when it is at rest), the loop sleeps through
 // several frame times at once, waking early for input, and then runs the frames it slept through
 // back to back, each with its share of the time. The game thus keeps its frame count (beats of
-// so many frames) and its time (timers count real time) while the process wakes a quarter as often.
+// so many frames) and its time (timers count real time) while the process wakes an eighth as
+// often.
 #pragma once
 
 #include <chrono>
@@ -13,7 +14,7 @@ class FramePacer {
   public:
     using Clock = std::chrono::steady_clock;
     // Frame times slept through at once at rest.
-    static constexpr int kRestingBurst = 4;
+    static constexpr int kRestingBurst = 8;
     // A longer frame (a dragged window, a debugger) counts as one slow frame of this length.
     static constexpr double kLongestFrame = 0.1;
 

@@ -57,7 +57,7 @@ Paced Simulate(double seconds, double restFrom, std::vector<double> inputs = {})
     return run;
 }
 
-TEST(FramePacer, AtRestItWakesAQuarterAsOftenAndKeepsTheFramesAndTheTime) {
+TEST(FramePacer, AtRestItWakesOnceForSeveralFramesAndKeepsTheFramesAndTheTime) {
     const Paced busy = Simulate(10, 100);
     EXPECT_NEAR(busy.wakes, 600, 1);
     EXPECT_EQ(busy.frames, busy.wakes);
@@ -106,7 +106,7 @@ TEST(FramePacer, EachWakeUpGivesItsFramesAndTheirTime) {
 TEST(FramePacer, TheNextWakeUpFollowsTheBeatAndStartsAgainWhenBehind) {
     FramePacer pacer(At(0));
     EXPECT_NEAR(Seconds(pacer.End(At(0.001), kFrame, false)), kFrame, 1e-6);
-    EXPECT_NEAR(Seconds(pacer.End(At(0.02), kFrame, true)), 5 * kFrame, 1e-6);
+    EXPECT_NEAR(Seconds(pacer.End(At(0.02), kFrame, true)), (1 + FramePacer::kRestingBurst) * kFrame, 1e-6);
     EXPECT_NEAR(Seconds(pacer.End(At(1), kFrame, false)), 1, 1e-6) << "behind, the beat starts again";
     pacer.Restart(At(1.5));
     EXPECT_NEAR(Seconds(pacer.End(At(1.5), kFrame, false)), 1.5 + kFrame, 1e-6);
