@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "app/AppOptions.h"
 #include "app/Deal.h"
@@ -26,6 +27,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/net/Net.h"
 #include "engine/object/Objects.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/UserFolders.h"
 #include "engine/render/Render.h"
@@ -225,56 +227,72 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
     const auto runner = MakeRunner(options, world, script);
     Lurix::StartGame();
 
-    auto last = std::chrono::steady_clock::now();
-    auto next = last;
+    engine::FramePacer pacer(std::chrono::steady_clock::now());
     int ran = 0;
     int code = 0;
     int unchanged = 0;
-    while (!ShouldStop() && (!options.frames || ran < *options.frames)) {
+    // Frames run since the picture was last checked: the textures not drawn age by them.
+    int sinceCheck = 0;
+    bool stopped = false;
+    while (!stopped && !ShouldStop() && (!options.frames || ran < *options.frames)) {
         const int rate =
             engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
         // Unfocused, the game is paused: a few frames a second keep it going.
         const double frameSeconds = window.input().paused() ? 0.1 : 1.0 / rate;
         const auto start = std::chrono::steady_clock::now();
         const bool input = window.PollEvents(&world);
-        if (runner && !runner->Advance()) break;
-        // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
-        const double delta = std::min(std::chrono::duration<double>(start - last).count(), 0.1);
-        last = start;
-        if (gui) gui->NewFrame();
-        world.RunFrame(delta > 0 ? delta : frameSeconds);
-        ++ran;
-        // While the GUI pass shows something the picture is drawn every frame, with it on top.
-        const bool guiShown = gui && gui->EndFrame();
+        // After a rest, the frames slept through run now, back to back.
+        const auto wake = pacer.Begin(start, frameSeconds);
+        bool guiShown = false;
+        int run = 0;
+        while (run < wake.frames && !guiShown && (!options.frames || ran < *options.frames)) {
+            if (runner && !runner->Advance()) {
+                stopped = true;
+                break;
+            }
+            if (gui) gui->NewFrame();
+            world.RunFrame(wake.frameSeconds);
+            ++ran;
+            ++run;
+            // While the GUI pass shows something the picture is drawn every frame, with it on top.
+            guiShown = gui && gui->EndFrame();
+            if (!options.screenshot.empty() && options.frames && ran == *options.frames) {
+                if (!SaveScreenshot(options.screenshot)) code = 1;
+            }
+        }
+        if (run == 0) break;
+        sinceCheck += run;
         // The logic keeps its frame clock; the window is drawn and presented only where the
         // picture changed, so an idle screen costs the frame's logic and little more. At rest the
-        // picture is checked every 4th frame, so a change without input shows at most three
-        // frames late; input or a lost picture has it checked at once, and a change brings back
-        // the check every frame.
+        // picture is checked once a wake-up, every 8th frame, so a change without input shows at
+        // most seven frames late; input or a lost picture has it checked at once, and a change
+        // brings back the check every frame.
         const bool lost = window.TakeLostPicture();
         if (lost) presenter.Invalidate();
         if (guiShown) {
-            presenter.DrawFrame();
+            presenter.DrawFrame(std::exchange(sinceCheck, 0));
             gui->Render();
             window.Present();
             unchanged = 0;
-        } else if (lost || input || unchanged < kRestingFrames || ran % 4 == 0) {
-            if (presenter.DrawFrameIfChanged()) {
+        } else if (lost || input || unchanged < kRestingFrames || run > 1 ||
+                   ran % engine::FramePacer::kRestingBurst == 0) {
+            if (presenter.DrawFrameIfChanged(std::exchange(sinceCheck, 0))) {
                 window.Present(presenter.drawnRegions());
                 unchanged = 0;
             } else {
-                ++unchanged;
+                unchanged += run;
             }
         }
-        if (!options.screenshot.empty() && options.frames && ran == *options.frames) {
-            if (!SaveScreenshot(options.screenshot)) code = 1;
-        }
-        // Frames start on a steady beat; one that overran starts the beat again rather than
-        // hurrying the next ones. Sleeping, never spinning, waits out the rest.
-        next += Seconds(frameSeconds);
+        // Sleeping, never spinning, waits for the next frame; at rest for several, ending early
+        // when input comes.
+        const bool resting = !guiShown && !input && unchanged >= kRestingFrames;
         const auto now = std::chrono::steady_clock::now();
-        if (next < now) next = now;
-        std::this_thread::sleep_until(next);
+        const auto next = pacer.End(now, frameSeconds, resting);
+        if (!resting) {
+            std::this_thread::sleep_until(next);
+        } else if (window.WaitForEvent(std::chrono::duration<double>(next - now).count())) {
+            pacer.Restart(std::chrono::steady_clock::now());
+        }
     }
     if (ScriptResult(runner.get(), ran) != 0) code = 1;
     world.RaiseQuit();

@@ -65,6 +65,22 @@ void Component::Refresh() {
     }
 }
 
+void Component::Frame() {
+    baseHooks_ |= 1U << kFrameHook;
+}
+
+void Component::FixedStep() {
+    baseHooks_ |= 1U << kFixedStepHook;
+}
+
+void Component::LateFrame() {
+    baseHooks_ |= 1U << kLateFrameHook;
+}
+
+void Component::GuiPass() {
+    baseHooks_ |= 1U << kGuiPassHook;
+}
+
 void Component::CallHook(void (Component::*hook)()) {
     try {
         (this->*hook)();

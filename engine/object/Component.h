@@ -6,6 +6,7 @@
 // by name, and override CloneInto to copy their fields when their object is instantiated.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -71,10 +72,12 @@ class Component : public Object {
     virtual void Created() {}
     virtual void Enabled() {}
     virtual void Started() {}
-    virtual void Frame() {}
-    virtual void FixedStep() {}
-    virtual void LateFrame() {}
-    virtual void GuiPass() {}
+    // The base frame hooks note that the class left them alone, so that the world stops
+    // calling them for this component.
+    virtual void Frame();
+    virtual void FixedStep();
+    virtual void LateFrame();
+    virtual void GuiPass();
     virtual void Paused(bool paused) { (void)paused; }
     virtual void Quitting() {}
     virtual void Disabled() {}
@@ -95,6 +98,16 @@ class Component : public Object {
     friend class Transform;
     friend class World;
 
+    // The frame hooks the world runs from lists of their own, in the order components became
+    // enabled; a component leaves a list once it is found to have no hook of that kind.
+    enum FrameHookKind : uint8_t {
+        kFrameHook,
+        kFixedStepHook,
+        kLateFrameHook,
+        kGuiPassHook,
+        kFrameHookKinds
+    };
+
     // Brings the lifecycle in line with the enabled flag and the object's activity.
     void Refresh();
     void CallHook(void (Component::*hook)());
@@ -110,6 +123,10 @@ class Component : public Object {
     std::vector<std::pair<std::string, MessageHandler>> messages_;
     // Position in the world's list of enabled components, or -1.
     int32_t runningSlot_ = -1;
+    // Position in the world's list of each frame hook, or -1.
+    int32_t hookSlots_[kFrameHookKinds] = {-1, -1, -1, -1};
+    // A bit (1 << kind) for each frame hook this component's class does not override.
+    uint8_t baseHooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -261,13 +261,13 @@ void Presenter::Collect(Canvas* canvas, Camera* camera, int32_t pass, std::vecto
                true);
 }
 
-void Presenter::DrawFrame() {
-    Record();
+void Presenter::DrawFrame(int frames) {
+    Record(frames);
     Show();
 }
 
-bool Presenter::DrawFrameIfChanged() {
-    Record();
+bool Presenter::DrawFrameIfChanged(int frames) {
+    Record(frames);
     if (stale_) {
         Show();
         return true;
@@ -296,7 +296,7 @@ void Presenter::Show() {
     stale_ = false;
 }
 
-void Presenter::Record() {
+void Presenter::Record(int frames) {
     ++frame_;
     stats_ = {};
     // A language chosen in the settings shows from this frame: its face and its line breaks.
@@ -388,7 +388,7 @@ void Presenter::Record() {
         }
     }
 
-    textures_.EndFrame();
+    textures_.EndFrame(static_cast<uint64_t>(std::max(frames, 1)));
     if (layouts_.size() > kTextCacheLimit) {
         std::erase_if(layouts_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
     }

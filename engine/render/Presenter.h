@@ -63,12 +63,14 @@ class Presenter {
     FontLibrary& fonts() { return fonts_; }
 
     // Places the canvases and rebuilds pending layouts, clears the output to black and draws the
-    // frame; the caller presents or reads it.
-    void DrawFrame();
+    // frame; the caller presents or reads it. frames: the frames of the game this picture stands
+    // for (more than one where the window checks the picture only now and then), by which the
+    // textures not drawn age.
+    void DrawFrame(int frames = 1);
     // The same, but only where the frame would differ from the one drawn last (or whole when that
     // one was lost); true when it drew, and the caller then presents drawnRegions(). Nothing
     // reaches the renderer otherwise.
-    bool DrawFrameIfChanged();
+    bool DrawFrameIfChanged(int frames = 1);
     // The output rectangles the last frame drew.
     const std::vector<SDL_Rect>& drawnRegions() const { return drawnRegions_; }
     // The output lost what was drawn (exposed, reset): the next frame draws whatever it shows.
@@ -121,7 +123,7 @@ class Presenter {
     Vector2 ToTarget(const Item& item, Vector2 local) const;
     void ForgetTexts();
     // Lays the frame out into recorded_; Show replays it onto the renderer.
-    void Record();
+    void Record(int frames = 1);
     void Show();
     static std::string PieceKey(const std::string& text, FontFace face, bool bold, bool italic,
                                 int32_t pixelSize);

@@ -1,6 +1,8 @@
 // Textures by name for one renderer.
 #include "engine/render/TextureLibrary.h"
 
+#include <algorithm>
+
 #include <SDL_image.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -33,10 +35,11 @@ void TextureLibrary::Clear() {
     ++generation_;
 }
 
-void TextureLibrary::EndFrame() {
-    ++frame_;
+void TextureLibrary::EndFrame(uint64_t frames) {
+    frame_ += std::max<uint64_t>(frames, 1);
     // Looked over now and then: a texture is released a few frames late at most.
-    if (frame_ % 30 != 0) return;
+    if (frame_ < lastLook_ + 30) return;
+    lastLook_ = frame_;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.remakable && it->second.lastFrame + kUnusedFrames < frame_) {
             SDL_DestroyTexture(it->second.texture);

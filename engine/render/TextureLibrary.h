@@ -37,9 +37,10 @@ class TextureLibrary {
     SDL_Texture* Get(const std::string& name);
     // Drops every texture (after the renderer's textures were lost, or to reload).
     void Clear();
-    // Counts a drawn frame; textures it can make again that were not asked for in the last
-    // kUnusedFrames frames are released.
-    void EndFrame();
+    // Counts drawn frames (one check of the picture at rest stands for the frames since the
+    // last); textures it can make again that were not asked for in the last kUnusedFrames frames
+    // are released.
+    void EndFrame(uint64_t frames = 1);
     static constexpr uint64_t kUnusedFrames = 300;
     size_t size() const { return textures_.size(); }
     // Raised whenever textures are made or destroyed: a texture seen before at an address may
@@ -59,6 +60,7 @@ class TextureLibrary {
     std::function<std::vector<uint8_t>(const std::string&)> source_;
     std::map<std::string, Entry, std::less<>> textures_;
     uint64_t frame_ = 0;
+    uint64_t lastLook_ = 0;
     std::set<std::string, std::less<>> missing_;
     uint64_t generation_ = 0;
     // Pictures were decoded or textures released since the heap was last trimmed.

@@ -133,6 +133,14 @@ bool Window::PollEvents(World* world) {
     return any;
 }
 
+bool Window::WaitForEvent(double seconds) {
+    const int ms = static_cast<int>(seconds * 1000);
+    if (ms <= 0) return SDL_PollEvent(nullptr) != 0;
+    // A null event leaves the event in the queue. SDL sleeps on the display connection here
+    // rather than polling, as long as no joystick or sensor asks to be polled.
+    return SDL_WaitEventTimeout(nullptr, ms) != 0;
+}
+
 bool Window::TakeLostPicture() {
     const bool lost = lostPicture_;
     lostPicture_ = false;

@@ -38,6 +38,9 @@ class Window {
 
     // Handles every pending event; pause and resume go to the world. True when there was one.
     bool PollEvents(World* world);
+    // Sleeps until an event is waiting (left for PollEvents) or the seconds have passed; whether
+    // one is waiting.
+    bool WaitForEvent(double seconds);
     // Whether what was presented was lost since the last call (uncovered, resized, shown again,
     // the renderer reset), so that the next frame must be drawn even if it shows the same.
     bool TakeLostPicture();

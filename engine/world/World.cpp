@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -51,16 +52,36 @@ World::~World() {
     // Destructors of destroyed objects may still ask for the world.
     ReleaseDestroyed();
     running_.clear();
+    for (auto& list : hookLists_) list = {};
     current_ = nullptr;
     SetCurrent(nullptr);
 }
 
 void World::Register(Component* component) {
+    static_assert(Component::kFrameHookKinds == std::extent_v<decltype(hookLists_)>,
+                  "a list for each frame hook");
     component->runningSlot_ = static_cast<int32_t>(running_.size());
     running_.push_back(component);
+    for (int kind = 0; kind < Component::kFrameHookKinds; ++kind) {
+        if ((component->baseHooks_ & (1U << kind)) != 0) continue;
+        auto& list = hookLists_[kind].items;
+        component->hookSlots_[kind] = static_cast<int32_t>(list.size());
+        list.push_back(component);
+    }
 }
 
 void World::Unregister(Component* component) {
+    for (int kind = 0; kind < Component::kFrameHookKinds; ++kind) {
+        const auto at = component->hookSlots_[kind];
+        component->hookSlots_[kind] = -1;
+        auto& list = hookLists_[kind];
+        if (at < 0 || static_cast<size_t>(at) >= list.items.size() ||
+            list.items[static_cast<size_t>(at)] != component) {
+            continue;
+        }
+        list.items[static_cast<size_t>(at)] = nullptr;
+        ++list.holes;
+    }
     const auto slot = component->runningSlot_;
     component->runningSlot_ = -1;
     if (slot < 0 || static_cast<size_t>(slot) >= running_.size() ||
@@ -73,7 +94,20 @@ void World::Unregister(Component* component) {
 }
 
 void World::Compact() {
-    if (dispatching_ > 0 || runningHoles_ == 0) return;
+    if (dispatching_ > 0) return;
+    for (int kind = 0; kind < Component::kFrameHookKinds; ++kind) {
+        auto& list = hookLists_[kind];
+        if (list.holes == 0) continue;
+        size_t out = 0;
+        for (Component* c : list.items) {
+            if (c == nullptr) continue;
+            c->hookSlots_[kind] = static_cast<int32_t>(out);
+            list.items[out++] = c;
+        }
+        list.items.resize(out);
+        list.holes = 0;
+    }
+    if (runningHoles_ == 0) return;
     size_t out = 0;
     for (Component* c : running_) {
         if (c == nullptr) continue;
@@ -143,13 +177,23 @@ void World::StartNewComponents() {
     --dispatching_;
 }
 
-void World::RunPhase(void (Component::*hook)()) {
+void World::RunPhase(int kind, void (Component::*hook)()) {
     ++dispatching_;
-    // Components enabled during the phase wait for the next frame.
-    const size_t n = running_.size();
+    auto& list = hookLists_[kind];
+    const unsigned bit = 1U << kind;
+    // Components enabled during the phase wait for the next frame. The list may grow while the
+    // phase runs, so it is read by index.
+    const size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = running_[i];
-        if (c != nullptr && c->started_) c->CallHook(hook);
+        Component* c = list.items[i];
+        if (c == nullptr || !c->started_) continue;
+        c->CallHook(hook);
+        // The class has no such hook: it leaves the list (unless the hook took it out already).
+        if (list.items[i] == c && (c->baseHooks_ & bit) != 0) {
+            list.items[i] = nullptr;
+            c->hookSlots_[kind] = -1;
+            ++list.holes;
+        }
     }
     --dispatching_;
 }
@@ -170,7 +214,7 @@ void World::RunFixedSteps() {
     // dropped so the frame ends.
     int32_t steps = 0;
     while (steps < kMaxFixedStepsPerFrame && Time::NextFixedStep()) {
-        RunPhase(&Component::FixedStep);
+        RunPhase(Component::kFixedStepHook, &Component::FixedStep);
         ++steps;
     }
     if (steps == kMaxFixedStepsPerFrame) Time::DropDueFixedSteps();
@@ -185,13 +229,13 @@ void World::RunFrame(double frameSeconds) {
     Time::BeginFrame(frameSeconds);
     RunHooks(FramePhase::BeforeFrame);
     StartNewComponents();
-    RunPhase(&Component::Frame);
+    RunPhase(Component::kFrameHook, &Component::Frame);
     routines_.ResumeDue();
     RunHooks(FramePhase::AfterRoutines);
     RunFixedSteps();
-    RunPhase(&Component::LateFrame);
+    RunPhase(Component::kLateFrameHook, &Component::LateFrame);
     RunHooks(FramePhase::AfterLate);
-    if (guiPass_) RunPhase(&Component::GuiPass);
+    if (guiPass_) RunPhase(Component::kGuiPassHook, &Component::GuiPass);
     RunHooks(FramePhase::EndOfFrame);
     DestroyPending();
     ReleaseDestroyed();

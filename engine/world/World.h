@@ -3,7 +3,9 @@
 //   Time::BeginFrame, BeforeFrame hooks, Started for new components, Frame, routines,
 //   AfterRoutines hooks, FixedStep for each due fixed step, LateFrame, AfterLate hooks,
 //   GuiPass (when enabled), EndOfFrame hooks, end-of-frame destruction.
-// Within a phase components run in the order they became enabled.
+// Within a phase components run in the order they became enabled. Each of the four per-frame
+// phases walks a list of its own, which a component leaves once its class is seen not to
+// override that hook, so a frame visits only the components that do something in it.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +64,9 @@ class World : public ObjectHost {
     Scene* activeScene() override { return scenes_->active(); }
     std::vector<Scene*> liveScenes() override { return scenes_->live(); }
     size_t enabledComponentCount() const { return running_.size() - runningHoles_; }
+    // The enabled components a frame still calls Frame on: those not yet found to leave it to
+    // the base class.
+    size_t frameHookComponentCount() const { return hookLists_[0].items.size() - hookLists_[0].holes; }
 
     // Frees the memory of objects destroyed so far (else kept until the end of the frame);
     // raw pointers to them die with it.
@@ -83,7 +88,7 @@ class World : public ObjectHost {
 
     void RunHooks(FramePhase phase);
     void StartNewComponents();
-    void RunPhase(void (Component::*hook)());
+    void RunPhase(int kind, void (Component::*hook)());
     void RunFixedSteps();
     void DestroyPending();
     void Compact();
@@ -98,6 +103,13 @@ class World : public ObjectHost {
     // Enabled components in the order they became enabled; null where one left.
     std::vector<Component*> running_;
     size_t runningHoles_ = 0;
+    // The components of running_ that may override each frame hook, in the same order; null
+    // where one left.
+    struct HookList {
+        std::vector<Component*> items;
+        size_t holes = 0;
+    };
+    HookList hookLists_[4];
     std::vector<std::weak_ptr<Object>> pendingDestroy_;
     std::vector<std::shared_ptr<const void>> graveyard_;
     // Stable addresses: a hook may add hooks while it runs.

@@ -722,6 +722,11 @@ TEST_F(PresenterTest, UndrawnTexturesAreReleasedAndMadeAgain) {
     EXPECT_EQ(made, 1);
     EXPECT_NE(textures.Get("leaf"), nullptr);
     EXPECT_EQ(made, 2);
+    // One check of the picture at rest stands for the frames since the last: they age it alike.
+    textures.EndFrame(TextureLibrary::kUnusedFrames / 2);
+    EXPECT_EQ(textures.size(), 2u);
+    textures.EndFrame(TextureLibrary::kUnusedFrames);
+    EXPECT_EQ(textures.size(), 1u);
 }
 
 TEST(FontLibraryTest, MissingFontIsAClearError) {

@@ -197,6 +197,67 @@ TEST_F(WorldTest, AnEntryKeptAcrossScenesBootsThroughItsRoutine) {
               (Strings{"Paused", "Quitting", "Destroyed"}));
 }
 
+// Components that each override one frame hook, or none, and note every call in the journal.
+class FrameOnly : public engine::Component {
+    ENGINE_TYPE(FrameOnly, engine::Component)
+
+  protected:
+    void Frame() override { Probe::Journal().push_back(name() + ":Frame"); }
+};
+ENGINE_TYPE_DEFINE(FrameOnly, "Test.FrameOnly")
+
+class LateOnly : public engine::Component {
+    ENGINE_TYPE(LateOnly, engine::Component)
+
+  protected:
+    void LateFrame() override { Probe::Journal().push_back(name() + ":LateFrame"); }
+};
+ENGINE_TYPE_DEFINE(LateOnly, "Test.LateOnly")
+
+// Inherits its Frame from FrameOnly: it must keep being called.
+class FrameByInheritance : public FrameOnly {
+    ENGINE_TYPE(FrameByInheritance, FrameOnly)
+};
+ENGINE_TYPE_DEFINE(FrameByInheritance, "Test.FrameByInheritance")
+
+class NoHooks : public engine::Component {
+    ENGINE_TYPE(NoHooks, engine::Component)
+};
+ENGINE_TYPE_DEFINE(NoHooks, "Test.NoHooks")
+
+TEST_F(WorldTest, EachFrameHookRunsOnlyItsOwnComponentsInTheOrderTheyWereEnabled) {
+    world().setGuiPassEnabled(true);
+    const size_t before = world().frameHookComponentCount();
+    SceneObject::Create("a")->AddComponent<Probe>();
+    SceneObject::Create("b")->AddComponent<FrameOnly>();
+    SceneObject::Create("c")->AddComponent<LateOnly>();
+    SceneObject::Create("d")->AddComponent<FrameByInheritance>();
+    for (int i = 0; i < 50; ++i) SceneObject::Create("idle")->AddComponent<NoHooks>();
+    SceneObject* e = SceneObject::Create("e");
+    e->AddComponent<Probe>();
+    RunFrames(1);
+    Probe::Journal().clear();
+    RunFrames(1);
+    EXPECT_EQ(Probe::Entries("Frame"), (Strings{"a:Frame", "b:Frame", "d:Frame", "e:Frame", "a:LateFrame",
+                                                "c:LateFrame", "e:LateFrame"}));
+    EXPECT_EQ(world().frameHookComponentCount() - before, 4u) << "the components without Frame left its list";
+
+    // Enabled again, a component runs after those enabled before it, as before the lists were split;
+    // one without the hook does not come back to its list.
+    auto* b = SceneObject::Find("b")->GetComponent<FrameOnly>();
+    b->setEnabled(false);
+    b->setEnabled(true);
+    engine::Object::DestroyImmediate(e);
+    auto* c = SceneObject::Find("c")->GetComponent<LateOnly>();
+    c->setEnabled(false);
+    c->setEnabled(true);
+    Probe::Journal().clear();
+    RunFrames(1);
+    EXPECT_EQ(Probe::Entries("Frame"),
+              (Strings{"a:Frame", "d:Frame", "b:Frame", "a:LateFrame", "c:LateFrame"}));
+    EXPECT_EQ(world().frameHookComponentCount() - before, 3u);
+}
+
 Routine Forever(int& alive) {
     ++alive;
     struct Down {
