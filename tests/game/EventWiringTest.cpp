@@ -19,29 +19,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Raised today, heard by nothing yet: each names the feature that will hear it.
+// Raised with no listener outside the tests, each for the reason given: public surfaces the game
+// offers and does not use itself, and one the play answers by a direct call.
 const std::map<std::string, std::string> kWaiting = {
-    // The ad SDK's callbacks: the video and interstitial screens will listen.
-    {"OnCloseVideoADCallBack", "the ad SDK's callbacks: the rewarded video screen"},
-    {"OnGetTaskRewardsCallBack", "the ad SDK's callbacks: the task rewards screen"},
-    {"OnLoadSucceedInterstitialADCallBack", "the ad SDK's callbacks: the interstitial screen"},
-    {"OnLoadSucceedVideoADCallBack", "the ad SDK's callbacks: the rewarded video screen"},
-    {"OnRewardVideoADCallBack", "the ad SDK's callbacks: the rewarded video screen"},
-    {"OnCurrentCountDownSpecialSaleList", "the special sale's count-down on the home icon"},
-    // Loading notices: the loading screens' progress and the scenes around them.
-    {"onAsyncSceneObjectUpdate", "loading notices: the farm's scene objects loaded in the background"},
-    {"onEnterLoading", "loading notices: the loading screen"},
-    {"onExitLoading", "loading notices: the loading screen"},
-    {"onLoadingProgress", "loading notices: the loading screen's bar"},
-    // A general listener's pointer events that no widget uses yet.
+    // The ad bridge's callbacks, raised after it has run its own handling; nothing in the game
+    // listens (the screens hear the ad module's own results).
+    {"OnCloseVideoADCallBack", "the ad bridge's public callbacks: nothing in the game listens"},
+    {"OnGetTaskRewardsCallBack", "the ad bridge's public callbacks: nothing in the game listens"},
+    {"OnLoadSucceedInterstitialADCallBack", "the ad bridge's public callbacks: nothing in the game listens"},
+    {"OnLoadSucceedVideoADCallBack", "the ad bridge's public callbacks: nothing in the game listens"},
+    {"OnRewardVideoADCallBack", "the ad bridge's public callbacks: nothing in the game listens"},
+    {"OnCurrentCountDownSpecialSaleList", "the archive's special-offer setter: nothing listens"},
+    // Loading notices, raised for whoever wants them; the loading screens read the module.
+    {"onAsyncSceneObjectUpdate", "loading notices: a background-loaded scene object changed"},
+    {"onEnterLoading", "loading notices: nothing in the game subscribes"},
+    {"onExitLoading", "loading notices: nothing in the game subscribes"},
+    {"onLoadingProgress", "loading notices: nothing in the game subscribes"},
+    // A general listener's pointer events that no widget uses.
     {"onEnter", "a general listener's other pointer events"},
     {"onExit", "a general listener's other pointer events"},
     {"onSelect", "a general listener's other pointer events"},
     {"onUpdateSelect", "a general listener's other pointer events"},
-    // The tutorial guide.
-    {"onHomePanelItemMoveOver", "the tutorial guide: the home screen's items moved in"},
-    // Raised by the play for screens that do not listen yet.
-    {"onUndo", "in-level wiring"},
+    // The home screen's slide-in and slide-out ends: nothing subscribes.
+    {"onHomePanelItemMoveOver", "the home screen's items moved in or out: nothing subscribes"},
+    // An increase card's step back on undo runs from the undo's own record of the move
+    // (StepBackIncrease), which a listener on every card would repeat.
+    {"onUndo", "the play's undo: increase cards step back by a direct call"},
 };
 
 struct SourceFile {
