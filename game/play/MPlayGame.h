@@ -318,17 +318,7 @@ class MPlayGame : public VLogic {
     }
     // The kinds a desk card of which matches any hand.
     static constexpr bool MatchesAnyValue(EPokerType type) {
-        switch (type) {
-            case EPokerType::Key:
-            case EPokerType::Wild:
-            case EPokerType::GetItems:
-            case EPokerType::GetPokers:
-            case EPokerType::GetSales:
-            case EPokerType::GetPiggyCoin:
-                return true;
-            default:
-                return false;
-        }
+        return type == EPokerType::Key || type == EPokerType::Wild || IsRewardCard(type);
     }
     std::vector<MUIPoker*> GetCurrentDespelAblePokers() const;
     bool CheckHandPokerDespelAble() const;

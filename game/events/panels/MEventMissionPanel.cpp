@@ -72,7 +72,7 @@ std::string MEventMissionPanel::Two(int32_t n) {
 }
 
 void MEventMissionPanel::SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
-    if (label) label->setText(text);
+    PanelTools::SetText(label, text);
 }
 
 void MEventMissionPanel::Rebuild(engine::RectTransform* rect) {

@@ -17,6 +17,7 @@
 #include "game/levels/LevelPreload.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -249,7 +250,7 @@ class MEventMissionPanel : public MPanel, public LevelPreload {
     static std::string Two(int32_t n);
     template <class T>
     static void Show(const engine::Handle<T>& widget, bool shown) {
-        if (widget && widget->sceneObject()) widget->sceneObject()->SetActive(shown);
+        PanelTools::Show(widget, shown);
     }
     static void SetText(const engine::Handle<engine::Text>& label, const std::string& text);
     static void Rebuild(engine::RectTransform* rect);

@@ -23,7 +23,7 @@ class LevelPanelTools {
         PanelTools::Show(widget, on);
     }
     static void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
-        if (label) label->setText(text);
+        PanelTools::SetText(label, text);
     }
     // The text of a Text-table row into the label.
     static void SetLanguageText(const engine::Handle<engine::Text>& label, int32_t key);

@@ -10,6 +10,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -23,12 +24,12 @@ class SaleUi {
 
     template <class T>
     static void Show(const engine::Handle<T>& widget, bool shown) {
-        if (widget && widget->sceneObject()) widget->sceneObject()->SetActive(shown);
+        PanelTools::Show(widget, shown);
     }
     // Hides and shows the animator's object, so its states and their motion start again.
     static void Restart(const engine::Handle<engine::Animator>& animator);
     static void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
-        if (label) label->setText(text);
+        PanelTools::SetText(label, text);
     }
     // The asset path of the sale sheet, which every sale and piggy template draws from.
     static std::string SaleAtlasPath(const std::string& sheet = "sale");

@@ -27,6 +27,19 @@ enum class EPokerType : uint8_t {
     Increase = 12,
 };
 
+// The reward cards: items, cards, a sale or piggy-bank coins.
+constexpr bool IsRewardCard(EPokerType type) {
+    switch (type) {
+        case EPokerType::GetItems:
+        case EPokerType::GetPokers:
+        case EPokerType::GetSales:
+        case EPokerType::GetPiggyCoin:
+            return true;
+        default:
+            return false;
+    }
+}
+
 class LayoutRowData : public VRowData {
     ENGINE_TYPE(LayoutRowData, VRowData)
 

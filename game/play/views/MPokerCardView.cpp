@@ -50,22 +50,9 @@ engine::Vector3 Uniform(float s) {
     return engine::Vector3(s, s, s);
 }
 
-// The reward cards: items, cards, a sale or piggy-bank coins.
-bool IsReward(EPokerType type) {
-    switch (type) {
-        case EPokerType::GetItems:
-        case EPokerType::GetPokers:
-        case EPokerType::GetSales:
-        case EPokerType::GetPiggyCoin:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Kinds that start face up whatever they are dealt as: the key and the reward cards.
 bool AlwaysFront(EPokerType type) {
-    return type == EPokerType::Key || IsReward(type);
+    return type == EPokerType::Key || IsRewardCard(type);
 }
 
 constexpr const char* kMonthlyEventIcon = "2300";
@@ -134,7 +121,7 @@ const char* MPokerCardView::KindTemplate(EPokerType type) {
         case EPokerType::Increase:
             return MIncreasePlayAbleCtrl::component_name;
         default:
-            return IsReward(type) ? MSpecialPokerView::component_name : nullptr;
+            return IsRewardCard(type) ? MSpecialPokerView::component_name : nullptr;
     }
 }
 
@@ -146,7 +133,7 @@ void MPokerCardView::AttachKind() {
     engine::SceneObject* parent = sceneobject();
     if (_pokerType == EPokerType::Grass && _view->front_image) {
         parent = _view->front_image->sceneObject();
-    } else if (!IsReward(_pokerType) && _view->front2back_ctrl_mplayablectrl) {
+    } else if (!IsRewardCard(_pokerType) && _view->front2back_ctrl_mplayablectrl) {
         parent = _view->front2back_ctrl_mplayablectrl->sceneObject();
     }
     _kind = std::make_shared<MPoolUIComponent>(name, parent);
@@ -166,7 +153,7 @@ void MPokerCardView::AttachKind() {
         rect->setLocalRotation(engine::Quaternion::identity());
         rect->setLocalScale(engine::Vector3::one());
     }
-    if (IsReward(_pokerType)) {
+    if (IsRewardCard(_pokerType)) {
         // Its layout row is known once the card is built: the picture is filled at its deal. The
         // picture lies on the card itself, over the flip, so a sun's lock goes over the picture or
         // a locked reward card would show no lock; the click target stays on top of both.
@@ -392,7 +379,7 @@ engine::SequencePtr MPokerCardView::DoScaleAnimation(const engine::Vector3& endV
 void MPokerCardView::Deal(const engine::Vector3& localPos, float eulerZ, float delay, float duration) {
     engine::Transform* t = transform();
     if (t == nullptr) return;
-    if (_kind && IsReward(_pokerType) && !_rewardFilled) FillReward();
+    if (_kind && IsRewardCard(_pokerType) && !_rewardFilled) FillReward();
     engine::Tweens::Kill(t);
     const auto* desk = dynamic_cast<const MUIDeskPoker*>(_card);
     const int32_t deskOrder =

@@ -23,7 +23,7 @@ void MDialogTools::SetLabel(const engine::Handle<engine::Text>& label, int32_t k
 }
 
 void MDialogTools::SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
-    if (label) label->setText(text);
+    PanelTools::SetText(label, text);
 }
 
 bool MDialogTools::InLoading() {

@@ -9,6 +9,7 @@
 #include "engine/object/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {
 
@@ -21,7 +22,7 @@ class MDialogTools {
     static void SetText(const engine::Handle<engine::Text>& label, const std::string& text);
     template <class T>
     static void Show(const engine::Handle<T>& widget, bool shown) {
-        if (widget) widget->sceneObject()->SetActive(shown);
+        PanelTools::Show(widget, shown);
     }
     template <class T, class Owner>
     static void OnClick(const engine::Handle<engine::Button>& button, Owner* owner, void (T::*method)()) {

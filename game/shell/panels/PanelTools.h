@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
 #include "engine/object/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "game/shell/MArchiveModule.h"
@@ -25,6 +27,10 @@ inline void Show(const engine::Component* widget, bool on) {
 template <class W>
 void Show(const engine::Handle<W>& widget, bool on) {
     if (widget) Show(widget.get(), on);
+}
+
+inline void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
+    if (label) label->setText(text);
 }
 
 // Without the audio module (a headless test) the sound is skipped: nothing else depends on it.
