@@ -121,6 +121,39 @@ TEST_F(MGamingPanelTest, TheBoosterPicturesFollowTheLadder) {
     EXPECT_EQ(three->sprite()->name, "img_3_pokers");
 }
 
+TEST_F(MGamingPanelTest, APlayHintPulsesItsButtonUntilThePlayTakesItBack) {
+    const auto game = MPlayGame::current();
+    ASSERT_NE(game, nullptr);
+    GamingView* view = panel->gamingView();
+    const struct {
+        EGuideButton hint;
+        engine::Button* button;
+    } cases[] = {
+        {EGuideButton::Wild, view->wild_button.get()},
+        {EGuideButton::Undo, view->undo_button.get()},
+        {EGuideButton::FivePoker, view->add_five_button.get()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.button, nullptr);
+        engine::Transform* t = c.button->transform();
+        // Raised by the play as its hints do; the screen hears it through its subscription.
+        game->onGuideButton.Invoke(c.hint, true);
+        EXPECT_TRUE(panel->guiding(c.hint));
+        float largest = 1.0f;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames(1);
+            largest = std::max(largest, t->localScale().x);
+        }
+        EXPECT_GT(largest, 1.08f) << "the button grows toward its hint scale";
+        EXPECT_TRUE(panel->guiding(c.hint)) << "the pulse loops";
+
+        game->onGuideButton.Invoke(c.hint, false);
+        EXPECT_FALSE(panel->guiding(c.hint));
+        RunFrames(30);
+        EXPECT_FLOAT_EQ(t->localScale().x, 1.0f) << "back at its own size and still";
+    }
+}
+
 TEST_F(MGamingPanelTest, OpeningOverTheHomeScreensPopUpsClosesThem) {
     ASSERT_TRUE(OpenAndWait(MSevenDayLoginPanel::StaticType(), true));
     ASSERT_TRUE(OpenAndWait(MProductUnlockedPanel::StaticType(), true));
