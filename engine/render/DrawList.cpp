@@ -84,6 +84,20 @@ void Mix(uint64_t& hash, const T& value) {
     Mix(hash, &value, sizeof(value));
 }
 
+// The same idea eight bytes a step, for the long vertex and index arrays (the ground's hundreds
+// of vertices every frame); equal lists are confirmed byte for byte anyway.
+void MixWords(uint64_t& hash, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 1099511628211ULL;
+        hash ^= hash >> 29;
+    }
+    Mix(hash, bytes + i, size - i);
+}
+
 uint64_t SerialOf(SDL_Texture* texture) {
     return texture != nullptr ? reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
 }
@@ -111,7 +125,9 @@ bool SoftwareRectangle(const SDL_Vertex* v, const int prev[3], const int k[3]) {
     } else {
         b = p1.x >= p2.x && p1.y >= p2.y ? k[1] : k[2];
     }
-    const auto other = [a, b](const int t[3]) { return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2]; };
+    const auto other = [a, b](const int t[3]) {
+        return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2];
+    };
     const int c = other(k), c2 = other(prev);
     const SDL_FPoint &pa = v[a].position, &pb = v[b].position;
     const auto corner = [&](int i) {
@@ -216,8 +232,8 @@ void DrawList::Finish(Command& command) {
     Mix(hash, command.dst);
     Mix(hash, command.dstF);
     if (command.kind == Kind::Triangles) {
-        Mix(hash, vertices_.data() + command.firstVertex, command.vertexCount * sizeof(SDL_Vertex));
-        Mix(hash, indices_.data() + command.firstIndex, command.indexCount * sizeof(int));
+        MixWords(hash, vertices_.data() + command.firstVertex, command.vertexCount * sizeof(SDL_Vertex));
+        MixWords(hash, indices_.data() + command.firstIndex, command.indexCount * sizeof(int));
     }
     command.hash = hash;
 }
@@ -336,7 +352,8 @@ void DrawList::DrawPieces(SDL_Renderer* renderer, const Command& command, const 
             count += pieces[i].indexCount;
         }
         SDL_RenderGeometry(renderer, command.texture, vertices_.data() + command.firstVertex,
-                           static_cast<int>(command.vertexCount), indices_.data() + first, static_cast<int>(count));
+                           static_cast<int>(command.vertexCount), indices_.data() + first,
+                           static_cast<int>(count));
     }
 }
 

@@ -502,9 +502,14 @@ void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera) {
     for (int i = 0; i < 4; ++i) key.world[i] = quad.world[i];
     key.eye = eye->position();
     key.turn = eye->rotation();
-    key.lens = {camera.orthographic() ? 1.0f : 0.0f, camera.orthographicSize(), camera.fieldOfView(),
-                camera.nearClipPlane(), width, height};
-    key.viewport = {viewport_.x, viewport_.y, viewport_.width, viewport_.height, viewport_.scale, viewport_.screenHeight};
+    key.lens = {camera.orthographic() ? 1.0f : 0.0f,
+                camera.orthographicSize(),
+                camera.fieldOfView(),
+                camera.nearClipPlane(),
+                width,
+                height};
+    key.viewport = {viewport_.x,      viewport_.y,     viewport_.width,
+                    viewport_.height, viewport_.scale, viewport_.screenHeight};
     key.uv = {u0, u1, v0, v1};
     key.color = color;
     key.cells = cells;

@@ -54,10 +54,12 @@ void Record(DrawList& list, const Scene& scene, SDL_Texture* texture) {
     for (int j = 0; j <= kCells; ++j) {
         for (int i = 0; i <= kCells; ++i) {
             const bool inner = i > kCells / 2 && i < kCells && j > 0 && j < kCells;
-            const float x = 4.0f + 25.0f * static_cast<float>(i) + (inner ? scene.bend * static_cast<float>(j) : 0);
+            const float x =
+                4.0f + 25.0f * static_cast<float>(i) + (inner ? scene.bend * static_cast<float>(j) : 0);
             const float y = 4.0f + 25.0f * static_cast<float>(j) + (inner ? scene.bend : 0);
-            grid.push_back(SDL_Vertex{SDL_FPoint{x, y}, SDL_Color{255, 255, 255, 255},
-                                      SDL_FPoint{static_cast<float>(i) / kCells, static_cast<float>(j) / kCells}});
+            grid.push_back(
+                SDL_Vertex{SDL_FPoint{x, y}, SDL_Color{255, 255, 255, 255},
+                           SDL_FPoint{static_cast<float>(i) / kCells, static_cast<float>(j) / kCells}});
         }
     }
     std::vector<int> cells;
@@ -67,7 +69,8 @@ void Record(DrawList& list, const Scene& scene, SDL_Texture* texture) {
             cells.insert(cells.end(), {a, b, c, a, c, d});
         }
     }
-    list.Triangles(texture, grid.data(), static_cast<int>(grid.size()), cells.data(), static_cast<int>(cells.size()));
+    list.Triangles(texture, grid.data(), static_cast<int>(grid.size()), cells.data(),
+                   static_cast<int>(cells.size()));
     // The bird: a slanted quad of two triangles.
     const float x = scene.birdX, y = scene.birdY;
     const SDL_Vertex bird[4] = {{{x, y}, scene.birdColor, {0, 0}},
@@ -77,7 +80,8 @@ void Record(DrawList& list, const Scene& scene, SDL_Texture* texture) {
     const int quad[6] = {0, 1, 2, 0, 2, 3};
     list.Triangles(texture, bird, 4, quad, 6);
     // A label, scaled from part of the texture.
-    list.CopyRect(texture, SDL_Rect{2, 2, 6, 3}, SDL_Rect{scene.labelX, 120, 36, 14}, SDL_Color{250, 240, 60, 255});
+    list.CopyRect(texture, SDL_Rect{2, 2, 6, 3}, SDL_Rect{scene.labelX, 120, 36, 14},
+                  SDL_Color{250, 240, 60, 255});
 }
 
 std::vector<uint32_t> Pixels(const OffscreenTarget& target) {
