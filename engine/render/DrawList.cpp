@@ -187,7 +187,7 @@ DrawList::Command& DrawList::Add(Kind kind, SDL_Texture* texture, SDL_Color colo
     return command;
 }
 
-void DrawList::Finish(Command& command) {
+void DrawList::Finish(Command& command, TriangleMemo* memo) {
     const SDL_Rect output{0, 0, outputWidth_, outputHeight_};
     SDL_Rect bounds{};
     command.scaled = false;
@@ -212,7 +212,7 @@ void DrawList::Finish(Command& command) {
         }
         case Kind::Triangles:
             // The pieces' bounds, met with the clip already.
-            AddPieces(command);
+            AddPieces(command, memo);
             for (uint32_t i = 0; i < command.pieceCount; ++i) {
                 const Piece& piece = pieces_[command.firstPiece + i];
                 if (Empty(piece.bounds)) continue;
@@ -232,15 +232,36 @@ void DrawList::Finish(Command& command) {
     Mix(hash, command.dst);
     Mix(hash, command.dstF);
     if (command.kind == Kind::Triangles) {
-        MixWords(hash, vertices_.data() + command.firstVertex, command.vertexCount * sizeof(SDL_Vertex));
-        MixWords(hash, indices_.data() + command.firstIndex, command.indexCount * sizeof(int));
+        if (memo != nullptr && memo->hash != 0) {
+            Mix(hash, memo->hash);
+        } else {
+            uint64_t arrays = 14695981039346656037ULL;
+            MixWords(arrays, vertices_.data() + command.firstVertex,
+                     command.vertexCount * sizeof(SDL_Vertex));
+            MixWords(arrays, indices_.data() + command.firstIndex, command.indexCount * sizeof(int));
+            if (memo != nullptr) memo->hash = arrays;
+            Mix(hash, arrays);
+        }
     }
     command.hash = hash;
 }
 
-void DrawList::AddPieces(Command& command) {
+void DrawList::AddPieces(Command& command, TriangleMemo* memo) {
     const SDL_Rect output{0, 0, outputWidth_, outputHeight_};
     command.firstPiece = static_cast<uint32_t>(pieces_.size());
+    if (memo != nullptr && memo->filled) {
+        for (size_t i = 0; i < memo->pieceStarts.size(); ++i) {
+            pieces_.push_back(Piece{command.firstIndex + memo->pieceStarts[i], memo->pieceCounts[i],
+                                    Meet(Meet(memo->pieceBounds[i], command.clip), output)});
+        }
+        command.pieceCount = static_cast<uint32_t>(pieces_.size()) - command.firstPiece;
+        return;
+    }
+    if (memo != nullptr) {
+        memo->pieceStarts.clear();
+        memo->pieceCounts.clear();
+        memo->pieceBounds.clear();
+    }
     const SDL_Vertex* v = vertices_.data() + command.firstVertex;
     const int* index = indices_.data() + command.firstIndex;
     const auto add = [&](uint32_t at, uint32_t count) {
@@ -249,8 +270,13 @@ void DrawList::AddPieces(Command& command) {
             const SDL_FPoint& p = v[index[i]].position;
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
-        pieces_.push_back(Piece{command.firstIndex + at, count,
-                                Meet(Meet(PointBounds(x0, y0, x1, y1), command.clip), output)});
+        const SDL_Rect bounds = PointBounds(x0, y0, x1, y1);
+        pieces_.push_back(Piece{command.firstIndex + at, count, Meet(Meet(bounds, command.clip), output)});
+        if (memo != nullptr) {
+            memo->pieceStarts.push_back(at);
+            memo->pieceCounts.push_back(count);
+            memo->pieceBounds.push_back(bounds);
+        }
     };
     if (command.indexCount % 3 != 0) {
         // The renderer refuses such a list whole; one piece keeps it so.
@@ -276,6 +302,7 @@ void DrawList::AddPieces(Command& command) {
         }
         if (prev[0] != -1) add(prevAt, 3);
     }
+    if (memo != nullptr) memo->filled = true;
     command.pieceCount = static_cast<uint32_t>(pieces_.size()) - command.firstPiece;
 }
 
@@ -299,7 +326,7 @@ void DrawList::CopyWhole(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color c
 }
 
 void DrawList::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
-                         const int* indices, int indexCount) {
+                         const int* indices, int indexCount, TriangleMemo* memo) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     Command& command = Add(Kind::Triangles, texture, SDL_Color{255, 255, 255, 255});
     command.firstVertex = static_cast<uint32_t>(vertices_.size());
@@ -308,7 +335,7 @@ void DrawList::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int v
     command.indexCount = static_cast<uint32_t>(indexCount);
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
-    Finish(command);
+    Finish(command, memo);
 }
 
 void DrawList::DrawOne(SDL_Renderer* renderer, const Command& command) const {

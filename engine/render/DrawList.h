@@ -27,9 +27,24 @@ class DrawList {
     void CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color color);
     // The whole texture into dst, at sub-pixel positions, tinted.
     void CopyWhole(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color color);
+    // What a triangles command's vertices and indices alone give (its pieces and their hash),
+    // kept by a caller that draws the same vertices frame after frame. Cleared, it is filled by
+    // the next Triangles given it; the caller clears it when the vertices or indices change.
+    struct TriangleMemo {
+        bool filled = false;
+        uint64_t hash = 0;
+        // Relative to the command's first index; bounds not yet met with a clip.
+        std::vector<uint32_t> pieceStarts;
+        std::vector<uint32_t> pieceCounts;
+        std::vector<SDL_Rect> pieceBounds;
+        void Clear() {
+            filled = false;
+            hash = 0;
+        }
+    };
     // Triangles; indices count from the first of these vertices.
     void Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                   int indexCount);
+                   int indexCount, TriangleMemo* memo = nullptr);
 
     size_t commandCount() const { return commands_.size(); }
     int outputWidth() const { return outputWidth_; }
@@ -99,9 +114,9 @@ class DrawList {
     };
 
     Command& Add(Kind kind, SDL_Texture* texture, SDL_Color color);
-    void AddPieces(Command& command);
+    void AddPieces(Command& command, TriangleMemo* memo);
     // Bounds and hash, once the command's fields are set.
-    void Finish(Command& command);
+    void Finish(Command& command, TriangleMemo* memo = nullptr);
     bool SameDrawing(const Command& mine, const DrawList& other, const Command& theirs) const;
     bool HasUntagged() const;
     void DrawOne(SDL_Renderer* renderer, const Command& command) const;

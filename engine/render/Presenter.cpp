@@ -517,14 +517,13 @@ void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera) {
     grid.lastFrame = frame_;
     if (grid.vertices.empty() || std::memcmp(&grid.key, &key, sizeof(GridKey)) != 0) {
         grid.key = key;
+        grid.memo.Clear();
         ProjectGrid(quad, camera, cells, u0, u1, v0, v1, color, grid);
     }
-    indices_.assign(grid.indices.begin(), grid.indices.end());
-    vertices_.assign(grid.vertices.begin(), grid.vertices.end());
-    if (indices_.empty()) return;
-    recorded_.Triangles(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                        static_cast<int>(indices_.size()));
-    stats_.triangles += static_cast<int32_t>(indices_.size() / 3);
+    if (grid.indices.empty()) return;
+    recorded_.Triangles(texture, grid.vertices.data(), static_cast<int>(grid.vertices.size()),
+                        grid.indices.data(), static_cast<int>(grid.indices.size()), &grid.memo);
+    stats_.triangles += static_cast<int32_t>(grid.indices.size() / 3);
 }
 
 void Presenter::ProjectGrid(const WorldQuad& quad, const Camera& camera, int cells, float u0, float u1,

@@ -134,6 +134,7 @@ class Presenter {
         GridKey key;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
+        DrawList::TriangleMemo memo;
         uint64_t lastFrame = 0;
     };
 
