@@ -197,6 +197,8 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
         std::cerr << "zuvu: " << error << "\n";
         return 1;
     }
+    // Birds and labels over the farm redraw from a kept picture of what lies below them.
+    presenter.KeepPictureBelowChanges(window.softwarePixelFormat());
     // The sound device; without one the game plays on silently.
     auto mixer = std::make_shared<engine::MixerAudioBackend>();
     if (mixer->Open(error)) {

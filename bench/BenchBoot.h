@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Fields.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/world/World.h"
@@ -50,9 +51,10 @@ inline std::filesystem::path PrepareGameData(const std::string& name) {
     return data;
 }
 
-// Starts the game in world and brings a returning player (next level 5) to the home screen over
-// the farm, past the first loading screen, with two seconds to settle. Empty, or what did not come.
-inline std::string BootToHome(engine::World& world) {
+// Starts the game in world and brings a returning player (next level 5, and the archive members
+// given) to the home screen over the farm, past the first loading screen, with two seconds to
+// settle. Empty, or what did not come.
+inline std::string BootToHome(engine::World& world, const engine::Json& members = engine::Json::object()) {
     using Lurix::V;
     Lurix::StartGame();
     if (!RunUntil(
@@ -60,6 +62,7 @@ inline std::string BootToHome(engine::World& world) {
         return "no archive";
     }
     V::ArchiveModule<Lurix::MArchiveModule>()->setNextLevel(5);
+    if (!members.empty()) V::ArchiveModule<Lurix::MArchiveModule>()->ReadMembers(members);
     const bool home = RunUntil(
         world,
         [] {

@@ -84,22 +84,68 @@ void Mix(uint64_t& hash, const T& value) {
     Mix(hash, &value, sizeof(value));
 }
 
+// The same idea eight bytes a step, for the long vertex and index arrays (the ground's hundreds
+// of vertices every frame); equal lists are confirmed byte for byte anyway.
+void MixWords(uint64_t& hash, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 1099511628211ULL;
+        hash ^= hash >> 29;
+    }
+    Mix(hash, bytes + i, size - i);
+}
+
 uint64_t SerialOf(SDL_Texture* texture) {
     return texture != nullptr ? reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
 }
 
-// Vertices that all sit on two columns and two rows.
-bool UprightRectangle(const SDL_Vertex* vertices, uint32_t count) {
-    if (count < 3) return false;
-    float xs[2] = {vertices[0].position.x, vertices[0].position.x};
-    float ys[2] = {vertices[0].position.y, vertices[0].position.y};
-    for (uint32_t i = 1; i < count; ++i) {
-        const SDL_FPoint& p = vertices[i].position;
-        if (p.x != xs[0] && xs[0] == xs[1]) xs[1] = p.x;
-        if (p.y != ys[0] && ys[0] == ys[1]) ys[1] = p.y;
-        if ((p.x != xs[0] && p.x != xs[1]) || (p.y != ys[0] && p.y != ys[1])) return false;
+// Whether triangle k and the triangle before it, prev, make what the software renderer copies as
+// one upright picture instead of filling two triangles: SDL 2's software geometry takes two
+// triangles in a row for a rectangle when they share exactly two corners, the other two corners
+// sit exactly on the columns and rows of the outer two, and all four have one colour.
+bool SoftwareRectangle(const SDL_Vertex* v, const int prev[3], const int k[3]) {
+    int shared = 0;
+    for (int j = 0; j < 3; ++j) {
+        if (prev[j] == k[0] || prev[j] == k[1] || prev[j] == k[2]) ++shared;
     }
-    return true;
+    if (shared != 2) return false;
+    const SDL_FPoint &p0 = v[k[0]].position, &p1 = v[k[1]].position, &p2 = v[k[2]].position;
+    // The top-left and bottom-right corners as the renderer picks them from the second triangle.
+    int a = 0, b = 0;
+    if (p0.x <= p1.x && p0.y <= p1.y) {
+        a = p0.x <= p2.x && p0.y <= p2.y ? k[0] : k[2];
+    } else {
+        a = p1.x <= p2.x && p1.y <= p2.y ? k[1] : k[2];
+    }
+    if (p0.x >= p1.x && p0.y >= p1.y) {
+        b = p0.x >= p2.x && p0.y >= p2.y ? k[0] : k[2];
+    } else {
+        b = p1.x >= p2.x && p1.y >= p2.y ? k[1] : k[2];
+    }
+    const auto other = [a, b](const int t[3]) {
+        return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2];
+    };
+    const int c = other(k), c2 = other(prev);
+    const SDL_FPoint &pa = v[a].position, &pb = v[b].position;
+    const auto corner = [&](int i) {
+        const SDL_FPoint& p = v[i].position;
+        return (pa.x == p.x && pb.y == p.y) || (pa.y == p.y && pb.x == p.x);
+    };
+    if (!corner(c) || !corner(c2)) return false;
+    return std::memcmp(&v[a].color, &v[b].color, sizeof(SDL_Color)) == 0 &&
+           std::memcmp(&v[a].color, &v[c].color, sizeof(SDL_Color)) == 0 &&
+           std::memcmp(&v[a].color, &v[c2].color, sizeof(SDL_Color)) == 0;
+}
+
+// The output pixels points may touch: a pixel more on every side than their span.
+SDL_Rect PointBounds(float x0, float y0, float x1, float y1) {
+    // Far-off vertices are clipped anyway; keep the numbers in range.
+    const auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    const int left = pixel(std::floor(x0)) - 1, top = pixel(std::floor(y0)) - 1;
+    return SDL_Rect{left, top, pixel(std::ceil(x1)) + 1 - left, pixel(std::ceil(y1)) + 1 - top};
 }
 
 // Past this many regions, or this share of the output, one redraw of the whole is cheaper.
@@ -128,6 +174,7 @@ void DrawList::Reset(int outputWidth, int outputHeight, uint64_t textureGenerati
     commands_.clear();
     vertices_.clear();
     indices_.clear();
+    pieces_.clear();
 }
 
 DrawList::Command& DrawList::Add(Kind kind, SDL_Texture* texture, SDL_Color color) {
@@ -140,7 +187,7 @@ DrawList::Command& DrawList::Add(Kind kind, SDL_Texture* texture, SDL_Color colo
     return command;
 }
 
-void DrawList::Finish(Command& command) {
+void DrawList::Finish(Command& command, TriangleMemo* memo) {
     const SDL_Rect output{0, 0, outputWidth_, outputHeight_};
     SDL_Rect bounds{};
     command.scaled = false;
@@ -163,22 +210,15 @@ void DrawList::Finish(Command& command) {
             command.scaled = static_cast<int>(d.w) != w || static_cast<int>(d.h) != h;
             break;
         }
-        case Kind::Triangles: {
-            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-            for (uint32_t i = 0; i < command.vertexCount; ++i) {
-                const SDL_FPoint& p = vertices_[command.firstVertex + i].position;
-                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
-                y1 = std::max(y1, p.y);
+        case Kind::Triangles:
+            // The pieces' bounds, met with the clip already.
+            AddPieces(command, memo);
+            for (uint32_t i = 0; i < command.pieceCount; ++i) {
+                const Piece& piece = pieces_[command.firstPiece + i];
+                if (Empty(piece.bounds)) continue;
+                bounds = Empty(bounds) ? piece.bounds : Join(bounds, piece.bounds);
             }
-            // Far-off vertices are clipped anyway; keep the numbers in range.
-            const auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
-            const int left = pixel(std::floor(x0)) - 1, top = pixel(std::floor(y0)) - 1;
-            bounds = SDL_Rect{left, top, pixel(std::ceil(x1)) + 1 - left, pixel(std::ceil(y1)) + 1 - top};
-            // The software renderer fills a slanted triangle pixel by pixel from its corners, the
-            // same inside any clip; two triangles making an upright rectangle it copies scaled.
-            command.scaled = UprightRectangle(vertices_.data() + command.firstVertex, command.vertexCount);
             break;
-        }
     }
     command.bounds = Meet(Meet(bounds, command.clip), output);
 
@@ -192,10 +232,78 @@ void DrawList::Finish(Command& command) {
     Mix(hash, command.dst);
     Mix(hash, command.dstF);
     if (command.kind == Kind::Triangles) {
-        Mix(hash, vertices_.data() + command.firstVertex, command.vertexCount * sizeof(SDL_Vertex));
-        Mix(hash, indices_.data() + command.firstIndex, command.indexCount * sizeof(int));
+        if (memo != nullptr && memo->hash != 0) {
+            Mix(hash, memo->hash);
+        } else {
+            uint64_t arrays = 14695981039346656037ULL;
+            MixWords(arrays, vertices_.data() + command.firstVertex,
+                     command.vertexCount * sizeof(SDL_Vertex));
+            MixWords(arrays, indices_.data() + command.firstIndex, command.indexCount * sizeof(int));
+            if (memo != nullptr) memo->hash = arrays;
+            Mix(hash, arrays);
+        }
     }
     command.hash = hash;
+}
+
+void DrawList::AddPieces(Command& command, TriangleMemo* memo) {
+    const SDL_Rect output{0, 0, outputWidth_, outputHeight_};
+    command.firstPiece = static_cast<uint32_t>(pieces_.size());
+    if (memo != nullptr && memo->filled) {
+        for (size_t i = 0; i < memo->pieceStarts.size(); ++i) {
+            pieces_.push_back(Piece{command.firstIndex + memo->pieceStarts[i], memo->pieceCounts[i],
+                                    Meet(Meet(memo->pieceBounds[i], command.clip), output)});
+        }
+        command.pieceCount = static_cast<uint32_t>(pieces_.size()) - command.firstPiece;
+        return;
+    }
+    if (memo != nullptr) {
+        memo->pieceStarts.clear();
+        memo->pieceCounts.clear();
+        memo->pieceBounds.clear();
+    }
+    const SDL_Vertex* v = vertices_.data() + command.firstVertex;
+    const int* index = indices_.data() + command.firstIndex;
+    const auto add = [&](uint32_t at, uint32_t count) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (uint32_t i = at; i < at + count; ++i) {
+            const SDL_FPoint& p = v[index[i]].position;
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        const SDL_Rect bounds = PointBounds(x0, y0, x1, y1);
+        pieces_.push_back(Piece{command.firstIndex + at, count, Meet(Meet(bounds, command.clip), output)});
+        if (memo != nullptr) {
+            memo->pieceStarts.push_back(at);
+            memo->pieceCounts.push_back(count);
+            memo->pieceBounds.push_back(bounds);
+        }
+    };
+    if (command.indexCount % 3 != 0) {
+        // The renderer refuses such a list whole; one piece keeps it so.
+        add(0, command.indexCount);
+    } else {
+        // The renderer's own walk: each triangle either completes a rectangle with the one held
+        // before it, or lets that one go alone and is held in its place.
+        int prev[3] = {-1, -1, -1};
+        uint32_t prevAt = 0;
+        for (uint32_t i = 0; i < command.indexCount; i += 3) {
+            const int k[3] = {index[i], index[i + 1], index[i + 2]};
+            if (prev[0] == -1) {
+                std::copy(k, k + 3, prev);
+                prevAt = i;
+            } else if (SoftwareRectangle(v, prev, k)) {
+                add(prevAt, 6);
+                prev[0] = -1;
+            } else {
+                add(prevAt, 3);
+                std::copy(k, k + 3, prev);
+                prevAt = i;
+            }
+        }
+        if (prev[0] != -1) add(prevAt, 3);
+    }
+    if (memo != nullptr) memo->filled = true;
+    command.pieceCount = static_cast<uint32_t>(pieces_.size()) - command.firstPiece;
 }
 
 void DrawList::FillRect(const SDL_Rect& dst, SDL_Color color) {
@@ -218,7 +326,7 @@ void DrawList::CopyWhole(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color c
 }
 
 void DrawList::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
-                         const int* indices, int indexCount) {
+                         const int* indices, int indexCount, TriangleMemo* memo) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     Command& command = Add(Kind::Triangles, texture, SDL_Color{255, 255, 255, 255});
     command.firstVertex = static_cast<uint32_t>(vertices_.size());
@@ -227,7 +335,7 @@ void DrawList::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int v
     command.indexCount = static_cast<uint32_t>(indexCount);
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
-    Finish(command);
+    Finish(command, memo);
 }
 
 void DrawList::DrawOne(SDL_Renderer* renderer, const Command& command) const {
@@ -255,13 +363,39 @@ void DrawList::DrawOne(SDL_Renderer* renderer, const Command& command) const {
     }
 }
 
+void DrawList::DrawPieces(SDL_Renderer* renderer, const Command& command, const SDL_Rect& region) const {
+    // Runs of pieces in a row that reach the region, each in one call: the renderer's walk pairs
+    // the triangles of a run as it paired them in the whole list, since a run starts where a
+    // piece does.
+    const Piece* pieces = pieces_.data() + command.firstPiece;
+    for (uint32_t i = 0; i < command.pieceCount;) {
+        if (SDL_HasIntersection(&pieces[i].bounds, &region) == SDL_FALSE) {
+            ++i;
+            continue;
+        }
+        const uint32_t first = pieces[i].firstIndex;
+        uint32_t count = 0;
+        for (; i < command.pieceCount && SDL_HasIntersection(&pieces[i].bounds, &region) == SDL_TRUE; ++i) {
+            count += pieces[i].indexCount;
+        }
+        SDL_RenderGeometry(renderer, command.texture, vertices_.data() + command.firstVertex,
+                           static_cast<int>(command.vertexCount), indices_.data() + first,
+                           static_cast<int>(count));
+    }
+}
+
 void DrawList::Replay(SDL_Renderer* renderer) const {
+    ReplayFirst(renderer, commands_.size());
+}
+
+void DrawList::ReplayFirst(SDL_Renderer* renderer, size_t count) const {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const SDL_Rect* clipped = nullptr;
-    for (const Command& command : commands_) {
+    for (size_t i = 0; i < count && i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
         if (clipped == nullptr || !Same(*clipped, command.clip)) {
             clipped = &command.clip;
             SDL_RenderSetClipRect(renderer, clipped);
@@ -272,22 +406,51 @@ void DrawList::Replay(SDL_Renderer* renderer) const {
 }
 
 void DrawList::Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions) const {
+    Replay(renderer, regions, nullptr, 0);
+}
+
+void DrawList::Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions, SDL_Texture* below,
+                      size_t from) const {
     for (const SDL_Rect& region : regions) {
-        // Clearing ignores the clip rectangle; an opaque fill keeps to it.
         SDL_RenderSetClipRect(renderer, &region);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer, &region);
+        if (below != nullptr) {
+            // An unscaled copy in the same format without blending moves the pixels as they are.
+            SDL_RenderCopy(renderer, below, &region, &region);
+        } else {
+            // Clearing ignores the clip rectangle; an opaque fill keeps to it.
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer, &region);
+        }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        for (const Command& command : commands_) {
+        for (size_t i = from; i < commands_.size(); ++i) {
+            const Command& command = commands_[i];
             if (!SDL_HasIntersection(&command.bounds, &region)) continue;
             const SDL_Rect clip = Meet(command.clip, region);
             if (Empty(clip)) continue;
             SDL_RenderSetClipRect(renderer, &clip);
-            DrawOne(renderer, command);
+            if (command.kind == Kind::Triangles && command.pieceCount > 1) {
+                DrawPieces(renderer, command, region);
+            } else {
+                DrawOne(renderer, command);
+            }
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+size_t DrawList::FirstDifference(const DrawList& before) const {
+    const size_t count = std::min(commands_.size(), before.commands_.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (!SameDrawing(commands_[i], before, before.commands_[i])) return i;
+    }
+    return count;
+}
+
+size_t DrawList::TrianglePieces(size_t count) const {
+    size_t pieces = 0;
+    for (size_t i = 0; i < count && i < commands_.size(); ++i) pieces += commands_[i].pieceCount;
+    return pieces;
 }
 
 bool DrawList::HasUntagged() const {
@@ -345,14 +508,22 @@ std::vector<SDL_Rect> DrawList::ChangedRegions(const DrawList& before) const {
     }
 
     // A scaled picture is redrawn whole wherever a region touches it.
+    // A triangle pair the renderer copies as one rectangle counts as a scaled picture.
+    std::vector<SDL_Rect> scaled;
+    for (const Command& command : commands_) {
+        if (command.scaled && !Empty(command.bounds)) scaled.push_back(command.bounds);
+        if (command.kind != Kind::Triangles) continue;
+        for (uint32_t i = 0; i < command.pieceCount; ++i) {
+            const Piece& piece = pieces_[command.firstPiece + i];
+            if (piece.indexCount == 6 && !Empty(piece.bounds)) scaled.push_back(piece.bounds);
+        }
+    }
     for (bool grew = !regions.empty(); grew;) {
         grew = false;
-        for (const Command& command : commands_) {
-            if (!command.scaled || Empty(command.bounds)) continue;
+        for (const SDL_Rect& bounds : scaled) {
             for (const SDL_Rect& region : regions) {
-                if (SDL_HasIntersection(&command.bounds, &region) == SDL_TRUE &&
-                    !Inside(command.bounds, region)) {
-                    AddRegion(regions, command.bounds);
+                if (SDL_HasIntersection(&bounds, &region) == SDL_TRUE && !Inside(bounds, region)) {
+                    AddRegion(regions, bounds);
                     grew = true;
                     break;
                 }

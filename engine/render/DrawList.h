@@ -27,9 +27,24 @@ class DrawList {
     void CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color color);
     // The whole texture into dst, at sub-pixel positions, tinted.
     void CopyWhole(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color color);
+    // What a triangles command's vertices and indices alone give (its pieces and their hash),
+    // kept by a caller that draws the same vertices frame after frame. Cleared, it is filled by
+    // the next Triangles given it; the caller clears it when the vertices or indices change.
+    struct TriangleMemo {
+        bool filled = false;
+        uint64_t hash = 0;
+        // Relative to the command's first index; bounds not yet met with a clip.
+        std::vector<uint32_t> pieceStarts;
+        std::vector<uint32_t> pieceCounts;
+        std::vector<SDL_Rect> pieceBounds;
+        void Clear() {
+            filled = false;
+            hash = 0;
+        }
+    };
     // Triangles; indices count from the first of these vertices.
     void Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                   int indexCount);
+                   int indexCount, TriangleMemo* memo = nullptr);
 
     size_t commandCount() const { return commands_.size(); }
     int outputWidth() const { return outputWidth_; }
@@ -48,6 +63,17 @@ class DrawList {
     // Draws inside the regions only, each cleared to black and then drawn by the commands that
     // touch it: where they lie, the pixels of a whole replay.
     void Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions) const;
+    // The same from command `from` on, each region first copied from below, a target of the
+    // output's size and pixel format holding what the commands before `from` drew (ReplayFirst).
+    void Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions, SDL_Texture* below,
+                size_t from) const;
+    // Clears the renderer's target to black and draws the first count commands.
+    void ReplayFirst(SDL_Renderer* renderer, size_t count) const;
+    // The index of the first command that draws otherwise than `before`'s at that index (the
+    // smaller count where one list is the other's start).
+    size_t FirstDifference(const DrawList& before) const;
+    // The triangle pieces among the first count commands: what they cost to draw again.
+    size_t TrianglePieces(size_t count) const;
 
     bool operator==(const DrawList& other) const;
 
@@ -65,6 +91,9 @@ class DrawList {
         uint32_t vertexCount = 0;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        // Triangles: its pieces, in pieces_.
+        uint32_t firstPiece = 0;
+        uint32_t pieceCount = 0;
         uint64_t serial = 0;
         // The output pixels it may touch, and whether it scales a picture.
         SDL_Rect bounds{};
@@ -75,12 +104,24 @@ class DrawList {
         bool operator==(const Command& other) const;
     };
 
+    // Of a Triangles command, what the software renderer draws as one: two triangles it takes
+    // for an upright rectangle and copies as one picture, or a triangle alone. Pieces are drawn
+    // one by one whatever else the command holds, so a region redraws only those that reach it.
+    struct Piece {
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        SDL_Rect bounds{};
+    };
+
     Command& Add(Kind kind, SDL_Texture* texture, SDL_Color color);
+    void AddPieces(Command& command, TriangleMemo* memo);
     // Bounds and hash, once the command's fields are set.
-    void Finish(Command& command);
+    void Finish(Command& command, TriangleMemo* memo = nullptr);
     bool SameDrawing(const Command& mine, const DrawList& other, const Command& theirs) const;
     bool HasUntagged() const;
     void DrawOne(SDL_Renderer* renderer, const Command& command) const;
+    // The command's pieces that reach the region.
+    void DrawPieces(SDL_Renderer* renderer, const Command& command, const SDL_Rect& region) const;
 
     int outputWidth_ = 0;
     int outputHeight_ = 0;
@@ -89,6 +130,7 @@ class DrawList {
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Piece> pieces_;
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ class OffscreenTarget {
     SDL_Renderer* renderer() const { return renderer_; }
     int32_t width() const { return surface_ != nullptr ? surface_->w : 0; }
     int32_t height() const { return surface_ != nullptr ? surface_->h : 0; }
+    uint32_t pixelFormat() const { return surface_ != nullptr ? surface_->format->format : 0; }
 
     // Finishes pending drawing; the pixels below are those drawn so far.
     void Flush();

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "engine/particles/Particles.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +32,10 @@ namespace engine {
 namespace {
 
 constexpr size_t kTextCacheLimit = 1024;
+// Triangle pieces below a change (the farm's ground is some hundreds) that make keeping their
+// picture worth a copy of the output's size; a card table's few turned cards do not.
+constexpr size_t kPiecesWorthKeeping = 256;
+constexpr size_t kPiecesWorthRaising = 8;
 constexpr float kDegToRadians = 3.14159265358979f / 180.0f;
 
 SDL_Color ToSdl(const Color& c) {
@@ -208,6 +214,7 @@ struct Presenter::Walk {
 Presenter::Presenter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
 
 Presenter::~Presenter() {
+    DropBelow();
     for (auto& [key, entry] : textCache_) SDL_DestroyTexture(entry.texture);
 }
 
@@ -263,12 +270,14 @@ void Presenter::Collect(Canvas* canvas, Camera* camera, int32_t pass, std::vecto
 
 void Presenter::DrawFrame(int frames) {
     Record(frames);
+    DropBelow();
     Show();
 }
 
 bool Presenter::DrawFrameIfChanged(int frames) {
     Record(frames);
     if (stale_) {
+        DropBelow();
         Show();
         return true;
     }
@@ -277,15 +286,55 @@ bool Presenter::DrawFrameIfChanged(int frames) {
     const SDL_Rect& first = regions.front();
     if (regions.size() == 1 && first.x == 0 && first.y == 0 && first.w == recorded_.outputWidth() &&
         first.h == recorded_.outputHeight()) {
+        DropBelow();
         Show();
         return true;
     }
-    recorded_.Replay(renderer_, regions);
+    // The picture below holds while everything it was drawn from stays; a change that has begun
+    // at the same command twice running, above much of the picture, gets one drawn below it.
+    const size_t firstChange = recorded_.FirstDifference(shown_);
+    if (below_ != nullptr && firstChange < belowCount_) DropBelow();
+    const size_t pieces = recorded_.TrianglePieces(firstChange);
+    // Kept too low, many pieces above it would still be drawn again in every region.
+    if (below_ != nullptr && firstChange == lastFirstChange_ &&
+        pieces >= recorded_.TrianglePieces(belowCount_) + kPiecesWorthRaising) {
+        DropBelow();
+    }
+    if (below_ == nullptr && outputFormat_ != 0 && firstChange > 0 && firstChange == lastFirstChange_ &&
+        pieces >= kPiecesWorthKeeping) {
+        MakeBelow(firstChange);
+    }
+    lastFirstChange_ = firstChange;
+    if (below_ != nullptr) {
+        recorded_.Replay(renderer_, regions, below_, belowCount_);
+    } else {
+        recorded_.Replay(renderer_, regions);
+    }
     stats_.pixelsDrawn = 0;
     for (const SDL_Rect& r : regions) stats_.pixelsDrawn += static_cast<int64_t>(r.w) * r.h;
     drawnRegions_ = std::move(regions);
     std::swap(recorded_, shown_);
     return true;
+}
+
+void Presenter::MakeBelow(size_t count) {
+    below_ = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, recorded_.outputWidth(),
+                               recorded_.outputHeight());
+    if (below_ == nullptr) return;
+    SDL_SetTextureBlendMode(below_, SDL_BLENDMODE_NONE);
+    if (SDL_SetRenderTarget(renderer_, below_) != 0) {
+        DropBelow();
+        return;
+    }
+    recorded_.ReplayFirst(renderer_, count);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    belowCount_ = count;
+}
+
+void Presenter::DropBelow() {
+    if (below_ != nullptr) SDL_DestroyTexture(below_);
+    below_ = nullptr;
+    belowCount_ = 0;
 }
 
 void Presenter::Show() {
@@ -389,6 +438,8 @@ void Presenter::Record(int frames) {
     }
 
     textures_.EndFrame(static_cast<uint64_t>(std::max(frames, 1)));
+    // Sprites not drawn this frame (gone, hidden or off the screen) drop their cells.
+    std::erase_if(grids_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
     if (layouts_.size() > kTextCacheLimit) {
         std::erase_if(layouts_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
     }
@@ -444,9 +495,45 @@ void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera) {
     }
     const int cells = std::clamp(static_cast<int>(extent / 160.0f) + 1, 1, 24);
     const float width = camera.pixelWidth(), height = camera.pixelHeight();
+    // The cells are a function of the quad, the camera and the viewport alone: a sprite that keeps
+    // them keeps its vertices, and the ground's hundreds of projections are not made again.
+    const Transform* eye = camera.transform();
+    GridKey key;
+    for (int i = 0; i < 4; ++i) key.world[i] = quad.world[i];
+    key.eye = eye->position();
+    key.turn = eye->rotation();
+    key.lens = {camera.orthographic() ? 1.0f : 0.0f,
+                camera.orthographicSize(),
+                camera.fieldOfView(),
+                camera.nearClipPlane(),
+                width,
+                height};
+    key.viewport = {viewport_.x,      viewport_.y,     viewport_.width,
+                    viewport_.height, viewport_.scale, viewport_.screenHeight};
+    key.uv = {u0, u1, v0, v1};
+    key.color = color;
+    key.cells = cells;
+    Grid& grid = grids_[quad.renderer];
+    grid.lastFrame = frame_;
+    if (grid.vertices.empty() || std::memcmp(&grid.key, &key, sizeof(GridKey)) != 0) {
+        grid.key = key;
+        grid.memo.Clear();
+        ProjectGrid(quad, camera, cells, u0, u1, v0, v1, color, grid);
+    }
+    if (grid.indices.empty()) return;
+    recorded_.Triangles(texture, grid.vertices.data(), static_cast<int>(grid.vertices.size()),
+                        grid.indices.data(), static_cast<int>(grid.indices.size()), &grid.memo);
+    stats_.triangles += static_cast<int32_t>(grid.indices.size() / 3);
+}
+
+void Presenter::ProjectGrid(const WorldQuad& quad, const Camera& camera, int cells, float u0, float u1,
+                            float v0, float v1, SDL_Color color, Grid& grid) {
+    const float width = camera.pixelWidth(), height = camera.pixelHeight();
     const int side = cells + 1;
-    vertices_.clear();
-    indices_.clear();
+    std::vector<SDL_Vertex>& vertices = grid.vertices;
+    std::vector<int>& indices = grid.indices;
+    vertices.clear();
+    indices.clear();
     std::vector<uint8_t>& ok = cellOk_;
     ok.assign(static_cast<size_t>(side * side), 0);
     for (int j = 0; j <= cells; ++j) {
@@ -458,8 +545,8 @@ void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera) {
             const Vector3 v = camera.WorldToViewportPoint(bottom + (top - bottom) * fy);
             const Vector2 t = viewport_.ScreenToTarget(Vector2(v.x * width, v.y * height));
             ok[static_cast<size_t>(j * side + i)] = v.z >= camera.nearClipPlane() ? 1 : 0;
-            vertices_.push_back(SDL_Vertex{SDL_FPoint{t.x, t.y}, color,
-                                           SDL_FPoint{u0 + (u1 - u0) * fx, v0 + (v1 - v0) * fy}});
+            vertices.push_back(SDL_Vertex{SDL_FPoint{t.x, t.y}, color,
+                                          SDL_FPoint{u0 + (u1 - u0) * fx, v0 + (v1 - v0) * fy}});
         }
     }
     const float left = viewport_.x, right = viewport_.x + viewport_.width;
@@ -470,19 +557,15 @@ void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera) {
             float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
             bool front = true;
             for (const int k : {a, b, c, d}) {
-                const SDL_FPoint& p = vertices_[static_cast<size_t>(k)].position;
+                const SDL_FPoint& p = vertices[static_cast<size_t>(k)].position;
                 x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
                 y1 = std::max(y1, p.y);
                 front = front && ok[static_cast<size_t>(k)] != 0;
             }
             if (!front || x1 < left || x0 > right || y1 < topEdge || y0 > bottomEdge) continue;
-            indices_.insert(indices_.end(), {a, b, c, a, c, d});
+            indices.insert(indices.end(), {a, b, c, a, c, d});
         }
     }
-    if (indices_.empty()) return;
-    recorded_.Triangles(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                        static_cast<int>(indices_.size()));
-    stats_.triangles += static_cast<int32_t>(indices_.size() / 3);
 }
 
 void Presenter::DrawParticles(const Item& item, const ParticleSystemRenderer& renderer) {

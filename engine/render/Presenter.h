@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
@@ -25,6 +27,7 @@
 namespace engine {
 
 class Camera;
+class SpriteRenderer;
 class Canvas;
 class Image;
 class ParticleSystemRenderer;
@@ -71,6 +74,11 @@ class Presenter {
     // one was lost); true when it drew, and the caller then presents drawnRegions(). Nothing
     // reaches the renderer otherwise.
     bool DrawFrameIfChanged(int frames = 1);
+    // With the software renderer: keeps, in a target of the output's size and that pixel format,
+    // the picture of the commands that stayed put below the ones that change (the farm under its
+    // birds and labels), and redraws a changed region from it. Off (0) by default.
+    void KeepPictureBelowChanges(uint32_t outputFormat) { outputFormat_ = outputFormat; }
+    bool keepsPictureBelow() const { return below_ != nullptr; }
     // The output rectangles the last frame drew.
     const std::vector<SDL_Rect>& drawnRegions() const { return drawnRegions_; }
     // The output lost what was drawn (exposed, reset): the next frame draws whatever it shows.
@@ -109,7 +117,30 @@ class Presenter {
         float ascent = 0;
     };
 
+    // What a world sprite's cells are projected from, compared byte for byte (no padding).
+    struct GridKey {
+        Vector3 world[4];
+        Vector3 eye;
+        Quaternion turn;
+        std::array<float, 6> lens{};
+        std::array<float, 6> viewport{};
+        std::array<float, 4> uv{};
+        SDL_Color color{};
+        int32_t cells = 0;
+    };
+    static_assert(sizeof(GridKey) == 4 * (3 * 4 + 3 + 4 + 6 + 6 + 4 + 1 + 1), "GridKey has padding");
+    // A world sprite's projected cells, kept while it is drawn frame after frame.
+    struct Grid {
+        GridKey key;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        DrawList::TriangleMemo memo;
+        uint64_t lastFrame = 0;
+    };
+
     void AddPictureFault(const Item& item, std::string what);
+    void ProjectGrid(const WorldQuad& quad, const Camera& camera, int cells, float u0, float u1, float v0,
+                     float v1, SDL_Color color, Grid& grid);
     void Collect(Canvas* canvas, Camera* camera, int32_t pass, std::vector<Item>& items);
     void Draw(const Item& item);
     void DrawImage(const Item& item, const Image& image);
@@ -125,6 +156,8 @@ class Presenter {
     // Lays the frame out into recorded_; Show replays it onto the renderer.
     void Record(int frames = 1);
     void Show();
+    void MakeBelow(size_t count);
+    void DropBelow();
     static std::string PieceKey(const std::string& text, FontFace face, bool bold, bool italic,
                                 int32_t pixelSize);
     PieceSize MeasurePiece(const std::string& text, FontFace face, bool bold, bool italic, int32_t pixelSize);
@@ -161,9 +194,16 @@ class Presenter {
     std::vector<WorldQuad> quads_;
     std::vector<WorldQuad> cameraQuads_;
     std::vector<uint8_t> cellOk_;
+    std::unordered_map<const SpriteRenderer*, Grid> grids_;
     DrawList recorded_;
     DrawList shown_;
     std::vector<SDL_Rect> drawnRegions_;
+    // The picture of the first belowCount_ commands of shown_, or null.
+    uint32_t outputFormat_ = 0;
+    SDL_Texture* below_ = nullptr;
+    size_t belowCount_ = 0;
+    // Where the last frame that changed first differed from the one before it.
+    size_t lastFirstChange_ = 0;
     bool stale_ = true;
     uint64_t frame_ = 0;
 };

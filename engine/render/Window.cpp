@@ -147,6 +147,12 @@ bool Window::TakeLostPicture() {
     return lost;
 }
 
+uint32_t Window::softwarePixelFormat() const {
+    if (!software_ || window_ == nullptr) return 0;
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return surface != nullptr ? surface->format->format : 0;
+}
+
 void Window::Present() {
     if (renderer_ != nullptr) SDL_RenderPresent(renderer_);
 }

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ class Window {
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* sdlWindow() const { return window_; }
     bool vsync() const { return vsync_; }
+    // The pixel format of the window's own pixels where the software renderer draws into them;
+    // 0 with any other renderer.
+    uint32_t softwarePixelFormat() const;
     WindowInput& input() { return input_; }
 
     // Handles every pending event; pause and resume go to the world. True when there was one.

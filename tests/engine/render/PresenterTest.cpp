@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/particles/Particles.h"
+#include "engine/world3d/Billboard.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -686,6 +687,93 @@ TEST_F(PresenterRedrawTest, TheSamePictureAgainDrawsNothing) {
     EXPECT_TRUE(DrawIfChanged());
     EXPECT_GT(presenter->stats().pixelsDrawn, 0);
     EXPECT_LT(presenter->stats().pixelsDrawn, 540 * 120) << "the label's own box, not the screen";
+}
+
+// The farm's case: a ground of hundreds of projected cells under a moving bird and a label. Once
+// changes keep beginning above the ground, the presenter redraws their regions from a kept
+// picture of it; whatever it redraws, the target holds what a whole draw on a second target
+// gives, pixel for pixel, and a change to the ground itself drops the kept picture.
+TEST_F(PresenterRedrawTest, ChangesOverAWorldGroundRedrawFromThePictureBelowIt) {
+    OffscreenTarget wholeTarget;
+    std::string error;
+    ASSERT_TRUE(wholeTarget.Create(target->width(), target->height(), error)) << error;
+    Presenter whole(wholeTarget.renderer());
+    ASSERT_TRUE(whole.OpenFonts(FontPaths{}, error)) << error;
+    UiSpritePtr stripes = MakeStripesSprite(*presenter);
+    MakeStripesSprite(whole);
+    UiSpritePtr frame = MakeFrameSprite(*presenter);
+    MakeFrameSprite(whole);
+    presenter->KeepPictureBelowChanges(target->pixelFormat());
+    // Nothing of the panel's own covers the world.
+    panel->GetChild(0)->SetActive(false);
+
+    auto* eye = SceneObject::Create("eye")->AddComponent<Camera>();
+    eye->setDepth(-1);
+    eye->setFieldOfView(30);
+    eye->transform()->setPosition({0, 10, -10});
+    eye->transform()->setLocalEulerAngles({45, 0, 0});
+    const auto sprite = [](const char* name, const UiSpritePtr& picture, Vector3 at, int32_t order) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->setPosition(at);
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->setSprite(picture);
+        r->setSortingOrder(order);
+        return r;
+    };
+    // Some 20 units a side from their 7 x 5 pixels: the cells of grounds filling the view.
+    for (const float y : {0.0f, 0.01f, 0.02f}) {
+        SpriteRenderer* ground = sprite("ground", stripes, {0, y, 0}, -10);
+        ground->transform()->setLocalEulerAngles({90, 0, 0});
+        ground->transform()->setLocalScale({300, 400, 1});
+    }
+    // A crop on the ground, below everything that moves.
+    SpriteRenderer* crop = sprite("crop", frame, {-1, 0.5f, 1}, -5);
+    crop->sceneObject()->AddComponent<Billboard>();
+    SpriteRenderer* bird = sprite("bird", frame, {0.3f, 1, 0}, 50);
+    bird->sceneObject()->AddComponent<Billboard>();
+    bird->transform()->setLocalScale({1.5f, 1.5f, 1});
+    Text* label = MakeText(panel, "Countdown", 0, 600, 400, 100, "1m57s");
+
+    const auto same = [&](const std::string& what) {
+        Canvas::UpdateAll();
+        ASSERT_TRUE(presenter->DrawFrameIfChanged()) << what;
+        target->Flush();
+        whole.DrawFrame();
+        wholeTarget.Flush();
+        int differing = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < target->height(); ++y) {
+            for (int x = 0; x < target->width(); ++x) {
+                const Pixel a = target->PixelAt(x, y), b = wholeTarget.PixelAt(x, y);
+                if ((a.r != b.r || a.g != b.g || a.b != b.b) && differing++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << what << ": first at " << firstX << "," << firstY;
+    };
+    same("the first frame");
+    for (int i = 1; i <= 4; ++i) {
+        bird->transform()->setPosition(
+            {0.3f + 0.037f * static_cast<float>(i), 1, 0.02f * static_cast<float>(i)});
+        same("the bird's flight, step " + std::to_string(i));
+    }
+    EXPECT_TRUE(presenter->keepsPictureBelow()) << "a change begun at the bird, frame after frame";
+    label->setText("1m56s");
+    same("the label over the ground");
+    EXPECT_TRUE(presenter->keepsPictureBelow());
+    crop->setColor(Color(0.9f, 0.5f, 0.5f));
+    same("the crop tinted");
+    EXPECT_FALSE(presenter->keepsPictureBelow()) << "the picture of the old crop";
+    for (int i = 5; i <= 7; ++i) {
+        bird->transform()->setPosition(
+            {0.3f + 0.037f * static_cast<float>(i), 1, 0.02f * static_cast<float>(i)});
+        same("the bird's flight after the crop's change, step " + std::to_string(i));
+    }
+    EXPECT_TRUE(presenter->keepsPictureBelow());
+    label->setText("1m55s");
+    bird->transform()->setPosition({-0.4f, 1.2f, 0.3f});
+    same("the label and the bird");
 }
 
 // Textures no frame asked for are released after a while and made again when asked for; pixels
