@@ -6,11 +6,16 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/device/SilentAnalytics.h"
@@ -123,16 +128,19 @@ int PlaySeedsHere(Lurix::ELevel ladder, const AppOptions& options, Lurix::EPlayP
     return 0;
 }
 
-// In a worker: boots and plays every n-th seed, writing one line a seed ("S index won line") and,
-// on failure, one "E index reason" line (index -1 when the game did not boot).
+// In a worker: boots and plays every n-th seed, sending one line a seed ("S index won line"), a
+// few dozen at a time, and on failure one "E index reason" line (index -1 when the game did not
+// boot).
 bool PlaySeedShare(Lurix::ELevel ladder, const AppOptions& options, Lurix::EPlayPolicy policy, int worker,
-                   int workers, std::string& results) {
+                   int workers, WorkerResults& results) {
+    constexpr int kLinesASend = 32;
     int failedAt = -1;
     std::string error;
     const bool ok = InBootedGame(
         options,
         [&](engine::World& world, std::string& failure) {
             PrepareBatch();
+            int unsent = 0;
             for (int i = worker; i < options.seeds; i += workers) {
                 std::string line;
                 bool won = false;
@@ -140,71 +148,110 @@ bool PlaySeedShare(Lurix::ELevel ladder, const AppOptions& options, Lurix::EPlay
                     failedAt = i;
                     return false;
                 }
-                results += "S " + std::to_string(i) + (won ? " 1 " : " 0 ") + line + "\n";
+                results.text += "S " + std::to_string(i) + (won ? " 1 " : " 0 ") + line + "\n";
+                if (++unsent == kLinesASend) {
+                    unsent = 0;
+                    // The parent is gone or cannot read: nothing more to play for.
+                    if (!results.Send()) {
+                        failure = "the results could not be sent";
+                        failedAt = i;
+                        return false;
+                    }
+                }
             }
             return true;
         },
         error);
-    if (!ok) results += "E " + std::to_string(failedAt) + " " + error + "\n";
+    if (!ok) results.text += "E " + std::to_string(failedAt) + " " + error + "\n";
     return ok;
 }
+
+// The workers' lines put back in seed order: each seed's line is printed as soon as every seed
+// before it has been, up to the first seed that failed.
+class SeedLines {
+  public:
+    SeedLines(size_t workers, int seeds) : _partial(workers), _seeds(seeds), _failedAt(seeds) {}
+
+    void Take(size_t worker, std::string_view text) {
+        std::string& partial = _partial[worker];
+        partial.append(text);
+        size_t start = 0;
+        for (size_t end; (end = partial.find('\n', start)) != std::string::npos; start = end + 1)
+            Line(std::string_view(partial).substr(start, end - start));
+        partial.erase(0, start);
+        Show();
+    }
+    // Every seed printed.
+    bool Complete() const { return _next == _seeds; }
+    // The first seed (by index) not printed, and the reason of the first that failed, if one did.
+    long next() const { return _next; }
+    const std::string& error() const { return _error; }
+    int wins() const { return _wins; }
+
+  private:
+    void Line(std::string_view line) {
+        if (line.size() < 2 || (line[0] != 'S' && line[0] != 'E') || line[1] != ' ') return;
+        const bool failure = line[0] == 'E';
+        line.remove_prefix(2);
+        const size_t space = line.find(' ');
+        long index = 0;
+        const auto [end, parsed] =
+            std::from_chars(line.data(), line.data() + std::min(space, line.size()), index);
+        if (parsed != std::errc() || space == std::string_view::npos || index < -1 || index >= _seeds) return;
+        const std::string_view rest = line.substr(space + 1);
+        if (failure) {
+            if (index < _failedAt) {
+                _failedAt = index;
+                _error = std::string(rest);
+            }
+        } else if (index >= 0 && rest.size() > 2) {
+            _waiting.emplace(index, std::make_pair(rest[0] == '1', std::string(rest.substr(2))));
+        }
+    }
+    void Show() {
+        for (auto it = _waiting.find(_next); _next < _failedAt && it != _waiting.end();
+             it = _waiting.find(_next)) {
+            std::cout << it->second.second << "\n";
+            _wins += it->second.first ? 1 : 0;
+            _waiting.erase(it);
+            ++_next;
+        }
+    }
+
+    std::vector<std::string> _partial;
+    std::unordered_map<long, std::pair<bool, std::string>> _waiting;
+    long _seeds;
+    long _failedAt;
+    long _next = 0;
+    std::string _error;
+    int _wins = 0;
+};
 
 // Plays the seeds shared out over worker processes and prints what one process prints: the
 // seeds' lines in order up to the first that failed, then its reason, or the win rate.
 int PlaySeedsInWorkers(Lurix::ELevel ladder, const AppOptions& options, Lurix::EPlayPolicy policy,
                        int workers) {
     std::vector<WorkerOutput> outputs;
+    SeedLines lines(static_cast<size_t>(workers), options.seeds);
     const bool started = RunInWorkers(
         workers, "zuvu-deal-",
-        [&](int worker, int count, std::string& results) {
+        [&](int worker, int count, WorkerResults& results) {
             return PlaySeedShare(ladder, options, policy, worker, count, results);
         },
-        outputs);
-    const size_t seeds = static_cast<size_t>(options.seeds);
-    std::vector<std::string> lines(seeds);
-    std::vector<char> played(seeds, 0);
-    std::vector<char> won(seeds, 0);
-    // The failure one process would have stopped at: the lowest seed that failed.
-    long failedAt = static_cast<long>(seeds);
-    std::string error;
-    for (const WorkerOutput& output : outputs) {
-        std::istringstream text(output.text);
-        std::string line;
-        while (std::getline(text, line)) {
-            std::istringstream fields(line.substr(std::min<size_t>(2, line.size())));
-            long index = 0;
-            if (!(fields >> index) || index < -1 || index >= static_cast<long>(seeds)) continue;
-            fields.get();
-            std::string rest;
-            std::getline(fields, rest);
-            if (line.rfind("E ", 0) == 0 && index < failedAt) {
-                failedAt = index;
-                error = rest;
-            } else if (line.rfind("S ", 0) == 0 && index >= 0 && rest.size() > 2) {
-                const auto at = static_cast<size_t>(index);
-                played[at] = 1;
-                won[at] = rest[0] == '1';
-                lines[at] = rest.substr(2);
-            }
-        }
-    }
-    int wins = 0;
-    size_t shown = 0;
-    for (; shown < seeds && static_cast<long>(shown) < failedAt && played[shown]; ++shown) {
-        std::cout << lines[shown] << "\n";
-        wins += won[shown];
-    }
+        outputs, [&](size_t worker, std::string_view text) { lines.Take(worker, text); });
+    std::string error = lines.error();
     if (!started) {
         error = "cannot start the worker processes";
-    } else if (error.empty() && shown < seeds) {
+    } else if (error.empty() && !lines.Complete()) {
         error = FirstFailedWorker(outputs);
-        if (error.empty()) error = "a worker sent no result for seed " + std::to_string(options.seed + shown);
+        if (error.empty())
+            error = "a worker sent no result for seed " + std::to_string(options.seed + lines.next());
     }
-    if (shown < seeds || !error.empty()) {
+    if (!lines.Complete() || !error.empty()) {
         std::cerr << "zuvu: " << error << "\n";
         return 1;
     }
-    PrintWinRate(wins, options);
+    PrintWinRate(lines.wins(), options);
     return 0;
 }
 

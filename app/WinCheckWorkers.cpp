@@ -12,7 +12,8 @@ namespace {
 
 // In a worker: plays its share and writes one line a level ("L index wins plays position key
 // hard ladder") and, on failure, one "E reason" line.
-bool PlayShare(const std::string& streamingAssets, int seeds, int worker, int workers, std::string& results) {
+bool PlayShare(const std::string& streamingAssets, int seeds, int worker, int workers,
+               WorkerResults& results) {
     std::vector<int32_t> taken;
     const auto take = [&](int32_t index) {
         if (index % workers != worker) return false;
@@ -34,7 +35,7 @@ bool PlayShare(const std::string& streamingAssets, int seeds, int worker, int wo
             << l.hard << " " << l.ladder << "\n";
     }
     if (!ok) out << "E " << error << "\n";
-    results = out.str();
+    results.text = out.str();
     return ok;
 }
 
@@ -45,7 +46,7 @@ bool PlayInWorkers(const std::string& streamingAssets, int seeds, int workers,
     std::vector<WorkerOutput> outputs;
     const bool started = RunInWorkers(
         workers, "zuvu-wincheck-",
-        [&](int worker, int count, std::string& results) {
+        [&](int worker, int count, WorkerResults& results) {
             return PlayShare(streamingAssets, seeds, worker, count, results);
         },
         outputs);

@@ -70,9 +70,9 @@ void RemoveScratch(const std::string& prefix) {
             ::close(null);
         }
     }
-    std::string results;
+    WorkerResults results(fd);
     const bool ok = job(worker, workers, results);
-    const bool written = WriteAll(fd, results);
+    const bool written = results.Send();
     ::close(fd);
     std::fflush(nullptr);
     // No exit handlers: they belong to the parent's copy of the program.
@@ -80,7 +80,7 @@ void RemoveScratch(const std::string& prefix) {
 }
 
 // Reads the workers' pipes to their ends, side by side so none blocks on a full pipe.
-void ReadAll(const std::vector<int>& fds, std::vector<WorkerOutput>& outputs) {
+void ReadAll(const std::vector<int>& fds, std::vector<WorkerOutput>& outputs, const WorkerText& onText) {
     std::vector<pollfd> open;
     for (int fd : fds) open.push_back(pollfd{fd, POLLIN, 0});
     size_t left = open.size();
@@ -95,7 +95,11 @@ void ReadAll(const std::vector<int>& fds, std::vector<WorkerOutput>& outputs) {
             const ssize_t n = ::read(open[i].fd, buffer, sizeof(buffer));
             if (n < 0 && errno == EINTR) continue;
             if (n > 0) {
-                outputs[i].text.append(buffer, static_cast<size_t>(n));
+                if (onText) {
+                    onText(i, std::string_view(buffer, static_cast<size_t>(n)));
+                } else {
+                    outputs[i].text.append(buffer, static_cast<size_t>(n));
+                }
                 continue;
             }
             ::close(open[i].fd);
@@ -115,6 +119,12 @@ int DefaultWorkers() {
     return std::clamp(processors, 1, kMaxDefaultWorkers);
 }
 
+bool WorkerResults::Send() {
+    failed_ = failed_ || !WriteAll(fd_, text);
+    text.clear();
+    return !failed_;
+}
+
 bool WorkerOutput::Succeeded() const {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -125,7 +135,7 @@ std::string WorkerOutput::HowItEnded() const {
 }
 
 bool RunInWorkers(int workers, const std::string& scratchPrefix, const WorkerJob& job,
-                  std::vector<WorkerOutput>& outputs) {
+                  std::vector<WorkerOutput>& outputs, const WorkerText& onText) {
     const pid_t parent = ::getpid();
     std::vector<pid_t> children;
     std::vector<int> fds;
@@ -156,7 +166,7 @@ bool RunInWorkers(int workers, const std::string& scratchPrefix, const WorkerJob
         for (pid_t child : children) ::kill(child, SIGTERM);
     }
     outputs.assign(children.size(), WorkerOutput{});
-    ReadAll(fds, outputs);
+    ReadAll(fds, outputs, onText);
     for (size_t i = 0; i < children.size(); ++i) {
         while (::waitpid(children[i], &outputs[i].status, 0) < 0 && errno == EINTR) {
         }

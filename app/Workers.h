@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -16,9 +17,24 @@ constexpr int kMaxDefaultWorkers = 8;
 // One a processor this process may run on, at most kMaxDefaultWorkers.
 int DefaultWorkers();
 
-// The share of worker `worker` of `workers`: its results as text (written to the pipe whatever
-// comes back), true when it did all of it.
-using WorkerJob = std::function<bool(int worker, int workers, std::string& results)>;
+// What a worker sends its parent: text goes through the pipe at each Send() and when the job
+// returns, whatever it returns.
+class WorkerResults {
+  public:
+    explicit WorkerResults(int fd) : fd_(fd) {}
+    std::string text;
+    // Writes the text so far and empties it; false (and every later Send) once the pipe fails.
+    bool Send();
+
+  private:
+    int fd_;
+    bool failed_ = false;
+};
+
+// The share of worker `worker` of `workers`, true when it did all of it.
+using WorkerJob = std::function<bool(int worker, int workers, WorkerResults& results)>;
+// Text as it arrives from a worker, in the pieces the pipe gives (a line may be split).
+using WorkerText = std::function<void(size_t worker, std::string_view text)>;
 
 struct WorkerOutput {
     std::string text;
@@ -34,9 +50,10 @@ struct WorkerOutput {
 // the parent goes and on SIGTERM or SIGINT, removing its scratch folder (<temporary folder>/
 // <scratchPrefix><its pid>) on the way out; what a worker past the first prints to standard
 // output is dropped (the boot prints once, as one process prints it). False when not every worker
-// could be started: those that were are stopped, and outputs holds what they sent.
+// could be started: those that were are stopped, and outputs holds what they sent. With onText,
+// what they send goes to it as it arrives instead of into outputs.
 bool RunInWorkers(int workers, const std::string& scratchPrefix, const WorkerJob& job,
-                  std::vector<WorkerOutput>& outputs);
+                  std::vector<WorkerOutput>& outputs, const WorkerText& onText = {});
 
 // The first worker that did not end well, as "worker 2 of 5 ended with exit code 1"; empty when
 // all did.

@@ -19,20 +19,22 @@
 
 namespace {
 
-// A batch command, the seeds of a short run and of one far longer than a test waits for, the
-// prefix of its workers' scratch folders and a line its output holds.
+// A batch command, the seeds of a short run, the prefix of its workers' scratch folders, a line
+// its output holds and whether it prints while its workers play (seed lines come as they are
+// played; the check's lines when every level is).
 struct BatchCommand {
     const char* name;
     std::vector<std::string> options;
     const char* shortSeeds;
     const char* scratchPrefix;
     const char* printed;
+    bool printsWhilePlaying;
 };
 
 const BatchCommand kCommands[] = {
-    {"CheckWins", {"--check-wins"}, "2", "zuvu-wincheck-", "main level 1 (key 1): won"},
+    {"CheckWins", {"--check-wins"}, "2", "zuvu-wincheck-", "main level 1 (key 1): won", false},
     // 23 seeds: no worker count below shares them out evenly.
-    {"Seeds", {"--deal", "18", "--policy", "greedy"}, "23", "zuvu-deal-", "seed 23: "},
+    {"Seeds", {"--deal", "18", "--policy", "greedy"}, "23", "zuvu-deal-", "seed 23: ", true},
 };
 
 // A run of the game with TMPDIR in the test's own folder; its output and exit status, or the
@@ -142,6 +144,20 @@ TEST_P(CheckWinsWorkersTest, StoppedBySigtermItLeavesNoWorkerAndNoScratchFolder)
         },
         std::chrono::seconds(120)))
         << "the workers' scratch folders did not both appear";
+    if (GetParam().printsWhilePlaying) {
+        // The first seed's line arrives long before the last seed is played.
+        std::string text;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                pollfd p{out, POLLIN, 0};
+                char buffer[4096];
+                const ssize_t n = ::poll(&p, 1, 0) > 0 ? ::read(out, buffer, sizeof buffer) : 0;
+                if (n > 0) text.append(buffer, static_cast<size_t>(n));
+                return text.find("seed 1: ") != std::string::npos;
+            },
+            std::chrono::seconds(120)))
+            << "nothing printed while the workers play: " << text;
+    }
     ASSERT_EQ(::kill(parent, SIGTERM), 0);
     int status = 0;
     ::waitpid(parent, &status, 0);
