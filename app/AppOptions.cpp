@@ -99,8 +99,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                      std::to_string(Lurix::MWinCheck::kCurveSeeds) +
                      "); fail on a level no seed wins or a main level off the difficulty curve");
     cli.add_option("--workers", options.workers,
-                   "With --check-wins: worker processes, one level each at a time (default: one a processor, "
-                   "at most 8)")
+                   "With --check-wins or --policy: worker processes, each with its share of the levels or "
+                   "seeds (default: one a processor, at most 8)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--package", options.packageDir, "Install package folder (streaming assets below it)")
         ->capture_default_str();

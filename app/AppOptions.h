@@ -30,7 +30,8 @@ struct AppOptions {
     // Plays every level of the package with the greedy policy over --seeds seeds (200 unless
     // given) and fails on a level no seed wins or a main level off the difficulty curve.
     bool checkWins = false;
-    // With --check-wins: worker processes to share the levels out to; 0 is one a processor.
+    // With --check-wins or --policy: worker processes to share the levels or seeds out to; 0 is
+    // one a processor.
     int workers = 0;
     std::string packageDir;
     std::string dataDir;

@@ -5,20 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/Workers.h"
 #include "game/play/MWinCheck.h"
 
 namespace app {
 
-// More workers than this are not started by default: each holds a booted game.
-constexpr int kMaxDefaultWorkers = 8;
-
-// One a processor this process may run on, at most kMaxDefaultWorkers.
-int DefaultWorkers();
-
 // The levels in the order one process plays them, as one process would count them; false with
-// the reason when a worker could not play its levels or stopped early. The parent runs no thread
-// while it forks; each worker stops when the parent goes (and on SIGTERM or SIGINT), removing
-// its scratch folder on the way out.
+// the reason when a worker could not play its levels or stopped early.
 bool PlayInWorkers(const std::string& streamingAssets, int seeds, int workers,
                    std::vector<Lurix::MLevelWins>& levels, std::string& error);
 

@@ -5,6 +5,7 @@
 // drops the killed delayed steps runs outside the measure. Target: under 20 µs a deal.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -185,6 +186,50 @@ void BM_GreedyFortyCardGame(benchmark::State& state) {
     state.counters["won"] = benchmark::Counter(static_cast<double>(wins) / static_cast<double>(games));
 }
 BENCHMARK(BM_GreedyFortyCardGame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One seed of `zuvu --deal 18 --policy greedy` as the command plays it, on the install package's
+// level 18 (40 cards): the deal, the frames the deal and the settlement wait for (batch frames),
+// every greedy move, the settlement and the teardown. Target: within twice BM_GreedyFortyCardGame,
+// the cost of the rules and the player alone.
+void BM_BatchGreedyGame(benchmark::State& state) {
+    using namespace Lurix;
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "zuvu-bench-batch";
+    std::filesystem::create_directories(scratch);
+    const std::string streaming = std::string(ZUVU_PACKAGE_DIR) + "/StreamingAssets";
+    engine::Application::setStreamingAssetsPath(streaming);
+    engine::Application::setPersistentDataPath(scratch.string());
+    engine::KeyValueStore::UseMemory();
+    {
+        engine::World world;
+        std::string error;
+        auto* object = MDealEntry::Boot(world, streaming, error);
+        if (!object) {
+            state.SkipWithError(error.c_str());
+        } else {
+            MDealEntry::UseBatchFrames();
+            engine::Analytics::SetService(std::make_shared<engine::SilentAnalytics>());
+            uint32_t seed = 0;
+            int64_t wins = 0;
+            for (auto _ : state) {
+                MPlayOutcome outcome;
+                if (!MDealEntry::Play(
+                        ELevel::AllLevels, 18, EPlayPolicy::Greedy, ++seed,
+                        [&] { world.RunFrame(MDealEntry::kBatchFrame); }, outcome, error)) {
+                    state.SkipWithError(error.c_str());
+                    break;
+                }
+                wins += outcome.won ? 1 : 0;
+            }
+            state.counters["won"] = benchmark::Counter(static_cast<double>(wins) / std::max<double>(seed, 1));
+            engine::Analytics::SetService(nullptr);
+            MPlayGame::ResetHooks();
+            engine::Object::DestroyImmediate(object);
+            world.RunFrame(1.0 / 60.0);
+        }
+    }
+    std::filesystem::remove_all(scratch);
+}
+BENCHMARK(BM_BatchGreedyGame)->Unit(benchmark::kMicrosecond);
 
 // One undo of a stock draw on the 40-card level (the draw itself runs outside the measure).
 // Target: under 1 µs an undo.

@@ -71,6 +71,18 @@ const char* TypeName(EPokerType type) {
     return "?";
 }
 
+// Whether the pool holds a table of that class and name, which the boot may have filed already.
+bool Filed(const engine::TypeInfo& type, std::string_view name) {
+    const auto pool = V::Pool<VSheetDataPool>();
+    if (!pool) return false;
+    for (const auto& entry : pool->classes()) {
+        if (entry.type && entry.type->fullName() == type.fullName() &&
+            entry.byName.count(std::string(name)) != 0)
+            return true;
+    }
+    return false;
+}
+
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -121,7 +133,11 @@ bool MDealEntry::LoadPackedLevels(const std::string& streamingAssets, std::strin
     std::set<std::string> layouts;
     for (const auto name : {MDefine::ALL_LEVELS, MDefine::EXPERT_LEVELS, MDefine::CHRISTMAS_LEVELS,
                             MDefine::FESTIVAL_LEVELS, MDefine::MONTHLY_LEVELS}) {
-        if (!LoadPackedTable(folder + Lower(std::string(name)) + ".asset", error)) return false;
+        // A table the boot filed is not read again: reading and parsing a bundle is most of a
+        // batch command's start.
+        if (!Filed(LevelSheetData::StaticType(), name) &&
+            !LoadPackedTable(folder + Lower(std::string(name)) + ".asset", error))
+            return false;
         for (const auto& row : V::SheetData<LevelSheetData>(name)->rows())
             layouts.insert(row->layout.begin(), row->layout.end());
     }
@@ -131,6 +147,7 @@ bool MDealEntry::LoadPackedLevels(const std::string& streamingAssets, std::strin
     }
     for (const auto& layout : layouts) {
         const std::string path = MPlayGame::LayoutPath(layout);
+        if (!path.empty() && Filed(LayoutSheetData::StaticType(), layout)) continue;
         if (path.empty() || !LoadPackedTable(folder + "layout/" + Lower(layout) + ".asset", error)) {
             if (path.empty()) error = "layout name " + layout + " leaves the layout folder";
             return false;

@@ -38,9 +38,10 @@ class MDealEntry : public VEntry {
     // level tables; the entry's object, or null with the reason. The caller destroys the object.
     static engine::SceneObject* Boot(engine::World& world, const std::string& streamingAssets,
                                      std::string& error);
-    // The frame time of games played in a batch: what a game waits for (the deal's flights, the
-    // settlement) passes in a few frames, each with one fixed step.
-    static constexpr double kBatchFrame = 0.25;
+    // The frame time of games played in a batch, each frame with one fixed step: longer than any
+    // one wait of a play (a step of the deal, the settlement's pause), so each passes in one frame;
+    // the steps follow each other as with short frames, and so do the moves and outcomes.
+    static constexpr double kBatchFrame = 4.0;
     // Sets the fixed step to one a batch frame.
     static void UseBatchFrames();
     // Deals a level with the seed, runs frame() until play begins and plays it to its end with

@@ -2,6 +2,7 @@
 #include "game/play/MPlayPolicy.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "game/play/MDealEntry.h"
@@ -20,10 +21,12 @@ std::optional<EPlayPolicy> MPlayPolicy::ByName(const std::string& name) {
 // its length. A first grass hit leaves the grass on the desk and frees nothing; the hand goes
 // back to the card before, which the run does not follow.
 //
-// The search visits a few hundred runs a start, each step asking of every open card whether the
-// run has played it: the run keeps a count of played and of open cards by id, and what it asks
-// of an open card is read once, when the card opens, since nothing changes on the desk while the
-// player thinks.
+// The search visits a few hundred runs a start, each step asking which open cards may follow
+// and whether the run has played them: the run keeps a count of played and of open cards by id
+// and, for the first 64 places of the open list, the cards each hand lets follow and those played
+// as bits, so a step looks only at the cards it follows. What it asks of an open card is read
+// once, when the card opens, and what lies under a card once a choice, since nothing changes on
+// the desk while the player thinks.
 struct MPlayPolicy::Run {
     const MPlayGame& game;
     std::vector<OpenCard>& open;
@@ -34,24 +37,53 @@ struct MPlayPolicy::Run {
 
     bool Played(int32_t id) const {
         if (marks.Dense(id)) return marks.played[static_cast<size_t>(id)] != 0;
+        return PlayedSearched(id);
+    }
+    [[gnu::noinline]] bool PlayedSearched(int32_t id) const {
         return std::find(marks.playedIds.begin(), marks.playedIds.end(), id) != marks.playedIds.end();
     }
     bool IsOpen(const MUIDeskPoker* card, int32_t id) const {
         if (marks.Dense(id) && marks.open[static_cast<size_t>(id)] == 0) return false;
         return std::any_of(open.begin(), open.end(), [card](const OpenCard& o) { return o.card == card; });
     }
-    void Play(int32_t id) {
+    // The card with that id, at that place of open, joins the run, and leaves it again.
+    void Play(int32_t id, size_t place) {
         marks.playedIds.push_back(id);
         if (marks.Dense(id)) ++marks.played[static_cast<size_t>(id)];
+        if (place < Marks::kMaskedOpen) marks.playedPlaces |= uint64_t{1} << place;
     }
-    void Unplay() {
+    void Unplay(size_t place) {
         const int32_t id = marks.playedIds.back();
         marks.playedIds.pop_back();
         if (marks.Dense(id)) --marks.played[static_cast<size_t>(id)];
+        if (place < Marks::kMaskedOpen) marks.playedPlaces &= ~(uint64_t{1} << place);
     }
     // The cards under the card with that id that its leaving frees, face-up ones among them
     // joining open.
     int32_t Free(int32_t cardId, size_t& added) {
+        if (!marks.Dense(cardId)) return FreeSearched(cardId, added);
+        int32_t freed = 0;
+        const auto [from, to] = marks.UndersOf(game, cardId);
+        for (const Under* under = from; under != to; ++under) {
+            if (Played(under->coveredId)) continue;
+            bool free = true;
+            for (uint32_t i = under->oversFrom; i < under->oversTo; ++i) {
+                if (!Played(marks.overs[i])) {
+                    free = false;
+                    break;
+                }
+            }
+            if (!free || IsOpen(under->card, under->id)) continue;
+            ++freed;
+            if (under->opens) {
+                marks.Open(open, *under->card);
+                ++added;
+            }
+        }
+        return freed;
+    }
+    // The same, asking the desk at every step: for an id outside the dense marks.
+    int32_t FreeSearched(int32_t cardId, size_t& added) {
         int32_t freed = 0;
         for (const auto& [self, coveredId] : game.CoverPairsOf(cardId)) {
             const auto* under = game.DeskPokerOnDesk(coveredId);
@@ -72,15 +104,16 @@ struct MPlayPolicy::Run {
         }
         return freed;
     }
-    // Plays card and follows every run from it, recording the best found. The card is a copy:
-    // open may grow, and move, while its runs are followed.
-    void Follow(const OpenCard card, uint16_t handRank, bool wildHand, int32_t freed, int32_t length) {
+    // Plays card, open[place], and follows every run from it, recording the best found. The card
+    // is a copy: open may grow, and move, while its runs are followed.
+    void Follow(const OpenCard card, size_t place, uint16_t handRank, bool wildHand, int32_t freed,
+                int32_t length) {
         --budget;
         ++length;
         const bool firstGrassHit = card.type == EPokerType::Grass && !card.grassHit;
         size_t added = 0;
         if (!firstGrassHit) {
-            Play(card.id);
+            Play(card.id, place);
             freed += Free(card.id, added);
             if (!card.anyValue) {
                 handRank = card.rank;
@@ -91,16 +124,26 @@ struct MPlayPolicy::Run {
             bestFreed = freed;
             bestLength = length;
         }
-        if (!firstGrassHit) {
+        if (!firstGrassHit && open.size() <= Marks::kMaskedOpen) {
+            // The open cards that may follow and are not in the run, in their order (with every
+            // place masked, the run's cards all lie in the masked places): every run followed
+            // from here gives back what it opened and played, so the set stays what it was when
+            // the loop began.
+            for (uint64_t places = marks.Followers(handRank, wildHand) & ~marks.playedPlaces;
+                 places != 0 && budget > 0; places &= places - 1) {
+                const auto next = static_cast<size_t>(std::countr_zero(places));
+                Follow(OpenCard(open[next]), next, handRank, wildHand, freed, length);
+            }
+        } else if (!firstGrassHit) {
             for (size_t i = 0; i < open.size() && budget > 0; ++i) {
                 // Looked at in place; copied only when followed, since following may move open.
                 const OpenCard& next = open[i];
                 if (!next.Follows(handRank, wildHand) || Played(next.id)) continue;
-                Follow(OpenCard(next), handRank, wildHand, freed, length);
+                Follow(OpenCard(next), i, handRank, wildHand, freed, length);
             }
         }
         for (; added > 0; --added) marks.Close(open);
-        if (!firstGrassHit) Unplay();
+        if (!firstGrassHit) Unplay(place);
     }
 };
 
@@ -120,12 +163,56 @@ MPlayPolicy::OpenCard MPlayPolicy::OpenCard::Of(const MUIDeskPoker& card) {
 
 void MPlayPolicy::Marks::Open(std::vector<OpenCard>& open, const MUIDeskPoker& card) {
     open.push_back(OpenCard::Of(card));
-    if (Dense(open.back().id)) ++this->open[static_cast<size_t>(open.back().id)];
+    const OpenCard& opened = open.back();
+    if (Dense(opened.id)) ++this->open[static_cast<size_t>(opened.id)];
+    const size_t place = open.size() - 1;
+    if (place >= kMaskedOpen || opened.blocked) return;
+    const uint64_t bit = uint64_t{1} << place;
+    unblocked |= bit;
+    if (opened.anyValue) followsAny |= bit;
+    for (uint32_t ranks = opened.near; ranks != 0; ranks &= ranks - 1)
+        followsRank[std::countr_zero(ranks)] |= bit;
 }
 
 void MPlayPolicy::Marks::Close(std::vector<OpenCard>& open) {
-    if (Dense(open.back().id)) --this->open[static_cast<size_t>(open.back().id)];
+    const OpenCard& closed = open.back();
+    if (Dense(closed.id)) --this->open[static_cast<size_t>(closed.id)];
+    const size_t place = open.size() - 1;
+    if (place < kMaskedOpen) {
+        const uint64_t keep = ~(uint64_t{1} << place);
+        unblocked &= keep;
+        followsAny &= keep;
+        for (uint32_t ranks = closed.near; ranks != 0; ranks &= ranks - 1)
+            followsRank[std::countr_zero(ranks)] &= keep;
+    }
     open.pop_back();
+}
+
+std::pair<const MPlayPolicy::Under*, const MPlayPolicy::Under*> MPlayPolicy::Marks::UndersOf(
+    const MPlayGame& game, int32_t id) {
+    const auto at = static_cast<size_t>(id);
+    if (readIn[at] != choice) {
+        readIn[at] = choice;
+        const auto from = static_cast<uint32_t>(unders.size());
+        for (const auto& [self, coveredId] : game.CoverPairsOf(id)) {
+            const auto* card = game.DeskPokerOnDesk(coveredId);
+            if (!card) continue;
+            Under under{card,
+                        coveredId,
+                        card->pokerID(),
+                        card->isFront() && MPlayGame::IsCardValue(card->pokerValue()),
+                        static_cast<uint32_t>(overs.size()),
+                        0};
+            for (const int32_t over : card->layoutRowData()->prePokerIDS) {
+                if (game.IsOnDesk(over)) overs.push_back(over);
+            }
+            under.oversTo = static_cast<uint32_t>(overs.size());
+            unders.push_back(under);
+        }
+        underRange[at] = {from, static_cast<uint32_t>(unders.size())};
+    }
+    const auto [from, to] = underRange[at];
+    return {unders.data() + from, unders.data() + to};
 }
 
 void MPlayPolicy::Marks::Size(const MPlayGame& game) {
@@ -135,6 +222,15 @@ void MPlayPolicy::Marks::Size(const MPlayGame& game) {
     if (played.size() < size) {
         played.resize(size, 0);
         open.resize(size, 0);
+        readIn.resize(size, 0);
+        underRange.resize(size);
+    }
+    // The desk has changed since the last choice: what lies under each card is read again.
+    unders.clear();
+    overs.clear();
+    if (++choice == 0) {
+        std::fill(readIn.begin(), readIn.end(), 0);
+        choice = 1;
     }
 }
 
@@ -151,9 +247,10 @@ MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) {
     int32_t bestFreed = -1;
     int32_t bestLength = 0;
     _marks.Size(game);
-    _open.clear();
+    while (!_open.empty()) _marks.Close(_open);
     for (const auto* card : _free) _marks.Open(_open, *card);
-    for (auto* card : _free) {
+    for (size_t place = 0; place < _free.size(); ++place) {
+        MUIDeskPoker* card = _free[place];
         if (!game.CheckDeskPokerDespelAble(*card)) continue;
         // Keys and reward cards leave the hand as it is: taken at once.
         if (card->pokerValue() == 0 && MPlayGame::MatchesAnyValue(card->pokerType())) {
@@ -162,7 +259,7 @@ MUIPoker* MPlayPolicy::Greedy(const MPlayGame& game) {
         }
         // Each start looks at a bounded number of runs, so a wide open board stays quick.
         Run run{game, _open, _marks, 400};
-        run.Follow(OpenCard::Of(*card), handRank, wildHand, 0, 0);
+        run.Follow(OpenCard::Of(*card), place, handRank, wildHand, 0, 0);
         if (run.bestFreed > bestFreed || (run.bestFreed == bestFreed && run.bestLength > bestLength)) {
             bestFreed = run.bestFreed;
             bestLength = run.bestLength;

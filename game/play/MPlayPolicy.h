@@ -7,11 +7,13 @@
 // replays the same game.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/PlayRandom.h"
@@ -73,20 +75,57 @@ class MPlayPolicy {
             return !blocked && (anyValue || wildHand || (near & handRank) != 0);
         }
     };
+    // A desk card under another, as leaving that other may free it: the cards on the desk lying
+    // on it are overs[oversFrom, oversTo) of its Covers.
+    struct Under {
+        const MUIDeskPoker* card = nullptr;
+        int32_t coveredId = 0;
+        int32_t id = 0;
+        // Face up with a value: it joins the open cards when freed.
+        bool opens = false;
+        uint32_t oversFrom = 0;
+        uint32_t oversTo = 0;
+    };
     // How many cards of each id a run has played and holds open (ids from 0 below kDenseIds;
-    // others are searched), and the played ids in order.
+    // others are searched), and the played ids in order. For the first kMaskedOpen places of the
+    // open list, which a hand of each rank may follow, as bits; and what lies under each card
+    // with a dense id, read the first time a choice asks.
     struct Marks {
         static constexpr int32_t kDenseIds = 4096;
+        static constexpr size_t kMaskedOpen = 64;
         std::vector<uint16_t> played;
         std::vector<uint16_t> open;
         std::vector<int32_t> playedIds;
+        // By rank bit: the open places that a hand of that rank lets follow; then those that any
+        // hand lets follow (by their kind), and those not held by a lock or a sun.
+        uint64_t followsRank[16] = {};
+        uint64_t followsAny = 0;
+        uint64_t unblocked = 0;
+        // The masked places the run has played.
+        uint64_t playedPlaces = 0;
+        // By id: the choice its unders were read in (0 for none yet), and where they are.
+        uint32_t choice = 0;
+        std::vector<uint32_t> readIn;
+        std::vector<std::pair<uint32_t, uint32_t>> underRange;
+        std::vector<Under> unders;
+        std::vector<int32_t> overs;
 
         bool Dense(int32_t id) const { return id >= 0 && static_cast<size_t>(id) < played.size(); }
-        // Room for every id of the desk.
+        // Room for every id of the desk; a new choice, whose unders are read afresh.
         void Size(const MPlayGame& game);
         void Open(std::vector<OpenCard>& cards, const MUIDeskPoker& card);
         // Takes back the last card opened.
         void Close(std::vector<OpenCard>& cards);
+        // The open places (all below kMaskedOpen) that may follow a hand of that rank in a run.
+        uint64_t Followers(uint16_t handRank, bool wildHand) const {
+            if (wildHand) return unblocked;
+            uint64_t places = followsAny;
+            for (uint32_t ranks = handRank; ranks != 0; ranks &= ranks - 1)
+                places |= followsRank[std::countr_zero(ranks)];
+            return places;
+        }
+        // The cards under the card with that dense id, as the desk lies now.
+        std::pair<const Under*, const Under*> UndersOf(const MPlayGame& game, int32_t id);
     };
     MUIPoker* Greedy(const MPlayGame& game);
 

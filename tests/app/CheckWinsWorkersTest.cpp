@@ -1,5 +1,6 @@
-// The ladders' check in worker processes: it prints what one process prints, and a check stopped
-// by SIGTERM leaves no worker running and no scratch folder behind.
+// The batch commands in worker processes (the ladders' check, a level's seeds): each prints what
+// one process prints, and a run stopped by SIGTERM leaves no worker running and no scratch folder
+// behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -18,12 +19,31 @@
 
 namespace {
 
-// A run of the game with TMPDIR in the test's own folder; its output, exit status and the time
-// it took, or the child's id when started to be stopped.
-class CheckWinsWorkersTest : public ::testing::Test {
+// A batch command, the seeds of a short run, the prefix of its workers' scratch folders, a line
+// its output holds and whether it prints while its workers play (seed lines come as they are
+// played; the check's lines when every level is).
+struct BatchCommand {
+    const char* name;
+    std::vector<std::string> options;
+    const char* shortSeeds;
+    const char* scratchPrefix;
+    const char* printed;
+    bool printsWhilePlaying;
+};
+
+const BatchCommand kCommands[] = {
+    {"CheckWins", {"--check-wins"}, "2", "zuvu-wincheck-", "main level 1 (key 1): won", false},
+    // 23 seeds: no worker count below shares them out evenly.
+    {"Seeds", {"--deal", "18", "--policy", "greedy"}, "23", "zuvu-deal-", "seed 23: ", true},
+};
+
+// A run of the game with TMPDIR in the test's own folder; its output and exit status, or the
+// child's id when started to be stopped.
+class CheckWinsWorkersTest : public ::testing::TestWithParam<BatchCommand> {
   protected:
     pid_t Start(const std::vector<std::string>& options, int* out) const {
-        std::vector<std::string> args = {ZUVU_EXECUTABLE, "--check-wins"};
+        std::vector<std::string> args = {ZUVU_EXECUTABLE};
+        args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
         args.insert(args.end(), options.begin(), options.end());
         int fds[2];
         if (::pipe(fds) != 0) return -1;
@@ -63,7 +83,8 @@ class CheckWinsWorkersTest : public ::testing::Test {
         std::vector<pid_t> pids;
         for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind("zuvu-wincheck-", 0) == 0) pids.push_back(std::stoi(name.substr(14)));
+            const std::string prefix = GetParam().scratchPrefix;
+            if (name.rfind(prefix, 0) == 0) pids.push_back(std::stoi(name.substr(prefix.size())));
         }
         return pids;
     }
@@ -96,12 +117,13 @@ class CheckWinsWorkersTest : public ::testing::Test {
     testing_support::TempFolder scratch{"zuvu-check-workers"};
 };
 
-TEST_F(CheckWinsWorkersTest, WorkersPrintWhatOneProcessPrints) {
-    const auto [alone, aloneStatus] = Run({"--seeds", "2", "--workers", "1"});
+TEST_P(CheckWinsWorkersTest, WorkersPrintWhatOneProcessPrints) {
+    const char* seeds = GetParam().shortSeeds;
+    const auto [alone, aloneStatus] = Run({"--seeds", seeds, "--workers", "1"});
     ASSERT_TRUE(WIFEXITED(aloneStatus));
-    EXPECT_NE(alone.find("main level 1 (key 1): won"), std::string::npos) << alone;
+    EXPECT_NE(alone.find(GetParam().printed), std::string::npos) << alone;
     for (const char* workers : {"2", "5"}) {
-        const auto [shared, status] = Run({"--seeds", "2", "--workers", workers});
+        const auto [shared, status] = Run({"--seeds", seeds, "--workers", workers});
         ASSERT_TRUE(WIFEXITED(status)) << workers;
         EXPECT_EQ(WEXITSTATUS(status), WEXITSTATUS(aloneStatus)) << workers;
         EXPECT_EQ(shared, alone) << workers << " workers";
@@ -109,10 +131,10 @@ TEST_F(CheckWinsWorkersTest, WorkersPrintWhatOneProcessPrints) {
     EXPECT_TRUE(ScratchFolders().empty());
 }
 
-TEST_F(CheckWinsWorkersTest, StoppedBySigtermItLeavesNoWorkerAndNoScratchFolder) {
+TEST_P(CheckWinsWorkersTest, StoppedBySigtermItLeavesNoWorkerAndNoScratchFolder) {
     int out = -1;
     // Far more seeds than the time it is given: it is stopped while the workers play.
-    const pid_t parent = Start({"--seeds", "100000", "--workers", "2"}, &out);
+    const pid_t parent = Start({"--seeds", "100000000", "--workers", "2"}, &out);
     ASSERT_GT(parent, 0);
     std::vector<pid_t> workers;
     ASSERT_TRUE(WaitFor(
@@ -122,6 +144,20 @@ TEST_F(CheckWinsWorkersTest, StoppedBySigtermItLeavesNoWorkerAndNoScratchFolder)
         },
         std::chrono::seconds(120)))
         << "the workers' scratch folders did not both appear";
+    if (GetParam().printsWhilePlaying) {
+        // The first seed's line arrives long before the last seed is played.
+        std::string text;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                pollfd p{out, POLLIN, 0};
+                char buffer[4096];
+                const ssize_t n = ::poll(&p, 1, 0) > 0 ? ::read(out, buffer, sizeof buffer) : 0;
+                if (n > 0) text.append(buffer, static_cast<size_t>(n));
+                return text.find("seed 1: ") != std::string::npos;
+            },
+            std::chrono::seconds(120)))
+            << "nothing printed while the workers play: " << text;
+    }
     ASSERT_EQ(::kill(parent, SIGTERM), 0);
     int status = 0;
     ::waitpid(parent, &status, 0);
@@ -135,5 +171,8 @@ TEST_F(CheckWinsWorkersTest, StoppedBySigtermItLeavesNoWorkerAndNoScratchFolder)
         if (Running(worker)) ::kill(worker, SIGKILL);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BatchCommands, CheckWinsWorkersTest, ::testing::ValuesIn(kCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

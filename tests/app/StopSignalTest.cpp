@@ -110,22 +110,23 @@ TEST_P(StopSignalTest, TheScratchFolderGoesAndTheExitCodeNamesTheSignal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, StopSignalTest,
-                         testing::Values(StopCase{"DealSeedsTerm",
-                                                  {"--deal", "18", "--policy", "greedy", "--seeds", "100000"},
-                                                  "zuvu-deal-",
-                                                  SIGTERM,
-                                                  true},
-                                         StopCase{"DealSeedsInt",
-                                                  {"--deal", "18", "--policy", "greedy", "--seeds", "100000"},
-                                                  "zuvu-deal-",
-                                                  SIGINT,
-                                                  true},
-                                         StopCase{"CheckWinsTerm",
-                                                  {"--check-wins", "--workers", "1", "--seeds", "100000"},
-                                                  "zuvu-wincheck-",
-                                                  SIGTERM,
-                                                  false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, StopSignalTest,
+    testing::Values(StopCase{"DealSeedsTerm",
+                             {"--deal", "18", "--policy", "greedy", "--workers", "1", "--seeds", "100000"},
+                             "zuvu-deal-",
+                             SIGTERM,
+                             true},
+                    StopCase{"DealSeedsInt",
+                             {"--deal", "18", "--policy", "greedy", "--workers", "1", "--seeds", "100000"},
+                             "zuvu-deal-",
+                             SIGINT,
+                             true},
+                    StopCase{"CheckWinsTerm",
+                             {"--check-wins", "--workers", "1", "--seeds", "100000"},
+                             "zuvu-wincheck-",
+                             SIGTERM,
+                             false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
