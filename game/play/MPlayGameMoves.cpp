@@ -106,38 +106,26 @@ std::vector<int32_t>& MPlayGame::RankRun() {
 }
 
 int32_t MPlayGame::NextDiscardOrder() const {
-    return _discardPokerList.empty()
+    return _piles.discarded().empty()
                ? MDefine::CollectPokerOrderStart
-               : _discardPokerList.back()->sortingOrder() + MDefine::sortingOrderInterval;
+               : _piles.discarded().back()->sortingOrder() + MDefine::sortingOrderInterval;
 }
 
 void MPlayGame::HandToCollect() {
     if (!_handPoker) return;
-    const int32_t order = _collectPokerList.empty()
+    const int32_t order = _piles.collected().empty()
                               ? MDefine::CollectPokerOrderStart
-                              : _collectPokerList.back()->sortingOrder() + MDefine::sortingOrderInterval;
+                              : _piles.collected().back()->sortingOrder() + MDefine::sortingOrderInterval;
     // The pile takes the card over from the hand as it arrives.
     _handPoker->ToCollect(order);
 }
 
 void MPlayGame::CollectToHand() {
-    if (_collectPokerList.empty()) return;
-    const auto card = PileOff(_collectPokerList);
-    if (_collectPokerList.size() >= kCollectShown)
-        _collectPokerList[_collectPokerList.size() - kCollectShown]->SetLayer(kShownLayer);
+    if (_piles.collected().empty()) return;
+    const auto card = _piles.TakeCollected();
+    if (_piles.collected().size() >= kCollectShown)
+        _piles.collected()[_piles.collected().size() - kCollectShown]->SetLayer(kShownLayer);
     card->ToHand(card->pokerValue(), _handPokerLocalPos);
-}
-
-void MPlayGame::PileOn(std::vector<std::shared_ptr<MUIPoker>>& pile, std::shared_ptr<MUIPoker> card) {
-    if (AsDesk(card.get())) ++_deskCardsInPiles;
-    pile.push_back(std::move(card));
-}
-
-std::shared_ptr<MUIPoker> MPlayGame::PileOff(std::vector<std::shared_ptr<MUIPoker>>& pile) {
-    auto card = std::move(pile.back());
-    pile.pop_back();
-    if (AsDesk(card.get())) --_deskCardsInPiles;
-    return card;
 }
 
 void MPlayGame::CountCovers() {
@@ -249,7 +237,7 @@ void MPlayGame::OnPokerClick(MUIPoker* poker) {
         return std::any_of(pile.begin(), pile.end(),
                            [poker](const auto& card) { return card.get() == poker; });
     };
-    if (in(_collectPokerList) || in(_discardPokerList)) return;
+    if (in(_piles.collected()) || in(_piles.discarded())) return;
     if (engine::Time::time() - _enterGamingTime < kTapGrace || !_isToolBasketSendReward ||
         _playPhase != EPlayPhase::Gaming)
         return;
@@ -310,7 +298,7 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         if (old) old->ToGrassDiscard(target, NextDiscardOrder());
         // Remembered for the undo, which sends the new hand card back to the pile it came from:
         // the collect pile may be empty by then, or hold cards again, whichever it was now.
-        target._grassReplacedFromStock = _collectPokerList.empty();
+        target._grassReplacedFromStock = _piles.collected().empty();
         if (!target._grassReplacedFromStock) {
             CollectToHand();
         } else {
@@ -422,16 +410,17 @@ void MPlayGame::OnPokerClose(MUIPoker* poker) {
 
 void MPlayGame::OnPokerCollect(MUIPoker* poker) {
     // Only the top three collected cards stay shown.
-    if (_collectPokerList.size() >= kCollectShown)
-        _collectPokerList[_collectPokerList.size() - kCollectShown]->SetLayer(kHiddenLayer);
+    if (_piles.collected().size() >= kCollectShown)
+        _piles.collected()[_piles.collected().size() - kCollectShown]->SetLayer(kHiddenLayer);
     // A hand card moves to the pile, leaving no hand.
-    PileOn(_collectPokerList, _handPoker.get() == poker ? std::move(_handPoker) : Owned(*poker));
+    _piles.Collect(_handPoker.get() == poker ? std::move(_handPoker) : Owned(*poker));
     PoolOnCollected(poker->pokerValue());
 }
 
 void MPlayGame::OnPokerDisCard(MUIPoker* poker) {
-    PileOn(_discardPokerList, _handPoker.get() == poker ? std::move(_handPoker) : Owned(*poker));
-    if (_discardPokerList.size() > 1) _discardPokerList[_discardPokerList.size() - 2]->SetLayer(kHiddenLayer);
+    _piles.Discard(_handPoker.get() == poker ? std::move(_handPoker) : Owned(*poker));
+    if (_piles.discarded().size() > 1)
+        _piles.discarded()[_piles.discarded().size() - 2]->SetLayer(kHiddenLayer);
     PoolOnCollected(poker->pokerValue());
     // The locksets hear the discard below and let go of their chains; the next pass over the desk
     // opens those that nothing covers.

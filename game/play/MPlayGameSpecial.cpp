@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "framework/core/V.h"
-#include "framework/ui/VUIModule.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/panels/MGamingPanel.h"
 #include "game/play/MPlayGame.h"
+#include "game/play/MPlayScreen.h"
 #include "game/shell/EItem.h"
 
 namespace Lurix {
@@ -21,11 +20,6 @@ constexpr float kGetPokerSeconds = 0.6f;
 
 int32_t Param(const LayoutRowData& row, size_t i) {
     return i < row.typeParams.size() ? row.typeParams[i] : 0;
-}
-
-std::shared_ptr<MGamingPanel> GamingPanel() {
-    const auto ui = V::UIModule();
-    return ui ? ui->GetPanel<MGamingPanel>() : nullptr;
 }
 
 }  // namespace
@@ -211,7 +205,7 @@ void MPlayGame::GetSpecialPokerReward(MUIDeskPoker* deskPoker) {
             return;
     }
     if (deskPoker->pokerType() == EPokerType::GetItems || deskPoker->pokerType() == EPokerType::GetSales) {
-        if (const auto panel = GamingPanel())
+        if (auto* const panel = MPlayScreen::Current())
             deskPoker->drawerIcons() = panel->GetItemOrSalesToDrawer(deskPoker);
     }
 }
@@ -245,7 +239,7 @@ void MPlayGame::RemoveSpecialPokerReward(MUIDeskPoker* deskPoker) {
     if (deskPoker->pokerType() == EPokerType::GetItems || deskPoker->pokerType() == EPokerType::GetSales) {
         auto icons = std::move(deskPoker->drawerIcons());
         deskPoker->drawerIcons().clear();
-        if (const auto panel = GamingPanel()) panel->RemoveItemOrSalesFromDrawer(icons, deskPoker);
+        if (auto* const panel = MPlayScreen::Current()) panel->RemoveItemOrSalesFromDrawer(icons, deskPoker);
     }
 }
 

@@ -69,8 +69,8 @@ void MPlayGame::UndoStockDraw(const std::shared_ptr<MUIRepertoryPoker>& card) {
     card->ToBack();
     AdjustRepertoryPokers();
     onRepertoryPokerChange.Invoke(currentRepertoryCount());
-    if (!_collectPokerList.empty()) {
-        CollectedErase(_collectPokerList.back()->pokerValue());
+    if (!_piles.collected().empty()) {
+        CollectedErase(_piles.collected().back()->pokerValue());
         CollectToHand();
     }
     if (ComboOpen()) {
@@ -100,17 +100,17 @@ void MPlayGame::UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card) {
         if (!run.empty()) run.pop_back();
     };
     auto collectToHand = [this](bool show) {
-        if (_collectPokerList.empty()) return;
-        const int32_t value = _collectPokerList.back()->pokerValue();
+        if (_piles.collected().empty()) return;
+        const int32_t value = _piles.collected().back()->pokerValue();
         if (show) PoolOnFaceUp(value);
         CollectedErase(value);
         CollectToHand();
     };
     auto takeOffDiscard = [this] {
-        auto top = PileOff(_discardPokerList);
+        auto top = _piles.TakeDiscarded();
         top->SetLayer(kShownLayer);
         // The card now on top is the one that shows.
-        if (!_discardPokerList.empty()) _discardPokerList.back()->SetLayer(kShownLayer);
+        if (!_piles.discarded().empty()) _piles.discarded().back()->SetLayer(kShownLayer);
         return top;
     };
     const bool isHand = _handPoker == card;
@@ -136,12 +136,12 @@ void MPlayGame::UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card) {
                 onRepertoryPokerChange.Invoke(currentRepertoryCount());
             }
         }
-        if (!_discardPokerList.empty()) {
+        if (!_piles.discarded().empty()) {
             const auto eaten = takeOffDiscard();
             eaten->ToHand(eaten->pokerValue(), _handPokerLocalPos);
         }
         popRank();
-    } else if (!_discardPokerList.empty() && _discardPokerList.back() == card) {
+    } else if (!_piles.discarded().empty() && _piles.discarded().back() == card) {
         takeOffDiscard();
         DealBack(c);
         if (c.pokerValue() != 0) {
@@ -152,7 +152,7 @@ void MPlayGame::UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card) {
     } else if (isHand) {
         _handPoker.reset();
         DealBack(c);
-        if (!_collectPokerList.empty()) {
+        if (!_piles.collected().empty()) {
             collectToHand(true);
             popRank();
         }

@@ -13,7 +13,6 @@
 #include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
-#include "game/levels/panels/MLevelGrants.h"
 #include "game/levels/panels/MPaidContinue.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/levels/tables/LevelSheetData.h"
@@ -22,6 +21,7 @@
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayPolicy.h"
+#include "game/play/MPlaySettlement.h"
 #include "game/rewards/MLotteryModule.h"
 #include "game/shell/MArchiveModule.h"
 #include "tests/game/shell/GameFixture.h"
@@ -136,7 +136,7 @@ TEST_F(LevelResultTest, PickedUpItemsFollowTheCoinsAndAnUnknownOneIsLoggedAndSki
     std::vector<EItem> order;
     auto handler = [&order](EItem key, int32_t, int32_t) { order.push_back(key); };
     archive()->onItemChange += handler;
-    MLevelGrants::Grant(loot);
+    MPlaySettlement::Grant(loot);
     archive()->onItemChange -= handler;
     EXPECT_EQ(order,
               (std::vector<EItem>{EItem::GOLD, EItem::UNDO_PROP, EItem::TICKET, EItem::LEVEL_REWARD_KEY}))
