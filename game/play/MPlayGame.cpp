@@ -252,9 +252,7 @@ void MPlayGame::DoDestroy() {
     _flowTweener.reset();
     if (_successTweener) _successTweener->Kill();
     _successTweener.reset();
-    _operatePokerHistroyStack.clear();
-    _pokerOperate2ComboAwardListDict.clear();
-    _openOperate2ComboInfoDict.clear();
+    _history.ClearLevel();
     _guidePokerList.clear();
     _levelRowData.reset();
     _waittingPokerValueList.clear();
@@ -304,8 +302,7 @@ void MPlayGame::ClearLevelData() {
 }
 
 void MPlayGame::ClearOperateHistroy() {
-    _operatePokerHistroyStack.clear();
-    _operate2IncreaseDict.clear();
+    _history.ClearMoves();
     onUndoAbleChange.Invoke(false);
 }
 
@@ -461,7 +458,7 @@ void MPlayGame::BuildStock(size_t deskCards) {
     // cards end in a pile; the values collected are at most a deck's.
     const size_t cards = static_cast<size_t>(std::max(size, 0)) + deskCards;
     _viewObject2PokerDict.reserve(cards);
-    _operatePokerHistroyStack.reserve(cards);
+    _history.Reserve(cards);
     _piles.Reserve(cards, deskCards);
     _pokerValue2DespelRoundDict.reserve(MDefine::allPokerValue().size());
     ReserveDirveList(cards);

@@ -29,6 +29,7 @@
 #include "game/play/MPlaySettlement.h"
 #include "game/play/MPlayStatisticsLevelInfo.h"
 #include "game/play/MUIPoker.h"
+#include "game/play/MUndoHistory.h"
 
 namespace engine {
 class RectTransform;
@@ -379,7 +380,7 @@ class MPlayGame : public VLogic {
     }
 
     // --- undo ---
-    bool undoAble() const { return !_operatePokerHistroyStack.empty(); }
+    bool undoAble() const { return !_history.empty(); }
     bool UnDo();
 
     // --- combos ---
@@ -642,10 +643,7 @@ class MPlayGame : public VLogic {
     int32_t _comboTimesForDiffulty = 0;
     int32_t _continuationNotOptionPokerTimes = 0;
     float _dynamicAdjustCOptionRateAddation = 0;
-    std::vector<std::shared_ptr<MUIPoker>> _operatePokerHistroyStack;
-    std::map<std::shared_ptr<MUIPoker>, std::vector<std::shared_ptr<ComboRowData>>>
-        _pokerOperate2ComboAwardListDict;
-    std::map<std::shared_ptr<MUIPoker>, std::array<int32_t, 2>> _openOperate2ComboInfoDict;
+    MUndoHistory _history;
     int32_t _goldComboTimes = 0;
     int32_t _totalGameGetGold = 0;
     MPlaySettlement _settlement{*this};
@@ -666,9 +664,6 @@ class MPlayGame : public VLogic {
     std::map<const MUIDeskPoker*, std::vector<std::shared_ptr<MUIRepertoryPoker>>> _getPokerDict;
     // The event items a reward card added to the level's event counter, taken back by its undo.
     std::map<const MUIDeskPoker*, int32_t> _eventItemDict;
-    // The increase cards each move raised, by the card the move played.
-    std::map<std::shared_ptr<MUIPoker>, std::vector<std::pair<std::shared_ptr<MUIDeskPoker>, int32_t>>>
-        _operate2IncreaseDict;
     bool _hasWaterLocks = false;
     // Some increase card was dealt: the moves look for climbers.
     bool _hasIncrease = false;

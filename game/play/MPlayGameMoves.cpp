@@ -162,8 +162,7 @@ void MPlayGame::RemoveFromDesk(MUIDeskPoker& card) {
 }
 
 void MPlayGame::PushHistory(std::shared_ptr<MUIPoker> card) {
-    _operatePokerHistroyStack.push_back(std::move(card));
-    if (_operatePokerHistroyStack.size() == 1) onUndoAbleChange.Invoke(true);
+    if (_history.Push(std::move(card))) onUndoAbleChange.Invoke(true);
 }
 
 void MPlayGame::HintReset() {
@@ -322,7 +321,7 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
     // The step this move completed, for its undo. Told by the step count, not by a change of row:
     // a ladder of one row stays on the same row, and its award must be taken back all the same.
     if (ComboOpen() && remembered && mPlayStatisticsLevelInfo.combo != stepsBefore)
-        _pokerOperate2ComboAwardListDict[card].push_back(remembered);
+        _history.RememberAward(card, remembered);
     PushHistory(std::move(card));
     CheckGameOver();
     HintReset();
@@ -336,7 +335,7 @@ void MPlayGame::OperateRepertoryPoker(MUIRepertoryPoker& target) {
     auto card = Owned<MUIPoker>(target);
     PlaySound(_currentComboAwardTimes == 0 ? 10037 : 10038);
     if (ComboOpen()) {
-        _openOperate2ComboInfoDict[card] = {_comboAwardIndex, _currentComboAwardTimes};
+        _history.RememberComboAt(card, {_comboAwardIndex, _currentComboAwardTimes});
         _currentComboAwardTimes = 0;
         onComboAwardChange.Invoke(_currentComboRowData.get(), 0);
         _goldComboTimes = 0;

@@ -136,19 +136,15 @@ std::vector<std::shared_ptr<MUIDeskPoker>> MPlayGame::IncreaseClimbers(const MUI
 void MPlayGame::ClimbIncrease(const std::shared_ptr<MUIPoker>& move,
                               const std::vector<std::shared_ptr<MUIDeskPoker>>& climbers, int32_t times) {
     if (climbers.empty() || times <= 0) return;
-    auto& record = _operate2IncreaseDict[move];
     for (const auto& card : climbers) {
-        record.emplace_back(card, times);
+        _history.RememberRaise(move, card, times);
         for (int32_t t = 0; t < times; ++t) ChangeIncrease(card, 1);
     }
 }
 
 void MPlayGame::StepBackIncrease(const std::shared_ptr<MUIPoker>& move) {
-    const auto it = _operate2IncreaseDict.find(move);
-    if (it == _operate2IncreaseDict.end()) return;
-    const auto record = std::move(it->second);
-    _operate2IncreaseDict.erase(it);
-    for (const auto& [card, times] : record) {
+    const auto raises = _history.TakeRaises(move);
+    for (const auto& [card, times] : raises) {
         for (int32_t t = 0; t < times; ++t) ChangeIncrease(card, -1);
     }
 }
