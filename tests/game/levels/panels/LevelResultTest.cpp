@@ -126,6 +126,22 @@ TEST_F(LevelResultTest, AWonLevelGrantsInOrderSavesBeforeTheWinPanelAndGoesHome)
     EXPECT_EQ(MPlayGame::current(), nullptr);
 }
 
+TEST_F(LevelResultTest, TheDoubleCoinsRewardGrantsTheLevelsCoinsOnceMoreSavedAndOnlyOnce) {
+    game->AdAward(static_cast<int32_t>(EItem::REPERTORY_POKER), 10);
+    RunFrames(120);
+    const int32_t coins = archive()->GetItemNum(EItem::GOLD);
+    MPlayPolicy policy(EPlayPolicy::Greedy, 7);
+    ASSERT_TRUE(policy.PlayOut(*game, [this] { RunFrames(1); }).won);
+    const int32_t won = game->totalBalanceGold();
+    ASSERT_TRUE(RunUntilReal([] { return V::Panel<MBalanceWinPanel>()->isOpened(); }, 5));
+    const auto win = V::Panel<MBalanceWinPanel>();
+    win->DoubleCoinReward();
+    EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), coins + 2 * won);
+    EXPECT_EQ(StoredCoins(), coins + 2 * won) << "saved before the coins fly";
+    win->DoubleCoinReward();
+    EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), coins + 2 * won) << "a second reward grants nothing";
+}
+
 TEST_F(LevelResultTest, PickedUpItemsFollowTheCoinsAndAnUnknownOneIsLoggedAndSkipped) {
     testing_support::LogCapture log;
     MLevelLoot loot;
