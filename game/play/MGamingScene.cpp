@@ -3,9 +3,6 @@
 
 #include "engine/platform/Application.h"
 #include "framework/core/V.h"
-#include "framework/ui/VUIModule.h"
-#include "game/levels/panels/MGamingPanel.h"
-#include "game/levels/panels/MPlayPanel.h"
 #include "game/play/MPlayGame.h"
 #include "game/shell/MArchiveModule.h"
 
@@ -25,10 +22,7 @@ void MGamingScene::DoStart() {
 }
 
 void MGamingScene::DoDestroy() {
-    if (const auto ui = V::UIModule()) {
-        ui->ClosePanel<MGamingPanel>(true);
-        ui->ClosePanel<MPlayPanel>(true);
-    }
+    if (closeScreens) closeScreens();
     MPlayGame::DestroyGame();
     MScene::DoDestroy();
 }

@@ -16,6 +16,9 @@ class MGamingScene : public MScene {
     void DoStart() override;
     // Closes the level's panels at once and tears the play down.
     void DoDestroy() override;
+
+    // How the level's panels close at once: set by them, which the scene does not know.
+    static inline void (*closeScreens)() = nullptr;
 };
 
 }  // namespace Lurix

@@ -1,5 +1,6 @@
 // The play object: lifecycle, board set-up and the value draw.
 #include "game/play/MPlayGame.h"
+#include "game/play/MPlayScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +16,9 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
-#include "framework/ui/VUIModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/MSegmengtModule.h"
-#include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/play/tables/ComboSheetData.h"
 #include "game/play/tables/LayoutSheetData.h"
@@ -30,7 +29,6 @@
 #include "game/shell/MDefine.h"
 #include "game/shell/MOpenModule.h"
 #include "game/shell/MTools.h"
-#include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {
 
@@ -149,7 +147,6 @@ std::shared_ptr<MPlayGame> MPlayGame::CreateGame(const std::shared_ptr<MLevelDyn
         // Nothing is played and nothing is counted: the player goes back home.
         V::LogError("无法开始关卡,缺少" + missing);
         if (const auto levels = V::Module<MLevelModule>()) levels->isGoToGame = false;
-        if (const auto ui = V::UIModule()) ui->OpenPanel<MLoadingPanel>();
         return nullptr;
     }
     _instance = std::make_shared<MPlayGame>(levelData_, rtf, deskDefPos_, repertoryDefPos_, handPos_,
@@ -189,52 +186,6 @@ float MPlayGame::gamingDurationTime() const {
 std::shared_ptr<MUIDeskPoker> MPlayGame::GetDeskPokerByPockerID(int32_t pokerID) const {
     auto* card = FindDeskPoker(pokerID);
     return card && card->onDesk() ? Owned(*card) : nullptr;
-}
-
-MUIDeskPoker* MPlayGame::FindDeskPoker(int32_t pokerID) const {
-    if (pokerID >= 0 && pokerID < kDenseIds)
-        return static_cast<size_t>(pokerID) < _deskById.size() ? _deskById[static_cast<size_t>(pokerID)]
-                                                               : nullptr;
-    const auto it =
-        std::ranges::lower_bound(_pokerID2DeskPokerDict, pokerID, {}, &DeskIndex::value_type::first);
-    return it != _pokerID2DeskPokerDict.end() && it->first == pokerID ? it->second : nullptr;
-}
-
-void MPlayGame::IndexDeskPoker(MUIDeskPoker& card) {
-    const int32_t id = card.pokerID();
-    if (id >= 0 && id < kDenseIds) {
-        if (_deskById.size() <= static_cast<size_t>(id))
-            _deskById.resize(static_cast<size_t>(id) + 1, nullptr);
-        _deskById[static_cast<size_t>(id)] = &card;
-        return;
-    }
-    const auto it = std::ranges::lower_bound(_pokerID2DeskPokerDict, id, {}, &DeskIndex::value_type::first);
-    if (it != _pokerID2DeskPokerDict.end() && it->first == id) {
-        it->second = &card;
-    } else {
-        _pokerID2DeskPokerDict.emplace(it, id, &card);
-    }
-}
-
-void MPlayGame::ClearDeskIndex() {
-    _deskById.clear();
-    _pokerID2DeskPokerDict.clear();
-}
-
-void MPlayGame::IndexCoverPairs() {
-    _coverRangeById.clear();
-    const auto& pairs = _pokerID2NextPokerIDListDict;
-    // Sorted by id: the last pair names the largest.
-    if (!pairs.empty() && pairs.back().first >= 0)
-        _coverRangeById.assign(static_cast<size_t>(std::min(pairs.back().first, kDenseIds - 1) + 1), {0, 0});
-    for (size_t i = 0; i < pairs.size();) {
-        const int32_t id = pairs[i].first;
-        size_t end = i + 1;
-        while (end < pairs.size() && pairs[end].first == id) ++end;
-        if (id >= 0 && id < kDenseIds)
-            _coverRangeById[static_cast<size_t>(id)] = {static_cast<uint32_t>(i), static_cast<uint32_t>(end)};
-        i = end;
-    }
 }
 
 std::vector<int32_t> MPlayGame::nextPokerIDs(int32_t pokerID) const {
@@ -301,9 +252,7 @@ void MPlayGame::DoDestroy() {
     _flowTweener.reset();
     if (_successTweener) _successTweener->Kill();
     _successTweener.reset();
-    _operatePokerHistroyStack.clear();
-    _pokerOperate2ComboAwardListDict.clear();
-    _openOperate2ComboInfoDict.clear();
+    _history.ClearLevel();
     _guidePokerList.clear();
     _levelRowData.reset();
     _waittingPokerValueList.clear();
@@ -312,11 +261,9 @@ void MPlayGame::DoDestroy() {
     _collectedHas.fill(0);
     _collectedRoundFloor = std::numeric_limits<int32_t>::max();
     _deskPokersList.clear();
-    ClearDeskIndex();
+    _deskIndex.Clear();
     _repertoryPokerList.clear();
-    _collectPokerList.clear();
-    _discardPokerList.clear();
-    _deskCardsInPiles = 0;
+    _piles.Clear();
     _currentRound = 0;
     _handPoker.reset();
     _firstHandPoker.reset();
@@ -355,8 +302,7 @@ void MPlayGame::ClearLevelData() {
 }
 
 void MPlayGame::ClearOperateHistroy() {
-    _operatePokerHistroyStack.clear();
-    _operate2IncreaseDict.clear();
+    _history.ClearMoves();
     onUndoAbleChange.Invoke(false);
 }
 
@@ -403,8 +349,7 @@ void MPlayGame::RequestLayout(bool firstBoard) {
 }
 
 void MPlayGame::ParseLayoutData(const std::shared_ptr<LayoutSheetData>& table) {
-    _pokerID2NextPokerIDListDict.clear();
-    _coverRangeById.clear();
+    _deskIndex.ClearCovers();
     _layoutSheetData = table;
     if (!table) return;
     auto& rows = table->mutableRows();
@@ -412,17 +357,8 @@ void MPlayGame::ParseLayoutData(const std::shared_ptr<LayoutSheetData>& table) {
     // A table dealt before is already in depth order.
     if (!std::is_sorted(rows.begin(), rows.end(), byDepth))
         std::stable_sort(rows.begin(), rows.end(), byDepth);
-    size_t covers = 0;
-    for (const auto& row : rows) covers += row->prePokerIDS.size();
-    _pokerID2NextPokerIDListDict.reserve(covers);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->setZ(static_cast<float>(i));
-        for (const int32_t covered : rows[i]->prePokerIDS)
-            _pokerID2NextPokerIDListDict.emplace_back(covered, rows[i]->pokerID);
-    }
-    // Stable: each card's pairs keep the depth order of the rows.
-    std::ranges::stable_sort(_pokerID2NextPokerIDListDict, {}, &CoverPairs::value_type::first);
-    IndexCoverPairs();
+    for (size_t i = 0; i < rows.size(); ++i) rows[i]->setZ(static_cast<float>(i));
+    _deskIndex.ReadCovers(rows);
     if (!rows.empty()) _curLayoutId = rows.back()->layoutID;
 }
 
@@ -522,9 +458,8 @@ void MPlayGame::BuildStock(size_t deskCards) {
     // cards end in a pile; the values collected are at most a deck's.
     const size_t cards = static_cast<size_t>(std::max(size, 0)) + deskCards;
     _viewObject2PokerDict.reserve(cards);
-    _operatePokerHistroyStack.reserve(cards);
-    _collectPokerList.reserve(cards);
-    _discardPokerList.reserve(deskCards);
+    _history.Reserve(cards);
+    _piles.Reserve(cards, deskCards);
     _pokerValue2DespelRoundDict.reserve(MDefine::allPokerValue().size());
     ReserveDirveList(cards);
     // A board passes a fifth of its cards at most five times.
@@ -566,7 +501,7 @@ std::shared_ptr<MUIDeskPoker> MPlayGame::MakeDeskCard(const std::shared_ptr<Layo
     Wire(card);
     card->DoDeal(_deskPokerDefLocalPos, 0, 0, 0);
     _deskPokersList.push_back(card);
-    IndexDeskPoker(*card);
+    _deskIndex.File(*card);
     return card;
 }
 
@@ -574,7 +509,7 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
     _viewObject2PokerDict.reserve(_viewObject2PokerDict.size() + table.rows().size());
     int32_t topId = -1;
     for (const auto& row : table.rows()) topId = std::max(topId, row->pokerID);
-    if (topId >= 0 && topId < kDenseIds) _deskById.reserve(static_cast<size_t>(topId) + 1);
+    _deskIndex.Reserve(topId);
     _deskPokersList.reserve(table.rows().size());
     // Rows the card factory refuses are skipped, and no card counts as lying on them.
     std::set<int32_t> skipped;
@@ -588,10 +523,7 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
         std::erase_if(row->prePokerIDS, [&](int32_t id) { return skipped.count(id) != 0; });
     }
     if (!skipped.empty()) {
-        std::erase_if(_pokerID2NextPokerIDListDict, [&](const auto& pair) {
-            return skipped.count(pair.first) != 0 || skipped.count(pair.second) != 0;
-        });
-        IndexCoverPairs();
+        _deskIndex.DropCovers([&](int32_t id) { return skipped.count(id) != 0; });
     }
 
     for (const auto& row : table.rows()) {
@@ -797,12 +729,11 @@ void MPlayGame::OnDeskOpenCompleteStep_3() {
             if (!self || self->isDestroyed()) return;
             self->_flowTweener.reset();
             self->onHandPockerChange.Invoke(self->_handPoker.get(), nullptr);
-            const auto ui = V::UIModule();
-            const bool opening =
-                ui && ui->GetPanel<MGamingPanel>() && ui->OpenPanel<MGamingPanel>(false, [weak](VPanel*) {
-                    const auto game = weak.lock();
-                    if (game && !game->isDestroyed()) game->EnterGaming();
-                });
+            auto* const screen = MPlayScreen::Current();
+            const bool opening = screen && screen->OpenOverPlay([weak] {
+                const auto game = weak.lock();
+                if (game && !game->isDestroyed()) game->EnterGaming();
+            });
             // Without the in-play screen (headless rules) play begins at once.
             if (!opening) self->EnterGaming();
         },
@@ -833,7 +764,7 @@ void MPlayGame::OnNextLayoutSheetDataLoadComplete(const std::string& path,
         const auto* desk = AsDesk(poker.get());
         return desk && FindDeskPoker(desk->pokerID()) == desk;
     });
-    ClearDeskIndex();
+    _deskIndex.Clear();
     _deskPokersList.clear();
     _waittingPokerValueList = MDefine::allPokerValue();
     if (_handPoker) _waittingPokerValueList.EraseFirst(_handPoker->pokerValue());
@@ -985,7 +916,7 @@ float MPlayGame::OpenRepertoryPoker() {
     }
     if (_handPoker && _handPoker != card) {
         const int32_t collected = _handPoker->pokerValue();
-        PileOn(_collectPokerList, std::move(_handPoker));
+        _piles.Collect(std::move(_handPoker));
         PoolOnCollected(collected);
     }
     _handPoker = card;
@@ -998,7 +929,7 @@ float MPlayGame::OpenRepertoryPoker() {
 }
 
 void MPlayGame::CheckPokerValueUseLoop() {
-    const size_t total = _deskPokersList.size() + _collectPokerList.size() + _discardPokerList.size() +
+    const size_t total = _deskPokersList.size() + _piles.collected().size() + _piles.discarded().size() +
                          _repertoryPokerList.size();
     if (total < 52) return;
     // Most moves return none: no round is looked at before the earliest could be due, and the
@@ -1040,7 +971,7 @@ void MPlayGame::countTheLimitScore() {
 }
 
 void MPlayGame::DynamicAdjustDiffultyPointA(bool) {
-    const int32_t count = _deskCardsInPiles;
+    const int32_t count = _piles.deskCards();
     const int32_t last = _impactDiffultyIndexList.empty() ? 0 : _impactDiffultyIndexList.back();
     if (last < count && count - last > _initDeskPokerCount / 5) {
         _impactDiffultyIndexList.push_back(count);

@@ -24,8 +24,12 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/VLogic.h"
+#include "game/play/MDeskIndex.h"
+#include "game/play/MPlayPiles.h"
+#include "game/play/MPlaySettlement.h"
 #include "game/play/MPlayStatisticsLevelInfo.h"
 #include "game/play/MUIPoker.h"
+#include "game/play/MUndoHistory.h"
 
 namespace engine {
 class RectTransform;
@@ -186,6 +190,8 @@ enum class EGuideButton : int32_t { FivePoker = 0, Undo = 1, Wild = 2 };
 
 class MPlayGame : public VLogic {
     ENGINE_TYPE(MPlayGame, VLogic)
+    // The settlement reads the play's records of the level as it writes them down.
+    friend class MPlaySettlement;
 
     // How a board's table arrives: the pool's asynchronous load by default. The callback gets the
     // short path and the table (null when it did not load).
@@ -288,15 +294,7 @@ class MPlayGame : public VLogic {
     // The ids of the cards that card lies on, in depth order.
     std::vector<int32_t> nextPokerIDs(int32_t pokerID) const;
     // The same as (card id, id of a card it lies on) pairs, without a copy.
-    auto CoverPairsOf(int32_t pokerID) const {
-        using Pairs = std::ranges::subrange<CoverPairs::const_iterator>;
-        const auto& pairs = _pokerID2NextPokerIDListDict;
-        if (pokerID >= 0 && static_cast<size_t>(pokerID) < _coverRangeById.size()) {
-            const auto [from, to] = _coverRangeById[static_cast<size_t>(pokerID)];
-            return Pairs(pairs.begin() + from, pairs.begin() + to);
-        }
-        return Pairs(std::ranges::equal_range(pairs, pokerID, {}, &CoverPairs::value_type::first));
-    }
+    auto CoverPairsOf(int32_t pokerID) const { return _deskIndex.CoverPairsOf(pokerID); }
     // Whether a desk card of the current board with that id is still on the desk.
     bool IsOnDesk(int32_t pokerID) const { return DeskPokerOnDesk(pokerID) != nullptr; }
 
@@ -325,10 +323,10 @@ class MPlayGame : public VLogic {
     // Locks (lock) or frees the cards a sun card names.
     void SunPokerImpactOthers(MUIDeskPoker* sun, bool lock);
     int32_t faultCount() const { return _fault_count; }
-    const std::vector<std::shared_ptr<MUIPoker>>& collectPokers() const { return _collectPokerList; }
-    const std::vector<std::shared_ptr<MUIPoker>>& discardPokers() const { return _discardPokerList; }
+    const std::vector<std::shared_ptr<MUIPoker>>& collectPokers() const { return _piles.collected(); }
+    const std::vector<std::shared_ptr<MUIPoker>>& discardPokers() const { return _piles.discarded(); }
     // The desk cards among the collected and discarded ones, kept as the piles change.
-    int32_t deskCardsInPiles() const { return _deskCardsInPiles; }
+    int32_t deskCardsInPiles() const { return _piles.deskCards(); }
     const std::vector<int32_t>& showingPokerValues() const { return _showingPokerValueList; }
     const std::vector<int32_t>& waittingPokerValues() const { return _waittingPokerValueList.values(); }
     int32_t currentRound() const { return _currentRound; }
@@ -382,7 +380,7 @@ class MPlayGame : public VLogic {
     }
 
     // --- undo ---
-    bool undoAble() const { return !_operatePokerHistroyStack.empty(); }
+    bool undoAble() const { return !_history.empty(); }
     bool UnDo();
 
     // --- combos ---
@@ -401,7 +399,9 @@ class MPlayGame : public VLogic {
     void AdAward(int32_t itemKey, int32_t num);
     int32_t GetPokerShowBalance(const MUIRepertoryPoker& poker) const;
     int32_t GetPokerTotalShowBalance() const;
-    int32_t totalBalanceGold() const { return _totalBalanceGold; }
+    int32_t totalBalanceGold() const { return _settlement.totalBalanceGold(); }
+    // What the play leaves in the records: its balance, a won level's loot, the double coins.
+    MPlaySettlement& settlement() { return _settlement; }
     // The coins of a won level for a stock count, a radix and a random r in [0, 1].
     static int32_t WinGold(int32_t stockCount, int32_t balanceRadix, float r);
 
@@ -484,12 +484,6 @@ class MPlayGame : public VLogic {
   protected:
     // Collected values in the order they were first collected, with the move they left play at.
     using CollectedMap = std::vector<std::pair<int32_t, int32_t>>;
-    // The desk cards by id, sorted by id. A board holds a few dozen cards: one array searched by
-    // halves, where a hash map would allocate a node for every card of every deal. Plain
-    // pointers: the play's card list owns every card.
-    using DeskIndex = std::vector<std::pair<int32_t, MUIDeskPoker*>>;
-    // (card id, id of a card it lies on), sorted by card id, each card's pairs in depth order.
-    using CoverPairs = std::vector<std::pair<int32_t, int32_t>>;
 
     void RequestLayout(bool firstBoard);
     static void ReleaseLayout(const std::string& path);
@@ -525,12 +519,7 @@ class MPlayGame : public VLogic {
     // The earliest round of the collected values; the largest int when there are none.
     int32_t CollectedRoundFloor() const;
     // The desk card with that id; null when none is on the desk.
-    MUIDeskPoker* FindDeskPoker(int32_t pokerID) const;
-    // Files a desk card under its id, in place of one filed with the same id.
-    void IndexDeskPoker(MUIDeskPoker& card);
-    void ClearDeskIndex();
-    // Notes where each card's cover pairs lie, once the pairs are final for a board.
-    void IndexCoverPairs();
+    MUIDeskPoker* FindDeskPoker(int32_t pokerID) const { return _deskIndex.Find(pokerID); }
     void CollectedSet(int32_t value, int32_t round);
     // New stock cards fly in from a place while the others slide to their slots.
     void FlyInAdded(const std::vector<std::shared_ptr<MUIRepertoryPoker>>& added, const engine::Vector3& from,
@@ -542,10 +531,6 @@ class MPlayGame : public VLogic {
     void HandToCollect();
     // The top collected card back to the hand.
     void CollectToHand();
-    // Every change of the collect and discard piles goes through these, which keep the count of
-    // desk cards in them.
-    void PileOn(std::vector<std::shared_ptr<MUIPoker>>& pile, std::shared_ptr<MUIPoker> card);
-    std::shared_ptr<MUIPoker> PileOff(std::vector<std::shared_ptr<MUIPoker>>& pile);
     void RemoveFromDesk(MUIDeskPoker& card);
     // Each desk card's count of the cards lying on it that are on the desk, counted once a board
     // is built and moved by delta for the cards a card lies on as it leaves or comes back.
@@ -594,8 +579,6 @@ class MPlayGame : public VLogic {
     static void PlaySound(int32_t id, float delay = 0);
     void AddZuvuNote(int32_t type, int32_t amount);
     std::vector<int32_t>& RankRun();
-    void SettleLoss();
-    void SettleWin();
 
     std::shared_ptr<MLevelDynamicData> _levelRowData;
     WaitingValues _waittingPokerValueList;
@@ -612,14 +595,9 @@ class MPlayGame : public VLogic {
     bool _isToolBasketSendReward = false;
     int32_t _initDeskPokerCount = 0;
     std::vector<std::shared_ptr<MUIDeskPoker>> _deskPokersList;
-    // Ids below this (a board's ids are small numbers) are filed by position, the others sorted.
-    static constexpr int32_t kDenseIds = 4096;
-    std::vector<MUIDeskPoker*> _deskById;
-    DeskIndex _pokerID2DeskPokerDict;
+    MDeskIndex _deskIndex;
     std::vector<std::shared_ptr<MUIRepertoryPoker>> _repertoryPokerList;
-    std::vector<std::shared_ptr<MUIPoker>> _collectPokerList;
-    std::vector<std::shared_ptr<MUIPoker>> _discardPokerList;
-    int32_t _deskCardsInPiles = 0;
+    MPlayPiles _piles;
     std::vector<MUIDeskPoker*> _faceDownScratch;
     // The next uncovering pass looks at the whole desk; else only at the face-down cards that the
     // cards which left since uncovered (the first of them and how many).
@@ -660,21 +638,15 @@ class MPlayGame : public VLogic {
     std::shared_ptr<Tool_basketRowData> _toolBasketData;
     int32_t _maxDifficultScore = 200;
     int32_t _minDifficultScore = 0;
-    CoverPairs _pokerID2NextPokerIDListDict;
-    // Where the pairs of each id below kDenseIds begin and end.
-    std::vector<std::pair<uint32_t, uint32_t>> _coverRangeById;
     int32_t _currentDiffultyPoint = 0;
     std::vector<int32_t> _impactDiffultyIndexList;
     int32_t _comboTimesForDiffulty = 0;
     int32_t _continuationNotOptionPokerTimes = 0;
     float _dynamicAdjustCOptionRateAddation = 0;
-    std::vector<std::shared_ptr<MUIPoker>> _operatePokerHistroyStack;
-    std::map<std::shared_ptr<MUIPoker>, std::vector<std::shared_ptr<ComboRowData>>>
-        _pokerOperate2ComboAwardListDict;
-    std::map<std::shared_ptr<MUIPoker>, std::array<int32_t, 2>> _openOperate2ComboInfoDict;
+    MUndoHistory _history;
     int32_t _goldComboTimes = 0;
     int32_t _totalGameGetGold = 0;
-    int32_t _totalBalanceGold = 0;
+    MPlaySettlement _settlement{*this};
     int32_t _fault_count = 0;
     int32_t _wildPokerIndexBeforeUndo = -1;
     engine::TweenPtr _successTweener;
@@ -692,9 +664,6 @@ class MPlayGame : public VLogic {
     std::map<const MUIDeskPoker*, std::vector<std::shared_ptr<MUIRepertoryPoker>>> _getPokerDict;
     // The event items a reward card added to the level's event counter, taken back by its undo.
     std::map<const MUIDeskPoker*, int32_t> _eventItemDict;
-    // The increase cards each move raised, by the card the move played.
-    std::map<std::shared_ptr<MUIPoker>, std::vector<std::pair<std::shared_ptr<MUIDeskPoker>, int32_t>>>
-        _operate2IncreaseDict;
     bool _hasWaterLocks = false;
     // Some increase card was dealt: the moves look for climbers.
     bool _hasIncrease = false;

@@ -6,15 +6,14 @@
 #include "engine/core/PlayRandom.h"
 #include "engine/device/Analytics.h"
 #include "framework/core/V.h"
-#include "framework/ui/VUIModule.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
+#include "game/play/MPlayScreen.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MDefine.h"
@@ -81,7 +80,7 @@ void MPlayGame::SuccessFlow() {
         sequence->SetUnscaled(true);
         _successTweener = sequence;
     }
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MGamingPanel>();
+    if (auto* const screen = MPlayScreen::Current()) screen->CloseForWin();
 }
 
 void MPlayGame::SuccessFlowComplete() {
@@ -111,9 +110,9 @@ void MPlayGame::Balance() {
         return;
     }
     if (!_deskPokersList.empty()) {
-        SettleLoss();
+        _settlement.SettleLoss();
     } else {
-        SettleWin();
+        _settlement.SettleWin();
     }
     const bool won = _deskPokersList.empty();
     const auto archive = _archive.lock();
@@ -121,163 +120,6 @@ void MPlayGame::Balance() {
         won && archive ? MTools::GetJSIncentiveVideoValue(archive->CompleteCurrentLevelUseVideoValue()) : -1);
     if (won && archive) archive->setCompleteCurrentLevelUseVideoValue(0);
     SetPhase(EPlayPhase::Balabced, true);
-}
-
-void MPlayGame::SettleLoss() {
-    const auto row = levelRowData();
-    const auto levels = _levelModule.lock();
-    const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
-    const int32_t left = GetDeskPokerCount();
-    _totalBalanceGold = _totalGameGetGold;
-    if (_levelRowData) _levelRowData->Lost();
-    engine::Analytics::ProgressionEvent(engine::ProgressionStatus::Fail,
-                                        "level_" + std::to_string(row ? row->index : 0), {}, {}, -left);
-    auto& info = mPlayStatisticsLevelInfo;
-    info.score = -left;
-    info.isWin = false;
-    info.remainingCard = -left;
-    const auto archive = _archive.lock();
-    if (ladder == ELevel::ExpertLevels && archive && row) {
-        const auto next = MTools::GetLevelRowByIndex(row->index + 1);
-        archive->setExpertLevel(next ? next->index - MDefine::EXPERT_LEVEL_INDEX : 1);
-    } else if (ladder == ELevel::ActivityLevels) {
-        if (const auto activity = V::Module<MActivityModule>()) {
-            activity->originalLevel = levels->correspondLevel();
-            activity->activityLevelOpenState = EActivityOpenState::Loss;
-            activity->ResetActivityLevel();
-        }
-    }
-    const auto note = V::Module<MZuvuNoteModule>();
-    if (note && note->zuvuNoteIsOpen()) {
-        note->CheckTaskComplete();
-        note->CheckDailyTaskComplete();
-    }
-}
-
-void MPlayGame::SettleWin() {
-    const auto row = levelRowData();
-    const auto levels = _levelModule.lock();
-    const auto archive = _archive.lock();
-    const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
-    const int32_t stock = currentRepertoryCount();
-    _totalBalanceGold = WinGold(stock, row ? row->balanceRadix : 0, engine::PlayRandom::value());
-    engine::Analytics::ProgressionEvent(engine::ProgressionStatus::Complete,
-                                        "level_" + std::to_string(row ? row->index : 0), {}, {}, stock);
-    auto& info = mPlayStatisticsLevelInfo;
-    info.score = stock;
-    info.isWin = true;
-    info.remainingCard = stock;
-    if (ladder == ELevel::MonthlyLevels && archive)
-        archive->setMonthlyPlayTotalNum(archive->monthlyPlayTotalNum() + 1);
-
-    // The ladder moves on.
-    const auto activity = V::Module<MActivityModule>();
-    const auto festival = V::Module<MFestivalModule>();
-    const auto next = row ? MTools::GetLevelRowByIndex(row->index + 1) : nullptr;
-    if (levels && archive) {
-        if (next && activity) activity->originalLevel = levels->correspondLevel();
-        switch (ladder) {
-            case ELevel::AllLevels:
-                if (next) levels->setCorrespondLevel(next->index);
-                break;
-            case ELevel::ExpertLevels:
-                if (next) {
-                    levels->setCorrespondLevel(next->index);
-                } else {
-                    archive->setExpertLevel(1);
-                }
-                archive->setExpertHomeLevel(archive->expertHomeLevel() + 1);
-                break;
-            case ELevel::ActivityLevels:
-                if (next) {
-                    levels->setCorrespondLevel(next->index);
-                } else {
-                    if (activity) activity->originalLevel = levels->correspondLevel();
-                    levels->setCorrespondLevel(levels->correspondLevel() + 1);
-                }
-                break;
-            case ELevel::FestivalLevels:
-            case ELevel::MonthlyLevels:
-                if (next) {
-                    levels->setCorrespondLevel(next->index);
-                } else {
-                    archive->setFestivalCurLevel(archive->festivalCurLevel() + 1);
-                }
-                if (ladder == ELevel::FestivalLevels && festival) festival->JudgeFestivalLevel();
-                archive->setFestivalDisplayLevel(archive->festivalDisplayLevel() + 1);
-                break;
-        }
-    }
-    if (_levelRowData) _levelRowData->Win();
-
-    const auto note = V::Module<MZuvuNoteModule>();
-    const bool noteOpen = note && note->zuvuNoteIsOpen();
-    const int32_t boards = row ? static_cast<int32_t>(row->layout.size()) : 0;
-    // Each event ladder pays its own chapter's reward.
-    int32_t chapterReward = 0;
-    if (row && ladder == ELevel::FestivalLevels && festival) {
-        chapterReward = festival->GetFestivalChaperReward(row->key);
-    } else if (row && ladder == ELevel::MonthlyLevels) {
-        if (const auto monthly = V::Module<MMonthlyModule>())
-            chapterReward = monthly->GetMonthlyChaperReward(row->key);
-    }
-    auto feedNote = [&] {
-        if (!levels) return;
-        using T = EZuvuNoteTaskDataType;
-        auto feed = [&](T type, int32_t amount) { AddZuvuNote(static_cast<int32_t>(type), amount); };
-        if (!levels->isUserItem) feed(T::UnUseItem, 1);
-        feed(T::GrassPoker, levels->grassPokerNum);
-        feed(T::HammerPoker, levels->hammerPokerNum);
-        feed(T::WaterPoker, levels->waterPokerNum);
-        feed(T::SunPoker, levels->sunPokerNum);
-        feed(T::ComboReward, levels->getComboRewardNum);
-        feed(T::GetHalcySeedNum, levels->festivalGetItemNum);
-        feed(T::GetHalcySeedNum, boards * chapterReward);
-        feed(T::SpecialAddPokerNum, levels->specialAddPokerNum);
-        feed(T::GetCoinNum, _totalBalanceGold);
-        feed(T::CompletedLevels, 1);
-    };
-    if (ladder == ELevel::ActivityLevels) {
-        if (activity) activity->activityLevelOpenState = EActivityOpenState::Win;
-    } else if (ladder == ELevel::FestivalLevels || ladder == ELevel::MonthlyLevels) {
-        if (archive && levels) {
-            auto& a = *archive;
-            const auto& l = *levels;
-            a.setGrassPokerNum(a.grassPokerNum() + l.grassPokerNum);
-            a.setHammerPokerNum(a.hammerPokerNum() + l.hammerPokerNum);
-            a.setWaterPokerNum(a.waterPokerNum() + l.waterPokerNum);
-            a.setSunPokerNum(a.sunPokerNum() + l.sunPokerNum);
-            a.setFlipHandPokerNum(a.flipHandPokerNum() + l.flipHandPokerNum);
-            a.setFestivalUseAddFiveCardNum(a.festivalUseAddFiveCardNum() + l.festivalUseAddFiveCardNum);
-            a.setFestivalUseBackNum(a.festivalUseBackNum() + l.festivalUseBackNum);
-            a.setFestivalUseWildCardNum(a.festivalUseWildCardNum() + l.festivalUseWildCardNum);
-            a.setFestivalGetComboRewardNum(a.festivalGetComboRewardNum() + l.getComboRewardNum);
-            a.setFestivalSpecialAddPokerNum(a.festivalSpecialAddPokerNum() + l.specialAddPokerNum);
-            a.setFestivalGetItemNum(a.festivalGetItemNum() + l.festivalGetItemNum + boards * chapterReward);
-            a.setFestivalGetCoinNum(a.festivalGetCoinNum() + _totalBalanceGold);
-            a.setFestivalBuyWildCardNum(a.festivalBuyWildCardNum() + l.festivalBuyWildCardNum);
-            a.setFestivalBuyAddFiveCardNum(a.festivalBuyAddFiveCardNum() + l.festivalBuyAddFiveCardNum);
-            a.setFestivalBuyBackNum(a.festivalBuyBackNum() + l.festivalBuyBackNum);
-            a.setFestivalPassLevelNum(a.festivalPassLevelNum() + 1);
-            levels->festivalRemainingCardNum = stock;
-            if (!l.isUserItem) a.setFestivalUnUseItemPassLevelNum(a.festivalUnUseItemPassLevelNum() + 1);
-        }
-        if (noteOpen) feedNote();
-        if (ladder == ELevel::FestivalLevels) {
-            if (festival) festival->CheckTaskComplete();
-        } else if (const auto monthly = V::Module<MMonthlyModule>()) {
-            monthly->CheckTaskComplete();
-        }
-        if (note) {
-            note->CheckTaskComplete();
-            note->CheckDailyTaskComplete();
-        }
-    } else if (noteOpen) {
-        if (levels) levels->festivalRemainingCardNum = stock;
-        feedNote();
-        note->CheckTaskComplete();
-        note->CheckDailyTaskComplete();
-    }
 }
 
 void MPlayGame::GameExitSendData() {

@@ -106,38 +106,26 @@ std::vector<int32_t>& MPlayGame::RankRun() {
 }
 
 int32_t MPlayGame::NextDiscardOrder() const {
-    return _discardPokerList.empty()
+    return _piles.discarded().empty()
                ? MDefine::CollectPokerOrderStart
-               : _discardPokerList.back()->sortingOrder() + MDefine::sortingOrderInterval;
+               : _piles.discarded().back()->sortingOrder() + MDefine::sortingOrderInterval;
 }
 
 void MPlayGame::HandToCollect() {
     if (!_handPoker) return;
-    const int32_t order = _collectPokerList.empty()
+    const int32_t order = _piles.collected().empty()
                               ? MDefine::CollectPokerOrderStart
-                              : _collectPokerList.back()->sortingOrder() + MDefine::sortingOrderInterval;
+                              : _piles.collected().back()->sortingOrder() + MDefine::sortingOrderInterval;
     // The pile takes the card over from the hand as it arrives.
     _handPoker->ToCollect(order);
 }
 
 void MPlayGame::CollectToHand() {
-    if (_collectPokerList.empty()) return;
-    const auto card = PileOff(_collectPokerList);
-    if (_collectPokerList.size() >= kCollectShown)
-        _collectPokerList[_collectPokerList.size() - kCollectShown]->SetLayer(kShownLayer);
+    if (_piles.collected().empty()) return;
+    const auto card = _piles.TakeCollected();
+    if (_piles.collected().size() >= kCollectShown)
+        _piles.collected()[_piles.collected().size() - kCollectShown]->SetLayer(kShownLayer);
     card->ToHand(card->pokerValue(), _handPokerLocalPos);
-}
-
-void MPlayGame::PileOn(std::vector<std::shared_ptr<MUIPoker>>& pile, std::shared_ptr<MUIPoker> card) {
-    if (AsDesk(card.get())) ++_deskCardsInPiles;
-    pile.push_back(std::move(card));
-}
-
-std::shared_ptr<MUIPoker> MPlayGame::PileOff(std::vector<std::shared_ptr<MUIPoker>>& pile) {
-    auto card = std::move(pile.back());
-    pile.pop_back();
-    if (AsDesk(card.get())) --_deskCardsInPiles;
-    return card;
 }
 
 void MPlayGame::CountCovers() {
@@ -174,8 +162,7 @@ void MPlayGame::RemoveFromDesk(MUIDeskPoker& card) {
 }
 
 void MPlayGame::PushHistory(std::shared_ptr<MUIPoker> card) {
-    _operatePokerHistroyStack.push_back(std::move(card));
-    if (_operatePokerHistroyStack.size() == 1) onUndoAbleChange.Invoke(true);
+    if (_history.Push(std::move(card))) onUndoAbleChange.Invoke(true);
 }
 
 void MPlayGame::HintReset() {
@@ -249,7 +236,7 @@ void MPlayGame::OnPokerClick(MUIPoker* poker) {
         return std::any_of(pile.begin(), pile.end(),
                            [poker](const auto& card) { return card.get() == poker; });
     };
-    if (in(_collectPokerList) || in(_discardPokerList)) return;
+    if (in(_piles.collected()) || in(_piles.discarded())) return;
     if (engine::Time::time() - _enterGamingTime < kTapGrace || !_isToolBasketSendReward ||
         _playPhase != EPlayPhase::Gaming)
         return;
@@ -310,7 +297,7 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         if (old) old->ToGrassDiscard(target, NextDiscardOrder());
         // Remembered for the undo, which sends the new hand card back to the pile it came from:
         // the collect pile may be empty by then, or hold cards again, whichever it was now.
-        target._grassReplacedFromStock = _collectPokerList.empty();
+        target._grassReplacedFromStock = _piles.collected().empty();
         if (!target._grassReplacedFromStock) {
             CollectToHand();
         } else {
@@ -334,7 +321,7 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
     // The step this move completed, for its undo. Told by the step count, not by a change of row:
     // a ladder of one row stays on the same row, and its award must be taken back all the same.
     if (ComboOpen() && remembered && mPlayStatisticsLevelInfo.combo != stepsBefore)
-        _pokerOperate2ComboAwardListDict[card].push_back(remembered);
+        _history.RememberAward(card, remembered);
     PushHistory(std::move(card));
     CheckGameOver();
     HintReset();
@@ -348,7 +335,7 @@ void MPlayGame::OperateRepertoryPoker(MUIRepertoryPoker& target) {
     auto card = Owned<MUIPoker>(target);
     PlaySound(_currentComboAwardTimes == 0 ? 10037 : 10038);
     if (ComboOpen()) {
-        _openOperate2ComboInfoDict[card] = {_comboAwardIndex, _currentComboAwardTimes};
+        _history.RememberComboAt(card, {_comboAwardIndex, _currentComboAwardTimes});
         _currentComboAwardTimes = 0;
         onComboAwardChange.Invoke(_currentComboRowData.get(), 0);
         _goldComboTimes = 0;
@@ -422,16 +409,17 @@ void MPlayGame::OnPokerClose(MUIPoker* poker) {
 
 void MPlayGame::OnPokerCollect(MUIPoker* poker) {
     // Only the top three collected cards stay shown.
-    if (_collectPokerList.size() >= kCollectShown)
-        _collectPokerList[_collectPokerList.size() - kCollectShown]->SetLayer(kHiddenLayer);
+    if (_piles.collected().size() >= kCollectShown)
+        _piles.collected()[_piles.collected().size() - kCollectShown]->SetLayer(kHiddenLayer);
     // A hand card moves to the pile, leaving no hand.
-    PileOn(_collectPokerList, _handPoker.get() == poker ? std::move(_handPoker) : Owned(*poker));
+    _piles.Collect(_handPoker.get() == poker ? std::move(_handPoker) : Owned(*poker));
     PoolOnCollected(poker->pokerValue());
 }
 
 void MPlayGame::OnPokerDisCard(MUIPoker* poker) {
-    PileOn(_discardPokerList, _handPoker.get() == poker ? std::move(_handPoker) : Owned(*poker));
-    if (_discardPokerList.size() > 1) _discardPokerList[_discardPokerList.size() - 2]->SetLayer(kHiddenLayer);
+    _piles.Discard(_handPoker.get() == poker ? std::move(_handPoker) : Owned(*poker));
+    if (_piles.discarded().size() > 1)
+        _piles.discarded()[_piles.discarded().size() - 2]->SetLayer(kHiddenLayer);
     PoolOnCollected(poker->pokerValue());
     // The locksets hear the discard below and let go of their chains; the next pass over the desk
     // opens those that nothing covers.

@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "framework/core/V.h"
-#include "framework/ui/VUIModule.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/panels/MGamingPanel.h"
 #include "game/play/MPlayGame.h"
+#include "game/play/MPlayScreen.h"
 #include "game/shell/EItem.h"
 
 namespace Lurix {
@@ -21,11 +20,6 @@ constexpr float kGetPokerSeconds = 0.6f;
 
 int32_t Param(const LayoutRowData& row, size_t i) {
     return i < row.typeParams.size() ? row.typeParams[i] : 0;
-}
-
-std::shared_ptr<MGamingPanel> GamingPanel() {
-    const auto ui = V::UIModule();
-    return ui ? ui->GetPanel<MGamingPanel>() : nullptr;
 }
 
 }  // namespace
@@ -142,19 +136,15 @@ std::vector<std::shared_ptr<MUIDeskPoker>> MPlayGame::IncreaseClimbers(const MUI
 void MPlayGame::ClimbIncrease(const std::shared_ptr<MUIPoker>& move,
                               const std::vector<std::shared_ptr<MUIDeskPoker>>& climbers, int32_t times) {
     if (climbers.empty() || times <= 0) return;
-    auto& record = _operate2IncreaseDict[move];
     for (const auto& card : climbers) {
-        record.emplace_back(card, times);
+        _history.RememberRaise(move, card, times);
         for (int32_t t = 0; t < times; ++t) ChangeIncrease(card, 1);
     }
 }
 
 void MPlayGame::StepBackIncrease(const std::shared_ptr<MUIPoker>& move) {
-    const auto it = _operate2IncreaseDict.find(move);
-    if (it == _operate2IncreaseDict.end()) return;
-    const auto record = std::move(it->second);
-    _operate2IncreaseDict.erase(it);
-    for (const auto& [card, times] : record) {
+    const auto raises = _history.TakeRaises(move);
+    for (const auto& [card, times] : raises) {
         for (int32_t t = 0; t < times; ++t) ChangeIncrease(card, -1);
     }
 }
@@ -211,7 +201,7 @@ void MPlayGame::GetSpecialPokerReward(MUIDeskPoker* deskPoker) {
             return;
     }
     if (deskPoker->pokerType() == EPokerType::GetItems || deskPoker->pokerType() == EPokerType::GetSales) {
-        if (const auto panel = GamingPanel())
+        if (auto* const panel = MPlayScreen::Current())
             deskPoker->drawerIcons() = panel->GetItemOrSalesToDrawer(deskPoker);
     }
 }
@@ -245,7 +235,7 @@ void MPlayGame::RemoveSpecialPokerReward(MUIDeskPoker* deskPoker) {
     if (deskPoker->pokerType() == EPokerType::GetItems || deskPoker->pokerType() == EPokerType::GetSales) {
         auto icons = std::move(deskPoker->drawerIcons());
         deskPoker->drawerIcons().clear();
-        if (const auto panel = GamingPanel()) panel->RemoveItemOrSalesFromDrawer(icons, deskPoker);
+        if (auto* const panel = MPlayScreen::Current()) panel->RemoveItemOrSalesFromDrawer(icons, deskPoker);
     }
 }
 

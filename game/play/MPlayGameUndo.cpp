@@ -37,15 +37,14 @@ void MPlayGame::DifficultyStepBack() {
 }
 
 bool MPlayGame::UnDo() {
-    if (_operatePokerHistroyStack.empty()) return false;
+    if (_history.empty()) return false;
     if (const auto levels = _levelModule.lock()) {
         levels->isUserItem = true;
         ++levels->festivalUseBackNum;
     }
     ++mPlayStatisticsLevelInfo.undoNum;
     --_currentRound;
-    const auto card = _operatePokerHistroyStack.back();
-    _operatePokerHistroyStack.pop_back();
+    const auto card = _history.Pop();
     if (auto stock = std::dynamic_pointer_cast<MUIRepertoryPoker>(card)) {
         UndoStockDraw(stock);
     } else if (auto desk = std::dynamic_pointer_cast<MUIDeskPoker>(card)) {
@@ -54,7 +53,7 @@ bool MPlayGame::UnDo() {
     StepBackIncrease(card);
     CheckWaterState();
     onUndo.Invoke(card.get());
-    if (_undoBtnOpen && _operatePokerHistroyStack.empty()) onUndoAbleChange.Invoke(false);
+    if (_undoBtnOpen && _history.empty()) onUndoAbleChange.Invoke(false);
     if (_fault_count > 0) {
         --_fault_count;
         onFault.Invoke(_fault_count);
@@ -69,20 +68,18 @@ void MPlayGame::UndoStockDraw(const std::shared_ptr<MUIRepertoryPoker>& card) {
     card->ToBack();
     AdjustRepertoryPokers();
     onRepertoryPokerChange.Invoke(currentRepertoryCount());
-    if (!_collectPokerList.empty()) {
-        CollectedErase(_collectPokerList.back()->pokerValue());
+    if (!_piles.collected().empty()) {
+        CollectedErase(_piles.collected().back()->pokerValue());
         CollectToHand();
     }
     if (ComboOpen()) {
-        const auto it = _openOperate2ComboInfoDict.find(card);
-        if (it != _openOperate2ComboInfoDict.end()) {
-            _comboAwardIndex = it->second[0];
+        if (const auto at = _history.TakeComboAt(card)) {
+            _comboAwardIndex = (*at)[0];
             _currentComboRowData =
                 _comboAwardIndex >= 0 && _comboAwardIndex < static_cast<int32_t>(_comboRowDataList.size())
                     ? _comboRowDataList[static_cast<size_t>(_comboAwardIndex)]
                     : nullptr;
-            _currentComboAwardTimes = it->second[1];
-            _openOperate2ComboInfoDict.erase(it);
+            _currentComboAwardTimes = (*at)[1];
             onComboAwardChange.Invoke(_currentComboRowData.get(), _currentComboAwardTimes);
         }
     }
@@ -100,17 +97,17 @@ void MPlayGame::UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card) {
         if (!run.empty()) run.pop_back();
     };
     auto collectToHand = [this](bool show) {
-        if (_collectPokerList.empty()) return;
-        const int32_t value = _collectPokerList.back()->pokerValue();
+        if (_piles.collected().empty()) return;
+        const int32_t value = _piles.collected().back()->pokerValue();
         if (show) PoolOnFaceUp(value);
         CollectedErase(value);
         CollectToHand();
     };
     auto takeOffDiscard = [this] {
-        auto top = PileOff(_discardPokerList);
+        auto top = _piles.TakeDiscarded();
         top->SetLayer(kShownLayer);
         // The card now on top is the one that shows.
-        if (!_discardPokerList.empty()) _discardPokerList.back()->SetLayer(kShownLayer);
+        if (!_piles.discarded().empty()) _piles.discarded().back()->SetLayer(kShownLayer);
         return top;
     };
     const bool isHand = _handPoker == card;
@@ -136,12 +133,12 @@ void MPlayGame::UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card) {
                 onRepertoryPokerChange.Invoke(currentRepertoryCount());
             }
         }
-        if (!_discardPokerList.empty()) {
+        if (!_piles.discarded().empty()) {
             const auto eaten = takeOffDiscard();
             eaten->ToHand(eaten->pokerValue(), _handPokerLocalPos);
         }
         popRank();
-    } else if (!_discardPokerList.empty() && _discardPokerList.back() == card) {
+    } else if (!_piles.discarded().empty() && _piles.discarded().back() == card) {
         takeOffDiscard();
         DealBack(c);
         if (c.pokerValue() != 0) {
@@ -152,7 +149,7 @@ void MPlayGame::UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card) {
     } else if (isHand) {
         _handPoker.reset();
         DealBack(c);
-        if (!_collectPokerList.empty()) {
+        if (!_piles.collected().empty()) {
             collectToHand(true);
             popRank();
         }
@@ -198,12 +195,11 @@ int32_t MPlayGame::TakeBackAwardCards(int32_t n, bool wild) {
 }
 
 void MPlayGame::UndoComboAward(MUIDeskPoker& card) {
-    const auto entry = _pokerOperate2ComboAwardListDict.find(card.SharedAs<MUIPoker>());
-    if (entry == _pokerOperate2ComboAwardListDict.end() || entry->second.empty()) {
+    const auto row = _history.TakeAward(card.SharedAs<MUIPoker>());
+    if (!row) {
         _currentComboAwardTimes = std::max(0, _currentComboAwardTimes - 1);
         return;
     }
-    const auto row = entry->second.back();
     const auto item = V::SheetData<ItemSheetData>()->GetRowData(row->itemID, true);
     const auto statistics = V::Module<MStatisticsModule>();
     if (!item) {
@@ -243,8 +239,6 @@ void MPlayGame::UndoComboAward(MUIDeskPoker& card) {
     _comboAwardIndex =
         at == _comboRowDataList.end() ? 0 : static_cast<int32_t>(at - _comboRowDataList.begin());
     _currentComboRowData = row;
-    entry->second.pop_back();
-    if (entry->second.empty()) _pokerOperate2ComboAwardListDict.erase(entry);
     --mPlayStatisticsLevelInfo.combo;
 }
 

@@ -29,6 +29,7 @@
 #include "game/monetisation/tables/Incentive_videoSheetData.h"
 #include "game/monetisation/tables/Piggy_bankSheetData.h"
 #include "game/play/MPlayGame.h"
+#include "game/play/MPlaySettlement.h"
 #include "game/rewards/MLevelRewardModule.h"
 #include "game/rewards/MToolBasketModule.h"
 #include "game/rewards/tables/Tool_basketSheetData.h"
@@ -406,11 +407,8 @@ void MBalanceWinPanel::OnClickDoubleCoin() {
 }
 
 void MBalanceWinPanel::DoubleCoinReward() {
-    const auto archive = Archive();
-    if (!archive || !mPlayGame || _coinsTaken) return;
-    archive->ModifyItemNum(EItem::GOLD, mPlayGame->totalBalanceGold(), false);
-    // Saved before the coins fly: a game closed meanwhile keeps them.
-    archive->SaveAll();
+    // Granted where the rest of the win was: the play's settlement.
+    if (!mPlayGame || _coinsTaken || !mPlayGame->settlement().GrantDoubleCoins()) return;
     PlayCoinAnim();
 }
 

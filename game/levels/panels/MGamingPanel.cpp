@@ -28,6 +28,7 @@
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
+#include "game/play/MGamingScene.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/effects/ComboItem.h"
 #include "game/play/tables/ComboSheetData.h"
@@ -48,6 +49,22 @@ namespace Lurix {
 ENGINE_TYPE_DEFINE(MGamingPanel, "Lurix.MGamingPanel")
 
 namespace {
+
+// The rules and the level scene know this screen and the board screen under it only through
+// these: the loaded in-play screen, and the closing of both with the scene.
+[[maybe_unused]] const bool kPlayScreen = [] {
+    MPlayScreen::find = []() -> MPlayScreen* {
+        const auto ui = V::UIModule();
+        return ui ? ui->GetPanel<MGamingPanel>().get() : nullptr;
+    };
+    MGamingScene::closeScreens = [] {
+        if (const auto ui = V::UIModule()) {
+            ui->ClosePanel<MGamingPanel>(true);
+            ui->ClosePanel<MPlayPanel>(true);
+        }
+    };
+    return true;
+}();
 
 constexpr int32_t kTitleText = 100601;
 constexpr int32_t kEndGameText = 100602;
@@ -673,6 +690,15 @@ void MGamingPanel::showLossPanel() {
 
 void MGamingPanel::showChangeLayoutPanel() {
     if (const auto ui = V::UIModule()) ui->OpenPanel<MChangeLayoutPanel>();
+}
+
+bool MGamingPanel::OpenOverPlay(std::function<void()> entered) {
+    const auto ui = V::UIModule();
+    return ui && ui->OpenPanel<MGamingPanel>(false, [entered = std::move(entered)](VPanel*) { entered(); });
+}
+
+void MGamingPanel::CloseForWin() {
+    if (const auto ui = V::UIModule()) ui->ClosePanel<MGamingPanel>();
 }
 
 }  // namespace Lurix

@@ -17,6 +17,7 @@
 #include "game/levels/LevelRecords.h"
 #include "game/levels/panels/GamingView.h"
 #include "game/levels/panels/MBoosterPrice.h"
+#include "game/play/MPlayScreen.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
 
@@ -34,7 +35,7 @@ enum class EPlayPhase : int32_t;
 enum class EOpenFunc : int32_t;
 enum class EGuideButton : int32_t;
 
-class MGamingPanel : public MPanel {
+class MGamingPanel : public MPanel, public MPlayScreen {
     ENGINE_TYPE(MGamingPanel, MPanel)
 
     static constexpr float kMenuFoldedHeight = 90;
@@ -52,6 +53,11 @@ class MGamingPanel : public MPanel {
     void Close(bool direct = false, bool gcAssetsMemoryWhenClosed = false) override;
     void DoUpdate() override;
     void OnKeydownBackspace() override;
+
+    // --- what the rules ask of the screen ---
+    bool OpenOverPlay(std::function<void()> entered) override;
+    void CloseForWin() override;
+    void SetUndoAllowed(bool allowed) override { can_undo = allowed; }
 
     void InStageAnim(std::function<void()> callback);
     void OutStageAnim(std::function<void()> callback);
@@ -85,10 +91,10 @@ class MGamingPanel : public MPanel {
     // --- the drawer of picked-up items and sales (MGamingDrawer.cpp) ---
     // A GetItems or GetSales card collected: its icons fly into the drawer; the new icons, or
     // none for another kind, a count of 0 or an unknown sale.
-    std::vector<engine::Handle<engine::Image>> GetItemOrSalesToDrawer(MUIDeskPoker* origin);
+    std::vector<engine::Handle<engine::Image>> GetItemOrSalesToDrawer(MUIDeskPoker* origin) override;
     // Its collection undone: those icons fly back to the card's place and fade out.
     void RemoveItemOrSalesFromDrawer(const std::vector<engine::Handle<engine::Image>>& images,
-                                     MUIDeskPoker* origin);
+                                     MUIDeskPoker* origin) override;
     // The level ended: the drawer closes and empties.
     void ClearDrawer();
     MGamingDrawer& drawer();

@@ -19,6 +19,7 @@
 #include "game/play/views/MPokerCardView.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {
 
@@ -78,11 +79,15 @@ void MPlayPanel::StartPlay() {
         return NewCardView();
     };
     if (!_view) return;
-    MPlayGame::CreateGame(levels->GetLevelDynamicData(row->key), _view->poker_parent.get(),
-                          Place(_view->desk_anchor, {0, -200}), Place(_view->repertory_anchor, {330, -330}),
-                          Place(_view->hand_anchor, {120, -330}),
-                          Place(_view->repertory_start_anchor, {-280, -330}),
-                          Place(_view->repertory_end_anchor, {-70, -330}));
+    const auto started = MPlayGame::CreateGame(
+        levels->GetLevelDynamicData(row->key), _view->poker_parent.get(),
+        Place(_view->desk_anchor, {0, -200}), Place(_view->repertory_anchor, {330, -330}),
+        Place(_view->hand_anchor, {120, -330}), Place(_view->repertory_start_anchor, {-280, -330}),
+        Place(_view->repertory_end_anchor, {-70, -330}));
+    // A level the play refuses (its error logged) sends the player back home.
+    if (!started) {
+        if (const auto ui = V::UIModule()) ui->OpenPanel<MLoadingPanel>();
+    }
     if (const auto game = MPlayGame::current()) {
         const auto [top, bottom] = DeskBand();
         game->setDeskBand(top, bottom);

@@ -13,7 +13,6 @@
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MChangeLayoutPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
-#include "game/levels/panels/MLevelGrants.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/play/MPlayGame.h"
 #include "game/rewards/MToolBasketModule.h"
@@ -126,7 +125,7 @@ void MPlayPanel::OnGameWillOver(bool isWin) {
     const auto game = MPlayGame::current();
     if (!game) return;
     const ELevel ladder = Ladder();
-    const MLevelGrantResult granted = MLevelGrants::Grant(MLevelLoot::Of(*game, ladder));
+    const MLevelGrantResult granted = game->settlement().GrantWin(ladder);
     OpenResultPanel(granted.festival, granted.monthly);
     if (const auto ui = V::UIModule()) ui->ClosePanel<MGamingPanel>();
 }

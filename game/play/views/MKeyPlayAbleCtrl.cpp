@@ -1,9 +1,7 @@
 // Key effect steps.
 #include "game/play/views/MKeyPlayAbleCtrl.h"
 
-#include "framework/core/V.h"
-#include "framework/ui/VUIModule.h"
-#include "game/levels/panels/MGamingPanel.h"
+#include "game/play/MPlayScreen.h"
 
 namespace Lurix {
 
@@ -19,8 +17,7 @@ namespace {
 namespace {
 
 void SetUndoAllowed(bool allowed) {
-    const auto ui = V::UIModule();
-    if (const auto panel = ui ? ui->GetPanel<MGamingPanel>() : nullptr) panel->can_undo = allowed;
+    if (auto* const screen = MPlayScreen::Current()) screen->SetUndoAllowed(allowed);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ class Probe : public MPlayGame {
 
   public:
     Probe() : MPlayGame(nullptr, nullptr, {}, {}, {}, {}, {}) {}
-    using MPlayGame::_collectPokerList;
     using MPlayGame::_comboTimesForDiffulty;
     using MPlayGame::_continuationNotOptionPokerTimes;
     using MPlayGame::_currentDiffultyPoint;
@@ -31,13 +30,12 @@ class Probe : public MPlayGame {
     using MPlayGame::_dynamicAdjustCOptionRateAddation;
     using MPlayGame::_handPoker;
     using MPlayGame::_initDeskPokerCount;
+    using MPlayGame::_piles;
     using MPlayGame::_pokerValue2DespelRoundDict;
     using MPlayGame::_repertoryPokerList;
     using MPlayGame::_showingPokerValueList;
     using MPlayGame::_waittingPokerValueList;
     using MPlayGame::CollectedSet;
-    using MPlayGame::PileOff;
-    using MPlayGame::PileOn;
 
     void Hand(int32_t value) {
         _handPoker = std::make_shared<MUIRepertoryPoker>(EPokerType::Normal, value, nullptr);
@@ -49,7 +47,7 @@ class Probe : public MPlayGame {
         auto card = MUIDeskPoker::CreactDeskPoker(*this, row, 0);
         card->DoOpen(value, 0);
         _deskPokersList.push_back(card);
-        IndexDeskPoker(*card);
+        _deskIndex.File(*card);
         return card;
     }
     void Stock(int32_t count) {
@@ -234,10 +232,10 @@ TEST_F(MPlayGameValueDrawTest, AdjustersMoveThePointWithinItsBounds) {
     auto a = NewProbe();
     a->_initDeskPokerCount = 4;
     const auto card = a->Playable(1, 101);
-    a->PileOn(a->_collectPokerList, card);
+    a->_piles.Collect(card);
     a->DynamicAdjustDiffultyPointA(false);
     EXPECT_EQ(a->currentDiffultyPoint(), 105);
-    a->PileOff(a->_collectPokerList);
+    a->_piles.TakeCollected();
     a->DynamicAdjustDiffultyPointA(true);
     EXPECT_EQ(a->currentDiffultyPoint(), 100);
 

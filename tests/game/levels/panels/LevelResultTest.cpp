@@ -13,7 +13,6 @@
 #include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
-#include "game/levels/panels/MLevelGrants.h"
 #include "game/levels/panels/MPaidContinue.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/levels/tables/LevelSheetData.h"
@@ -22,6 +21,7 @@
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayPolicy.h"
+#include "game/play/MPlaySettlement.h"
 #include "game/rewards/MLotteryModule.h"
 #include "game/shell/MArchiveModule.h"
 #include "tests/game/shell/GameFixture.h"
@@ -126,6 +126,22 @@ TEST_F(LevelResultTest, AWonLevelGrantsInOrderSavesBeforeTheWinPanelAndGoesHome)
     EXPECT_EQ(MPlayGame::current(), nullptr);
 }
 
+TEST_F(LevelResultTest, TheDoubleCoinsRewardGrantsTheLevelsCoinsOnceMoreSavedAndOnlyOnce) {
+    game->AdAward(static_cast<int32_t>(EItem::REPERTORY_POKER), 10);
+    RunFrames(120);
+    const int32_t coins = archive()->GetItemNum(EItem::GOLD);
+    MPlayPolicy policy(EPlayPolicy::Greedy, 7);
+    ASSERT_TRUE(policy.PlayOut(*game, [this] { RunFrames(1); }).won);
+    const int32_t won = game->totalBalanceGold();
+    ASSERT_TRUE(RunUntilReal([] { return V::Panel<MBalanceWinPanel>()->isOpened(); }, 5));
+    const auto win = V::Panel<MBalanceWinPanel>();
+    win->DoubleCoinReward();
+    EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), coins + 2 * won);
+    EXPECT_EQ(StoredCoins(), coins + 2 * won) << "saved before the coins fly";
+    win->DoubleCoinReward();
+    EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), coins + 2 * won) << "a second reward grants nothing";
+}
+
 TEST_F(LevelResultTest, PickedUpItemsFollowTheCoinsAndAnUnknownOneIsLoggedAndSkipped) {
     testing_support::LogCapture log;
     MLevelLoot loot;
@@ -136,7 +152,7 @@ TEST_F(LevelResultTest, PickedUpItemsFollowTheCoinsAndAnUnknownOneIsLoggedAndSki
     std::vector<EItem> order;
     auto handler = [&order](EItem key, int32_t, int32_t) { order.push_back(key); };
     archive()->onItemChange += handler;
-    MLevelGrants::Grant(loot);
+    MPlaySettlement::Grant(loot);
     archive()->onItemChange -= handler;
     EXPECT_EQ(order,
               (std::vector<EItem>{EItem::GOLD, EItem::UNDO_PROP, EItem::TICKET, EItem::LEVEL_REWARD_KEY}))
