@@ -3,7 +3,7 @@
 // feature built but not connected: its test raises it and passes while the game does nothing.
 // The check reads the source: the events declared (engine::Event members, also through a type
 // alias), where each is raised (name(...) or name.Invoke(...)) and where it is heard (name +=,
-// name.Add(...), or handed to a scoped Subscription), by name.
+// name.Add(...), or handed to a scoped Subscription), by name; and each name is one class's.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -227,6 +227,27 @@ TEST(EventWiringTest, EveryRaisedEventIsHeardOutsideTheTestsOrWaitsForItsScreen)
     }
     EXPECT_TRUE(stale.empty()) << "heard or no longer raised, drop from the table: "
                                << testing::PrintToString(stale);
+}
+
+// A name declared by two classes makes a search for its listeners find both: each event's name is
+// its own. The card's three events are left to the card's owner, who renames them.
+TEST(EventWiringTest, EachEventNameIsDeclaredByOneClass) {
+    const std::set<std::string> pending = {"onPokerClick", "onPokerDeal", "onPokerDisCard"};
+    const std::vector<SourceFile> files = Sources({"game", "framework"});
+    const std::set<std::string> aliases = Aliases(Sources({"game", "framework", "engine", "app"}));
+    std::map<std::string, std::vector<std::string>> declaredIn;
+    for (const SourceFile& file : files) {
+        std::set<std::string> names;
+        Declarations(file.text, aliases, names);
+        for (const std::string& name : names) declaredIn[name].push_back(file.path.generic_string());
+    }
+    ASSERT_GT(declaredIn.size(), 20u) << "the source was not read";
+    std::vector<std::string> shared;
+    for (const auto& [name, where] : declaredIn) {
+        if (where.size() > 1 && pending.count(name) == 0)
+            shared.push_back(name + " in " + testing::PrintToString(where));
+    }
+    EXPECT_TRUE(shared.empty()) << "declared by more than one class: " << testing::PrintToString(shared);
 }
 
 }  // namespace
