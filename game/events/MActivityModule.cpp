@@ -58,22 +58,19 @@ void MActivityModule::Initialize() {
 }
 
 void MActivityModule::DoDestroy() {
-    if (_listening && _mActivityOpenModule)
-        _mActivityOpenModule->onFuncOpen -= FuncOpen::Bind(this, &MActivityModule::OnFuncOpen);
-    _listening = false;
+    _funcOpenSubscription.Reset();
     VModule::DoDestroy();
 }
 
 void MActivityModule::InitAfterArchiveLoaded() {
     _archive = V::ArchiveModule<MArchiveModule>();
-    if (_listening && _mActivityOpenModule)
-        _mActivityOpenModule->onFuncOpen -= FuncOpen::Bind(this, &MActivityModule::OnFuncOpen);
-    _listening = false;
+    _funcOpenSubscription.Reset();
     _mActivityOpenModule = V::Module<MActivityOpenModule>();
     CheckActivityType();
-    if (_activityType == EActivityType::None && _mActivityOpenModule && !_listening) {
-        _mActivityOpenModule->onFuncOpen += FuncOpen::Bind(this, &MActivityModule::OnFuncOpen);
-        _listening = true;
+    if (_activityType == EActivityType::None && _mActivityOpenModule) {
+        _funcOpenSubscription =
+            engine::Subscription(_mActivityOpenModule, _mActivityOpenModule->onActivityFuncOpen,
+                                 FuncOpen::Bind(this, &MActivityModule::OnFuncOpen));
     }
 }
 
@@ -92,9 +89,7 @@ void MActivityModule::OnFuncOpen(EActivityOpenFunc func) {
     if (type != EActivityType::Christmas && type != EActivityType::Valentine) return;
     if (_activityType != EActivityType::None) return;
     _activityType = type;
-    if (_listening && _mActivityOpenModule)
-        _mActivityOpenModule->onFuncOpen -= FuncOpen::Bind(this, &MActivityModule::OnFuncOpen);
-    _listening = false;
+    _funcOpenSubscription.Reset();
 }
 
 int32_t MActivityModule::activitySceneId() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "framework/core/VArgs.h"
 #include "framework/core/VModule.h"
 #include "framework/ui/VPanel.h"
@@ -88,7 +89,8 @@ class MActivityModule : public VModule {
     std::shared_ptr<MArchiveModule> _archive;
     std::shared_ptr<MActivityOpenModule> _mActivityOpenModule;
     EActivityType _activityType = EActivityType::None;
-    bool _listening = false;
+    // On the schedule's unlocks while no skin is chosen.
+    engine::Subscription _funcOpenSubscription;
 };
 
 }  // namespace Lurix

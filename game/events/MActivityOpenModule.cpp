@@ -69,15 +69,15 @@ void MActivityOpenModule::InitAfterArchiveLoaded() {
         if (const auto it = _key2TrackDict.find(row->key); it != _key2TrackDict.end()) {
             if (it->second->dyData() == record && !record->isOpen()) continue;
             // The record it watched is gone (the archive was read again) or has unlocked.
-            it->second->onTrigger -= engine::Delegate<void(MActivityOpenTrack*)>::Bind(
-                this, &MActivityOpenModule::Track_onTrigger);
+            _trackSubscriptions.erase(row->key);
             it->second->DoDestroy();
             _key2TrackDict.erase(it);
         }
         if (record->isOpen()) continue;
         auto track = std::make_shared<MActivityOpenTrack>(record);
-        track->onTrigger +=
-            engine::Delegate<void(MActivityOpenTrack*)>::Bind(this, &MActivityOpenModule::Track_onTrigger);
+        _trackSubscriptions[row->key] = engine::Subscription(
+            track, track->onTrigger,
+            engine::Delegate<void(MActivityOpenTrack*)>::Bind(this, &MActivityOpenModule::Track_onTrigger));
         _key2TrackDict.emplace(row->key, std::move(track));
     }
 }
@@ -119,15 +119,12 @@ void MActivityOpenModule::Track_onTrigger(MActivityOpenTrack* track) {
     if (!record || record->isOpen()) return;
     record->Open();
     const auto& row = record->row();
-    onFuncOpen.Invoke(row ? static_cast<EActivityOpenFunc>(row->func) : EActivityOpenFunc::None);
+    onActivityFuncOpen.Invoke(row ? static_cast<EActivityOpenFunc>(row->func) : EActivityOpenFunc::None);
 }
 
 void MActivityOpenModule::DoDestroy() {
-    for (const auto& [key, track] : _key2TrackDict) {
-        track->onTrigger -=
-            engine::Delegate<void(MActivityOpenTrack*)>::Bind(this, &MActivityOpenModule::Track_onTrigger);
-        track->DoDestroy();
-    }
+    _trackSubscriptions.clear();
+    for (const auto& [key, track] : _key2TrackDict) track->DoDestroy();
     _key2TrackDict.clear();
     VModule::DoDestroy();
 }

@@ -1,6 +1,6 @@
 // The schedule service of the timed features: one saved open record per Activity_open row,
 // unlocked for good once its main level is passed or its farm task finished (silently at launch,
-// with onFuncOpen during play), and the row's master switch. Each feature reads its schedule from
+// with onActivityFuncOpen during play), and the row's master switch. Each feature reads its schedule from
 // its record's row and keeps its own period; the two time tests here run on the local clock.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/time/Time.h"
 #include "framework/core/VModule.h"
 #include "game/events/MActivityOpenTrack.h"
@@ -40,7 +41,7 @@ class MActivityOpenModule : public VModule {
     ~MActivityOpenModule() override;
 
     // Raised when a locked row unlocks during play, after its record is marked, with its func.
-    engine::Event<EActivityOpenFunc> onFuncOpen;
+    engine::Event<EActivityOpenFunc> onActivityFuncOpen;
 
     void Initialize() override;
     // Launch step: a record for every row, unlocks of what already holds, tracks for the rest.
@@ -71,6 +72,8 @@ class MActivityOpenModule : public VModule {
     std::unordered_map<int32_t, std::shared_ptr<MActivityOpenDynamicData>> _key2DataDict;
     // Ordered by row key, so tracks are made and released in a fixed order.
     std::map<int32_t, std::shared_ptr<MActivityOpenTrack>> _key2TrackDict;
+    // The trigger handler on each tracker, by the same key.
+    std::map<int32_t, engine::Subscription> _trackSubscriptions;
 };
 
 }  // namespace Lurix

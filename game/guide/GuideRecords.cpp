@@ -157,7 +157,7 @@ void MGuideDynamicData::UpdateArchiveConditionValue(EGuideArchiveCondition ac, b
 void MGuideDynamicData::Trigger(bool isTrigger) {
     if (!isTrigger) {
         _triggered = false;
-        onTrigger.Invoke(this, false);
+        onStepTrigger.Invoke(this, false);
         return;
     }
     if (!row()) return;
@@ -166,7 +166,7 @@ void MGuideDynamicData::Trigger(bool isTrigger) {
     _target = found;
     _triggered = true;
     _lastTriggerFrame = engine::Time::frameCount();
-    onTrigger.Invoke(this, true);
+    onStepTrigger.Invoke(this, true);
 }
 
 void MGuideDynamicData::ForceArchive() {

@@ -102,7 +102,7 @@ class MGuideDynamicData : public MDynamicData, public std::enable_shared_from_th
     engine::Vector2 clickTargetViewportpoint() const { return _target.clickViewportPoint; }
     int64_t lastTriggerFrame() const { return _lastTriggerFrame; }
 
-    engine::Event<MGuideDynamicData*, bool> onTrigger;
+    engine::Event<MGuideDynamicData*, bool> onStepTrigger;
     engine::Event<MGuideDynamicData*, bool> onComplete;
     engine::Event<MGuideDynamicData*> onArchive;
 

@@ -48,20 +48,14 @@ const std::array<const char*, MGuideDesignEventModule::kEventCount> MGuideDesign
 void MGuideDesignEventModule::Initialize() {
     VModule::Initialize();
     if (const auto guide = V::Module<MGuideModule>()) {
-        guide->onGuideComplete += engine::Delegate<void(MGuideDynamicData*, bool)>::Bind(
-            this, &MGuideDesignEventModule::OnGuideComplete);
-        _subscribed = true;
+        _subscription = engine::Subscription(guide, guide->onGuideComplete,
+                                             engine::Delegate<void(MGuideDynamicData*, bool)>::Bind(
+                                                 this, &MGuideDesignEventModule::OnGuideComplete));
     }
 }
 
 void MGuideDesignEventModule::DoDestroy() {
-    if (_subscribed) {
-        if (const auto guide = V::Module<MGuideModule>()) {
-            guide->onGuideComplete -= engine::Delegate<void(MGuideDynamicData*, bool)>::Bind(
-                this, &MGuideDesignEventModule::OnGuideComplete);
-        }
-        _subscribed = false;
-    }
+    _subscription.Reset();
     VModule::DoDestroy();
 }
 

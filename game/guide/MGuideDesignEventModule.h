@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "framework/core/VModule.h"
 
 namespace Lurix {
@@ -32,7 +33,7 @@ class MGuideDesignEventModule : public VModule {
     void OnGuideComplete(MGuideDynamicData* record, bool isComplete);
 
   private:
-    bool _subscribed = false;
+    engine::Subscription _subscription;
 };
 
 }  // namespace Lurix

@@ -373,15 +373,15 @@ void MGuideModule::InitAfterLaunch() {
 }
 
 void MGuideModule::Subscribe(const Record& r) {
-    r->onTrigger += Bound(this, &MGuideModule::Guide_OnTrigger);
-    r->onComplete += Bound(this, &MGuideModule::Guide_OnComplete);
-    r->onArchive += Bound(this, &MGuideModule::Guide_OnArchive);
+    auto& held = _stepSubscriptions[r.get()];
+    held.clear();
+    held.emplace_back(r, r->onStepTrigger, Bound(this, &MGuideModule::Guide_OnTrigger));
+    held.emplace_back(r, r->onComplete, Bound(this, &MGuideModule::Guide_OnComplete));
+    held.emplace_back(r, r->onArchive, Bound(this, &MGuideModule::Guide_OnArchive));
 }
 
 void MGuideModule::Unsubscribe(MGuideDynamicData* r) {
-    r->onTrigger -= Bound(this, &MGuideModule::Guide_OnTrigger);
-    r->onComplete -= Bound(this, &MGuideModule::Guide_OnComplete);
-    r->onArchive -= Bound(this, &MGuideModule::Guide_OnArchive);
+    _stepSubscriptions.erase(r);
 }
 
 void MGuideModule::HookGame() {
@@ -389,55 +389,46 @@ void MGuideModule::HookGame() {
     _hooked = true;
     if (!_uiModule) _uiModule = V::Module<MUIModule>();
     if (!_sceneModule) _sceneModule = V::Module<VSceneModule>();
-    if (_uiModule) _uiModule->onPanelStateChange += Bound(this, &MGuideModule::Msg_OnPanelStateChange);
+    auto& held = _gameSubscriptions;
+    if (_uiModule)
+        held.emplace_back(_uiModule, _uiModule->onPanelStateChange,
+                          Bound(this, &MGuideModule::Msg_OnPanelStateChange));
     if (_taskModule) {
-        _taskModule->onTaskUnchain += Bound(this, &MGuideModule::Msg_OnTaskUnchain);
-        _taskModule->onTaskStart += Bound(this, &MGuideModule::Msg_OnTaskStart);
+        held.emplace_back(_taskModule, _taskModule->onTaskUnchain,
+                          Bound(this, &MGuideModule::Msg_OnTaskUnchain));
+        held.emplace_back(_taskModule, _taskModule->onTaskStart, Bound(this, &MGuideModule::Msg_OnTaskStart));
     }
     _balanceWinPanel = V::Panel<MBalanceWinPanel>();
     _playPanel = V::Panel<MPlayPanel>();
     _taskPanel = V::Panel<MTaskPanel>();
     if (auto* win = dynamic_cast<MBalanceWinPanel*>(_balanceWinPanel.get()))
-        win->onCoinEffectOver += Bound(this, &MGuideModule::Msg_onCoinEffectOver);
+        held.emplace_back(_balanceWinPanel, win->onCoinEffectOver,
+                          Bound(this, &MGuideModule::Msg_onCoinEffectOver));
     if (auto* tasks = dynamic_cast<MTaskPanel*>(_taskPanel.get()))
-        tasks->onTaskItemAnimOver += Bound(this, &MGuideModule::Msg_onTaskItemAnimOver);
+        held.emplace_back(_taskPanel, tasks->onTaskItemAnimOver,
+                          Bound(this, &MGuideModule::Msg_onTaskItemAnimOver));
     if (_sceneModule) {
-        _sceneModule->onEnterScene += Bound(this, &MGuideModule::Msg_OnEnterScene);
-        _sceneModule->onLeaveScene += Bound(this, &MGuideModule::Msg_OnLeaveScene);
+        held.emplace_back(_sceneModule, _sceneModule->onEnterScene,
+                          Bound(this, &MGuideModule::Msg_OnEnterScene));
+        held.emplace_back(_sceneModule, _sceneModule->onLeaveScene,
+                          Bound(this, &MGuideModule::Msg_OnLeaveScene));
     }
     if (_archive) {
-        _archive->onPassLevel += Bound(this, &MGuideModule::Msg_OnPassLevel);
-        _archive->onPassMonthLevel += Bound(this, &MGuideModule::Msg_OnPassMonthLevel);
-        _archive->onGuideItemChange += Bound(this, &MGuideModule::Msg_OnGetItem);
-        _archive->onGuideSpecialItemChange += Bound(this, &MGuideModule::Msg_OnGetSpecialItem);
+        held.emplace_back(_archive, _archive->onPassLevel, Bound(this, &MGuideModule::Msg_OnPassLevel));
+        held.emplace_back(_archive, _archive->onPassMonthLevel,
+                          Bound(this, &MGuideModule::Msg_OnPassMonthLevel));
+        held.emplace_back(_archive, _archive->onGuideItemChange, Bound(this, &MGuideModule::Msg_OnGetItem));
+        held.emplace_back(_archive, _archive->onGuideSpecialItemChange,
+                          Bound(this, &MGuideModule::Msg_OnGetSpecialItem));
     }
 }
 
 void MGuideModule::UnhookGame() {
     if (!_hooked) return;
     _hooked = false;
-    if (_uiModule) _uiModule->onPanelStateChange -= Bound(this, &MGuideModule::Msg_OnPanelStateChange);
-    if (_taskModule) {
-        _taskModule->onTaskUnchain -= Bound(this, &MGuideModule::Msg_OnTaskUnchain);
-        _taskModule->onTaskStart -= Bound(this, &MGuideModule::Msg_OnTaskStart);
-    }
-    if (auto* win = dynamic_cast<MBalanceWinPanel*>(_balanceWinPanel.get()))
-        win->onCoinEffectOver -= Bound(this, &MGuideModule::Msg_onCoinEffectOver);
-    if (auto* tasks = dynamic_cast<MTaskPanel*>(_taskPanel.get()))
-        tasks->onTaskItemAnimOver -= Bound(this, &MGuideModule::Msg_onTaskItemAnimOver);
-    if (_sceneModule) {
-        _sceneModule->onEnterScene -= Bound(this, &MGuideModule::Msg_OnEnterScene);
-        _sceneModule->onLeaveScene -= Bound(this, &MGuideModule::Msg_OnLeaveScene);
-    }
-    if (auto* farm = dynamic_cast<MHomeScene*>(_farmScene))
-        farm->onBuildingSpeedUpAble -= Bound(this, &MGuideModule::Msg_OnBuildingSpeedUpAble);
+    _gameSubscriptions.clear();
+    _farmSubscription.Reset();
     _farmScene = nullptr;
-    if (_archive) {
-        _archive->onPassLevel -= Bound(this, &MGuideModule::Msg_OnPassLevel);
-        _archive->onPassMonthLevel -= Bound(this, &MGuideModule::Msg_OnPassMonthLevel);
-        _archive->onGuideItemChange -= Bound(this, &MGuideModule::Msg_OnGetItem);
-        _archive->onGuideSpecialItemChange -= Bound(this, &MGuideModule::Msg_OnGetSpecialItem);
-    }
 }
 
 void MGuideModule::DoDestroy() {
@@ -546,26 +537,31 @@ int32_t MGuideModule::PlayingLevelKey() {
     return row ? row->key : 0;
 }
 
-void MGuideModule::HookPlay(MPlayGame* game) {
-    if (game == nullptr) return;
+void MGuideModule::HookPlay(const std::shared_ptr<MPlayGame>& game) {
+    if (!game) return;
+    // Handlers on a play come off when it ends (or at this module's teardown); a play already
+    // heard, since the board panel can open twice for one play, is not heard twice.
     _heardPlays.erase(std::remove_if(_heardPlays.begin(), _heardPlays.end(),
-                                     [](const std::weak_ptr<MPlayGame>& w) { return w.expired(); }),
+                                     [](const HeardPlay& heard) { return heard.play.expired(); }),
                       _heardPlays.end());
-    for (const auto& w : _heardPlays) {
-        if (w.lock().get() == game) return;
+    for (const auto& heard : _heardPlays) {
+        if (heard.play.lock() == game) return;
     }
-    const auto current = MPlayGame::current();
-    if (current.get() == game) _heardPlays.push_back(current);
-    game->onGamePhaseChange += Bound(this, &MGuideModule::Msg_OnGamePhaseChange);
-    game->onRequestOperateRepertory += Bound(this, &MGuideModule::Msg_OnNeedOpenHand);
-    game->onFault += Bound(this, &MGuideModule::Msg_OnPlayerFault);
-    game->onHandPockerChange += Bound(this, &MGuideModule::Msg_OnHandPokerChange);
+    HeardPlay& heard = _heardPlays.emplace_back();
+    heard.play = game;
+    heard.subscriptions.emplace_back(game, game->onGamePhaseChange,
+                                     Bound(this, &MGuideModule::Msg_OnGamePhaseChange));
+    heard.subscriptions.emplace_back(game, game->onRequestOperateRepertory,
+                                     Bound(this, &MGuideModule::Msg_OnNeedOpenHand));
+    heard.subscriptions.emplace_back(game, game->onFault, Bound(this, &MGuideModule::Msg_OnPlayerFault));
+    heard.subscriptions.emplace_back(game, game->onHandPockerChange,
+                                     Bound(this, &MGuideModule::Msg_OnHandPokerChange));
 }
 
 void MGuideModule::Msg_OnPanelStateChange(VPanel* panel, EPanelState state) {
     if (!OnMainLadder() && dynamic_cast<MMonthlyPanel*>(panel) == nullptr) return;
     if (dynamic_cast<MPlayPanel*>(panel) != nullptr && state == EPanelState::Opened) {
-        if (OnMainLadder()) HookPlay(MPlayGame::current().get());
+        if (OnMainLadder()) HookPlay(MPlayGame::current());
         TC_PanelOnTop_True();
         TC_PanelOnTop_False();
         TC_ClosedPanel(panel, false);
@@ -647,16 +643,19 @@ void MGuideModule::Msg_OnHandPokerChange(MUIPoker*, MUIPoker*) {
 void MGuideModule::Msg_OnEnterScene(VScene* scene) {
     auto* farm = dynamic_cast<MHomeScene*>(scene);
     if (farm == nullptr) return;
-    if (auto* before = dynamic_cast<MHomeScene*>(_farmScene))
-        before->onBuildingSpeedUpAble -= Bound(this, &MGuideModule::Msg_OnBuildingSpeedUpAble);
+    // Off the farm scene before, if any, before on this one.
+    _farmSubscription.Reset();
     _farmScene = scene;
-    farm->onBuildingSpeedUpAble += Bound(this, &MGuideModule::Msg_OnBuildingSpeedUpAble);
+    _farmSubscription = engine::Subscription(farm->SharedAs<MHomeScene>(), farm->onBuildingSpeedUpAble,
+                                             Bound(this, &MGuideModule::Msg_OnBuildingSpeedUpAble));
 }
 
 void MGuideModule::Msg_OnLeaveScene(VScene* scene) {
-    if (auto* farm = dynamic_cast<MHomeScene*>(scene)) {
-        farm->onBuildingSpeedUpAble -= Bound(this, &MGuideModule::Msg_OnBuildingSpeedUpAble);
-        if (_farmScene == scene) _farmScene = nullptr;
+    if (dynamic_cast<MHomeScene*>(scene) != nullptr) {
+        if (_farmScene == scene) {
+            _farmSubscription.Reset();
+            _farmScene = nullptr;
+        }
     } else if (dynamic_cast<MGamingScene*>(scene) != nullptr) {
         TC_WinBalanceCoinAnimationComplete_False();
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "framework/core/VModule.h"
 #include "game/guide/GuideRecords.h"
 
@@ -127,7 +128,7 @@ class MGuideModule : public VModule {
     bool ArchivedAtCreation(const Record& record);
     void HookGame();
     void UnhookGame();
-    void HookPlay(MPlayGame* game);
+    void HookPlay(const std::shared_ptr<MPlayGame>& game);
     // Whether a referenced step counts as done: completed or archived.
     bool StepDone(int32_t key);
     // The level key of the level being played, or 0.
@@ -141,10 +142,20 @@ class MGuideModule : public VModule {
     std::shared_ptr<MTaskModule> _taskModule;
     std::shared_ptr<VSceneModule> _sceneModule;
     std::shared_ptr<VPanel> _balanceWinPanel, _playPanel, _taskPanel;
-    // The play objects already heard: the board panel can open twice for one play.
-    std::vector<std::weak_ptr<MPlayGame>> _heardPlays;
+    // The play objects heard, with the handlers on each.
+    struct HeardPlay {
+        std::weak_ptr<MPlayGame> play;
+        std::vector<engine::Subscription> subscriptions;
+    };
+    std::vector<HeardPlay> _heardPlays;
     VScene* _farmScene = nullptr;
     bool _hooked = false;
+    // The handlers on the steps not archived yet, by step.
+    std::map<MGuideDynamicData*, std::vector<engine::Subscription>> _stepSubscriptions;
+    // The handlers on the modules and panels the conditions watch, from the launch to teardown.
+    std::vector<engine::Subscription> _gameSubscriptions;
+    // The handler on the farm scene's speed-up notice while a farm scene is entered.
+    engine::Subscription _farmSubscription;
 };
 
 }  // namespace Lurix

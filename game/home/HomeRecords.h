@@ -34,9 +34,9 @@ class MTaskDynamicData : public MDynamicData, public std::enable_shared_from_thi
     bool uiUncainedDraw() const { return _uiUnchainedDraw; }
     bool uiFinishedDraw() const { return _uiFinishedDraw; }
 
-    // Waiting to doing, raising onTaskStart.
+    // Waiting to doing, raising onTaskDoing.
     void Start();
-    // Doing to finished, raising onTaskFinish.
+    // Doing to finished, raising onTaskDone.
     void Finish();
     void MarkUnchainedUIDraw() { _uiUnchainedDraw = true; }
     void MarkFinishedUIDraw() { _uiFinishedDraw = true; }
@@ -46,8 +46,10 @@ class MTaskDynamicData : public MDynamicData, public std::enable_shared_from_thi
     void FixFinish();
     void SpeedUp() { _speedUp = true; }
 
-    engine::Event<Ptr> onTaskStart;
-    engine::Event<Ptr> onTaskFinish;
+    // Heard by the task module, which keeps its lists and then tells onTaskStart and
+    // onTaskFinish, the events the rest of the game hears.
+    engine::Event<Ptr> onTaskDoing;
+    engine::Event<Ptr> onTaskDone;
 
     bool _isDoing = false;
     bool _isFinished = false;
@@ -64,6 +66,8 @@ class MAllTaskDynamicData : public MAllDynamicData<MTaskDynamicData> {};
 
 // One farm building: its level and the construction a task requested, running or finishable.
 // All times are ticks of the archive's local clock; durations are seconds.
+class MBuildingModule;
+
 class MBuildingDynamicData : public MDynamicData, public std::enable_shared_from_this<MBuildingDynamicData> {
   public:
     using Ptr = std::shared_ptr<MBuildingDynamicData>;
@@ -110,11 +114,11 @@ class MBuildingDynamicData : public MDynamicData, public std::enable_shared_from
     // Sets the stored level and clears any request or construction.
     void ResetToLevel(int32_t level);
 
-    engine::Event<Ptr> onBuildRequest;
-    engine::Event<Ptr> onBuildStart;
-    engine::Event<Ptr> onBuildSpeedUp;
-    engine::Event<Ptr> onBuildFinish;
-    engine::Event<Ptr> onBuildComplete;
+    // The module that keeps this record tells its construction steps on its own events, which
+    // are the ones to hear; the module sets itself here while it keeps the record, and clears it
+    // at its teardown.
+    void SetModule(MBuildingModule* module) { _module = module; }
+    MBuildingModule* module() const { return _module; }
 
     int32_t _level = 0;
     int64_t _buildDTTicks = 0;
@@ -132,6 +136,8 @@ class MBuildingDynamicData : public MDynamicData, public std::enable_shared_from
     static int64_t NowTicks();
     void ClearConstruction();
     void StartConstruction(bool takeStars);
+
+    MBuildingModule* _module = nullptr;
 
     std::shared_ptr<BuildingRowData> _row;
 };

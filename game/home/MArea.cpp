@@ -7,6 +7,7 @@
 #include "game/home/MBuilding.h"
 #include "game/home/MCrop.h"
 #include "game/home/MCropModule.h"
+#include "game/home/MHomeScene.h"
 #include "game/home/panels/MSceneTipsPanel.h"
 #include "game/home/tables/BuildingSheetData.h"
 #include "game/home/tables/CropsSheetData.h"
@@ -46,8 +47,7 @@ void MArea::Constructed() {
                 continue;
             }
             const auto building = VSceneObject::New<MBuilding>(row, model);
-            building->onBuildingSpeedUpAble +=
-                engine::Event<MBuilding*>::Handler::Bind(this, &MArea::OnBuildingSpeedUpAble);
+            building->SetArea(this);
             _key2BuildingDict[row->key] = building;
             AddToDirveList(building);
             if (tips) tips->AddBuildingTips(building);
@@ -63,9 +63,9 @@ void MArea::Constructed() {
         }
     }
     if (crops) {
-        crops->onCropUnchain +=
-            engine::Event<std::shared_ptr<MCropDynamicData>>::Handler::Bind(this, &MArea::OnCropUnchain);
-        _subscribed = true;
+        _subscription = engine::Subscription(
+            crops, crops->onCropUnchain,
+            engine::Event<std::shared_ptr<MCropDynamicData>>::Handler::Bind(this, &MArea::OnCropUnchain));
     }
 }
 
@@ -88,7 +88,7 @@ void MArea::OnCropUnchain(std::shared_ptr<MCropDynamicData> record) {
 }
 
 void MArea::OnBuildingSpeedUpAble(MBuilding* building) {
-    onBuildingSpeedUpAble(this, building);
+    if (_scene) _scene->OnBuildSpeedUpAble(this, building);
 }
 
 std::shared_ptr<MBuilding> MArea::GetBuilding(int32_t buildingKey) const {
@@ -104,17 +104,10 @@ std::shared_ptr<MCrop> MArea::GetCrop(int32_t cropKey) const {
 void MArea::DoDestroy() {
     const auto tips = TipsPanel();
     for (const auto& [key, building] : _key2BuildingDict) {
-        building->onBuildingSpeedUpAble -=
-            engine::Event<MBuilding*>::Handler::Bind(this, &MArea::OnBuildingSpeedUpAble);
+        building->SetArea(nullptr);
         if (tips) tips->RemoveBuildingTips(building.get());
     }
-    if (_subscribed) {
-        if (const auto crops = V::Module<MCropModule>()) {
-            crops->onCropUnchain -=
-                engine::Event<std::shared_ptr<MCropDynamicData>>::Handler::Bind(this, &MArea::OnCropUnchain);
-        }
-        _subscribed = false;
-    }
+    _subscription.Reset();
     VSyncSceneObject::DoDestroy();
     _key2BuildingDict.clear();
     _key2CropDict.clear();

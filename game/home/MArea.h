@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "framework/resources/VSyncSceneObject.h"
 #include "game/home/tables/AreaSheetData.h"
 
@@ -16,6 +17,7 @@ namespace Lurix {
 class MBuilding;
 class MCrop;
 class MCropDynamicData;
+class MHomeScene;
 
 class MArea : public VSyncSceneObject {
     ENGINE_TYPE(MArea, VSyncSceneObject)
@@ -28,7 +30,11 @@ class MArea : public VSyncSceneObject {
     const std::map<int32_t, std::shared_ptr<MBuilding>>& buildings() const { return _key2BuildingDict; }
     const std::map<int32_t, std::shared_ptr<MCrop>>& crops() const { return _key2CropDict; }
 
-    engine::Event<MArea*, MBuilding*> onBuildingSpeedUpAble;
+    // The farm scene that made this area, told when one of its buildings can be sped up (its
+    // onBuildingSpeedUpAble is the one to hear). Cleared at the scene's teardown.
+    void SetScene(MHomeScene* scene) { _scene = scene; }
+    // Called by a building of this area when its construction can be sped up.
+    void OnBuildingSpeedUpAble(MBuilding* building);
 
     void DoDestroy() override;
 
@@ -37,7 +43,6 @@ class MArea : public VSyncSceneObject {
 
   private:
     void OnCropUnchain(std::shared_ptr<MCropDynamicData> record);
-    void OnBuildingSpeedUpAble(MBuilding* building);
     void MakeCrop(int32_t cropKey);
     // The object at a table path below the area's object; null (and the error logged by the
     // caller) when nothing is there or the path names the area itself.
@@ -46,7 +51,8 @@ class MArea : public VSyncSceneObject {
     std::shared_ptr<AreaRowData> _rowData;
     std::map<int32_t, std::shared_ptr<MBuilding>> _key2BuildingDict;
     std::map<int32_t, std::shared_ptr<MCrop>> _key2CropDict;
-    bool _subscribed = false;
+    engine::Subscription _subscription;
+    MHomeScene* _scene = nullptr;
 };
 
 }  // namespace Lurix

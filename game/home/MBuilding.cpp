@@ -8,6 +8,7 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VPools.h"
 #include "framework/resources/VSpriteAtlasCollector.h"
+#include "game/home/MArea.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MHomeScene.h"
 
@@ -35,9 +36,9 @@ void MBuilding::Constructed() {
     _dyData = buildings && _rowData ? buildings->GetBuildingData(_rowData->key) : nullptr;
     if (!_dyData) {
         if (buildings) {
-            buildings->onBuildingUnchain +=
-                engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(this, &MBuilding::OnBuildingUnchain);
-            _listensUnchain = true;
+            _unchainSubscription = engine::Subscription(
+                buildings, buildings->onBuildingUnchain,
+                engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(this, &MBuilding::OnBuildingUnchain));
         }
         return;
     }
@@ -55,11 +56,7 @@ void MBuilding::Constructed() {
 void MBuilding::OnBuildingUnchain(MBuildingDynamicData::Ptr record) {
     if (!record || !_rowData || record->key() != _rowData->key) return;
     _dyData = record;
-    if (const auto buildings = V::Module<MBuildingModule>()) {
-        buildings->onBuildingUnchain -=
-            engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(this, &MBuilding::OnBuildingUnchain);
-    }
-    _listensUnchain = false;
+    _unchainSubscription.Reset();
     RequestInstance();
 }
 
@@ -95,15 +92,20 @@ void MBuilding::AttachInstance(engine::SceneObject* instance) {
     t->setLocalScale(engine::Vector3::one());
     instance->SetActive(true);
     _ctrl = instance->GetComponent<MEvolutionCtrl>();
+    _instanceSubscriptions.clear();
     if (MEvolutionCtrl* ctrl = _ctrl.get()) {
-        ctrl->onEvolutionChange +=
-            engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionChange);
-        ctrl->onEvolutionSpeedUpAble +=
-            engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionSpeedUpAble);
+        const auto owner = ctrl->weak_from_this().lock();
+        _instanceSubscriptions.emplace_back(
+            owner, ctrl->onEvolutionChange,
+            engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionChange));
+        _instanceSubscriptions.emplace_back(
+            owner, ctrl->onEvolutionSpeedUpAble,
+            engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionSpeedUpAble));
     } else if (MBuildCtrl* build = instance->GetComponent<MBuildCtrl>()) {
         _buildCtrl = build;
-        build->onBuildStateChange +=
-            engine::Event<MBuildCtrl::EBuildFlow>::Handler::Bind(this, &MBuilding::OnBuildStateChange);
+        _instanceSubscriptions.emplace_back(
+            build->weak_from_this().lock(), build->onBuildStateChange,
+            engine::Event<MBuildCtrl::EBuildFlow>::Handler::Bind(this, &MBuilding::OnBuildStateChange));
     }
     for (VSpriteAtlasCollector* collector : instance->GetComponentsInChildren<VSpriteAtlasCollector>()) {
         if (!collector->enabled()) continue;
@@ -183,7 +185,7 @@ void MBuilding::OnEvolutionChange(MEvolutionCtrl* ctrl) {
 }
 
 void MBuilding::OnEvolutionSpeedUpAble(MEvolutionCtrl*) {
-    onBuildingSpeedUpAble(this);
+    if (_area) _area->OnBuildingSpeedUpAble(this);
 }
 
 void MBuilding::OnBuildStateChange(MBuildCtrl::EBuildFlow flow) {
@@ -195,7 +197,7 @@ void MBuilding::OnBuildStateChange(MBuildCtrl::EBuildFlow flow) {
             return;
         case MBuildCtrl::EBuildFlow::Waiting:
             onBuildingStateChange(this, EEvolutionFlow::Waiting);
-            if (_dyData && !_dyData->IsFinishable()) onBuildingSpeedUpAble(this);
+            if (_dyData && !_dyData->IsFinishable() && _area) _area->OnBuildingSpeedUpAble(this);
             return;
         case MBuildCtrl::EBuildFlow::WaitClick:
             onBuildingStateChange(this, EEvolutionFlow::Click);
@@ -210,24 +212,9 @@ void MBuilding::OnBuildStateChange(MBuildCtrl::EBuildFlow flow) {
 }
 
 void MBuilding::DoDestroy() {
-    if (_listensUnchain) {
-        if (const auto buildings = V::Module<MBuildingModule>()) {
-            buildings->onBuildingUnchain -=
-                engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(this, &MBuilding::OnBuildingUnchain);
-        }
-        _listensUnchain = false;
-    }
-    if (MEvolutionCtrl* ctrl = _ctrl.get()) {
-        ctrl->onEvolutionChange -=
-            engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionChange);
-        ctrl->onEvolutionSpeedUpAble -=
-            engine::Event<MEvolutionCtrl*>::Handler::Bind(this, &MBuilding::OnEvolutionSpeedUpAble);
-    }
+    _unchainSubscription.Reset();
+    _instanceSubscriptions.clear();
     _ctrl = nullptr;
-    if (MBuildCtrl* build = _buildCtrl.get()) {
-        build->onBuildStateChange -=
-            engine::Event<MBuildCtrl::EBuildFlow>::Handler::Bind(this, &MBuilding::OnBuildStateChange);
-    }
     _buildCtrl = nullptr;
     if (engine::SceneObject* instance = _prefabInstance.get()) {
         if (const auto pool = V::templatePool()) pool->RetrieveInstance(instance, false);

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "framework/resources/VSyncSceneObject.h"
 #include "game/home/HomeRecords.h"
@@ -17,6 +19,7 @@
 
 namespace Lurix {
 
+class MArea;
 class MHomeScene;
 class VSpriteAtlasCollector;
 
@@ -49,7 +52,9 @@ class MBuilding : public VSyncSceneObject {
     bool TapFinish();
 
     engine::Event<MBuilding*, EEvolutionFlow> onBuildingStateChange;
-    engine::Event<MBuilding*> onBuildingSpeedUpAble;
+    // The area that made this building: told when a speed-up becomes possible, and tells the farm
+    // scene (whose onBuildingSpeedUpAble is the one to hear). Cleared at the area's teardown.
+    void SetArea(MArea* area) { _area = area; }
 
     // Puts a template instance under the model (or gives it back when it is not wanted any more).
     void AttachInstance(engine::SceneObject* instance);
@@ -75,7 +80,11 @@ class MBuilding : public VSyncSceneObject {
     engine::Handle<MBuildCtrl> _buildCtrl;
     engine::Handle<VSpriteAtlasCollector> _collector;
     std::weak_ptr<MHomeScene> _homeScene;
-    bool _listensUnchain = false;
+    // On the building module's new records while this building has none.
+    engine::Subscription _unchainSubscription;
+    // On the template instance's timeline or level-by-level control.
+    std::vector<engine::Subscription> _instanceSubscriptions;
+    MArea* _area = nullptr;
 };
 
 }  // namespace Lurix

@@ -5,6 +5,7 @@
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "game/home/HomeRecords.h"
+#include "game/home/MBuildingModule.h"
 #include "game/home/tables/BuildingSheetData.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MArchiveModule.h"
@@ -70,7 +71,7 @@ void MBuildingDynamicData::RequestBuild(int32_t triggerTaskKey, float costSecond
     _costSeconds = costSeconds > 0 ? costSeconds : 0;
     _triggerTaskKey = triggerTaskKey;
     _costStars = costStars;
-    onBuildRequest(weak_from_this().lock());
+    if (_module) _module->RelayRequest(weak_from_this().lock());
 }
 
 void MBuildingDynamicData::Build() {
@@ -87,7 +88,7 @@ void MBuildingDynamicData::StartConstruction(bool takeStars) {
     _buildDTTicks = NowTicks();
     _waitClickFinishDTTick =
         _costSeconds != 0 ? LocalAfter(_buildDTTicks, SecondsToTicks(_costSeconds)) : _buildDTTicks;
-    onBuildStart(weak_from_this().lock());
+    if (_module) _module->RelayStart(weak_from_this().lock());
     if (!takeStars) return;
     // Taken after the start is announced, so the task is already doing when the stars change.
     if (_costStars != 0) {
@@ -102,7 +103,7 @@ bool MBuildingDynamicData::SpeedUp() {
     if (_speedUp || _buildDTTicks <= 0 || _waitClickFinishDTTick == _buildDTTicks || FinishTimeReached())
         return false;
     _speedUp = true;
-    onBuildSpeedUp(weak_from_this().lock());
+    if (_module) _module->RelaySpeedUp(weak_from_this().lock());
     return true;
 }
 
@@ -122,9 +123,10 @@ void MBuildingDynamicData::Finish() {
     ++_level;
     ClearConstruction();
     const auto self = weak_from_this().lock();
-    onBuildFinish(self);
-    // The finish handlers may have moved the record on; the stored level decides.
-    if (_level + 1 == MaxLevel()) onBuildComplete(self);
+    if (_module) _module->RelayFinish(self);
+    // The finish handlers may have moved the record on (or the module let it go); the stored
+    // level decides.
+    if (_level + 1 == MaxLevel() && _module) _module->RelayComplete(self);
 }
 
 void MBuildingDynamicData::ResetToLevel(int32_t level) {

@@ -14,10 +14,6 @@ namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MBuildingModule, "Lurix.MBuildingModule")
 
-namespace {
-using Handler = engine::Delegate<void(MBuildingDynamicData::Ptr)>;
-}
-
 void MBuildingModule::Initialize() {
     VModule::Initialize();
     _archive = V::ArchiveModule<MArchiveModule>();
@@ -69,21 +65,11 @@ float MBuildingModule::GetSceneAddation(int32_t sceneKey) const {
 }
 
 void MBuildingModule::HookRelays(const Record& record) {
-    const Handler request = Handler::Bind(this, &MBuildingModule::RelayRequest);
-    if (record->onBuildRequest.Contains(request)) return;
-    record->onBuildRequest += request;
-    record->onBuildStart += Handler::Bind(this, &MBuildingModule::RelayStart);
-    record->onBuildSpeedUp += Handler::Bind(this, &MBuildingModule::RelaySpeedUp);
-    record->onBuildFinish += Handler::Bind(this, &MBuildingModule::RelayFinish);
-    record->onBuildComplete += Handler::Bind(this, &MBuildingModule::RelayComplete);
+    record->SetModule(this);
 }
 
 void MBuildingModule::UnhookRelays(const Record& record) {
-    record->onBuildRequest -= Handler::Bind(this, &MBuildingModule::RelayRequest);
-    record->onBuildStart -= Handler::Bind(this, &MBuildingModule::RelayStart);
-    record->onBuildSpeedUp -= Handler::Bind(this, &MBuildingModule::RelaySpeedUp);
-    record->onBuildFinish -= Handler::Bind(this, &MBuildingModule::RelayFinish);
-    record->onBuildComplete -= Handler::Bind(this, &MBuildingModule::RelayComplete);
+    if (record->module() == this) record->SetModule(nullptr);
 }
 
 void MBuildingModule::AddAddition(const Record& record) {

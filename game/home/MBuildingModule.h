@@ -46,6 +46,9 @@ class MBuildingModule : public VModule {
     static std::string RepairMessage(int32_t buildingKey, int32_t level, int32_t expected);
 
   private:
+    // The record tells its steps through the relays below.
+    friend class MBuildingDynamicData;
+
     MAllBuildingDynamicData* Store() const;
     void HookRelays(const Record& record);
     void UnhookRelays(const Record& record);

@@ -23,8 +23,9 @@ void MCrop::Constructed() {
         if (crops) ctrl->Grow(crops->currenCropPhase(), false);
     }
     if (crops) {
-        crops->onCropPhaseUpdate += engine::Event<ECropPhase>::Handler::Bind(this, &MCrop::OnCropPhaseUpdate);
-        _subscribed = true;
+        _subscription =
+            engine::Subscription(crops, crops->onCropPhaseUpdate,
+                                 engine::Event<ECropPhase>::Handler::Bind(this, &MCrop::OnCropPhaseUpdate));
     }
 }
 
@@ -34,12 +35,7 @@ void MCrop::OnCropPhaseUpdate(ECropPhase phase) {
 
 void MCrop::DoDestroy() {
     --_nextQueue;
-    if (_subscribed) {
-        if (const auto crops = V::Module<MCropModule>())
-            crops->onCropPhaseUpdate -=
-                engine::Event<ECropPhase>::Handler::Bind(this, &MCrop::OnCropPhaseUpdate);
-        _subscribed = false;
-    }
+    _subscription.Reset();
     VSyncSceneObject::DoDestroy();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "framework/resources/VSyncSceneObject.h"
 #include "game/home/MCropCtrl.h"
@@ -35,7 +36,7 @@ class MCrop : public VSyncSceneObject {
 
     std::shared_ptr<CropsRowData> _row;
     engine::Handle<MCropCtrl> _ctrl;
-    bool _subscribed = false;
+    engine::Subscription _subscription;
 };
 
 }  // namespace Lurix

@@ -118,8 +118,7 @@ void MHomeScene::SetUpAreas() {
             engine::SceneObject* object = FindInScene(area->tfName.c_str());
             if (object == nullptr) continue;
             const auto logic = VSceneObject::New<MArea>(area, object);
-            logic->onBuildingSpeedUpAble +=
-                engine::Event<MArea*, MBuilding*>::Handler::Bind(this, &MHomeScene::OnBuildSpeedUpAble);
+            logic->SetScene(this);
             AddToDirveList(logic);
             _key2AreaDict[area->key] = logic;
         }
@@ -355,8 +354,7 @@ void MHomeScene::DoDestroy() {
         _cropAtlas = nullptr;
     }
     for (const auto& [key, area] : _key2AreaDict) {
-        area->onBuildingSpeedUpAble -=
-            engine::Event<MArea*, MBuilding*>::Handler::Bind(this, &MHomeScene::OnBuildSpeedUpAble);
+        area->SetScene(nullptr);
     }
     _key2AreaDict.clear();
     if (_focusInTweener) {

@@ -76,6 +76,8 @@ class MHomeScene : public MScene {
                                     const engine::Vector3& cameraForward, float dt, float speedScale);
 
     engine::Event<MArea*, MBuilding*> onBuildingSpeedUpAble;
+    // Called by an area of this scene when one of its buildings can be sped up.
+    void OnBuildSpeedUpAble(MArea* area, MBuilding* building);
 
     static constexpr float kFocusFrom = 30;
     static constexpr float kFocusTo = 25;
@@ -88,7 +90,6 @@ class MHomeScene : public MScene {
   private:
     void SetUpAreas();
     void RecoverSceneSprites();
-    void OnBuildSpeedUpAble(MArea* area, MBuilding* building);
     void Drag();
 
     mutable engine::Handle<engine::Camera> _camera;

@@ -13,14 +13,14 @@ const std::shared_ptr<TaskRowData>& MTaskDynamicData::row() {
 void MTaskDynamicData::Start() {
     if (_isDoing || _isFinished) return;
     _isDoing = true;
-    onTaskStart(weak_from_this().lock());
+    onTaskDoing(weak_from_this().lock());
 }
 
 void MTaskDynamicData::Finish() {
     if (!_isDoing) return;
     _isDoing = false;
     _isFinished = true;
-    onTaskFinish(weak_from_this().lock());
+    onTaskDone(weak_from_this().lock());
 }
 
 void MTaskDynamicData::ForceFinish() {

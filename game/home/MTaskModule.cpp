@@ -49,12 +49,7 @@ void MTaskModule::Initialize() {
 
 void MTaskModule::DoDestroy() {
     // The records outlive this module in the archive: they must not call it any more.
-    for (const auto& [record, track] : _local2taskTrackDict) {
-        if (const auto data = track ? track->localData() : nullptr) {
-            data->onTaskStart -= Handler::Bind(this, &MTaskModule::V_onTaskStart);
-            data->onTaskFinish -= Handler::Bind(this, &MTaskModule::V_onTaskFinish);
-        }
-    }
+    _recordSubscriptions.clear();
     _local2taskTrackDict.clear();
     _switchLoader.reset();
     _switchScene.reset();
@@ -70,8 +65,10 @@ void MTaskModule::CacheTaskData() {
 }
 
 void MTaskModule::Track(const Record& record) {
-    record->onTaskStart += Handler::Bind(this, &MTaskModule::V_onTaskStart);
-    record->onTaskFinish += Handler::Bind(this, &MTaskModule::V_onTaskFinish);
+    auto& held = _recordSubscriptions[record.get()];
+    held.clear();
+    held.emplace_back(record, record->onTaskDoing, Handler::Bind(this, &MTaskModule::V_onTaskStart));
+    held.emplace_back(record, record->onTaskDone, Handler::Bind(this, &MTaskModule::V_onTaskFinish));
     auto track = std::make_shared<MTaskTrack>(record);
     _local2taskTrackDict[record.get()] = track;
     AddToDirveList(track);
@@ -159,8 +156,7 @@ void MTaskModule::V_onTaskFinish(Record record) {
         _local2taskTrackDict.erase(it);
         RemoveFromDirveList({track});
         // A finished task needs no handlers; its record is never started again.
-        record->onTaskStart -= Handler::Bind(this, &MTaskModule::V_onTaskStart);
-        record->onTaskFinish -= Handler::Bind(this, &MTaskModule::V_onTaskFinish);
+        _recordSubscriptions.erase(record.get());
         onTaskFinish(record);
     }
 

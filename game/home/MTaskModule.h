@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "framework/core/VModule.h"
 #include "game/home/HomeRecords.h"
 
@@ -80,6 +81,8 @@ class MTaskModule : public VModule {
     std::weak_ptr<MArchiveModule> _archive;
     std::weak_ptr<MCropModule> _cropModule;
     std::map<const MTaskDynamicData*, std::shared_ptr<MTaskTrack>> _local2taskTrackDict;
+    // The start and finish handlers on each tracked record, dropped when it finishes.
+    std::map<const MTaskDynamicData*, std::vector<engine::Subscription>> _recordSubscriptions;
     std::map<int32_t, std::vector<int32_t>> _task2NextTaskKeysDict;
     // Kept until the scene switch reports back.
     std::shared_ptr<MHomeLoader> _switchLoader;

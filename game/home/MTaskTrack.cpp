@@ -15,23 +15,17 @@ using Handler = engine::Delegate<void(MBuildingDynamicData::Ptr)>;
 
 MTaskTrack::MTaskTrack(MTaskDynamicData::Ptr localData) : _localData(std::move(localData)) {
     const auto buildings = V::Module<MBuildingModule>();
-    _buildings = buildings;
     if (!buildings || !_localData) return;
     const auto& row = _localData->row();
-    if (row && row->buildingID != 0) {
-        buildings->onBuildStart += Handler::Bind(this, &MTaskTrack::OnBuildStart);
-        _startHooked = true;
-    }
-    buildings->onBuildFinish += Handler::Bind(this, &MTaskTrack::OnBuildFinish);
-    _finishHooked = true;
+    if (row && row->buildingID != 0)
+        _subscriptions.emplace_back(buildings, buildings->onBuildStart,
+                                    Handler::Bind(this, &MTaskTrack::OnBuildStart));
+    _subscriptions.emplace_back(buildings, buildings->onBuildFinish,
+                                Handler::Bind(this, &MTaskTrack::OnBuildFinish));
 }
 
 void MTaskTrack::DoDestroy() {
-    if (const auto buildings = _buildings.lock()) {
-        if (_startHooked) buildings->onBuildStart -= Handler::Bind(this, &MTaskTrack::OnBuildStart);
-        if (_finishHooked) buildings->onBuildFinish -= Handler::Bind(this, &MTaskTrack::OnBuildFinish);
-    }
-    _startHooked = _finishHooked = false;
+    _subscriptions.clear();
     VLogic::DoDestroy();
 }
 

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/core/Subscription.h"
 #include "framework/core/VLogic.h"
 #include "game/home/HomeRecords.h"
 
 namespace Lurix {
-
-class MBuildingModule;
 
 class MTaskTrack : public VLogic {
     ENGINE_TYPE(MTaskTrack, VLogic)
@@ -25,9 +25,8 @@ class MTaskTrack : public VLogic {
     bool IsMine(const MBuildingDynamicData::Ptr& building);
 
     MTaskDynamicData::Ptr _localData;
-    std::weak_ptr<MBuildingModule> _buildings;
-    bool _startHooked = false;
-    bool _finishHooked = false;
+    // On the building module's start (for a task with a building) and finish.
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace Lurix

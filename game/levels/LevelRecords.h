@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 
 namespace Lurix {
@@ -22,6 +21,7 @@ enum class ELevel : int32_t {
 enum class EABTest : int32_t { None = 0, TeamA = 1, TeamB = 2 };
 
 class LevelRowData;
+class MLevelModule;
 
 // The entry payment of a level not dealt yet: kept with the payment in one save, and cleared
 // once the level is dealt, so a launch that finds it knows the player paid for nothing.
@@ -58,7 +58,10 @@ class MLevelDynamicData {
     // An abandoned play: a loss for the difficulty, never counted as one.
     void Break();
 
-    engine::Event<MLevelDynamicData*> onLevelSuccess;
+    // The level module that keeps this record hears its wins and tells them on its own
+    // onLevelSuccess, the one to hear; it sets itself here while it keeps the record.
+    void SetModule(MLevelModule* module) { _module = module; }
+    MLevelModule* module() const { return _module; }
 
     ENGINE_FIELDS(MLevelDynamicData, _key, _winCount, _lostCount, _crtOverrideDP, _retryCount, _intervalDays)
 
@@ -73,6 +76,7 @@ class MLevelDynamicData {
     int32_t _retryCount = 0;
     int32_t _intervalDays = 0;
     std::shared_ptr<LevelRowData> _row;
+    MLevelModule* _module = nullptr;
 };
 
 // One ladder's level records: only the saved list, without the keyed-store operations.

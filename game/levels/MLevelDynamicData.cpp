@@ -3,6 +3,7 @@
 
 #include "framework/core/V.h"
 #include "game/levels/LevelRecords.h"
+#include "game/levels/MLevelModule.h"
 #include "game/levels/tables/LevelSheetData.h"
 #include "game/shell/MArchiveModule.h"
 
@@ -51,7 +52,7 @@ void MLevelDynamicData::Win() {
         if (const auto archive = V::ArchiveModule<MArchiveModule>())
             archive->lastDifficltyPoints += MDefine::LEVEL_WIN_DIFF_POINT;
     }
-    onLevelSuccess.Invoke(this);
+    if (_module) _module->OnLevelSuccess(this);
 }
 
 void MLevelDynamicData::Lost() {

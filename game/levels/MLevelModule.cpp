@@ -30,8 +30,7 @@ std::shared_ptr<MArchiveModule> MLevelModule::archive() const {
 void MLevelModule::DoDestroy() {
     if (auto& main = _dicts[Slot(ELevel::AllLevels)]) {
         for (const auto& [key, record] : *main)
-            record->onLevelSuccess -=
-                engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MLevelModule::OnLevelSuccess);
+            if (record->module() == this) record->SetModule(nullptr);
         main.reset();
     }
     VModule::DoDestroy();
@@ -197,8 +196,7 @@ void MLevelModule::BuildDict(ELevel ladder) {
             V::LogError("重复的Key=" + std::to_string(record->key()));
             continue;
         }
-        record->onLevelSuccess +=
-            engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MLevelModule::OnLevelSuccess);
+        record->SetModule(this);
     }
 }
 
@@ -224,8 +222,7 @@ std::shared_ptr<MLevelDynamicData> MLevelModule::GetLevelDynamicData(int32_t key
     if (const auto it = dict.find(key); it != dict.end()) return it->second;
     if (!V::SheetData<LevelSheetData>()->GetRowData(key)) return nullptr;
     auto record = std::make_shared<MLevelDynamicData>(key);
-    record->onLevelSuccess +=
-        engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MLevelModule::OnLevelSuccess);
+    record->SetModule(this);
     if (MAllLevelDynamicData* store = StoreOf(e_level)) store->dynamicDataList.push_back(record);
     dict.emplace(key, record);
     return record;

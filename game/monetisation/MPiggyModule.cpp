@@ -24,11 +24,12 @@ ENGINE_TYPE_DEFINE(MPiggyModule, "Lurix.MPiggyModule")
 void MPiggyModule::Initialize() {
     VModule::Initialize();
     _archive = V::ArchiveModule<MArchiveModule>();
-    onPurchaseSuccess += engine::Event<>::Handler::Bind(this, &MPiggyModule::OnPurchaseSuccess);
+    _purchaseSubscription = engine::Subscription(
+        onPurchaseSuccess, engine::Event<>::Handler::Bind(this, &MPiggyModule::OnPurchaseSuccess));
 }
 
 void MPiggyModule::DoDestroy() {
-    onPurchaseSuccess -= engine::Event<>::Handler::Bind(this, &MPiggyModule::OnPurchaseSuccess);
+    _purchaseSubscription.Reset();
     VModule::DoDestroy();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "framework/core/VModule.h"
 
 namespace Lurix {
@@ -55,6 +56,8 @@ class MPiggyModule : public VModule {
 
   private:
     std::shared_ptr<MArchiveModule> _archive;
+    // This module's own handler on its purchase event, off at teardown.
+    engine::Subscription _purchaseSubscription;
 };
 
 }  // namespace Lurix

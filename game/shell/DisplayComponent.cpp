@@ -21,7 +21,7 @@ DisplayComponent::DisplayComponent(engine::SceneObject* obj, VPanel* panel) : VU
     _view = GetView<DisplayComponentView>();
     if (obj != nullptr) _cg = obj->GetComponent<engine::CanvasGroup>();
     if (!_view) return;
-    MDialogTools::OnClick(_view->yes_button, this, &DisplayComponent::OnClickYes);
+    _clickSubscription = MDialogTools::HeldClick(_view->yes_button, this, &DisplayComponent::OnClickYes);
     MDialogTools::SetLabel(_view->yes_text, kYesText);
 }
 
@@ -95,9 +95,7 @@ void DisplayComponent::Hide() {
 }
 
 void DisplayComponent::DoDestroy() {
-    if (_view && _view->yes_button) {
-        _view->yes_button->onClick -= engine::Delegate<void()>::Bind(this, &DisplayComponent::OnClickYes);
-    }
+    _clickSubscription.Reset();
     for (const auto& item : _itemList) item->DoDestroy();
     _itemList.clear();
     VUIComponent::DoDestroy();

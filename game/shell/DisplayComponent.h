@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/VUIComponent.h"
@@ -50,6 +51,7 @@ class DisplayComponent : public VUIComponent {
     std::weak_ptr<VPanel> _panel;
     std::function<void()> onCloseAction;
     std::vector<std::shared_ptr<DisplayItem>> _itemList;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

@@ -55,7 +55,9 @@ void MOpenModule::InitAfterArchiveLoaded() {
         if (!record->isOpen() && ConditionHolds(*record)) record->Open();
         if (record->isOpen() || key2TrackDict.count(row->key)) continue;
         auto track = std::make_shared<MOpenTrack>(record);
-        track->onTrigger += engine::Delegate<void(MOpenTrack*)>::Bind(this, &MOpenModule::OnTrigger);
+        _trackSubscriptions[row->key] =
+            engine::Subscription(track, track->onTrigger,
+                                 engine::Delegate<void(MOpenTrack*)>::Bind(this, &MOpenModule::OnTrigger));
         key2TrackDict.emplace(row->key, std::move(track));
     }
 }
@@ -87,10 +89,8 @@ void MOpenModule::OnTrigger(MOpenTrack* track) {
 }
 
 void MOpenModule::DoDestroy() {
-    for (const auto& [key, track] : key2TrackDict) {
-        track->onTrigger -= engine::Delegate<void(MOpenTrack*)>::Bind(this, &MOpenModule::OnTrigger);
-        track->DoDestroy();
-    }
+    _trackSubscriptions.clear();
+    for (const auto& [key, track] : key2TrackDict) track->DoDestroy();
     key2TrackDict.clear();
     VModule::DoDestroy();
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "framework/core/VModule.h"
 #include "game/shell/MOpenTrack.h"
 
@@ -72,6 +73,8 @@ class MOpenModule : public VModule {
     std::unordered_map<int32_t, std::shared_ptr<MOpenDynamicData>> key2DataDict;
     // Ordered by row key, so tracks are made and released in a fixed order.
     std::map<int32_t, std::shared_ptr<MOpenTrack>> key2TrackDict;
+    // The trigger handler on each track, by the same key.
+    std::map<int32_t, engine::Subscription> _trackSubscriptions;
 };
 
 }  // namespace Lurix

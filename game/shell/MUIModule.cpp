@@ -153,14 +153,7 @@ void MUIModule::DoUpdate() {
 }
 
 void MUIModule::DoDestroy() {
-    if (const auto crops = _crops.lock()) {
-        crops->onCropUnchain -=
-            engine::Delegate<void(std::shared_ptr<MCropDynamicData>)>::Bind(this, &MUIModule::OnCropUnchain);
-    }
-    if (const auto buildings = _buildings.lock()) {
-        buildings->onBuildComplete -= engine::Delegate<void(std::shared_ptr<MBuildingDynamicData>)>::Bind(
-            this, &MUIModule::OnBuildingUnchain);
-    }
+    _productSubscriptions.clear();
     _archive.reset();
     VUIModule::DoDestroy();
 }
@@ -252,13 +245,17 @@ void MUIModule::Initialize() {
 
     _crops = V::Module<MCropModule>();
     _buildings = V::Module<MBuildingModule>();
+    _productSubscriptions.clear();
     if (const auto crops = _crops.lock()) {
-        crops->onCropUnchain +=
-            engine::Delegate<void(std::shared_ptr<MCropDynamicData>)>::Bind(this, &MUIModule::OnCropUnchain);
+        _productSubscriptions.emplace_back(
+            crops, crops->onCropUnchain,
+            engine::Delegate<void(std::shared_ptr<MCropDynamicData>)>::Bind(this, &MUIModule::OnCropUnchain));
     }
     if (const auto buildings = _buildings.lock()) {
-        buildings->onBuildComplete += engine::Delegate<void(std::shared_ptr<MBuildingDynamicData>)>::Bind(
-            this, &MUIModule::OnBuildingUnchain);
+        _productSubscriptions.emplace_back(
+            buildings, buildings->onBuildComplete,
+            engine::Delegate<void(std::shared_ptr<MBuildingDynamicData>)>::Bind(
+                this, &MUIModule::OnBuildingUnchain));
     }
     _archive = V::ArchiveModule<MArchiveModule>();
 }

@@ -8,7 +8,9 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Subscription.h"
 #include "framework/ui/VUIModule.h"
 
 namespace Lurix {
@@ -59,6 +61,8 @@ class MUIModule : public VUIModule {
     // The modules subscribed to, so that the unsubscription finds them whatever goes first.
     std::weak_ptr<MCropModule> _crops;
     std::weak_ptr<MBuildingModule> _buildings;
+    // On the crop module's unlocks and the building module's last levels, for the product pop-up.
+    std::vector<engine::Subscription> _productSubscriptions;
 
     static inline std::string panelBundlePrefix;
     static inline std::string componentBundlePrefix;

@@ -48,15 +48,18 @@ MUnlockTrack::MUnlockTrack(int32_t condition, const std::string& parameter) {
             _targetTaskKey = target;
             _taskModule = V::Module<MTaskModule>();
             if (_taskModule)
-                _taskModule->onTaskFinish += engine::Delegate<void(std::shared_ptr<MTaskDynamicData>)>::Bind(
-                    this, &MUnlockTrack::OnTaskFinish);
+                _subscription =
+                    engine::Subscription(_taskModule, _taskModule->onTaskFinish,
+                                         engine::Delegate<void(std::shared_ptr<MTaskDynamicData>)>::Bind(
+                                             this, &MUnlockTrack::OnTaskFinish));
             break;
         case EOpenCondition::Level:
             _targetLevelKey = target;
             _levelModule = V::Module<MLevelModule>();
             if (_levelModule)
-                _levelModule->onLevelSuccess +=
-                    engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MUnlockTrack::OnLevelSuccess);
+                _subscription = engine::Subscription(
+                    _levelModule, _levelModule->onLevelSuccess,
+                    engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MUnlockTrack::OnLevelSuccess));
             break;
         case EOpenCondition::None:
             break;
@@ -83,12 +86,7 @@ void MUnlockTrack::Trigger() {
 }
 
 void MUnlockTrack::Unsubscribe() {
-    if (_taskModule)
-        _taskModule->onTaskFinish -= engine::Delegate<void(std::shared_ptr<MTaskDynamicData>)>::Bind(
-            this, &MUnlockTrack::OnTaskFinish);
-    if (_levelModule)
-        _levelModule->onLevelSuccess -=
-            engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MUnlockTrack::OnLevelSuccess);
+    _subscription.Reset();
     _taskModule.reset();
     _levelModule.reset();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "framework/core/VLogic.h"
 
 namespace Lurix {
@@ -56,6 +57,8 @@ class MUnlockTrack : public VLogic {
 
     std::shared_ptr<MLevelModule> _levelModule;
     std::shared_ptr<MTaskModule> _taskModule;
+    // On the task module's finish or the level module's win, by the condition.
+    engine::Subscription _subscription;
     int32_t _targetLevelKey = 0;
     int32_t _targetTaskKey = 0;
     bool _triggered = false;

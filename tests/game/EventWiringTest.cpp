@@ -3,9 +3,10 @@
 // feature built but not connected: its test raises it and passes while the game does nothing.
 // The check reads the source: the events declared (engine::Event members, also through a type
 // alias), where each is raised (name(...) or name.Invoke(...)) and where it is heard (name +=,
-// name.Add(...), or handed to a scoped Subscription), by name.
+// name.Add(...), or handed to a scoped Subscription), by name; and each name is one class's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,8 @@ const std::map<std::string, std::string> kWaiting = {
     {"onExit", "a general listener's other pointer events"},
     {"onSelect", "a general listener's other pointer events"},
     {"onUpdateSelect", "a general listener's other pointer events"},
+    // The feature unlocks: a feature asks IsOpen when it needs to know.
+    {"onFuncOpen", "the feature unlocks: features ask IsOpen, nothing subscribes"},
     // The home screen's slide-in and slide-out ends: nothing subscribes.
     {"onHomePanelItemMoveOver", "the home screen's items moved in or out: nothing subscribes"},
     // An increase card's step back on undo runs from the undo's own record of the move
@@ -227,6 +230,30 @@ TEST(EventWiringTest, EveryRaisedEventIsHeardOutsideTheTestsOrWaitsForItsScreen)
     }
     EXPECT_TRUE(stale.empty()) << "heard or no longer raised, drop from the table: "
                                << testing::PrintToString(stale);
+}
+
+// A name declared by two classes makes a search for its listeners find both: each event of the
+// game has a name of its own, also against the framework's. The card's three events are left to
+// the card's owner, who renames them.
+TEST(EventWiringTest, EachEventNameIsDeclaredByOneClass) {
+    const std::set<std::string> pending = {"onPokerClick", "onPokerDeal", "onPokerDisCard"};
+    const std::vector<SourceFile> files = Sources({"game", "framework"});
+    const std::set<std::string> aliases = Aliases(Sources({"game", "framework", "engine", "app"}));
+    std::map<std::string, std::vector<std::string>> declaredIn;
+    for (const SourceFile& file : files) {
+        std::set<std::string> names;
+        Declarations(file.text, aliases, names);
+        for (const std::string& name : names) declaredIn[name].push_back(file.path.generic_string());
+    }
+    ASSERT_GT(declaredIn.size(), 20u) << "the source was not read";
+    std::vector<std::string> shared;
+    for (const auto& [name, where] : declaredIn) {
+        const bool inGame = std::any_of(where.begin(), where.end(),
+                                        [](const std::string& path) { return path.rfind("game/", 0) == 0; });
+        if (where.size() > 1 && inGame && pending.count(name) == 0)
+            shared.push_back(name + " in " + testing::PrintToString(where));
+    }
+    EXPECT_TRUE(shared.empty()) << "declared by more than one class: " << testing::PrintToString(shared);
 }
 
 }  // namespace

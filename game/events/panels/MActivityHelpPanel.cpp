@@ -12,6 +12,7 @@
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
+#include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {
 
@@ -79,7 +80,7 @@ MActivityHelpComponent::MActivityHelpComponent(const std::string& templateName, 
     _view = GetView<HelpView>();
     if (!_view) return;
     HelpView& v = *_view;
-    if (v.bg_button) v.bg_button->onClick += Click::Bind(this, &MActivityHelpComponent::OnBgBtnClick);
+    _clickSubscription = MDialogTools::HeldClick(v.bg_button, this, &MActivityHelpComponent::OnBgBtnClick);
     if (v.title_text) v.title_text->setText(VTools::GetLanguageText(kTitleText));
     if (v.info_1_text) v.info_1_text->setText(VTools::GetLanguageText(kInfo1Text));
     if (v.info_2_text) v.info_2_text->setText(VTools::GetLanguageText(kInfo2Text));
@@ -100,9 +101,8 @@ void MActivityHelpComponent::OnBgBtnClick() {
 
 void MActivityHelpComponent::DoDestroy() {
     MPoolUIComponent::DoDestroy();
+    _clickSubscription.Reset();
     if (!_view) return;
-    if (_view->bg_button)
-        _view->bg_button->onClick -= Click::Bind(this, &MActivityHelpComponent::OnBgBtnClick);
     if (_view->continue_text) engine::Tweens::Kill(_view->continue_text.get());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/events/panels/ActivityViews.h"
 #include "game/shell/MPanel.h"
@@ -50,6 +51,7 @@ class MActivityHelpComponent : public MPoolUIComponent {
 
   private:
     engine::Handle<HelpView> _view;
+    engine::Subscription _clickSubscription;
 };
 
 class MValentineHelpComponent : public MActivityHelpComponent {

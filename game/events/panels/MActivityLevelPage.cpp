@@ -12,6 +12,7 @@
 #include "game/events/tables/ChristmasSheetData.h"
 #include "game/shell/MArchiveModule.h"
 #include "game/shell/MPanel.h"
+#include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {
 
@@ -55,7 +56,8 @@ void MActivityLevelPage::Build() {
         // A pooled page keeps its press feedback from the first build.
         if (button->GetComponent<VEventTriggerListener>() == nullptr)
             VEventTriggerListener::AddPressScale(button, kGiftPressScale);
-        _view->gift_button->onClick += Click::Bind(this, &MActivityLevelPage::OnClickGiftButton);
+        _clickSubscription =
+            MDialogTools::HeldClick(_view->gift_button, this, &MActivityLevelPage::OnClickGiftButton);
     }
     Show(_view->gift_dialog_rect ? _view->gift_dialog_rect->sceneObject() : nullptr, false);
     InitItem(_itemIndex);
@@ -220,8 +222,7 @@ void MActivityLevelPage::DoUpdate() {
 
 void MActivityLevelPage::DoDestroy() {
     if (sceneobject()) engine::Tweens::Kill(sceneobject());
-    if (_view && _view->gift_button)
-        _view->gift_button->onClick -= Click::Bind(this, &MActivityLevelPage::OnClickGiftButton);
+    _clickSubscription.Reset();
     for (const auto& cell : _itemComponent) {
         if (cell && !cell->isDestroyed()) cell->DoDestroy();
     }

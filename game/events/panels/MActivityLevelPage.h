@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/events/panels/ActivityViews.h"
 #include "game/shell/MPoolUIComponent.h"
@@ -72,6 +73,7 @@ class MActivityLevelPage : public MPoolUIComponent {
     // Tweens of this page stop with it.
     template <class T>
     T Own(T tween);
+    engine::Subscription _clickSubscription;
 };
 
 class MActiValentineLevelPage : public MActivityLevelPage {

@@ -184,10 +184,12 @@ void MActivityLevelPanel::Open(bool direct, const VArgs& args) {
     InitGiftFreeRewardItem();
     InitGiftFreeWildRewardItem();
     UpdateLanguage();
-    if (!_subscribed) {
-        _archiveModule->onItemChange += ItemChange::Bind(this, &MActivityLevelPanel::OnTicketChange);
-        Receiver().CallBack += Purchase::Bind(this, &MActivityLevelPanel::OnPurchaseResult);
-        _subscribed = true;
+    if (_subscriptions.empty()) {
+        _subscriptions.emplace_back(_archiveModule, _archiveModule->onItemChange,
+                                    ItemChange::Bind(this, &MActivityLevelPanel::OnTicketChange));
+        // The store bridge lives as long as the process.
+        _subscriptions.emplace_back(Receiver().CallBack,
+                                    Purchase::Bind(this, &MActivityLevelPanel::OnPurchaseResult));
     }
     ChooseGiftPage();
     if (_isTask) {
@@ -219,6 +221,7 @@ void MActivityLevelPanel::initPanel() {
     engine::SceneObject* content = v.level_content_rect ? v.level_content_rect->sceneObject() : nullptr;
     for (int32_t i = 0; i < MActivityModule::activityLevelLoadPage && content; ++i) {
         auto page = MakePage(content, i);
+        // For the page's life: the panel destroys its pages when it closes.
         page->onPageViewMove += Move::Bind(this, &MActivityLevelPanel::SetScrollHorizontal);
         AddToDirveList(page);
         _activityLevelItem.push_back(page);
@@ -629,12 +632,7 @@ void MActivityLevelPanel::Close(bool direct, bool releaseAtlasWhenClosed) {
     _activityLevelItem.clear();
     ClearRewardCells();
     WireGiftButtons(false);
-    if (_subscribed) {
-        if (_archiveModule)
-            _archiveModule->onItemChange -= ItemChange::Bind(this, &MActivityLevelPanel::OnTicketChange);
-        Receiver().CallBack -= Purchase::Bind(this, &MActivityLevelPanel::OnPurchaseResult);
-        _subscribed = false;
-    }
+    _subscriptions.clear();
     _curProductKey = 0;
     _entering = false;
     MPanel::Close(direct, releaseAtlasWhenClosed);
@@ -653,22 +651,14 @@ bool MActivityLevelPanel::IsGiftProduct(int32_t key) {
 
 void MActivityLevelPanel::WireOnce(engine::Button* button, void (MActivityLevelPanel::*handler)()) {
     if (!button) return;
-    for (auto it = _giftWiring.begin(); it != _giftWiring.end();) {
-        if (it->first == button) {
-            button->onClick -= Click::Bind(this, it->second);
-            it = _giftWiring.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(_giftWiring, [button](const auto& wired) { return wired.first == button; });
     if (!handler) return;
-    button->onClick += Click::Bind(this, handler);
-    _giftWiring.emplace_back(button, handler);
+    _giftWiring.emplace_back(button, engine::Subscription(button->weak_from_this().lock(), button->onClick,
+                                                          Click::Bind(this, handler)));
 }
 
 void MActivityLevelPanel::WireGiftButtons(bool wire) {
     if (wire) return;
-    for (const auto& [button, handler] : _giftWiring) button->onClick -= Click::Bind(this, handler);
     _giftWiring.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/events/EventRecords.h"
 #include "game/events/panels/ActivityViews.h"
@@ -150,11 +151,12 @@ class MActivityLevelPanel : public MPanel {
     bool isTimeOut = false;
     int32_t _timeCount = 0;
     bool _claimMode = false;
-    bool _subscribed = false;
+    // On the archive's items and the store's purchase results while open.
+    std::vector<engine::Subscription> _subscriptions;
     bool _entering = false;
     std::shared_ptr<engine::Tween> _rewardSequence;
     // Handlers each gift button carries now, so a rebuild wires it once.
-    std::vector<std::pair<engine::Button*, void (MActivityLevelPanel::*)()>> _giftWiring;
+    std::vector<std::pair<engine::Button*, engine::Subscription>> _giftWiring;
 };
 
 }  // namespace Lurix

@@ -18,6 +18,7 @@
 #include "game/shell/MTools.h"
 #include "game/shell/MUIModule.h"
 #include "game/shell/SoundKey.h"
+#include "game/shell/panels/MDialogTools.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/PanelTools.h"
 
@@ -117,13 +118,13 @@ MActivityWinFailComponent::MActivityWinFailComponent(const std::string& template
     _archiveModule = V::ArchiveModule<MArchiveModule>();
     _intestitialAdModule = V::Module<MIntestitialAdModule>();
     if (!_view) return;
-    if (_view->continue_button)
-        _view->continue_button->onClick +=
-            Click::Bind(this, &MActivityWinFailComponent::OnClickWinQuitButton);
-    if (_view->quit_button)
-        _view->quit_button->onClick += Click::Bind(this, &MActivityWinFailComponent::OnClickLossQuitButton);
-    if (_view->stay_button)
-        _view->stay_button->onClick += Click::Bind(this, &MActivityWinFailComponent::OnClickCloseButton);
+    _clickSubscriptions.clear();
+    _clickSubscriptions.push_back(MDialogTools::HeldClick(_view->continue_button, this,
+                                                          &MActivityWinFailComponent::OnClickWinQuitButton));
+    _clickSubscriptions.push_back(
+        MDialogTools::HeldClick(_view->quit_button, this, &MActivityWinFailComponent::OnClickLossQuitButton));
+    _clickSubscriptions.push_back(
+        MDialogTools::HeldClick(_view->stay_button, this, &MActivityWinFailComponent::OnClickCloseButton));
 }
 
 void MActivityWinFailComponent::Open(bool isWin) {
@@ -192,14 +193,8 @@ void MActivityWinFailComponent::OnClickCloseButton() {
 
 void MActivityWinFailComponent::DoDestroy() {
     MPoolUIComponent::DoDestroy();
-    if (!_view) return;
-    if (_view->continue_button)
-        _view->continue_button->onClick -=
-            Click::Bind(this, &MActivityWinFailComponent::OnClickWinQuitButton);
-    if (_view->quit_button)
-        _view->quit_button->onClick -= Click::Bind(this, &MActivityWinFailComponent::OnClickLossQuitButton);
-    if (_view->stay_button)
-        _view->stay_button->onClick -= Click::Bind(this, &MActivityWinFailComponent::OnClickCloseButton);
+    // The pooled view goes on to another item: its buttons must not call this one.
+    _clickSubscriptions.clear();
 }
 
 }  // namespace Lurix

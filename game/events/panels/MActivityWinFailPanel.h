@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/events/panels/ActivityViews.h"
 #include "game/shell/MPanel.h"
@@ -71,6 +73,7 @@ class MActivityWinFailComponent : public MPoolUIComponent {
     engine::Handle<WinFailView> _view;
     std::shared_ptr<MArchiveModule> _archiveModule;
     std::shared_ptr<MIntestitialAdModule> _intestitialAdModule;
+    std::vector<engine::Subscription> _clickSubscriptions;
 };
 
 class MValentineWinFailComponent : public MActivityWinFailComponent {

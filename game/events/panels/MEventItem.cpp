@@ -150,14 +150,10 @@ void MEventItem::SetSprite(engine::Image* image, const std::string& name) const 
 
 void MEventItem::Listen(const engine::Handle<engine::Button>& button, void (MEventItem::*handler)()) {
     if (!button) return;
-    button->onClick += Click::Bind(this, handler);
-    _listening.emplace_back(button, handler);
+    _listening.emplace_back(button->weak_from_this().lock(), button->onClick, Click::Bind(this, handler));
 }
 
 void MEventItem::Forget() {
-    for (const auto& [button, handler] : _listening) {
-        if (button) button->onClick -= Click::Bind(this, handler);
-    }
     _listening.clear();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/events/panels/ActivityViews.h"
@@ -174,7 +175,7 @@ class MEventItem : public MPoolUIComponent {
 
     bool _isShop = false;
     std::shared_ptr<MEventMissionDynamicData> _record;
-    std::vector<std::pair<engine::Handle<engine::Button>, void (MEventItem::*)()>> _listening;
+    std::vector<engine::Subscription> _listening;
 };
 
 // A currency icon that flies across its panel: from the start to the end point (anchored

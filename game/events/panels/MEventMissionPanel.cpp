@@ -175,10 +175,12 @@ void MEventMissionPanel::Open(bool direct, const VArgs& args) {
     OnOpening();
     // The level the last Play loaded is over: its layouts go back.
     ReleaseHeldLayouts();
-    if (!_subscribed && _archiveModule) {
-        Receiver().CallBack += Purchase::Bind(this, &MEventMissionPanel::OnPurchaseResult);
-        _archiveModule->onItemChange += ItemChange::Bind(this, &MEventMissionPanel::OnArchiveItemChange);
-        _subscribed = true;
+    if (_subscriptions.empty() && _archiveModule) {
+        // The store bridge lives as long as the process.
+        _subscriptions.emplace_back(Receiver().CallBack,
+                                    Purchase::Bind(this, &MEventMissionPanel::OnPurchaseResult));
+        _subscriptions.emplace_back(_archiveModule, _archiveModule->onItemChange,
+                                    ItemChange::Bind(this, &MEventMissionPanel::OnArchiveItemChange));
     }
     InitEvent();
     UpdateLanguage();
@@ -193,12 +195,7 @@ void MEventMissionPanel::InitEvent() {
 }
 
 void MEventMissionPanel::Close(bool direct, bool releaseAtlasWhenClosed) {
-    if (_subscribed) {
-        Receiver().CallBack -= Purchase::Bind(this, &MEventMissionPanel::OnPurchaseResult);
-        if (_archiveModule)
-            _archiveModule->onItemChange -= ItemChange::Bind(this, &MEventMissionPanel::OnArchiveItemChange);
-        _subscribed = false;
-    }
+    _subscriptions.clear();
     MPanel::Close(direct, releaseAtlasWhenClosed);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
@@ -263,7 +264,8 @@ class MEventMissionPanel : public MPanel, public LevelPreload {
     bool isTimeOut = true;
     int32_t _item_old_num = 0;
     ETab _tab = ETab::Level;
-    bool _subscribed = false;
+    // On the store's purchase results and the archive's items while open.
+    std::vector<engine::Subscription> _subscriptions;
 
   private:
     void OnArchiveItemChange(EItem key, int32_t old, int32_t now);

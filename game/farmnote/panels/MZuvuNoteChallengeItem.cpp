@@ -174,14 +174,17 @@ void MZuvuNoteChallengeItem::InitButtonStatus(int32_t task_status, bool isDaily)
             look("btn_green_list", "btn_green_list_press");
             button->setInteractable(true);
             MDialogTools::SetLabel(_view->to_do_label, kGoText);
-            button->onClick += Click::Bind(this, &MZuvuNoteChallengeItem::OnClickToDo);
+            _clickSubscriptions.emplace_back(button->weak_from_this().lock(), button->onClick,
+                                             Click::Bind(this, &MZuvuNoteChallengeItem::OnClickToDo));
             break;
         case EZuvuNoteTaskStatus::Complete:
             look("btn_orange_complete", "btn_orange_complete_press");
             button->setInteractable(true);
             MDialogTools::SetLabel(_view->to_do_label, kClaimText);
-            button->onClick += Click::Bind(this, isDaily ? &MZuvuNoteChallengeItem::OnClickObtainDaily
-                                                         : &MZuvuNoteChallengeItem::OnClickObtainActive);
+            _clickSubscriptions.emplace_back(
+                button->weak_from_this().lock(), button->onClick,
+                Click::Bind(this, isDaily ? &MZuvuNoteChallengeItem::OnClickObtainDaily
+                                          : &MZuvuNoteChallengeItem::OnClickObtainActive));
             SetBar(1);
             break;
         case EZuvuNoteTaskStatus::Finish:
@@ -257,12 +260,8 @@ void MZuvuNoteChallengeItem::OnClickUpPerformance(engine::SceneObject* obj) {
 }
 
 void MZuvuNoteChallengeItem::DoDestroy() {
-    if (_view && _view->to_do_button) {
-        engine::Button* button = _view->to_do_button.get();
-        button->onClick -= Click::Bind(this, &MZuvuNoteChallengeItem::OnClickToDo);
-        button->onClick -= Click::Bind(this, &MZuvuNoteChallengeItem::OnClickObtainDaily);
-        button->onClick -= Click::Bind(this, &MZuvuNoteChallengeItem::OnClickObtainActive);
-    }
+    // The pooled view goes on to another item: its button must not call this one.
+    _clickSubscriptions.clear();
     if (engine::RectTransform* rect = recttransform()) engine::Tweens::Kill(rect);
     if (_view && _view->canvas_group) engine::Tweens::Kill(_view->canvas_group.get());
     _view = nullptr;

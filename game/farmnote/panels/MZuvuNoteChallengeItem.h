@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "game/farmnote/FarmnoteRecords.h"
 #include "game/farmnote/panels/ZuvuNoteViews.h"
 #include "game/shell/MPoolUIComponent.h"
@@ -76,6 +77,7 @@ class MZuvuNoteChallengeItem : public MPoolUIComponent {
     std::shared_ptr<MZuvuNotePanel> _zuvuNotePanel;
     std::shared_ptr<MZuvuNoteMissionDynamicData> _record;
     bool _isDaily = false;
+    std::vector<engine::Subscription> _clickSubscriptions;
 };
 
 }  // namespace Lurix

@@ -63,13 +63,11 @@ void MZuvuNoteExpertSalePanel::Open(bool direct, const VArgs& args) {
         if (_data) MDialogTools::SetText(_view->pay_text_label, PriceText(_data->price));
     }
     UpdateOfferTime();
-    if (!_subscribed) {
-        // Held weakly: the result event lives for the process, longer than any entry's panel.
-        HalcySingleton<HalcyAndroidSDK>::Instance().CallBack +=
-            Result::Bind(std::static_pointer_cast<MZuvuNoteExpertSalePanel>(shared_from_this()),
-                         &MZuvuNoteExpertSalePanel::OnPurchaseResult);
-        _subscribed = true;
-    }
+    // The store bridge lives as long as the process; held here, the handler goes with the panel.
+    if (!_purchaseSubscription.active())
+        _purchaseSubscription =
+            engine::Subscription(HalcySingleton<HalcyAndroidSDK>::Instance().CallBack,
+                                 Result::Bind(this, &MZuvuNoteExpertSalePanel::OnPurchaseResult));
 }
 
 void MZuvuNoteExpertSalePanel::DoUpdate() {
@@ -125,10 +123,7 @@ void MZuvuNoteExpertSalePanel::Close(bool direct, bool releaseAtlasWhenClosed) {
 }
 
 void MZuvuNoteExpertSalePanel::StopListening() {
-    if (!_subscribed) return;
-    HalcySingleton<HalcyAndroidSDK>::Instance().CallBack -=
-        Result::Bind(this, &MZuvuNoteExpertSalePanel::OnPurchaseResult);
-    _subscribed = false;
+    _purchaseSubscription.Reset();
 }
 
 void MZuvuNoteExpertSalePanel::DoDestroy() {

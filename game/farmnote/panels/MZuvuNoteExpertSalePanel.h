@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/farmnote/panels/ZuvuNoteViews.h"
 #include "game/shell/MPanel.h"
@@ -50,7 +51,8 @@ class MZuvuNoteExpertSalePanel : public MPanel {
     engine::Handle<ZuvuNoteExpertSaleView> _view;
     std::shared_ptr<ProductRowData> _data;
     bool _started = false;
-    bool _subscribed = false;
+    // On the store's purchase results while open.
+    engine::Subscription _purchaseSubscription;
 };
 
 }  // namespace Lurix

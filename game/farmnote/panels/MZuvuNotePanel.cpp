@@ -159,12 +159,10 @@ void MZuvuNotePanel::Open(bool direct, const VArgs& args) {
     // Seeing the pass answers the badge's new-challenge mark (not the claim marks), also for a
     // chapter the countdowns above have just unlocked.
     _archiveModule->setIsZuvuNoteNewTask(false);
-    if (!_subscribed) {
-        // Held weakly: the result event lives for the process, longer than any entry's panel.
-        Receiver().CallBack += Result::Bind(std::static_pointer_cast<MZuvuNotePanel>(shared_from_this()),
-                                            &MZuvuNotePanel::OnPurchaseResult);
-        _subscribed = true;
-    }
+    // The store bridge lives as long as the process; held here, the handler goes with the panel.
+    if (!_purchaseSubscription.active())
+        _purchaseSubscription =
+            engine::Subscription(Receiver().CallBack, Result::Bind(this, &MZuvuNotePanel::OnPurchaseResult));
 }
 
 void MZuvuNotePanel::Opened() {
@@ -512,9 +510,7 @@ void MZuvuNotePanel::OnPurchaseResult(const std::string& result, int32_t key) {
 }
 
 void MZuvuNotePanel::StopListening() {
-    if (!_subscribed) return;
-    Receiver().CallBack -= Result::Bind(this, &MZuvuNotePanel::OnPurchaseResult);
-    _subscribed = false;
+    _purchaseSubscription.Reset();
 }
 
 void MZuvuNotePanel::Close(bool direct, bool releaseAtlasWhenClosed) {

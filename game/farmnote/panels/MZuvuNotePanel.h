@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
 #include "game/farmnote/panels/ZuvuNoteViews.h"
@@ -116,7 +117,8 @@ class MZuvuNotePanel : public MPanel {
     bool isTimeOut = false;
     ETab _tab = ETab::Rewards;
     bool _started = false;
-    bool _subscribed = false;
+    // On the store's purchase results while open.
+    engine::Subscription _purchaseSubscription;
 };
 
 }  // namespace Lurix

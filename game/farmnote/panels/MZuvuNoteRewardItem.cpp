@@ -93,13 +93,16 @@ void MZuvuNoteRewardItem::InitItem(bool isHigh) {
                 MDialogTools::Show(v.claim_button, true);
                 SetSprite(v.claim_image, "btn_orange_complete");
                 if (v.claim_button)
-                    v.claim_button->onClick += Click::Bind(this, &MZuvuNoteRewardItem::OnClickObtainHigh);
+                    _clickSubscriptions.emplace_back(
+                        v.claim_button->weak_from_this().lock(), v.claim_button->onClick,
+                        Click::Bind(this, &MZuvuNoteRewardItem::OnClickObtainHigh));
             } else {
                 MDialogTools::Show(v.claim_button, true);
                 SetSprite(v.claim_image, "btn_green_list_gray");
                 if (v.claim_button)
-                    v.claim_button->onClick +=
-                        Click::Bind(this, &MZuvuNoteRewardItem::OnClickExpertSalePanle);
+                    _clickSubscriptions.emplace_back(
+                        v.claim_button->weak_from_this().lock(), v.claim_button->onClick,
+                        Click::Bind(this, &MZuvuNoteRewardItem::OnClickExpertSalePanle));
             }
             SetItemImage(reward[0], At(reward, 1));
         } else {
@@ -118,7 +121,9 @@ void MZuvuNoteRewardItem::InitItem(bool isHigh) {
         MDialogTools::Show(v.claim_button, false);
     }
     SetSprite(v.bottom_image, "img_box_blue");
-    if (v.claim_button) v.claim_button->onClick += Click::Bind(this, &MZuvuNoteRewardItem::OnClickObtainLow);
+    if (v.claim_button)
+        _clickSubscriptions.emplace_back(v.claim_button->weak_from_this().lock(), v.claim_button->onClick,
+                                         Click::Bind(this, &MZuvuNoteRewardItem::OnClickObtainLow));
 }
 
 void MZuvuNoteRewardItem::SetItemImage(int32_t item_id, int32_t item_num) {
@@ -172,12 +177,8 @@ void MZuvuNoteRewardItem::OnClickUpPerformance(engine::SceneObject* obj) {
 
 void MZuvuNoteRewardItem::DoDestroy() {
     MPoolUIComponent::DoDestroy();
-    if (_view && _view->claim_button) {
-        engine::Button* button = _view->claim_button.get();
-        button->onClick -= Click::Bind(this, &MZuvuNoteRewardItem::OnClickObtainLow);
-        button->onClick -= Click::Bind(this, &MZuvuNoteRewardItem::OnClickObtainHigh);
-        button->onClick -= Click::Bind(this, &MZuvuNoteRewardItem::OnClickExpertSalePanle);
-    }
+    // The pooled view goes on to another item: its button must not call this one.
+    _clickSubscriptions.clear();
     _view = nullptr;
     _zuvuNotePanel = nullptr;
 }

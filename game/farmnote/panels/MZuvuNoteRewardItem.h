@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Subscription.h"
 #include "game/farmnote/panels/ZuvuNoteViews.h"
 #include "game/shell/MPoolUIComponent.h"
 
@@ -59,6 +61,7 @@ class MZuvuNoteRewardItem : public MPoolUIComponent {
     std::shared_ptr<MZuvuNotePanel> _zuvuNotePanel;
     std::shared_ptr<Farmnote_rewardsRowData> _reward_data;
     bool _isHigh = false;
+    std::vector<engine::Subscription> _clickSubscriptions;
 };
 
 }  // namespace Lurix

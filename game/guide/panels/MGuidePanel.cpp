@@ -132,20 +132,18 @@ void MGuidePanel::Subscribe(bool on) {
     if (!_guideModule) _guideModule = V::Module<MGuideModule>();
     if (!_guideModule || on == _subscribed) return;
     _subscribed = on;
-    const auto trigger =
-        engine::Delegate<void(MGuideDynamicData*, bool)>::Bind(this, &MGuidePanel::OnGuideTrigger);
-    const auto complete =
-        engine::Delegate<void(MGuideDynamicData*, bool)>::Bind(this, &MGuidePanel::OnGuideComplete);
-    const auto archive = engine::Delegate<void(MGuideDynamicData*)>::Bind(this, &MGuidePanel::OnGuideArchive);
-    if (on) {
-        _guideModule->onGuideTrigger += trigger;
-        _guideModule->onGuideComplete += complete;
-        _guideModule->onGuideArchive += archive;
-    } else {
-        _guideModule->onGuideTrigger -= trigger;
-        _guideModule->onGuideComplete -= complete;
-        _guideModule->onGuideArchive -= archive;
-    }
+    _subscriptions.clear();
+    if (!on) return;
+    const auto& guide = _guideModule;
+    _subscriptions.emplace_back(
+        guide, guide->onGuideTrigger,
+        engine::Delegate<void(MGuideDynamicData*, bool)>::Bind(this, &MGuidePanel::OnGuideTrigger));
+    _subscriptions.emplace_back(
+        guide, guide->onGuideComplete,
+        engine::Delegate<void(MGuideDynamicData*, bool)>::Bind(this, &MGuidePanel::OnGuideComplete));
+    _subscriptions.emplace_back(
+        guide, guide->onGuideArchive,
+        engine::Delegate<void(MGuideDynamicData*)>::Bind(this, &MGuidePanel::OnGuideArchive));
 }
 
 // --- the queue ---

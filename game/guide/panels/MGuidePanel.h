@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -136,6 +137,8 @@ class MGuidePanel : public MPanel {
     engine::TweenPtr _flashTweener;
     MGuideDynamicData* _nextDyData = nullptr;
     bool _subscribed = false;
+    // On the guide module's steps while subscribed.
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace Lurix

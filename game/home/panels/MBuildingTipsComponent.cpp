@@ -80,14 +80,17 @@ MBuildingTipsComponent::MBuildingTipsComponent(const std::shared_ptr<MBuilding>&
         sceneobject()->SetActive(false);
     }
     if (building) {
-        building->onBuildingStateChange += engine::Event<MBuilding*, EEvolutionFlow>::Handler::Bind(
-            this, &MBuildingTipsComponent::OnBuildingStateChange);
+        _subscriptions.emplace_back(building, building->onBuildingStateChange,
+                                    engine::Event<MBuilding*, EEvolutionFlow>::Handler::Bind(
+                                        this, &MBuildingTipsComponent::OnBuildingStateChange));
     }
     if (buildings) {
-        buildings->onBuildRequest += engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(
-            this, &MBuildingTipsComponent::OnBuildRequest);
-        buildings->onBuildSpeedUp += engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(
-            this, &MBuildingTipsComponent::OnBuildSpeedUp);
+        _subscriptions.emplace_back(buildings, buildings->onBuildRequest,
+                                    engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(
+                                        this, &MBuildingTipsComponent::OnBuildRequest));
+        _subscriptions.emplace_back(buildings, buildings->onBuildSpeedUp,
+                                    engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(
+                                        this, &MBuildingTipsComponent::OnBuildSpeedUp));
     }
 }
 
@@ -284,16 +287,7 @@ void MBuildingTipsComponent::DoLateUpdate() {
 }
 
 void MBuildingTipsComponent::DoDestroy() {
-    if (const auto building = _building.lock()) {
-        building->onBuildingStateChange -= engine::Event<MBuilding*, EEvolutionFlow>::Handler::Bind(
-            this, &MBuildingTipsComponent::OnBuildingStateChange);
-    }
-    if (const auto buildings = V::Module<MBuildingModule>()) {
-        buildings->onBuildRequest -= engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(
-            this, &MBuildingTipsComponent::OnBuildRequest);
-        buildings->onBuildSpeedUp -= engine::Event<MBuildingDynamicData::Ptr>::Handler::Bind(
-            this, &MBuildingTipsComponent::OnBuildSpeedUp);
-    }
+    _subscriptions.clear();
     if (_view != nullptr) {
         for (engine::Button* b : {_view->start_node_button.get(), _view->complete_node_button.get(),
                                   _view->doing_node_button.get()}) {

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/ui/Button.h"
 #include "game/home/HomeRecords.h"
 #include "game/home/MEvolutionCtrl.h"
@@ -53,6 +55,8 @@ class MBuildingTipsComponent : public MPoolUIComponent {
     bool StillShown() const;
 
     std::weak_ptr<MBuilding> _building;
+    // On the building's stages and the building module's requests and speed-ups, for the tips' life.
+    std::vector<engine::Subscription> _subscriptions;
     SceneTipComponentView* _view = nullptr;
     std::weak_ptr<MHomeScene> _homeScene;
     MBuildingDynamicData::Ptr _buildingData;

@@ -124,9 +124,10 @@ void MDoredozPanel::Open(bool direct, const VArgs& args) {
             MTools::CoinArtTestConversion(MTools::CoinTextConversion(crops ? crops->GetCropTotalGold() : 0)));
     }
     OnGatherAble(ripe);
-    if (crops && !_subscribed) {
-        crops->onGatherAble += engine::Delegate<void(bool)>::Bind(this, &MDoredozPanel::OnGatherAble);
-        _subscribed = true;
+    if (crops && !_gatherSubscription.active()) {
+        _gatherSubscription =
+            engine::Subscription(crops, crops->onGatherAble,
+                                 engine::Delegate<void(bool)>::Bind(this, &MDoredozPanel::OnGatherAble));
     }
     // Shown only while growing; a harvest that ripens while the dialog is open leaves it shown.
     if (_view) MDialogTools::Show(_view->close_button, !ripe);
@@ -255,11 +256,7 @@ void MDoredozPanel::Close(bool direct, bool releaseAtlasWhenClosed) {
         MDialogTools::Show(_view->light_image, false);
         MDialogTools::Show(_view->light_back_image, false);
     }
-    if (_subscribed) {
-        if (const auto crops = Crops())
-            crops->onGatherAble -= engine::Delegate<void(bool)>::Bind(this, &MDoredozPanel::OnGatherAble);
-        _subscribed = false;
-    }
+    _gatherSubscription.Reset();
     MPanel::Close(direct, releaseAtlasWhenClosed);
 }
 

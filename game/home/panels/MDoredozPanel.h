@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/Subscription.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
 #include "game/home/panels/DoredozView.h"
@@ -70,7 +71,8 @@ class MDoredozPanel : public MPanel {
     std::shared_ptr<const Incentive_videoRowData> _videoData;
     std::map<int32_t, std::map<int32_t, engine::Handle<engine::RectTransform>>> _sceneID2CropID2ImageDict;
     std::map<const engine::RectTransform*, Rest> _restPlaces;
-    bool _subscribed = false;
+    // On the harvest while open.
+    engine::Subscription _gatherSubscription;
     bool _started = false;
 };
 

@@ -154,9 +154,12 @@ void MHomePanel::DoStart() {
           _view->sale_list_icon_button.get()}) {
         if (button) VEventTriggerListener::AddPressScale(button->sceneObject(), 0.9f);
     }
+    // One set for the panel, whichever view it has built.
+    _lifeSubscriptions.clear();
     if (const auto archive = Archive()) {
-        archive->onItemChange +=
-            engine::Event<EItem, int32_t, int32_t>::Handler::Bind(this, &MHomePanel::OnItemChange);
+        _lifeSubscriptions.emplace_back(
+            archive, archive->onItemChange,
+            engine::Event<EItem, int32_t, int32_t>::Handler::Bind(this, &MHomePanel::OnItemChange));
         // Offers whose time is up leave the running list.
         SaleCountDownStructList running = archive->CurrentCountDownSaleList();
         const engine::DateTime now = archive->currentLocalDT();
@@ -166,12 +169,15 @@ void MHomePanel::DoStart() {
         archive->setCurrentCountDownSaleList(running);
     }
     if (const auto ui = V::UIModule()) {
-        ui->onPanelStateChange +=
-            engine::Event<VPanel*, EPanelState>::Handler::Bind(this, &MHomePanel::OnPanelStateChange);
+        _lifeSubscriptions.emplace_back(
+            ui, ui->onPanelStateChange,
+            engine::Event<VPanel*, EPanelState>::Handler::Bind(this, &MHomePanel::OnPanelStateChange));
     }
     SetText(_view->unenable_doredoz_text, VTools::GetLanguageText(kHarvestWaitText));
     if (const auto crops = V::Module<MCropModule>()) {
-        crops->onGatherAble += engine::Event<bool>::Handler::Bind(this, &MHomePanel::OnCreateGatherEffect);
+        _lifeSubscriptions.emplace_back(
+            crops, crops->onGatherAble,
+            engine::Event<bool>::Handler::Bind(this, &MHomePanel::OnCreateGatherEffect));
     }
 }
 
@@ -200,21 +206,8 @@ void MHomePanel::WireButtons() {
 void MHomePanel::DoDestroy() {
     // The panel goes only with its entry: what the queue holds was made for this game.
     ClearCachePanels();
-    if (const auto crops = V::Module<MCropModule>()) {
-        crops->onGatherAble -= engine::Event<bool>::Handler::Bind(this, &MHomePanel::OnCreateGatherEffect);
-        crops->onGatherAble -= engine::Event<bool>::Handler::Bind(this, &MHomePanel::OnGatherAble);
-    }
-    if (const auto archive = Archive()) {
-        archive->onItemChange -=
-            engine::Event<EItem, int32_t, int32_t>::Handler::Bind(this, &MHomePanel::OnItemChange);
-        archive->OnCurrentCountDownSaleListChange -=
-            engine::Event<const SaleCountDownStructList&>::Handler::Bind(
-                this, &MHomePanel::OnCurrentCountDownSaleListChange);
-    }
-    if (const auto ui = V::UIModule()) {
-        ui->onPanelStateChange -=
-            engine::Event<VPanel*, EPanelState>::Handler::Bind(this, &MHomePanel::OnPanelStateChange);
-    }
+    _lifeSubscriptions.clear();
+    _openSubscriptions.clear();
     ShowPiggyItem(false);
     KillSlides(_inTweens);
     KillSlides(_outTweens);
@@ -261,13 +254,18 @@ void MHomePanel::Open(bool direct, const VArgs& args) {
     const bool farmOpened = archive->cropData.opened;
     Show(v.doredoz_layout_rect.get(), farmOpened);
     if (farmOpened && crops) OnGatherAble(crops->gatherAble());
-    if (crops) crops->onGatherAble += engine::Event<bool>::Handler::Bind(this, &MHomePanel::OnGatherAble);
+    // Off before on: an opening over an opening keeps one handler per event.
+    _openSubscriptions.clear();
+    if (crops)
+        _openSubscriptions.emplace_back(crops, crops->onGatherAble,
+                                        engine::Event<bool>::Handler::Bind(this, &MHomePanel::OnGatherAble));
 
     Show(v.sale_list_layout_rect.get(), !archive->CurrentCountDownSaleList().list.empty());
     const auto sales = V::Module<MSaleModule>();
     Show(v.sale_list_warn_image.get(), !(sales && sales->isSaleIconClicked));
-    archive->OnCurrentCountDownSaleListChange += engine::Event<const SaleCountDownStructList&>::Handler::Bind(
-        this, &MHomePanel::OnCurrentCountDownSaleListChange);
+    _openSubscriptions.emplace_back(archive, archive->OnCurrentCountDownSaleListChange,
+                                    engine::Event<const SaleCountDownStructList&>::Handler::Bind(
+                                        this, &MHomePanel::OnCurrentCountDownSaleListChange));
 
     SetFacebookIconActive();
     const auto piggy = V::Module<MPiggyModule>();
@@ -377,13 +375,7 @@ void MHomePanel::Close(bool direct, bool releaseAtlasWhenClosed) {
         if (!effect->isDestroyed()) effect->DoDestroy();
     }
     _gatherEffects.clear();
-    if (const auto crops = V::Module<MCropModule>())
-        crops->onGatherAble -= engine::Event<bool>::Handler::Bind(this, &MHomePanel::OnGatherAble);
-    if (const auto archive = Archive()) {
-        archive->OnCurrentCountDownSaleListChange -=
-            engine::Event<const SaleCountDownStructList&>::Handler::Bind(
-                this, &MHomePanel::OnCurrentCountDownSaleListChange);
-    }
+    _openSubscriptions.clear();
     SlideOut();
     MPanel::Close(direct, releaseAtlasWhenClosed);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/home/MHomePopQueue.h"
 #include "game/home/panels/HomeView.h"
@@ -185,6 +186,10 @@ class MHomePanel : public MPanel {
     engine::TweenPtr _rebuildLater;
     // The screen the queue's started head opened, compared only; cleared by each opening.
     const VPanel* _startedScreen = nullptr;
+    // On the archive's items, the panel states and the harvest, from the build to teardown.
+    std::vector<engine::Subscription> _lifeSubscriptions;
+    // On the harvest and the running offers while open.
+    std::vector<engine::Subscription> _openSubscriptions;
 };
 
 }  // namespace Lurix

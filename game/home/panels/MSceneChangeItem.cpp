@@ -51,11 +51,18 @@ MSceneChangeItem::MSceneChangeItem(engine::SceneObject* parent, int32_t key, con
         if (auto* image = icon->GetComponent<engine::Image>(); image && sprite)
             image->setSprite(sprite->uiSprite());
         if (auto* button = icon->GetComponent<engine::Button>())
-            button->onClick += [this] { OnIconButtonClick(); };
+            _clickSubscription = engine::Subscription(button->weak_from_this().lock(), button->onClick,
+                                                      [this] { OnIconButtonClick(); });
     }
     if (engine::SceneObject* msg = root->FindChild("msg_rect/msg_text")) {
         if (auto* text = msg->GetComponent<engine::Text>()) text->setText("GO TO");
     }
+}
+
+void MSceneChangeItem::DoDestroy() {
+    // The copy goes back to the pool for the next arrow: its button must not call this one.
+    _clickSubscription.Reset();
+    MPoolUIComponent::DoDestroy();
 }
 
 void MSceneChangeItem::OnIconButtonClick() {

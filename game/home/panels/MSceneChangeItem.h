@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
 #include "game/shell/MPoolUIComponent.h"
@@ -29,11 +30,13 @@ class MSceneChangeItem : public MPoolUIComponent {
 
     void OnIconButtonClick();
     void DoLateUpdate() override;
+    void DoDestroy() override;
 
   private:
     int32_t _key = 0;
     engine::Handle<engine::SceneObject> _targetObj;
     std::weak_ptr<MHomeScene> _homeScene;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

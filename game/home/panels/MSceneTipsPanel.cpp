@@ -27,20 +27,17 @@ std::vector<std::string> MSceneTipsPanel::PreLoadComponents(const VArgs& args) {
 
 void MSceneTipsPanel::Opened() {
     MPanel::Opened();
-    if (const auto tasks = V::Module<MTaskModule>(); tasks && !_listens) {
-        tasks->onTaskFinish += engine::Event<std::shared_ptr<MTaskDynamicData>>::Handler::Bind(
-            this, &MSceneTipsPanel::OnTaskFinish);
-        _listens = true;
+    if (const auto tasks = V::Module<MTaskModule>(); tasks && !_taskSubscription.active()) {
+        _taskSubscription =
+            engine::Subscription(tasks, tasks->onTaskFinish,
+                                 engine::Event<std::shared_ptr<MTaskDynamicData>>::Handler::Bind(
+                                     this, &MSceneTipsPanel::OnTaskFinish));
     }
     InitSceneChangeItem();
 }
 
 void MSceneTipsPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
-    if (const auto tasks = V::Module<MTaskModule>(); tasks && _listens) {
-        tasks->onTaskFinish -= engine::Event<std::shared_ptr<MTaskDynamicData>>::Handler::Bind(
-            this, &MSceneTipsPanel::OnTaskFinish);
-    }
-    _listens = false;
+    _taskSubscription.Reset();
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Camera.h"
@@ -51,7 +52,8 @@ class MSceneTipsPanel : public MPanel {
 
     std::map<MBuilding*, std::shared_ptr<MBuildingTipsComponent>> _build2TipsComponentDict;
     std::map<int32_t, std::shared_ptr<MSceneChangeItem>> _sceneKey2SceneTipsDict;
-    bool _listens = false;
+    // On the task module's finishes while open.
+    engine::Subscription _taskSubscription;
 };
 
 }  // namespace Lurix

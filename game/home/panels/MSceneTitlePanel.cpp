@@ -66,9 +66,10 @@ void MSceneTitlePanel::Open(bool direct, const VArgs& args) {
         case SceneTitlePanelOpenType::OtherLoadingPanel:
             if (const auto ui = V::UIModule()) {
                 ui->ClosePanel<MHomePanel>();
-                if (!_listening)
-                    ui->onPanelStateChange += StateHandler::Bind(this, &MSceneTitlePanel::OnPanelStateChange);
-                _listening = true;
+                if (!_panelStateSubscription.active())
+                    _panelStateSubscription =
+                        engine::Subscription(ui, ui->onPanelStateChange,
+                                             StateHandler::Bind(this, &MSceneTitlePanel::OnPanelStateChange));
             }
             _tween = engine::Tweens::AnchorPosY(banner, kShown, kMoveSeconds);
             _tween->SetEase(engine::Ease::OutBounce);
@@ -107,11 +108,7 @@ void MSceneTitlePanel::OnPanelStateChange(VPanel* panel, EPanelState state) {
 }
 
 void MSceneTitlePanel::Closed() {
-    if (_listening) {
-        if (const auto ui = V::UIModule())
-            ui->onPanelStateChange -= StateHandler::Bind(this, &MSceneTitlePanel::OnPanelStateChange);
-        _listening = false;
-    }
+    _panelStateSubscription.Reset();
     MPanel::Closed();
 }
 
@@ -122,11 +119,7 @@ void MSceneTitlePanel::KillTween() {
 
 void MSceneTitlePanel::DoDestroy() {
     KillTween();
-    if (_listening) {
-        if (const auto ui = V::UIModule())
-            ui->onPanelStateChange -= StateHandler::Bind(this, &MSceneTitlePanel::OnPanelStateChange);
-        _listening = false;
-    }
+    _panelStateSubscription.Reset();
     MPanel::DoDestroy();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/home/panels/SceneTitlePanelView.h"
 #include "game/shell/MPanel.h"
@@ -54,7 +55,8 @@ class MSceneTitlePanel : public MPanel {
 
     engine::Handle<SceneTitlePanelView> _view;
     engine::TweenPtr _tween;
-    bool _listening = false;
+    // On the panel states while a loading screen may close over the banner.
+    engine::Subscription _panelStateSubscription;
 };
 
 }  // namespace Lurix

@@ -136,10 +136,10 @@ void MTaskPanel::Open(bool direct, const VArgs& args) {
         ShowCoins(_archiveModule->GetItemNum(EItem::GOLD));
         MDialogTools::SetText(_view->star_number_text,
                               std::to_string(_archiveModule->GetItemNum(EItem::STAR)));
-        if (!_subscribed) {
-            _archiveModule->onItemChange +=
-                engine::Delegate<void(EItem, int32_t, int32_t)>::Bind(this, &MTaskPanel::OnItemChange);
-            _subscribed = true;
+        if (!_itemSubscription.active()) {
+            _itemSubscription = engine::Subscription(
+                _archiveModule, _archiveModule->onItemChange,
+                engine::Delegate<void(EItem, int32_t, int32_t)>::Bind(this, &MTaskPanel::OnItemChange));
         }
     }
     InitTask();
@@ -301,11 +301,7 @@ void MTaskPanel::Close(bool direct, bool releaseAtlasWhenClosed) {
         if (!_comingSoonItem->isDestroyed()) _comingSoonItem->DoDestroy();
         _comingSoonItem = nullptr;
     }
-    if (_subscribed && _archiveModule) {
-        _archiveModule->onItemChange -=
-            engine::Delegate<void(EItem, int32_t, int32_t)>::Bind(this, &MTaskPanel::OnItemChange);
-    }
-    _subscribed = false;
+    _itemSubscription.Reset();
     isInVideoCallback = false;
     if (!MDialogTools::InLoading()) MDialogTools::OpenHome(false);
     MPanel::Close(direct, releaseAtlasWhenClosed);

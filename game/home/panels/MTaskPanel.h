@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/home/panels/TaskPanelView.h"
 #include "game/shell/EItem.h"
@@ -81,7 +82,8 @@ class MTaskPanel : public MPanel {
     bool _hasInitTask = false;
     std::shared_ptr<MTaskVideoItem> _taskVideoItem;
     std::shared_ptr<MComingSoonItem> _comingSoonItem;
-    bool _subscribed = false;
+    // On the archive's items while open.
+    engine::Subscription _itemSubscription;
     bool _started = false;
 };
 

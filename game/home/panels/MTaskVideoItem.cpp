@@ -49,7 +49,8 @@ MTaskVideoItem::MTaskVideoItem(engine::SceneObject* parent, std::shared_ptr<cons
     if (!_view) return;
     if (_videoData && !_videoData->information.empty())
         MDialogTools::SetLabel(_view->msg_text, _videoData->information.front());
-    MDialogTools::OnClick(_view->confirm_button, this, &MTaskVideoItem::OnConfirmBtnClick);
+    _clickSubscription =
+        MDialogTools::HeldClick(_view->confirm_button, this, &MTaskVideoItem::OnConfirmBtnClick);
     const bool available = FarmVideoOffer::Available(_videoData.get());
     ShowAvailability();
     if (available) engine::Analytics::DesignEvent(kShowEvent);
@@ -137,10 +138,7 @@ void MTaskVideoItem::DoDestroy() {
         if (tween) tween->Kill();
     }
     _tweens.clear();
-    if (_view && _view->confirm_button) {
-        _view->confirm_button->onClick -=
-            engine::Delegate<void()>::Bind(this, &MTaskVideoItem::OnConfirmBtnClick);
-    }
+    _clickSubscription.Reset();
     MPoolUIComponent::DoDestroy();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/shell/MPoolUIComponent.h"
@@ -52,6 +53,7 @@ class MTaskVideoItem : public MPoolUIComponent {
     int32_t _value = 0;
     bool _isInAnim = false;
     std::vector<engine::TweenPtr> _tweens;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

@@ -51,11 +51,6 @@ int64_t NowTicks() {
     return archive ? archive->currentLocalDT().ticks() : 0;
 }
 
-template <class T>
-void Unbind(const engine::Handle<engine::Button>& button, T* owner, void (T::*method)()) {
-    if (button) button->onClick -= engine::Delegate<void()>::Bind(owner, method);
-}
-
 }  // namespace
 
 TaskItem::TaskItem(engine::SceneObject* parent, std::shared_ptr<TaskRowData> row, int32_t linkTaskNum,
@@ -86,9 +81,13 @@ TaskItem::TaskItem(engine::SceneObject* parent, std::shared_ptr<TaskRowData> row
         MDialogTools::SetLabel(_view->start_text, kStartText);
         MDialogTools::SetLabel(_view->finish_text, kFinishText);
         MDialogTools::SetLabel(_view->complete_text, kCompleteText);
-        MDialogTools::OnClick(_view->start_button, this, &TaskItem::OnClickStartButton);
-        MDialogTools::OnClick(_view->finish_button, this, &TaskItem::OnClickFinishButton);
-        MDialogTools::OnClick(_view->complete_button, this, &TaskItem::OnClickCompleteButton);
+        _clickSubscriptions.clear();
+        _clickSubscriptions.push_back(
+            MDialogTools::HeldClick(_view->start_button, this, &TaskItem::OnClickStartButton));
+        _clickSubscriptions.push_back(
+            MDialogTools::HeldClick(_view->finish_button, this, &TaskItem::OnClickFinishButton));
+        _clickSubscriptions.push_back(
+            MDialogTools::HeldClick(_view->complete_button, this, &TaskItem::OnClickCompleteButton));
     }
     RebuildLayouts();
 }
@@ -415,11 +414,8 @@ void TaskItem::DoDestroy() {
         if (!mark->isDestroyed()) mark->DoDestroy();
     }
     _taskProgressItemList.clear();
-    if (_view) {
-        Unbind(_view->start_button, this, &TaskItem::OnClickStartButton);
-        Unbind(_view->finish_button, this, &TaskItem::OnClickFinishButton);
-        Unbind(_view->complete_button, this, &TaskItem::OnClickCompleteButton);
-    }
+    // The pooled view goes on to another item: its buttons must not call this one.
+    _clickSubscriptions.clear();
     MPoolUIComponent::DoDestroy();
 }
 

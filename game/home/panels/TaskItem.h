@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/home/HomeRecords.h"
 #include "game/shell/MPoolUIComponent.h"
@@ -91,6 +92,7 @@ class TaskItem : public MPoolUIComponent {
     int32_t _speedUpCost = 0;
     bool _playingOutAnim = false;
     std::weak_ptr<VLogic> _mTaskPanel;
+    std::vector<engine::Subscription> _clickSubscriptions;
 };
 
 }  // namespace Lurix

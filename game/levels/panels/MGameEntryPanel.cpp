@@ -165,8 +165,10 @@ void MGameEntryPanel::Open(bool direct, const VArgs& args) {
         LevelPanelTools::SetText(_view->v_key_text, keys);
         LevelPanelTools::SetText(_view->h_key_text, keys);
     }
-    archive->onItemChange -= ItemChange::Bind(this, &MGameEntryPanel::OnTicketChange);
-    archive->onItemChange += ItemChange::Bind(this, &MGameEntryPanel::OnTicketChange);
+    // Off before on, so a second opening keeps one handler, last on the event.
+    _ticketSubscription.Reset();
+    _ticketSubscription = engine::Subscription(archive, archive->onItemChange,
+                                               ItemChange::Bind(this, &MGameEntryPanel::OnTicketChange));
     const auto rewards = V::Module<MLevelRewardModule>();
     _rewardData = rewards ? rewards->CurrentGroup() : nullptr;
     ClearParts();
@@ -453,8 +455,7 @@ void MGameEntryPanel::OnClickHelpButton() {
 }
 
 void MGameEntryPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
-    if (const auto archive = Archive())
-        archive->onItemChange -= ItemChange::Bind(this, &MGameEntryPanel::OnTicketChange);
+    _ticketSubscription.Reset();
     if (_view) LevelPanelTools::Show(_view->reward_effect, false);
     ClearParts();
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -143,6 +144,8 @@ class MGameEntryPanel : public MPanel {
     std::vector<std::shared_ptr<MActivityItemComponent>> _activityItemComponent;
     bool _paying = false;
     bool _basketLayout = false;
+    // On the archive's items while open, for the ticket and key counts.
+    engine::Subscription _ticketSubscription;
 };
 
 }  // namespace Lurix

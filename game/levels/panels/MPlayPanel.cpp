@@ -92,8 +92,11 @@ void MPlayPanel::StartPlay() {
         const auto [top, bottom] = DeskBand();
         game->setDeskBand(top, bottom);
         PlaceEffectAnchors(*game);
-        game->onComboAwardPaid +=
-            engine::Delegate<void(ComboRowData*)>::Bind(this, &MPlayPanel::OnComboAwardPaid);
+        // The handlers of the play before came off with it; these go with this one.
+        _playSubscriptions.clear();
+        _playSubscriptions.emplace_back(
+            game, game->onComboAwardPaid,
+            engine::Delegate<void(ComboRowData*)>::Bind(this, &MPlayPanel::OnComboAwardPaid));
     }
     // The play runs its per-frame step (the must-draw check and the hints) from this panel's pass.
     if (const auto game = MPlayGame::current()) {
@@ -103,7 +106,9 @@ void MPlayPanel::StartPlay() {
     WatchPlay(true);
     // A board of several cleared: the banner, then the next board.
     if (const auto game = MPlayGame::current())
-        game->onBoardCleared += engine::Delegate<void(int32_t)>::Bind(this, &MPlayPanel::OnBoardCleared);
+        _playSubscriptions.emplace_back(
+            game, game->onBoardCleared,
+            engine::Delegate<void(int32_t)>::Bind(this, &MPlayPanel::OnBoardCleared));
 }
 
 std::pair<float, float> MPlayPanel::DeskBand() const {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/levels/panels/MPlayView.h"
 #include "game/shell/MPanel.h"
@@ -70,6 +71,9 @@ class MPlayPanel : public MPanel {
     std::vector<std::weak_ptr<MPokerCardView>> _cardViews;
     // The play whose end is watched.
     std::weak_ptr<MPlayGame> _watched;
+    engine::Subscription _watchSubscription;
+    // On the play this panel made: its combo payouts and cleared boards, for the play's life.
+    std::vector<engine::Subscription> _playSubscriptions;
 };
 
 }  // namespace Lurix

@@ -52,12 +52,12 @@ void AfterWhilePlaying(float seconds, const std::weak_ptr<MPlayGame>& game,
 
 void MPlayPanel::WatchPlay(bool on) {
     using Over = engine::Delegate<void(bool)>;
-    if (const auto old = _watched.lock())
-        old->onGameWillOver -= Over::Bind(this, &MPlayPanel::OnGameWillOver);
+    _watchSubscription.Reset();
     _watched.reset();
     const auto game = MPlayGame::current();
     if (!on || !game) return;
-    game->onGameWillOver += Over::Bind(this, &MPlayPanel::OnGameWillOver);
+    _watchSubscription =
+        engine::Subscription(game, game->onGameWillOver, Over::Bind(this, &MPlayPanel::OnGameWillOver));
     _watched = game;
     game->setIsToolBasketSendReward(false);
     const auto archive = V::ArchiveModule<MArchiveModule>();

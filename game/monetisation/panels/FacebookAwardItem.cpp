@@ -18,12 +18,19 @@ FacebookAwardItem::FacebookAwardItem(engine::SceneObject* parent, float x, float
     if (engine::RectTransform* r = recttransform()) r->setAnchoredPosition({x, y});
     _view = GetView<FacebookAwardItemView>();
     if (_view == nullptr || !_view->icon_button) return;
-    _view->icon_button->onClick += [] {
-        const auto ui = V::UIModule();
-        if (const auto home = ui ? ui->GetPanel<MHomePanel>() : nullptr) home->CheckHomeIntestitialAd();
-    };
+    _clickSubscription =
+        engine::Subscription(_view->icon_button->weak_from_this().lock(), _view->icon_button->onClick, [] {
+            const auto ui = V::UIModule();
+            if (const auto home = ui ? ui->GetPanel<MHomePanel>() : nullptr) home->CheckHomeIntestitialAd();
+        });
     if (engine::RectTransform* icon = _view->icon_rect.get())
         VEventTriggerListener::AddPressScale(_view->icon_button->sceneObject(), 0.85f, icon->sceneObject());
+}
+
+void FacebookAwardItem::DoDestroy() {
+    // The copy goes back to the pool for the next item: its button must not keep this handler.
+    _clickSubscription.Reset();
+    MPoolUIComponent::DoDestroy();
 }
 
 }  // namespace Lurix

@@ -2,6 +2,7 @@
 // check; pressed it shrinks. Nothing makes one yet.
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
@@ -16,9 +17,11 @@ class FacebookAwardItem : public MPoolUIComponent {
     FacebookAwardItem(engine::SceneObject* parent, float x, float y);
 
     FacebookAwardItemView* itemView() const { return _view; }
+    void DoDestroy() override;
 
   private:
     FacebookAwardItemView* _view = nullptr;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

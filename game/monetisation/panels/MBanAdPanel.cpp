@@ -55,12 +55,10 @@ void MBanAdPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
     InitLayer();
-    if (!_subscribed) {
-        // Held weakly: the result event lives for the process, longer than any entry's panel.
-        HalcySingleton<HalcyAndroidSDK>::Instance().CallBack += Result::Bind(
-            std::static_pointer_cast<MBanAdPanel>(shared_from_this()), &MBanAdPanel::OnPurchaseResult);
-        _subscribed = true;
-    }
+    // The store bridge lives as long as the process; held here, the handler goes with the panel.
+    if (!_purchaseSubscription.active())
+        _purchaseSubscription = engine::Subscription(HalcySingleton<HalcyAndroidSDK>::Instance().CallBack,
+                                                     Result::Bind(this, &MBanAdPanel::OnPurchaseResult));
 }
 
 void MBanAdPanel::InitLayer() {
@@ -110,10 +108,7 @@ void MBanAdPanel::PurchaseSuccess() {
 }
 
 void MBanAdPanel::StopListening() {
-    if (!_subscribed) return;
-    HalcySingleton<HalcyAndroidSDK>::Instance().CallBack -=
-        Result::Bind(this, &MBanAdPanel::OnPurchaseResult);
-    _subscribed = false;
+    _purchaseSubscription.Reset();
 }
 
 void MBanAdPanel::DoDestroy() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/monetisation/tables/ProductSheetData.h"
 #include "game/shell/MPanel.h"
@@ -52,7 +53,8 @@ class MBanAdPanel : public MPanel {
     engine::Handle<BanAdView> _view;
     std::shared_ptr<MArchiveModule> _archiveModule;
     std::shared_ptr<ProductRowData> _data;
-    bool _subscribed = false;
+    // On the store's purchase results while open.
+    engine::Subscription _purchaseSubscription;
 };
 
 }  // namespace Lurix

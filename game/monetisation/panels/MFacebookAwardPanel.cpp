@@ -73,17 +73,16 @@ void MFacebookAwardPanel::Listen(bool on) {
     if (on == _listening) return;
     const auto archive = _archive.lock();
     const auto fb = _fbModule.lock();
-    const ItemDelegate items = ItemDelegate::Bind(this, &MFacebookAwardPanel::OnItemChange);
-    const auto connected =
-        engine::Delegate<void()>::Bind(this, &MFacebookAwardPanel::OnFacebookConnectedSuccess);
-    if (on) {
-        if (archive) archive->onItemChange += items;
-        if (fb) fb->onFacebookConnectedSuccess += connected;
-    } else {
-        if (archive) archive->onItemChange -= items;
-        if (fb) fb->onFacebookConnectedSuccess -= connected;
-    }
     _listening = on;
+    _subscriptions.clear();
+    if (!on) return;
+    if (archive)
+        _subscriptions.emplace_back(archive, archive->onItemChange,
+                                    ItemDelegate::Bind(this, &MFacebookAwardPanel::OnItemChange));
+    if (fb)
+        _subscriptions.emplace_back(
+            fb, fb->onFacebookConnectedSuccess,
+            engine::Delegate<void()>::Bind(this, &MFacebookAwardPanel::OnFacebookConnectedSuccess));
 }
 
 void MFacebookAwardPanel::OnClickConnectButton() {

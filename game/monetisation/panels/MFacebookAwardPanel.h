@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
@@ -54,6 +56,8 @@ class MFacebookAwardPanel : public MPanel {
     std::weak_ptr<MArchiveModule> _archive;
     int32_t _award_coin = 0;
     bool _listening = false;
+    // On the archive's items and the login's success while open.
+    std::vector<engine::Subscription> _subscriptions;
     // The collect tap's own grant, whose counter rolls only when the coins land.
     bool _grantingAtTap = false;
 };

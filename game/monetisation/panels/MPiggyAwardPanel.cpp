@@ -57,9 +57,9 @@ void MPiggyAwardPanel::Open(bool direct, const VArgs& args) {
     if (_view->bg_image) MTools::NotFrameAppearBG(_view->bg_image.get());
     if (_view->coin_rect) _view->coin_rect->setSizeDelta({240, 66.5f});
     SaleUi::SetText(_view->coin_text, MTools::CoinTextConversion(_archive->GetItemNum(EItem::GOLD)));
-    if (!_subscribed) {
-        _archive->onItemChange += ItemChange::Bind(this, &MPiggyAwardPanel::OnGoldChange);
-        _subscribed = true;
+    if (!_goldSubscription.active()) {
+        _goldSubscription = engine::Subscription(_archive, _archive->onItemChange,
+                                                 ItemChange::Bind(this, &MPiggyAwardPanel::OnGoldChange));
     }
     SaleUi::SetSprite(this, _view->pig_icon_sprite.get(), PigSprite(_archive->PiggyCurrentStage()), false);
     SaleUi::Show(_view->pig_animator, false);
@@ -106,10 +106,7 @@ void MPiggyAwardPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
 }
 
 void MPiggyAwardPanel::Closed() {
-    if (_subscribed && _archive) {
-        _archive->onItemChange -= ItemChange::Bind(this, &MPiggyAwardPanel::OnGoldChange);
-        _subscribed = false;
-    }
+    _goldSubscription.Reset();
     MHomePanel::checkPanelOpen = true;
     MPanel::Closed();
 }

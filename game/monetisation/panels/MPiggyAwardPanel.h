@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
@@ -39,7 +40,8 @@ class MPiggyAwardPanel : public MPanel {
   private:
     engine::Handle<PiggyAwardPanelView> _view;
     std::shared_ptr<MArchiveModule> _archive;
-    bool _subscribed = false;
+    // On the archive's items while open.
+    engine::Subscription _goldSubscription;
     // One payout at a time for the whole game: the delayed call outlives the panel.
     static inline bool _payoutPending = false;
 };

@@ -49,9 +49,9 @@ void MPiggyBankPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
     Refresh();
-    if (_piggyModule && !_subscribed) {
-        _piggyModule->onCountDownIsOver += Notify::Bind(this, &MPiggyBankPanel::Refresh);
-        _subscribed = true;
+    if (_piggyModule && !_countDownSubscription.active()) {
+        _countDownSubscription = engine::Subscription(_piggyModule, _piggyModule->onCountDownIsOver,
+                                                      Notify::Bind(this, &MPiggyBankPanel::Refresh));
     }
     if (!_view) return;
     SaleUi::Show(_view->effect_coin_rect, true);
@@ -145,10 +145,7 @@ void MPiggyBankPanel::OnClickClose() {
 }
 
 void MPiggyBankPanel::Closed() {
-    if (_piggyModule && _subscribed) {
-        _piggyModule->onCountDownIsOver -= Notify::Bind(this, &MPiggyBankPanel::Refresh);
-        _subscribed = false;
-    }
+    _countDownSubscription.Reset();
     if (_view) SaleUi::Show(_view->effect_coin_rect, false);
     MPanel::Closed();
 }

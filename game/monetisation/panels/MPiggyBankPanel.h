@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/shell/MPanel.h"
 
@@ -49,7 +50,8 @@ class MPiggyBankPanel : public MPanel {
     engine::Handle<PiggyBankPanelView> _view;
     std::shared_ptr<MArchiveModule> _archive;
     std::shared_ptr<MPiggyModule> _piggyModule;
-    bool _subscribed = false;
+    // On the piggy module's count-down end while the panel is open.
+    engine::Subscription _countDownSubscription;
 };
 
 }  // namespace Lurix

@@ -40,7 +40,9 @@ MPiggyItem::MPiggyItem(engine::SceneObject* parent, engine::Vector2 position)
     OnBoughtStatusChange();
     ShowTime();
     if (_view->icon_bottom_button)
-        _view->icon_bottom_button->onClick += Click::Bind(this, &MPiggyItem::OnClick);
+        _clickSubscription =
+            engine::Subscription(_view->icon_bottom_button->weak_from_this().lock(),
+                                 _view->icon_bottom_button->onClick, Click::Bind(this, &MPiggyItem::OnClick));
 }
 
 std::string MPiggyItem::PigSprite(int32_t stage, bool ready) {
@@ -117,8 +119,7 @@ void MPiggyItem::OnClick() {
 }
 
 void MPiggyItem::DoDestroy() {
-    if (_view && _view->icon_bottom_button)
-        _view->icon_bottom_button->onClick -= Click::Bind(this, &MPiggyItem::OnClick);
+    _clickSubscription.Reset();
     MPoolUIComponent::DoDestroy();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Handle.h"
 #include "game/shell/MPoolUIComponent.h"
@@ -51,6 +52,7 @@ class MPiggyItem : public MPoolUIComponent {
     bool _spritesAsked = false;
     // The sale sheet the pigs are on has come in: until then the icon keeps its picture.
     bool _sheetReady = false;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

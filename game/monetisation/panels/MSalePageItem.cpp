@@ -53,8 +53,13 @@ MSalePageItem::MSalePageItem(engine::SceneObject* parent, std::shared_ptr<SaleRo
     _panel = ui ? ui->GetPanel<MSalePanel>() : nullptr;
     if (!_view || !_cur_data) return;
     SalePageItemView& v = *_view;
-    if (v.buy_button) v.buy_button->onClick += Click::Bind(this, &MSalePageItem::OnClickBuy);
-    if (v.close_button) v.close_button->onClick += Click::Bind(this, &MSalePageItem::OnClickClose);
+    _clickSubscriptions.clear();
+    if (v.buy_button)
+        _clickSubscriptions.emplace_back(v.buy_button->weak_from_this().lock(), v.buy_button->onClick,
+                                         Click::Bind(this, &MSalePageItem::OnClickBuy));
+    if (v.close_button)
+        _clickSubscriptions.emplace_back(v.close_button->weak_from_this().lock(), v.close_button->onClick,
+                                         Click::Bind(this, &MSalePageItem::OnClickClose));
     SaleUi::Show(v.close_rect, !isList);
     Fill();
     SaleUi::SetText(v.cloth_text_text, VTools::GetLanguageText(_cur_data->name));
@@ -283,11 +288,8 @@ void MSalePageItem::OnClickClose() {
 
 void MSalePageItem::DoDestroy() {
     MPoolUIComponent::DoDestroy();
-    if (_view) {
-        if (_view->buy_button) _view->buy_button->onClick -= Click::Bind(this, &MSalePageItem::OnClickBuy);
-        if (_view->close_button)
-            _view->close_button->onClick -= Click::Bind(this, &MSalePageItem::OnClickClose);
-    }
+    // The pooled view goes on to another item: its buttons must not call this one.
+    _clickSubscriptions.clear();
     _item_number = 0;
 }
 

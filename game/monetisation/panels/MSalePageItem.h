@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/shell/MPoolUIComponent.h"
 
@@ -58,6 +59,7 @@ class MSalePageItem : public MPoolUIComponent {
     int64_t _begin_time = 0;
     int32_t _item_number = 0;
     std::shared_ptr<MSalePanel> _panel;
+    std::vector<engine::Subscription> _clickSubscriptions;
 };
 
 }  // namespace Lurix

@@ -95,11 +95,12 @@ void MSalePanel::Open(bool direct, const VArgs& args) {
         SaleUi::SetText(_view->coin_text, MTools::CoinTextConversion(archive.GetItemNum(EItem::GOLD)));
         SaleUi::SetText(_view->title_text, VTools::GetLanguageText(kTitleText));
     }
-    if (!_subscribed) {
-        archive.onItemChange += ItemChange::Bind(this, &MSalePanel::OnGoldChange);
-        HalcySingleton<HalcyAndroidSDK>::Instance().CallBack +=
-            Result::Bind(this, &MSalePanel::OnPurchaseResult);
-        _subscribed = true;
+    if (_subscriptions.empty()) {
+        _subscriptions.emplace_back(_archiveModule, archive.onItemChange,
+                                    ItemChange::Bind(this, &MSalePanel::OnGoldChange));
+        // The store bridge lives as long as the process.
+        _subscriptions.emplace_back(HalcySingleton<HalcyAndroidSDK>::Instance().CallBack,
+                                    Result::Bind(this, &MSalePanel::OnPurchaseResult));
     }
     ClearPages();
     _isList = args.size() == 3;
@@ -190,12 +191,7 @@ void MSalePanel::ClearPages() {
 }
 
 void MSalePanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
-    if (_subscribed) {
-        if (_archiveModule) _archiveModule->onItemChange -= ItemChange::Bind(this, &MSalePanel::OnGoldChange);
-        HalcySingleton<HalcyAndroidSDK>::Instance().CallBack -=
-            Result::Bind(this, &MSalePanel::OnPurchaseResult);
-        _subscribed = false;
-    }
+    _subscriptions.clear();
     _item_number = 0;
     ClearPages();
     const auto machine = V::GameMachine();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/time/Time.h"
 #include "game/monetisation/MSaleModule.h"
@@ -65,7 +66,8 @@ class MSalePanel : public MPanel {
     int32_t _item_number = 0;
     engine::DateTime _closeTime;
     std::vector<std::shared_ptr<MSalePageItem>> _sale_item_list;
-    bool _subscribed = false;
+    // On the archive's items and the store's purchase results while open.
+    std::vector<engine::Subscription> _subscriptions;
     // The home screen was up when this opened, so closing gives it back.
     bool _reopenHome = false;
     // When the single view's offer began: now for a new one, its saved time for a running one.

@@ -106,7 +106,9 @@ MShopHighItem::MShopHighItem(engine::SceneObject* parent, std::shared_ptr<const 
     }
     if (view.buy_text) view.buy_text->setText(MShopPanel::PriceText(data.price, true));
     if (view.buy_button)
-        view.buy_button->onClick += engine::Delegate<void()>::Bind(this, &MShopHighItem::OnClickBuyButton);
+        _clickSubscription =
+            engine::Subscription(view.buy_button->weak_from_this().lock(), view.buy_button->onClick,
+                                 engine::Delegate<void()>::Bind(this, &MShopHighItem::OnClickBuyButton));
     BindFlash(view.effect_flash_transform.get());
 }
 
@@ -115,9 +117,8 @@ void MShopHighItem::OnClickBuyButton() {
 }
 
 void MShopHighItem::DoDestroy() {
-    if (_view && _view->buy_button) {
-        _view->buy_button->onClick -= engine::Delegate<void()>::Bind(this, &MShopHighItem::OnClickBuyButton);
-    }
+    // The pooled view goes on to another item: its button must not call this one.
+    _clickSubscription.Reset();
     if (_view && _view->bg_image) engine::UiTweens::Fade(_view->bg_image.get(), 1.0f, 0.1f)->SetUnscaled();
     MShopFlashItem::DoDestroy();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/monetisation/panels/MShopFlashItem.h"
@@ -49,6 +50,7 @@ class MShopHighItem : public MShopFlashItem {
     ShopHighItemView* _view = nullptr;
     std::shared_ptr<const ProductRowData> _data;
     std::array<std::vector<ProductCell>, 4> _product_cell_frames;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

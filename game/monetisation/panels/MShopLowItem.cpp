@@ -69,7 +69,9 @@ MShopLowItem::MShopLowItem(engine::SceneObject* parent, std::shared_ptr<const Pr
     }
     SetText(view.buy_text, MShopPanel::PriceText(data.price, false));
     if (view.buy_button)
-        view.buy_button->onClick += engine::Delegate<void()>::Bind(this, &MShopLowItem::OnClickBuyButton);
+        _clickSubscription =
+            engine::Subscription(view.buy_button->weak_from_this().lock(), view.buy_button->onClick,
+                                 engine::Delegate<void()>::Bind(this, &MShopLowItem::OnClickBuyButton));
     BindFlash(view.effect_flash_transform.get());
 }
 
@@ -87,9 +89,8 @@ void MShopLowItem::OpenAnim() {
 }
 
 void MShopLowItem::DoDestroy() {
-    if (_view && _view->buy_button) {
-        _view->buy_button->onClick -= engine::Delegate<void()>::Bind(this, &MShopLowItem::OnClickBuyButton);
-    }
+    // The pooled view goes on to another item: its button must not call this one.
+    _clickSubscription.Reset();
     if (_view && _view->bg_image) engine::UiTweens::Fade(_view->bg_image.get(), 1.0f, 0.1f)->SetUnscaled();
     MShopFlashItem::DoDestroy();
 }

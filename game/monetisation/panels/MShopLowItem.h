@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "game/monetisation/panels/MShopFlashItem.h"
 #include "game/monetisation/tables/ProductSheetData.h"
 
@@ -35,6 +36,7 @@ class MShopLowItem : public MShopFlashItem {
   private:
     ShopLowItemView* _view = nullptr;
     std::shared_ptr<const ProductRowData> _data;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

@@ -6,6 +6,7 @@
 #include "framework/ui/VUIModule.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/panels/ShopMoreItemView.h"
+#include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {
 
@@ -16,10 +17,8 @@ MShopMoreItem::MShopMoreItem(engine::SceneObject* parent, int32_t totalColNum)
     _view = GetView<ShopMoreItemView>();
     if (_view == nullptr) return;
     if (_view->title_text) _view->title_text->setText(VTools::GetLanguageText(MShopPanel::kMoreText));
-    if (_view->bg_button) {
-        _view->bg_button->onClick +=
-            engine::Delegate<void()>::Bind(this, &MShopMoreItem::OnClickMoreItemButton);
-    }
+    _clickSubscription =
+        MDialogTools::HeldClick(_view->bg_button, this, &MShopMoreItem::OnClickMoreItemButton);
     BindFlash(_view->effect_flash_transform.get());
 }
 
@@ -29,10 +28,7 @@ void MShopMoreItem::OnClickMoreItemButton() {
 }
 
 void MShopMoreItem::DoDestroy() {
-    if (_view && _view->bg_button) {
-        _view->bg_button->onClick -=
-            engine::Delegate<void()>::Bind(this, &MShopMoreItem::OnClickMoreItemButton);
-    }
+    _clickSubscription.Reset();
     MShopFlashItem::DoDestroy();
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Subscription.h"
 #include "game/monetisation/panels/MShopFlashItem.h"
 
 namespace Lurix {
@@ -23,6 +24,7 @@ class MShopMoreItem : public MShopFlashItem {
 
   private:
     ShopMoreItemView* _view = nullptr;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

@@ -169,11 +169,14 @@ void MShopPanel::Open(bool direct, const VArgs& args) {
     }
     if (!_subscribed) {
         if (_archiveModule) {
-            _archiveModule->onItemChange +=
-                engine::Delegate<void(EItem, int32_t, int32_t)>::Bind(this, &MShopPanel::OnGoldChange);
+            _subscriptions.emplace_back(
+                _archiveModule, _archiveModule->onItemChange,
+                engine::Delegate<void(EItem, int32_t, int32_t)>::Bind(this, &MShopPanel::OnGoldChange));
         }
-        Receiver().CallBack +=
-            engine::Delegate<void(const std::string&, int32_t)>::Bind(this, &MShopPanel::OnPurchaseResult);
+        // The store bridge lives as long as the process.
+        _subscriptions.emplace_back(
+            Receiver().CallBack,
+            engine::Delegate<void(const std::string&, int32_t)>::Bind(this, &MShopPanel::OnPurchaseResult));
         _subscribed = true;
     }
     if (const auto ui = V::UIModule()) {
@@ -365,15 +368,8 @@ void MShopPanel::OnPurchaseResult(const std::string& result, int32_t key) {
 }
 
 void MShopPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
-    if (_subscribed) {
-        if (_archiveModule) {
-            _archiveModule->onItemChange -=
-                engine::Delegate<void(EItem, int32_t, int32_t)>::Bind(this, &MShopPanel::OnGoldChange);
-        }
-        Receiver().CallBack -=
-            engine::Delegate<void(const std::string&, int32_t)>::Bind(this, &MShopPanel::OnPurchaseResult);
-        _subscribed = false;
-    }
+    _subscriptions.clear();
+    _subscribed = false;
     ClearItems();
     _page = 0;
     const auto machine = V::GameMachine();

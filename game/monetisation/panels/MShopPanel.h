@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/object/SceneObject.h"
 #include "game/monetisation/tables/ProductSheetData.h"
@@ -100,6 +101,8 @@ class MShopPanel : public MPanel {
     float _timer = 0;
     int32_t _page = 0;
     bool _subscribed = false;
+    // On the archive's items and the store's purchase results while open.
+    std::vector<engine::Subscription> _subscriptions;
     // The more tile put the low items first.
     bool _lowFirst = false;
 };

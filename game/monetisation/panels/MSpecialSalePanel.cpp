@@ -107,11 +107,11 @@ void MSpecialSalePanel::Open(bool direct, const VArgs& args) {
     ShowTime();
     const bool automatic = _openType == ESpecialSalePanelOpenType::AutoPopup;
     engine::Analytics::DesignEvent(MSaleModule::EventName(row.key, automatic ? "Pack_Show" : "Pack_Click"));
-    if (!_subscribed) {
-        HalcySingleton<HalcyAndroidSDK>::Instance().CallBack +=
-            Result::Bind(this, &MSpecialSalePanel::OnPurchaseResult);
-        _subscribed = true;
-    }
+    // The store bridge lives as long as the process; held here, the handler goes with the panel.
+    if (!_purchaseSubscription.active())
+        _purchaseSubscription =
+            engine::Subscription(HalcySingleton<HalcyAndroidSDK>::Instance().CallBack,
+                                 Result::Bind(this, &MSpecialSalePanel::OnPurchaseResult));
 }
 
 void MSpecialSalePanel::DoUpdate() {
@@ -127,11 +127,7 @@ void MSpecialSalePanel::DoUpdate() {
 }
 
 void MSpecialSalePanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
-    if (_subscribed) {
-        HalcySingleton<HalcyAndroidSDK>::Instance().CallBack -=
-            Result::Bind(this, &MSpecialSalePanel::OnPurchaseResult);
-        _subscribed = false;
-    }
+    _purchaseSubscription.Reset();
     if (_reopenHome) {
         if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/time/Time.h"
 #include "game/shell/MPanel.h"
@@ -56,7 +57,8 @@ class MSpecialSalePanel : public MPanel {
     ESpecialSalePanelOpenType _openType = ESpecialSalePanelOpenType::ActiveClick;
     std::shared_ptr<SaleRowData> _saleData;
     engine::DateTime _closeTime;
-    bool _subscribed = false;
+    // On the store's purchase results while open.
+    engine::Subscription _purchaseSubscription;
     // The home screen was up when this opened, so closing gives it back.
     bool _reopenHome = false;
 };

@@ -2,6 +2,7 @@
 // it is the chosen back; tapping it chooses it at once (the panel stays open).
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/object/SceneObject.h"
 #include "game/play/PlayRecords.h"
@@ -34,6 +35,7 @@ class MPokerBackStyleItem : public MPoolUIComponent {
     engine::Handle<PokerBackStyleItemView> _view;
     EPokerBackStyle _pokerBackStyle;
     MPokerBackStylePanel* _panel;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

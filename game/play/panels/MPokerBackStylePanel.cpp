@@ -95,8 +95,10 @@ MPokerBackStyleItem::MPokerBackStyleItem(engine::SceneObject* parent, EPokerBack
         _view->bg_image->setSprite(sprite != nullptr ? sprite->uiSprite() : nullptr);
     }
     if (_view->bg_button) {
-        _view->bg_button->onClick +=
-            engine::Delegate<void()>::Bind(this, &MPokerBackStyleItem::OnClickBgButton);
+        // The pooled view goes on to another item: held, so that it comes off at teardown.
+        _clickSubscription =
+            engine::Subscription(_view->bg_button->weak_from_this().lock(), _view->bg_button->onClick,
+                                 engine::Delegate<void()>::Bind(this, &MPokerBackStyleItem::OnClickBgButton));
     }
     ChooseHighLight();
 }
@@ -128,10 +130,7 @@ void MPokerBackStyleItem::OnClickUpPerformance(engine::SceneObject* obj) {
 }
 
 void MPokerBackStyleItem::DoDestroy() {
-    if (_view && _view->bg_button) {
-        _view->bg_button->onClick -=
-            engine::Delegate<void()>::Bind(this, &MPokerBackStyleItem::OnClickBgButton);
-    }
+    _clickSubscription.Reset();
     MPoolUIComponent::DoDestroy();
 }
 

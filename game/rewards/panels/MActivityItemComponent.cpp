@@ -54,8 +54,9 @@ MActivityItemComponent::MActivityItemComponent(engine::SceneObject* parent)
     if (view->no_item_text_label) view->no_item_text_label->setText(VTools::GetLanguageText(kNoItemText));
     InitItem();
     if (view->tool_basket_btn_button) {
-        view->tool_basket_btn_button->onClick += Click::Bind(this, &MActivityItemComponent::OnItemClick);
-        _bound = true;
+        _clickSubscription = engine::Subscription(view->tool_basket_btn_button->weak_from_this().lock(),
+                                                  view->tool_basket_btn_button->onClick,
+                                                  Click::Bind(this, &MActivityItemComponent::OnItemClick));
     }
 }
 
@@ -120,10 +121,8 @@ void MActivityItemComponent::DoDestroy() {
         if (view->act_item_image) view->act_item_image->sceneObject()->SetActive(false);
         if (view->no_item_text_label) view->no_item_text_label->sceneObject()->SetActive(true);
         if (view->layout_two_item_rect) view->layout_two_item_rect->sceneObject()->SetActive(false);
-        if (_bound && view->tool_basket_btn_button)
-            view->tool_basket_btn_button->onClick -= Click::Bind(this, &MActivityItemComponent::OnItemClick);
     }
-    _bound = false;
+    _clickSubscription.Reset();
     MPoolUIComponent::DoDestroy();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -58,7 +59,7 @@ class MActivityItemComponent : public MPoolUIComponent {
   private:
     void SetPicture(engine::Image* image, const std::string& name) const;
 
-    bool _bound = false;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

@@ -126,13 +126,11 @@ void MDailyAwardPanel::Open(bool direct, const VArgs& args) {
 
 void MDailyAwardPanel::Listen(bool on) {
     if (on == _listening || !_archive) return;
-    const ItemChange handler = ItemChange::Bind(this, &MDailyAwardPanel::OnGoldChange);
-    if (on) {
-        _archive->onItemChange += handler;
-    } else {
-        _archive->onItemChange -= handler;
-    }
     _listening = on;
+    _goldSubscription.Reset();
+    if (on)
+        _goldSubscription = engine::Subscription(_archive, _archive->onItemChange,
+                                                 ItemChange::Bind(this, &MDailyAwardPanel::OnGoldChange));
 }
 
 void MDailyAwardPanel::OpenAnim() {

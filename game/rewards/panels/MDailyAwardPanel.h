@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Transform.h"
@@ -91,6 +92,7 @@ class MDailyAwardPanel : public MPanel {
     std::shared_ptr<MSaleModule> _saleModule;
     std::shared_ptr<MArchiveModule> _archive;
     bool _listening = false;
+    engine::Subscription _goldSubscription;
 };
 
 }  // namespace Lurix

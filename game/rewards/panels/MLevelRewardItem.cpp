@@ -44,7 +44,9 @@ MLevelRewardItem::MLevelRewardItem(engine::SceneObject* parent) : MPoolUICompone
 void MLevelRewardItem::InitItem() {
     if (!_view) return;
     if (_view->box_button)
-        _view->box_button->onClick += Click::Bind(this, &MLevelRewardItem::OnGetRewardClick);
+        _clickSubscription =
+            engine::Subscription(_view->box_button->weak_from_this().lock(), _view->box_button->onClick,
+                                 Click::Bind(this, &MLevelRewardItem::OnGetRewardClick));
     Show(_view->box_button, true);
     Show(_view->baoxiang_animator, false);
     Show(_view->light_rect, false);
@@ -119,9 +121,8 @@ void MLevelRewardItem::OnGetRewardClick() {
 }
 
 void MLevelRewardItem::DoDestroy() {
+    _clickSubscription.Reset();
     if (_view) {
-        if (_view->box_button)
-            _view->box_button->onClick -= Click::Bind(this, &MLevelRewardItem::OnGetRewardClick);
         Show(_view->box_button, true);
         Show(_view->baoxiang_animator, false);
     }

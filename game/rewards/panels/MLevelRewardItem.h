@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/shell/MPoolUIComponent.h"
 
@@ -29,6 +30,7 @@ class MLevelRewardItem : public MPoolUIComponent {
 
   private:
     engine::Handle<LevelRewardItemView> _view;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

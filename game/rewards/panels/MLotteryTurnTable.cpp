@@ -82,11 +82,19 @@ MLotteryTurnTable::MLotteryTurnTable(engine::SceneObject* parent, MLotteryPanel*
     LotteryTurnTableView* v = view();
     if (v == nullptr) return;
     InitItem();
-    if (v->help_button) v->help_button->onClick += Click::Bind(this, &MLotteryTurnTable::OnClickHelp);
-    if (v->back_button) v->back_button->onClick += Click::Bind(this, &MLotteryTurnTable::OnClickBack);
+    _clickSubscriptions.clear();
+    if (v->help_button)
+        _clickSubscriptions.emplace_back(v->help_button->weak_from_this().lock(), v->help_button->onClick,
+                                         Click::Bind(this, &MLotteryTurnTable::OnClickHelp));
+    if (v->back_button)
+        _clickSubscriptions.emplace_back(v->back_button->weak_from_this().lock(), v->back_button->onClick,
+                                         Click::Bind(this, &MLotteryTurnTable::OnClickBack));
     if (v->close_button && _panel)
-        v->close_button->onClick += Click::Bind(_panel, &MLotteryPanel::OnClickCloseButton);
-    if (v->spin_button) v->spin_button->onClick += Click::Bind(this, &MLotteryTurnTable::OnClickSpinButton);
+        _clickSubscriptions.emplace_back(v->close_button->weak_from_this().lock(), v->close_button->onClick,
+                                         Click::Bind(_panel, &MLotteryPanel::OnClickCloseButton));
+    if (v->spin_button)
+        _clickSubscriptions.emplace_back(v->spin_button->weak_from_this().lock(), v->spin_button->onClick,
+                                         Click::Bind(this, &MLotteryTurnTable::OnClickSpinButton));
     const std::string spin = VTools::GetLanguageText(kSpinText);
     if (v->spin_text_label) v->spin_text_label->setText(spin);
     if (v->spin_gray_text_label) v->spin_gray_text_label->setText(spin);
@@ -307,13 +315,8 @@ void MLotteryTurnTable::DoDestroy() {
         Show(v->shadow_image, false);
         if (v->turn_table_animator_animator) v->turn_table_animator_animator->setEnabled(false);
         if (v->turn_rect) engine::Tweens::Kill(v->turn_rect.get());
-        if (v->help_button) v->help_button->onClick -= Click::Bind(this, &MLotteryTurnTable::OnClickHelp);
-        if (v->back_button) v->back_button->onClick -= Click::Bind(this, &MLotteryTurnTable::OnClickBack);
-        if (v->close_button && _panel)
-            v->close_button->onClick -= Click::Bind(_panel, &MLotteryPanel::OnClickCloseButton);
-        if (v->spin_button)
-            v->spin_button->onClick -= Click::Bind(this, &MLotteryTurnTable::OnClickSpinButton);
     }
+    _clickSubscriptions.clear();
     isMoving = false;
     MPoolUIComponent::DoDestroy();
 }

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -91,6 +93,7 @@ class MLotteryTurnTable : public MPoolUIComponent {
 
     MLotteryPanel* _panel = nullptr;
     bool _hasTicket = false;
+    std::vector<engine::Subscription> _clickSubscriptions;
 };
 
 }  // namespace Lurix

@@ -100,7 +100,9 @@ void MSevenDayLoginRewardItem::SetSprite(engine::Image* image, const std::string
 void MSevenDayLoginRewardItem::InitItem() {
     SevenDayLoginRewardItemView& v = *_view;
     if (v.gain_button)
-        v.gain_button->onClick += Click::Bind(this, &MSevenDayLoginRewardItem::OnGetRewardClick);
+        _clickSubscription =
+            engine::Subscription(v.gain_button->weak_from_this().lock(), v.gain_button->onClick,
+                                 Click::Bind(this, &MSevenDayLoginRewardItem::OnGetRewardClick));
     if (v.effect_liuguang_animator) v.effect_liuguang_animator->setEnabled(true);
     Show(v.effect_liuguang_animator, false);
     Show(v.bottom_rect, true);
@@ -303,10 +305,9 @@ std::string MSevenDayLoginRewardItem::GetImageName(int32_t itemKey) {
 
 void MSevenDayLoginRewardItem::DoDestroy() {
     ++_use;
+    _clickSubscription.Reset();
     if (_view) {
         SevenDayLoginRewardItemView& v = *_view;
-        if (v.gain_button)
-            v.gain_button->onClick -= Click::Bind(this, &MSevenDayLoginRewardItem::OnGetRewardClick);
         if (v.bottom_fader) v.bottom_fader->setAlpha(1);
         if (v.img_bottom_box_spriterenderer)
             engine::UiTweens::Fade(v.img_bottom_box_spriterenderer.get(), 1, 0.1f)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/shell/MPoolUIComponent.h"
 
@@ -54,6 +55,7 @@ class MSevenDayLoginRewardItem : public MPoolUIComponent {
     // Bumped on every destruction, so that a late delayed call or video of an earlier use of the
     // pooled copy does nothing.
     uint64_t _use = 0;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

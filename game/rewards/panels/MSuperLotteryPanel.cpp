@@ -282,12 +282,17 @@ void MSuperLotteryPanel::DoStart() {
     _view = built;
     _archiveModule = V::ArchiveModule<MArchiveModule>();
     _lotteryModule = V::Module<MSuperLotteryModule>();
-    if (_view->one_turn_button)
-        _view->one_turn_button->onClick += Click::Bind(this, &MSuperLotteryPanel::OnClickOneTurn);
-    if (_view->five_turn_button)
-        _view->five_turn_button->onClick += Click::Bind(this, &MSuperLotteryPanel::OnClickFiveTurn);
-    if (_view->close_button)
-        _view->close_button->onClick += Click::Bind(this, &MSuperLotteryPanel::OnClickClose);
+    // The buttons of the view before went with it.
+    _viewSubscriptions.clear();
+    if (auto* button = _view->one_turn_button.get())
+        _viewSubscriptions.emplace_back(button->weak_from_this().lock(), button->onClick,
+                                        Click::Bind(this, &MSuperLotteryPanel::OnClickOneTurn));
+    if (auto* button = _view->five_turn_button.get())
+        _viewSubscriptions.emplace_back(button->weak_from_this().lock(), button->onClick,
+                                        Click::Bind(this, &MSuperLotteryPanel::OnClickFiveTurn));
+    if (auto* button = _view->close_button.get())
+        _viewSubscriptions.emplace_back(button->weak_from_this().lock(), button->onClick,
+                                        Click::Bind(this, &MSuperLotteryPanel::OnClickClose));
     if (_view->one_text_label) _view->one_text_label->setText(VTools::GetLanguageText(kOneText));
     if (_view->five_text_label) _view->five_text_label->setText(VTools::GetLanguageText(kFiveText));
     if (_view->off_label) _view->off_label->setText(VTools::GetLanguageText(kOffText));
@@ -298,16 +303,17 @@ void MSuperLotteryPanel::Open(bool direct, const VArgs& args) {
     if (!_turnTable && _view) {
         if (engine::SceneObject* wheel = _view->sceneObject()->FindChild(kWheelPath)) {
             _turnTable = std::make_shared<MSuperLotteryTurnTable>(wheel, this);
-            _turnTable->onEndMove += Click::Bind(this, &MSuperLotteryPanel::OnTableEndMove);
+            _turnTableSubscription = engine::Subscription(
+                _turnTable, _turnTable->onEndMove, Click::Bind(this, &MSuperLotteryPanel::OnTableEndMove));
         }
     }
     if (_turnTable) _turnTable->Ready();
     MPanel::Open(direct, args);
     if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
-    if (!_subscribed) {
-        Receiver().CallBack += Result::Bind(this, &MSuperLotteryPanel::OnPurchaseResult);
-        _subscribed = true;
-    }
+    // The store bridge lives as long as the process.
+    if (!_purchaseSubscription.active())
+        _purchaseSubscription = engine::Subscription(
+            Receiver().CallBack, Result::Bind(this, &MSuperLotteryPanel::OnPurchaseResult));
     _pendingProduct = 0;
     if (_view && _view->close_button) _view->close_button->setInteractable(true);
     Show(_view ? _view->effect_yanhua_rect : engine::Handle<engine::RectTransform>{}, false);
@@ -316,10 +322,7 @@ void MSuperLotteryPanel::Open(bool direct, const VArgs& args) {
 
 void MSuperLotteryPanel::Closed() {
     MPanel::Closed();
-    if (_subscribed) {
-        Receiver().CallBack -= Result::Bind(this, &MSuperLotteryPanel::OnPurchaseResult);
-        _subscribed = false;
-    }
+    _purchaseSubscription.Reset();
     _pendingProduct = 0;
     if (_turnTable) _turnTable->Hide();
     const auto machine = V::GameMachine();
@@ -332,18 +335,10 @@ void MSuperLotteryPanel::Closed() {
 
 void MSuperLotteryPanel::DoDestroy() {
     MPanel::DoDestroy();
-    if (_view) {
-        if (_view->one_turn_button)
-            _view->one_turn_button->onClick -= Click::Bind(this, &MSuperLotteryPanel::OnClickOneTurn);
-        if (_view->five_turn_button)
-            _view->five_turn_button->onClick -= Click::Bind(this, &MSuperLotteryPanel::OnClickFiveTurn);
-    }
-    if (_subscribed) {
-        Receiver().CallBack -= Result::Bind(this, &MSuperLotteryPanel::OnPurchaseResult);
-        _subscribed = false;
-    }
+    _viewSubscriptions.clear();
+    _purchaseSubscription.Reset();
+    _turnTableSubscription.Reset();
     if (_turnTable) {
-        _turnTable->onEndMove -= Click::Bind(this, &MSuperLotteryPanel::OnTableEndMove);
         if (!_turnTable->isDestroyed()) _turnTable->DoDestroy();
         _turnTable.reset();
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -161,7 +162,11 @@ class MSuperLotteryPanel : public MPanel {
     std::shared_ptr<MSuperLotteryTurnTable> _turnTable;
     int32_t _moveCount = 0;
     bool _isMoving = false;
-    bool _subscribed = false;
+    // On the buttons of the view, from its build to the next or to teardown.
+    std::vector<engine::Subscription> _viewSubscriptions;
+    // On the store's purchase results while open.
+    engine::Subscription _purchaseSubscription;
+    engine::Subscription _turnTableSubscription;
     // The product of the purchase under way; only its result draws, and only once.
     int32_t _pendingProduct = 0;
 };

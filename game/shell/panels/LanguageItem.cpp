@@ -29,7 +29,7 @@ LanguageItem::LanguageItem(engine::SceneObject* parent, engine::SystemLanguage l
             _view->bg_image->setSprite(sprite->uiSprite());
         }
     }
-    MDialogTools::OnClick(_view->bg_button, this, &LanguageItem::OnClickBgButton);
+    _clickSubscription = MDialogTools::HeldClick(_view->bg_button, this, &LanguageItem::OnClickBgButton);
 }
 
 LanguageItemView* LanguageItem::itemView() const {
@@ -56,9 +56,7 @@ void LanguageItem::OnClickUpPerformance(engine::SceneObject* object) {
 }
 
 void LanguageItem::DoDestroy() {
-    if (_view && _view->bg_button) {
-        _view->bg_button->onClick -= engine::Delegate<void()>::Bind(this, &LanguageItem::OnClickBgButton);
-    }
+    _clickSubscription.Reset();
     MPoolUIComponent::DoDestroy();
 }
 

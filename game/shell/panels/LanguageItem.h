@@ -2,6 +2,7 @@
 // Tapping another language stores it and restarts the game logic in it.
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/platform/SystemLanguage.h"
 #include "game/shell/MPoolUIComponent.h"
@@ -36,6 +37,7 @@ class LanguageItem : public MPoolUIComponent {
   private:
     engine::Handle<LanguageItemView> _view;
     engine::SystemLanguage _language;
+    engine::Subscription _clickSubscription;
 };
 
 }  // namespace Lurix

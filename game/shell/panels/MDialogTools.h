@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,15 @@ class MDialogTools {
     template <class T, class Owner>
     static void OnClick(const engine::Handle<engine::Button>& button, Owner* owner, void (T::*method)()) {
         if (button) button->onClick += engine::Delegate<void()>::Bind(static_cast<T*>(owner), method);
+    }
+    // The same, held: the handler comes off when the subscription is dropped or reset, as a pooled
+    // item's must when its button goes on to the next item. Empty for a missing button.
+    template <class T, class Owner>
+    static engine::Subscription HeldClick(const engine::Handle<engine::Button>& button, Owner* owner,
+                                          void (T::*method)()) {
+        if (!button) return {};
+        return engine::Subscription(button->weak_from_this().lock(), button->onClick,
+                                    engine::Delegate<void()>::Bind(static_cast<T*>(owner), method));
     }
 
     // A load runs: the game machine's trunk state is a loading state.

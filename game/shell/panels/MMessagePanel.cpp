@@ -222,18 +222,14 @@ void MMessagePanel::UpdateRewardEvent(EItem item, int32_t amount) const {
 void MMessagePanel::Subscribe(bool on) {
     if (!_archive || on == _subscribed) return;
     _subscribed = on;
-    const ItemDelegate gold = ItemDelegate::Bind(this, &MMessagePanel::OnGoldChange);
-    const ItemDelegate star = ItemDelegate::Bind(this, &MMessagePanel::OnStarChange);
-    const ItemDelegate ticket = ItemDelegate::Bind(this, &MMessagePanel::OnTicketChange);
-    if (on) {
-        _archive->onItemChange += gold;
-        _archive->onItemChange += star;
-        _archive->onItemChange += ticket;
-    } else {
-        _archive->onItemChange -= gold;
-        _archive->onItemChange -= star;
-        _archive->onItemChange -= ticket;
-    }
+    _subscriptions.clear();
+    if (!on) return;
+    _subscriptions.emplace_back(_archive, _archive->onItemChange,
+                                ItemDelegate::Bind(this, &MMessagePanel::OnGoldChange));
+    _subscriptions.emplace_back(_archive, _archive->onItemChange,
+                                ItemDelegate::Bind(this, &MMessagePanel::OnStarChange));
+    _subscriptions.emplace_back(_archive, _archive->onItemChange,
+                                ItemDelegate::Bind(this, &MMessagePanel::OnTicketChange));
 }
 
 void MMessagePanel::OnGoldChange(EItem key, int32_t oldNum, int32_t newNum) {

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/shell/EItem.h"
 #include "game/shell/MPanel.h"
@@ -69,6 +71,8 @@ class MMessagePanel : public MPanel {
     MessagePanelAwardStruct _award;
     int32_t _key = 0;
     bool _subscribed = false;
+    // On the archive's gold, stars and tickets while subscribed.
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace Lurix

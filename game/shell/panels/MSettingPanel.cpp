@@ -69,10 +69,13 @@ void MSettingPanel::DoStart() {
     if (v.connect_button && MFBModule::ConnectOffered()) {
         MDialogTools::OnClick(v.connect_button, this, &MSettingPanel::OnClickConnectButton);
         MakeRoomForRow(v.connect_button->sceneObject()->parent());
+        // One handler for the panel's life, whichever view it has built: a rebuilt view takes
+        // the place of the one before.
         if (const auto fb = _fbModule.lock()) {
-            fb->onFacebookConnectedSuccess +=
-                engine::Delegate<void()>::Bind(std::static_pointer_cast<MSettingPanel>(shared_from_this()),
-                                               &MSettingPanel::OnFacebookConnectedSuccess);
+            _connectedSubscription.Reset();
+            _connectedSubscription = engine::Subscription(
+                fb, fb->onFacebookConnectedSuccess,
+                engine::Delegate<void()>::Bind(this, &MSettingPanel::OnFacebookConnectedSuccess));
         }
     } else if (v.connect_button) {
         engine::SceneObject* group = v.connect_button->sceneObject()->parent();

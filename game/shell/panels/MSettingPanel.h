@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/shell/MPanel.h"
 
@@ -69,6 +70,7 @@ class MSettingPanel : public MPanel {
     engine::Handle<SettingView> view;
     std::weak_ptr<MArchiveModule> _archive;
     std::weak_ptr<MFBModule> _fbModule;
+    engine::Subscription _connectedSubscription;
 };
 
 }  // namespace Lurix

@@ -83,7 +83,7 @@ class MActivityOpenModuleTest : public EntryTest {
             archive->taskData.AddData(std::make_shared<MTaskDynamicData>(8));
         }
         service = V::Module<MActivityOpenModule>();
-        service->onFuncOpen += [this](F f) { raised.push_back(f); };
+        service->onActivityFuncOpen += [this](F f) { raised.push_back(f); };
         if (withLaunchStep) service->InitAfterArchiveLoaded();
     }
     void WinLevel(int32_t key) {

@@ -111,7 +111,7 @@ TEST_F(GuideTest, TriggerUpdatesScheduleThroughTheDelayedCallOnlyWhenTheAnswerCh
         const char* name;
         float delay;
         std::vector<bool> updates;
-        // onTrigger calls seen (false: a hide) once the delay has run; a show fails for want of a
+        // onStepTrigger calls seen (false: a hide) once the delay has run; a show fails for want of a
         // level in play, which the error line counts.
         int framesBefore;
         std::vector<bool> hides;
@@ -130,7 +130,7 @@ TEST_F(GuideTest, TriggerUpdatesScheduleThroughTheDelayedCallOnlyWhenTheAnswerCh
         engine::FromJson(*rowData, row.ToJson());
         auto record = std::make_shared<MGuideDynamicData>(rowData);
         std::vector<bool> seen;
-        record->onTrigger += [&](MGuideDynamicData*, bool on) { seen.push_back(on); };
+        record->onStepTrigger += [&](MGuideDynamicData*, bool on) { seen.push_back(on); };
         testing_support::LogCapture log;
         for (const bool v : c.updates) record->UpdateTriggerConditionValue(TC::DealComplete, v);
         EXPECT_EQ(log.Count(engine::LogLevel::Error, "找不到引导目标"), 0)
@@ -188,7 +188,7 @@ TEST_F(GuideTest, ACompleteValueFallingBackUntriggersAfterTheDelay) {
     engine::FromJson(*rowData, Row{10001, {}, {}, {1}, {{}}}.ToJson());
     auto record = std::make_shared<MGuideDynamicData>(rowData);
     std::vector<bool> seen;
-    record->onTrigger += [&](MGuideDynamicData*, bool on) { seen.push_back(on); };
+    record->onStepTrigger += [&](MGuideDynamicData*, bool on) { seen.push_back(on); };
     record->UpdateCompleteConditionValue(CC::AnyClick, true);
     record->UpdateCompleteConditionValue(CC::AnyClick, false);
     RunFrames(5);
@@ -241,7 +241,7 @@ TEST_F(GuideTest, TargetsThatCannotBeFoundAreLoggedAndLeaveTheStepUntriggered) {
         engine::FromJson(*rowData, c.row.ToJson());
         auto record = std::make_shared<MGuideDynamicData>(rowData);
         bool raised = false;
-        record->onTrigger += [&](MGuideDynamicData*, bool) { raised = true; };
+        record->onStepTrigger += [&](MGuideDynamicData*, bool) { raised = true; };
         testing_support::LogCapture log;
         record->Trigger(true);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));

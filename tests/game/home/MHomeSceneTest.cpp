@@ -2,7 +2,12 @@
 // building from a tip, the pooled template of a building already gone, the arrow, and the drag.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/core/Subscription.h"
 #include "engine/object/Objects.h"
+#include "engine/ui/Button.h"
 #include "framework/core/V.h"
 #include "framework/resources/VPools.h"
 #include "framework/ui/VUIModule.h"
@@ -15,6 +20,7 @@
 #include "game/home/panels/MBuildingTipsComponent.h"
 #include "game/home/panels/MGatherCoinComponent.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/home/panels/MSceneChangeItem.h"
 #include "game/home/panels/MSceneTipsPanel.h"
 #include "game/home/panels/SceneTipComponentView.h"
 #include "game/shell/EItem.h"
@@ -124,6 +130,48 @@ TEST_F(MHomeSceneTest, HarvestCoinsFlyOnePerFrameIntoTheCounter) {
     // 0.3 s at the crop and 1.3 s of flight, then back to the pool.
     RunFrames(60 * 2);
     EXPECT_EQ(pool->usingCount(coin), before);
+}
+
+// A building's timeline that can be sped up tells its area, which tells the farm scene; the
+// scene's event is the one the tutorial hears.
+TEST_F(MHomeSceneTest, ASpeedUpNoticeTravelsFromTheBuildingThroughItsAreaToTheScene) {
+    MHomeScene* scene = Farm();
+    const auto farmhouse = scene->GetBuilding(20001);
+    ASSERT_TRUE(RunUntil([&] { return farmhouse->ctrl() != nullptr; }, 120));
+    const auto area = scene->GetArea(farmhouse->rowData()->area);
+    ASSERT_NE(area, nullptr);
+    std::vector<std::pair<MArea*, MBuilding*>> heard;
+    engine::ScopedHandler<MArea*, MBuilding*> listen(
+        scene->onBuildingSpeedUpAble, [&](MArea* a, MBuilding* b) { heard.emplace_back(a, b); });
+
+    farmhouse->ctrl()->onEvolutionSpeedUpAble(farmhouse->ctrl());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, area.get());
+    EXPECT_EQ(heard[0].second, farmhouse.get());
+}
+
+// An arrow's copy is parked in the pool when the arrow goes and handed to the next one: the
+// copy's button carries the new arrow's click handler only, never the one before.
+TEST_F(MHomeSceneTest, AnArrowOnAReusedCopyHasOneClickHandler) {
+    Farm();
+    const auto tips = Tips();
+    ASSERT_NE(tips, nullptr);
+    const auto button = [](const std::shared_ptr<MSceneChangeItem>& item) {
+        engine::SceneObject* icon = item->sceneobject()->FindChild("icon_rect/icon_button");
+        return icon != nullptr ? icon->GetComponent<engine::Button>() : nullptr;
+    };
+    const engine::Vector3 zero{0, 0, 0};
+    auto first = std::make_shared<MSceneChangeItem>(tips->sceneobject(), 10002, zero, zero, zero, "");
+    engine::Button* copy = button(first);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->onClick.count(), 1u);
+    first->DoDestroy();
+    EXPECT_EQ(copy->onClick.count(), 0u);
+
+    auto second = std::make_shared<MSceneChangeItem>(tips->sceneobject(), 10002, zero, zero, zero, "");
+    ASSERT_EQ(button(second), copy) << "the pool hands the parked copy on";
+    EXPECT_EQ(copy->onClick.count(), 1u);
+    second->DoDestroy();
 }
 
 TEST_F(MHomeSceneTest, TheTipShowsThePriceTheSpeedUpCharges) {

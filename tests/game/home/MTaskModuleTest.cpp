@@ -158,8 +158,8 @@ TEST_F(MTaskModuleTest, TheNextStepUnlocksWithoutItsOwnPreTasksAndAMissingStepUn
 TEST_F(MTaskModuleTest, RecordsMoveOnlyForwardAndIgnoreCallsOutOfOrder) {
     const auto record = std::make_shared<MTaskDynamicData>(100101);
     int raised = 0;
-    record->onTaskStart += engine::Delegate<void(MTaskDynamicData::Ptr)>([&](const auto&) { ++raised; });
-    record->onTaskFinish += engine::Delegate<void(MTaskDynamicData::Ptr)>([&](const auto&) { ++raised; });
+    record->onTaskDoing += engine::Delegate<void(MTaskDynamicData::Ptr)>([&](const auto&) { ++raised; });
+    record->onTaskDone += engine::Delegate<void(MTaskDynamicData::Ptr)>([&](const auto&) { ++raised; });
     record->Finish();
     EXPECT_FALSE(record->isFinished());
     record->Start();
