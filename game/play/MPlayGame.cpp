@@ -21,6 +21,7 @@
 #include "game/levels/MSegmengtModule.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/tables/LevelSheetData.h"
+#include "game/play/cards/DeskPokerFactory.h"
 #include "game/play/tables/ComboSheetData.h"
 #include "game/play/tables/LayoutSheetData.h"
 #include "game/rewards/MToolBasketModule.h"
@@ -483,17 +484,17 @@ void MPlayGame::SubscribeCard(MUIPoker& poker, bool on) {
     const Handler hand = Handler::Bind(this, &MPlayGame::OnPokerHand);
     if (on) {
         poker.onPokerClick += click;
-        poker.onPokerDeal += deal;
+        poker.onPokerDealt += deal;
         poker.onPokerClose += close;
         poker.onPokerCollect += collect;
-        poker.onPokerDisCard += disCard;
+        poker.onPokerDiscarded += disCard;
         poker.onPokerHand += hand;
     } else {
         poker.onPokerClick -= click;
-        poker.onPokerDeal -= deal;
+        poker.onPokerDealt -= deal;
         poker.onPokerClose -= close;
         poker.onPokerCollect -= collect;
-        poker.onPokerDisCard -= disCard;
+        poker.onPokerDiscarded -= disCard;
         poker.onPokerHand -= hand;
     }
     if (!poker.isDeskCard()) return;
@@ -579,9 +580,7 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
     // Rows the card factory refuses are skipped, and no card counts as lying on them.
     std::set<int32_t> skipped;
     for (const auto& row : table.rows()) {
-        const auto type = static_cast<EPokerType>(row->type);
-        if (type == EPokerType::Wild || row->type > static_cast<uint8_t>(EPokerType::Increase))
-            skipped.insert(row->pokerID);
+        if (!MakesDeskPoker(row->type)) skipped.insert(row->pokerID);
     }
     for (const auto& row : table.rows()) {
         if (skipped.empty()) break;
