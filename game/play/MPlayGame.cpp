@@ -509,9 +509,12 @@ void MPlayGame::SubscribeCard(MUIPoker& poker, bool on) {
 
 void MPlayGame::Unwire(MUIPoker& poker) {
     SubscribeCard(poker, false);
-    if (poker.pokerType() == EPokerType::Lockset && poker.isDeskCard())
-        onPokerDisCard -= engine::Delegate<void(MUIPoker*)>::Bind(static_cast<MUIDeskPoker*>(&poker),
-                                                                  &MUIDeskPoker::PlayScene_onPokerDisCard);
+    if (poker.pokerType() == EPokerType::Lockset && poker.isDeskCard()) {
+        auto* lockset = static_cast<MUIDeskPoker*>(&poker);
+        onPokerDisCard -=
+            engine::Delegate<void(MUIPoker*)>::Bind(lockset, &MUIDeskPoker::PlayScene_onPokerDisCard);
+        onPokerDeal -= engine::Delegate<void(MUIPoker*)>::Bind(lockset, &MUIDeskPoker::PlayScene_onPokerDeal);
+    }
     poker.setOwner(nullptr);
 }
 
@@ -561,9 +564,12 @@ std::shared_ptr<MUIDeskPoker> MPlayGame::MakeDeskCard(const std::shared_ptr<Layo
     auto card = MUIDeskPoker::CreactDeskPoker(*this, row, value);
     if (!card) return nullptr;
     CountSpecialKind(card->pokerType());
-    if (card->pokerType() == EPokerType::Lockset)
-        onPokerDisCard += engine::Delegate<void(MUIPoker*)>::Bind(
-            std::static_pointer_cast<MUIDeskPoker>(card), &MUIDeskPoker::PlayScene_onPokerDisCard);
+    // The locksets hear the keys come and go.
+    if (card->pokerType() == EPokerType::Lockset) {
+        onPokerDisCard +=
+            engine::Delegate<void(MUIPoker*)>::Bind(card, &MUIDeskPoker::PlayScene_onPokerDisCard);
+        onPokerDeal += engine::Delegate<void(MUIPoker*)>::Bind(card, &MUIDeskPoker::PlayScene_onPokerDeal);
+    }
     Wire(card);
     card->DoDeal(_deskPokerDefLocalPos, 0, 0, 0);
     _deskPokersList.push_back(card);

@@ -10,7 +10,6 @@
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/play/MPlayGame.h"
-#include "game/play/cards/MUILocksetDeskPoker.h"
 #include "game/play/cards/MUIWaterLockDeskPoker.h"
 #include "game/shell/EItem.h"
 
@@ -95,18 +94,6 @@ void MPlayGame::CountSpecialKind(EPokerType type) {
         default:
             break;
     }
-}
-
-void MPlayGame::OnSpecialDeal(MUIDeskPoker& card) {
-    if (card.pokerType() == EPokerType::Key && _hasLocksets) {
-        // A key back on the desk locks its layout's locksets again; one already face up stays so.
-        for (const auto& other : _deskPokersList) {
-            if (other->pokerType() != EPokerType::Lockset || other->layoutRowData()->layoutID != _curLayoutId)
-                continue;
-            static_cast<MUILocksetDeskPoker&>(*other).Lock();
-        }
-    }
-    CheckWaterState();
 }
 
 void MPlayGame::CheckWaterState() {

@@ -161,7 +161,9 @@ class MUIDeskPoker : public MUIPoker {
 
     engine::Event<MUIDeskPoker*> onDeskPokerOpen;
 
-    // Heard from the play's onPokerDisCard by the kinds that answer a discard (the lockset).
+    // Heard from the play's onPokerDeal and onPokerDisCard by the kinds that answer a card dealt
+    // to the desk or discarded (the lockset).
+    virtual void PlayScene_onPokerDeal(MUIPoker* card) { (void)card; }
     virtual void PlayScene_onPokerDisCard(MUIPoker* card) { (void)card; }
 
   protected:

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raised with no listener outside the tests, each for the reason given: public surfaces the game
-// offers and does not use itself, and two the play answers by a direct call.
+// offers and does not use itself, and one the play answers by a direct call.
 const std::map<std::string, std::string> kWaiting = {
     // The ad bridge's callbacks, raised after it has run its own handling; nothing in the game
     // listens (the screens hear the ad module's own results).
@@ -45,9 +45,6 @@ const std::map<std::string, std::string> kWaiting = {
     // An increase card's step back on undo runs from the undo's own record of the move
     // (StepBackIncrease), which a listener on every card would repeat.
     {"onUndo", "the play's undo: increase cards step back by a direct call"},
-    // The play's relay of a card's deal: the locksets and the cards locked by water answer it in
-    // the play's own pass over the desk (OnSpecialDeal), which runs before the relay.
-    {"onPokerDeal", "the play's relay of a deal: the desk's kinds answer it in the play's own pass"},
 };
 
 struct SourceFile {

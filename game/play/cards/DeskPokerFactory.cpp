@@ -78,8 +78,9 @@ bool MakesDeskPoker(uint8_t type) {
 std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game,
                                                             const std::shared_ptr<LayoutRowData>& row,
                                                             int32_t value) {
-    if (!row || !MakesDeskPoker(row->type)) return NewDeskPoker(row, value, nullptr);
-    auto card = NewDeskPoker(row, value, MPlayGame::viewFactory ? MPlayGame::viewFactory() : nullptr);
+    const Maker make = row ? MakerOf(row->type) : nullptr;
+    if (!make) return NewDeskPoker(row, value, nullptr);  // logs why
+    auto card = make(row, value, MPlayGame::viewFactory ? MPlayGame::viewFactory() : nullptr);
     card->_game = game.weak_from_this();
     return card;
 }

@@ -1,5 +1,7 @@
 #include "game/play/cards/MUILocksetDeskPoker.h"
 
+#include "game/play/MPlayGame.h"
+
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MUILocksetDeskPoker, "Lurix.MUILocksetDeskPoker")
@@ -12,6 +14,12 @@ void MUILocksetDeskPoker::DoDeal(const engine::Vector3& localPos, float eulerZ, 
 void MUILocksetDeskPoker::Lock() {
     _waitUnlock = true;
     _view->PlayCue(EKindCue::Lock);
+}
+
+void MUILocksetDeskPoker::PlayScene_onPokerDeal(MUIPoker* card) {
+    if (!onDesk() || card == nullptr || card->pokerType() != EPokerType::Key || !card->isDeskCard()) return;
+    const auto game = lockPlay();
+    if (game && layoutRowData()->layoutID == game->curLayoutId()) Lock();
 }
 
 void MUILocksetDeskPoker::PlayScene_onPokerDisCard(MUIPoker* card) {

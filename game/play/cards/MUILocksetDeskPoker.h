@@ -18,8 +18,10 @@ class MUILocksetDeskPoker : public MUIDeskPoker {
     bool frontAble() const override { return !_waitUnlock && MUIDeskPoker::frontAble(); }
     // The lock shows again when its deal ends still locked.
     void DoDeal(const engine::Vector3& localPos, float eulerZ, float delay, float duration) override;
-    // Shut again: a key of its board came back to the desk. One already face up stays so.
+    // Shut again (a key of its board came back to the desk); one already face up stays so.
     void Lock();
+    // A key dealt back to the desk (an undo) shuts the locksets of the board being played.
+    void PlayScene_onPokerDeal(MUIPoker* card) override;
     // A desk key discarded lets go of the chain.
     void PlayScene_onPokerDisCard(MUIPoker* card) override;
 
