@@ -137,8 +137,10 @@ class MUIDeskPoker : public MUIPoker {
     // Set by DoDespel: the card goes to the hand, or has sent itself to the discard pile.
     bool handAble() const { return _handAble; }
     bool disCardAble() const { return _disCardAble; }
-    // A grass card that has eaten a hand card and waits for its second play.
-    virtual bool grassHit() const { return false; }
+    // A grass card that has eaten a hand card and waits for its second play. This and the two
+    // locks below are asked of every open card whenever a move is looked for: inline, and only a
+    // card of the kind asks its class.
+    bool grassHit() const { return _pokerType == EPokerType::Grass && KindGrassHit(); }
     bool onDesk() const { return _onDesk; }
     // The cards lying on it that are on the desk, as the play keeps them; -1 before it counts.
     int32_t coverCount() const { return _coverCount; }
@@ -146,9 +148,9 @@ class MUIDeskPoker : public MUIPoker {
     bool sunLocked() const { return !_sunIds.empty(); }
     const std::vector<int32_t>& sunIds() const { return _sunIds; }
     // A lockset waiting for a key.
-    virtual bool waitUnlock() const { return false; }
+    bool waitUnlock() const { return _pokerType == EPokerType::Lockset && KindWaitUnlock(); }
     // A card locked by water while a water card lying on it is on the desk.
-    virtual bool lockedByWater() const { return false; }
+    bool lockedByWater() const { return _pokerType == EPokerType::LockedByWater && KindLockedByWater(); }
     // The drawer icons a reward card's collection made, handed back on its undo.
     std::vector<engine::Handle<engine::Image>>& drawerIcons() { return _getItemSalesList; }
     // Plays the card (a plain one goes to the hand); UnDespel takes that back.
@@ -167,6 +169,10 @@ class MUIDeskPoker : public MUIPoker {
     virtual void PlayScene_onPokerDisCard(MUIPoker* card) { (void)card; }
 
   protected:
+    // The kind's own answers behind grassHit, waitUnlock and lockedByWater.
+    virtual bool KindGrassHit() const { return false; }
+    virtual bool KindWaitUnlock() const { return false; }
+    virtual bool KindLockedByWater() const { return false; }
     // The play this card belongs to; null once it is gone.
     std::shared_ptr<MPlayGame> lockPlay() const;
     // A card that leaves the desk by itself (a key, a reward card) goes onto the play's discard pile.

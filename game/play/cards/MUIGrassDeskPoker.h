@@ -11,11 +11,13 @@ class MUIGrassDeskPoker : public MUIDeskPoker {
 
     using MUIDeskPoker::MUIDeskPoker;
 
-    bool grassHit() const override { return _grassDespelCount > 0; }
     int32_t grassDespelCount() const { return _grassDespelCount; }
     void OnOpened() override;
     void DoDespel() override;
     void UnDespel() override;
+
+  protected:
+    bool KindGrassHit() const override { return _grassDespelCount > 0; }
 
   private:
     // Hits so far: 0, 1 (the grass is gone) or 2 (played).

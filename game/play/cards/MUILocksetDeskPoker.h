@@ -12,7 +12,6 @@ class MUILocksetDeskPoker : public MUIDeskPoker {
 
     using MUIDeskPoker::MUIDeskPoker;
 
-    bool waitUnlock() const override { return _waitUnlock; }
     // Locked, it stays face down whatever covers it; a lockset laid face up is opened by the
     // deal without asking.
     bool frontAble() const override { return !_waitUnlock && MUIDeskPoker::frontAble(); }
@@ -24,6 +23,9 @@ class MUILocksetDeskPoker : public MUIDeskPoker {
     void PlayScene_onPokerDeal(MUIPoker* card) override;
     // A desk key discarded lets go of the chain.
     void PlayScene_onPokerDisCard(MUIPoker* card) override;
+
+  protected:
+    bool KindWaitUnlock() const override { return _waitUnlock; }
 
   private:
     bool _waitUnlock = true;

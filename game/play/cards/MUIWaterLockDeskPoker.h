@@ -11,9 +11,11 @@ class MUIWaterLockDeskPoker : public MUIDeskPoker {
 
     using MUIDeskPoker::MUIDeskPoker;
 
-    bool lockedByWater() const override { return _lockedByWater; }
     // Shows the lock or its release; true when the state changed.
     bool SetLockedByWater(bool locked);
+
+  protected:
+    bool KindLockedByWater() const override { return _lockedByWater; }
 
   private:
     bool _lockedByWater = true;
