@@ -20,6 +20,7 @@
 #include "game/levels/MLevelModule.h"
 #include "game/levels/MSegmengtModule.h"
 #include "game/levels/tables/LevelSheetData.h"
+#include "game/play/cards/DeskPokerFactory.h"
 #include "game/play/tables/ComboSheetData.h"
 #include "game/play/tables/LayoutSheetData.h"
 #include "game/rewards/MToolBasketModule.h"
@@ -419,17 +420,17 @@ void MPlayGame::SubscribeCard(MUIPoker& poker, bool on) {
     const Handler hand = Handler::Bind(this, &MPlayGame::OnPokerHand);
     if (on) {
         poker.onPokerClick += click;
-        poker.onPokerDeal += deal;
+        poker.onPokerDealt += deal;
         poker.onPokerClose += close;
         poker.onPokerCollect += collect;
-        poker.onPokerDisCard += disCard;
+        poker.onPokerDiscarded += disCard;
         poker.onPokerHand += hand;
     } else {
         poker.onPokerClick -= click;
-        poker.onPokerDeal -= deal;
+        poker.onPokerDealt -= deal;
         poker.onPokerClose -= close;
         poker.onPokerCollect -= collect;
-        poker.onPokerDisCard -= disCard;
+        poker.onPokerDiscarded -= disCard;
         poker.onPokerHand -= hand;
     }
     if (!poker.isDeskCard()) return;
@@ -444,9 +445,12 @@ void MPlayGame::SubscribeCard(MUIPoker& poker, bool on) {
 
 void MPlayGame::Unwire(MUIPoker& poker) {
     SubscribeCard(poker, false);
-    if (poker.pokerType() == EPokerType::Lockset && poker.isDeskCard())
-        onPokerDisCard -= engine::Delegate<void(MUIPoker*)>::Bind(static_cast<MUIDeskPoker*>(&poker),
-                                                                  &MUIDeskPoker::PlayScene_onPokerDisCard);
+    if (poker.pokerType() == EPokerType::Lockset && poker.isDeskCard()) {
+        auto* lockset = static_cast<MUIDeskPoker*>(&poker);
+        onPokerDisCard -=
+            engine::Delegate<void(MUIPoker*)>::Bind(lockset, &MUIDeskPoker::PlayScene_onPokerDisCard);
+        onPokerDeal -= engine::Delegate<void(MUIPoker*)>::Bind(lockset, &MUIDeskPoker::PlayScene_onPokerDeal);
+    }
     poker.setOwner(nullptr);
 }
 
@@ -495,9 +499,12 @@ std::shared_ptr<MUIDeskPoker> MPlayGame::MakeDeskCard(const std::shared_ptr<Layo
     auto card = MUIDeskPoker::CreactDeskPoker(*this, row, value);
     if (!card) return nullptr;
     CountSpecialKind(card->pokerType());
-    if (card->pokerType() == EPokerType::Lockset)
-        onPokerDisCard += engine::Delegate<void(MUIPoker*)>::Bind(
-            std::static_pointer_cast<MUIDeskPoker>(card), &MUIDeskPoker::PlayScene_onPokerDisCard);
+    // The locksets hear the keys come and go.
+    if (card->pokerType() == EPokerType::Lockset) {
+        onPokerDisCard +=
+            engine::Delegate<void(MUIPoker*)>::Bind(card, &MUIDeskPoker::PlayScene_onPokerDisCard);
+        onPokerDeal += engine::Delegate<void(MUIPoker*)>::Bind(card, &MUIDeskPoker::PlayScene_onPokerDeal);
+    }
     Wire(card);
     card->DoDeal(_deskPokerDefLocalPos, 0, 0, 0);
     _deskPokersList.push_back(card);
@@ -514,9 +521,7 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
     // Rows the card factory refuses are skipped, and no card counts as lying on them.
     std::set<int32_t> skipped;
     for (const auto& row : table.rows()) {
-        const auto type = static_cast<EPokerType>(row->type);
-        if (type == EPokerType::Wild || row->type > static_cast<uint8_t>(EPokerType::Increase))
-            skipped.insert(row->pokerID);
+        if (!MakesDeskPoker(row->type)) skipped.insert(row->pokerID);
     }
     for (const auto& row : table.rows()) {
         if (skipped.empty()) break;

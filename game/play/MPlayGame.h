@@ -549,9 +549,7 @@ class MPlayGame : public VLogic {
     // Takes back up to n award cards of a kind from the end of the stock; how many were taken.
     int32_t TakeBackAwardCards(int32_t n, bool wild);
     void PlayHints();
-    // Special cards: a desk card dealt (a key locks its layout's locksets again), the water locks
-    // re-checked, the per-level counts of the kinds.
-    void OnSpecialDeal(MUIDeskPoker& card);
+    // Special cards: the water locks re-checked, the per-level counts of the kinds.
     void CheckWaterState();
     void CountSpecialKind(EPokerType type);
     // Increase cards that a move may raise: face up on the desk, other than the card played.

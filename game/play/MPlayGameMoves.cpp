@@ -398,7 +398,8 @@ bool MPlayGame::ReplaceHandByWild(bool doTry) {
 // --- card handlers ---
 
 void MPlayGame::OnPokerDeal(MUIPoker* poker) {
-    if (auto* desk = AsDesk(poker)) OnSpecialDeal(*desk);
+    // A desk card dealt back may lock the cards under it by water; the locksets hear the relay.
+    if (AsDesk(poker)) CheckWaterState();
     onPokerDeal.Invoke(poker);
 }
 

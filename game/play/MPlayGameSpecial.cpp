@@ -9,6 +9,7 @@
 #include "game/levels/MLevelModule.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayScreen.h"
+#include "game/play/cards/MUIWaterLockDeskPoker.h"
 #include "game/shell/EItem.h"
 
 namespace Lurix {
@@ -89,20 +90,6 @@ void MPlayGame::CountSpecialKind(EPokerType type) {
     }
 }
 
-void MPlayGame::OnSpecialDeal(MUIDeskPoker& card) {
-    if (card.pokerType() == EPokerType::Lockset && card.waitUnlock()) card.view()->PlayCue(EKindCue::Lock);
-    if (card.pokerType() == EPokerType::Key && _hasLocksets) {
-        // A key back on the desk locks its layout's locksets again; one already face up stays so.
-        for (const auto& other : _deskPokersList) {
-            if (other->pokerType() != EPokerType::Lockset || other->layoutRowData()->layoutID != _curLayoutId)
-                continue;
-            other->_waitUnlock = true;
-            other->view()->PlayCue(EKindCue::Lock);
-        }
-    }
-    CheckWaterState();
-}
-
 void MPlayGame::CheckWaterState() {
     if (!_hasWaterLocks) return;
     bool changed = false;
@@ -113,9 +100,7 @@ void MPlayGame::CheckWaterState() {
             const auto* cover = FindDeskPoker(id);
             return cover && cover->onDesk() && cover->pokerType() == EPokerType::Water;
         });
-        changed |= locked != card->_lockedByWater;
-        card->_lockedByWater = locked;
-        card->view()->PlayCue(locked ? EKindCue::Lock : EKindCue::Unchain);
+        changed |= static_cast<MUIWaterLockDeskPoker&>(*card).SetLockedByWater(locked);
     }
     if (changed) PlaySound(kWaterStateSound);
 }

@@ -60,8 +60,6 @@ class MPokerView {
     // Shows or hides the sun-lock overlay.
     virtual void SetSunLocked(bool locked) { (void)locked; }
     static constexpr float kBalanceRise = 0.2f;
-    // Raised when the player taps the card.
-    engine::Event<MUIPoker*> onPokerClick;
 
     // A special card's animation; nothing headless.
     virtual void PlayCue(EKindCue cue) { (void)cue; }

@@ -30,7 +30,7 @@ void MUIPoker::DoDeal(const engine::Vector3& localPos, float eulerZ, float delay
     _targetEuler = eulerZ;
     _dealDelay = delay;
     _view->Deal(localPos, eulerZ, delay, duration);
-    onPokerDeal.Invoke(this);
+    onPokerDealt.Invoke(this);
 }
 
 float MUIPoker::ToHand(int32_t value, const engine::Vector3& localPos) {
@@ -52,20 +52,19 @@ void MUIPoker::ToCollect(int32_t sortingOrder) {
 void MUIPoker::ToGrassDiscard(const MUIPoker& grass, int32_t sortingOrder) {
     setSortingOrder(sortingOrder);
     _view->RunIntoGrass(grass.targetLocalPos());
-    onPokerDisCard.Invoke(this);
+    onPokerDiscarded.Invoke(this);
 }
 
 void MUIPoker::ToDiscard(int32_t sortingOrder) {
     setSortingOrder(sortingOrder);
     _view->ToDiscard(sortingOrder);
-    onPokerDisCard.Invoke(this);
+    onPokerDiscarded.Invoke(this);
 }
 
 void MUIPoker::ToBack() {
     _isFront = false;
     _view->ToBack();
-    if (_pokerType == EPokerType::Sun) _view->PlayCue(EKindCue::SunBack);
-    if (_pokerType == EPokerType::Increase) _view->PlayCue(EKindCue::IncreaseClose);
+    OnClosed();
     onPokerClose.Invoke(this);
 }
 
@@ -119,23 +118,18 @@ MUIDeskPoker::MUIDeskPoker(std::shared_ptr<LayoutRowData> row, int32_t value,
     _isDeskCard = true;
 }
 
-std::shared_ptr<MUIDeskPoker> MUIDeskPoker::CreactDeskPoker(MPlayGame& game,
-                                                            const std::shared_ptr<LayoutRowData>& row,
-                                                            int32_t value) {
-    if (!row) return nullptr;
-    const auto type = static_cast<EPokerType>(row->type);
-    if (type == EPokerType::Wild) {
-        V::LogError("桌面万能牌？？");
-        return nullptr;
-    }
-    if (row->type > static_cast<uint8_t>(EPokerType::Increase)) {
-        V::LogError("未知类型的牌：" + std::to_string(row->type));
-        return nullptr;
-    }
-    auto card = std::make_shared<MUIDeskPoker>(row, value,
-                                               MPlayGame::viewFactory ? MPlayGame::viewFactory() : nullptr);
-    card->_game = game.weak_from_this();
-    return card;
+std::shared_ptr<MPlayGame> MUIDeskPoker::lockPlay() const {
+    return std::static_pointer_cast<MPlayGame>(_game.lock());
+}
+
+void MUIDeskPoker::DiscardSelf(MPlayGame* game) {
+    ToDiscard(game ? game->NextDiscardOrder() : MDefine::CollectPokerOrderStart);
+}
+
+bool MUIDeskPoker::RefusedWild(const char* message) const {
+    if (_pokerType != EPokerType::Wild) return false;
+    V::LogError(message);
+    return true;
 }
 
 bool MUIDeskPoker::SearchCovers() const {
@@ -147,131 +141,28 @@ bool MUIDeskPoker::SearchCovers() const {
 }
 
 bool MUIDeskPoker::frontAble() const {
-    if (waitUnlock()) return false;
     return !sunLocked() && (_row->isFront || !lockedByPrePoker());
 }
 
 void MUIDeskPoker::DoDespel() {
-    switch (_pokerType) {
-        case EPokerType::Grass:
-            if (!_grassHit) {
-                _grassHit = true;
-                _view->PlayCue(EKindCue::GrassQuit);
-            } else {
-                _handAble = true;
-            }
-            break;
-        case EPokerType::Key:
-        case EPokerType::GetItems:
-        case EPokerType::GetPokers:
-        case EPokerType::GetSales:
-        case EPokerType::GetPiggyCoin: {
-            // Only these kinds need the play (most cards are plain ones).
-            const auto logic = _game.lock();
-            auto* game = static_cast<MPlayGame*>(logic.get());
-            _disCardAble = true;
-            if (_pokerType == EPokerType::Key) {
-                setSortingOrder(MDefine::topPokerOrder);
-                _view->PlayCue(EKindCue::KeyHide);
-            } else {
-                _view->PlayCue(EKindCue::RewardOut);
-                if (game) game->GetSpecialPokerReward(this);
-            }
-            ToDiscard(game ? game->NextDiscardOrder() : MDefine::CollectPokerOrderStart);
-            break;
-        }
-        case EPokerType::Wild:
-            V::LogError("桌面出现万能牌???");
-            break;
-        case EPokerType::Water:
-            _handAble = true;
-            _view->PlayCue(EKindCue::WaterExplode);
-            break;
-        case EPokerType::Sun:
-        case EPokerType::Increase:
-            _handAble = true;
-            _view->PlayCue(EKindCue::KindHide);
-            break;
-        default:
-            _handAble = true;
-            break;
-    }
+    if (RefusedWild("桌面出现万能牌???")) return;
+    _handAble = true;
 }
 
 void MUIDeskPoker::UnDespel() {
-    switch (_pokerType) {
-        case EPokerType::Grass:
-            // The second play goes back to the eaten state; the first grows the grass back.
-            if (_handAble) {
-                _handAble = false;
-            } else {
-                _grassHit = false;
-                _view->PlayCue(EKindCue::GrassGrow);
-            }
-            break;
-        case EPokerType::Wild:
-            V::LogError("桌面出现万能牌？？？");
-            break;
-        case EPokerType::GetItems:
-        case EPokerType::GetPokers:
-        case EPokerType::GetSales:
-        case EPokerType::GetPiggyCoin: {
-            _disCardAble = false;
-            _view->PlayCue(EKindCue::RewardIn);
-            const auto logic = _game.lock();
-            if (auto* game = static_cast<MPlayGame*>(logic.get())) game->RemoveSpecialPokerReward(this);
-            break;
-        }
-        case EPokerType::Key:
-            _disCardAble = false;
-            _view->PlayCue(EKindCue::KeyShow);
-            break;
-        case EPokerType::Water:
-            _handAble = false;
-            _view->PlayCue(EKindCue::WaterShow);
-            break;
-        case EPokerType::Sun:
-        case EPokerType::Increase:
-            _handAble = false;
-            _view->PlayCue(EKindCue::KindShow);
-            break;
-        default:
-            _handAble = false;
-            _disCardAble = false;
-            break;
-    }
+    if (RefusedWild("桌面出现万能牌？？？")) return;
+    _handAble = false;
+    _disCardAble = false;
 }
 
 float MUIDeskPoker::DoOpen(int32_t value, float delay) {
     if (!_isFront) {
         if (value != 0) _pokerValue = value;
         _isFront = true;
-        switch (_pokerType) {
-            case EPokerType::Grass:
-                if (!_grassHit) _view->PlayCue(EKindCue::GrassGrow);
-                break;
-            case EPokerType::Water:
-                _view->PlayCue(EKindCue::WaterShow);
-                break;
-            case EPokerType::Sun:
-                _view->PlayCue(EKindCue::SunFront);
-                break;
-            case EPokerType::Increase:
-                _view->PlayCue(EKindCue::IncreaseOpen);
-                break;
-            default:
-                break;
-        }
+        OnOpened();
         onDeskPokerOpen.Invoke(this);
     }
     return _view->Open(_pokerValue, delay);
-}
-
-void MUIDeskPoker::PlayScene_onPokerDisCard(MUIPoker* card) {
-    if (!waitUnlock() || card == nullptr || card->pokerType() != EPokerType::Key || !card->isDeskCard())
-        return;
-    _waitUnlock = false;
-    _view->PlayCue(EKindCue::Unchain);
 }
 
 float MUIDeskPoker::ToHand(int32_t value, const engine::Vector3& localPos) {

@@ -50,6 +50,10 @@ class MUIPoker : public VLogic {
     void ToGrassDiscard(const MUIPoker& grass, int32_t sortingOrder);
     // Turns the card face down; it keeps its value.
     void ToBack();
+    // The card has turned face up or face down: the special kinds start or stop their own
+    // animation here.
+    virtual void OnOpened() {}
+    virtual void OnClosed() {}
     // Slides the card to a place (the stock fan).
     void MoveTo(const engine::Vector3& localPos, float duration, float delay,
                 engine::Ease ease = engine::Ease::InOutSine);
@@ -73,12 +77,15 @@ class MUIPoker : public VLogic {
 
     void DoDestroy() override;
 
+    // What happens to the card, heard by the play that owns it (it keeps its piles and its deck
+    // of values by them). The deal and the discard are named apart from the play's own relays of
+    // them to the desk cards.
     engine::Event<MUIPoker*> onPokerClick;
-    engine::Event<MUIPoker*> onPokerDeal;
+    engine::Event<MUIPoker*> onPokerDealt;
     engine::Event<MUIPoker*> onPokerClose;
     engine::Event<MUIPoker*> onPokerHand;
     engine::Event<MUIPoker*> onPokerCollect;
-    engine::Event<MUIPoker*> onPokerDisCard;
+    engine::Event<MUIPoker*> onPokerDiscarded;
 
     // The play that has this card's events; cleared when it lets go of the card.
     void setOwner(MPlayGame* owner) { _owner = owner; }
@@ -103,12 +110,15 @@ class MUIPoker : public VLogic {
     bool _isDeskCard = false;
 };
 
+// A card of the desk, built from its layout row: the cards lying on it keep it covered, suns
+// may lock it face down. A plain card (Normal) is this class; each special kind is a subclass
+// that holds its own rules (game/play/cards/), made by CreactDeskPoker.
 class MUIDeskPoker : public MUIPoker {
     ENGINE_TYPE(MUIDeskPoker, MUIPoker)
 
     MUIDeskPoker(std::shared_ptr<LayoutRowData> row, int32_t value, std::shared_ptr<MPokerView> view);
 
-    // A card for a desk row; null (with an error) for a wild card or an unknown kind.
+    // The card of its kind for a desk row; null (with an error) for a wild card or an unknown kind.
     static std::shared_ptr<MUIDeskPoker> CreactDeskPoker(MPlayGame& game,
                                                          const std::shared_ptr<LayoutRowData>& row,
                                                          int32_t value);
@@ -123,12 +133,14 @@ class MUIDeskPoker : public MUIPoker {
     // Some card lying on it is still on the desk.
     bool lockedByPrePoker() const { return _coverCount >= 0 ? _coverCount > 0 : SearchCovers(); }
     // May turn face up: no sun locks it, and its row lays it face up or nothing covers it.
-    bool frontAble() const;
+    virtual bool frontAble() const;
     // Set by DoDespel: the card goes to the hand, or has sent itself to the discard pile.
     bool handAble() const { return _handAble; }
     bool disCardAble() const { return _disCardAble; }
-    // A grass card that has eaten a hand card and waits for its second play.
-    bool grassHit() const { return _grassHit; }
+    // A grass card that has eaten a hand card and waits for its second play. This and the two
+    // locks below are asked of every open card whenever a move is looked for: inline, and only a
+    // card of the kind asks its class.
+    bool grassHit() const { return _pokerType == EPokerType::Grass && KindGrassHit(); }
     bool onDesk() const { return _onDesk; }
     // The cards lying on it that are on the desk, as the play keeps them; -1 before it counts.
     int32_t coverCount() const { return _coverCount; }
@@ -136,14 +148,14 @@ class MUIDeskPoker : public MUIPoker {
     bool sunLocked() const { return !_sunIds.empty(); }
     const std::vector<int32_t>& sunIds() const { return _sunIds; }
     // A lockset waiting for a key.
-    bool waitUnlock() const { return _pokerType == EPokerType::Lockset && _waitUnlock; }
+    bool waitUnlock() const { return _pokerType == EPokerType::Lockset && KindWaitUnlock(); }
     // A card locked by water while a water card lying on it is on the desk.
-    bool lockedByWater() const { return _pokerType == EPokerType::LockedByWater && _lockedByWater; }
+    bool lockedByWater() const { return _pokerType == EPokerType::LockedByWater && KindLockedByWater(); }
     // The drawer icons a reward card's collection made, handed back on its undo.
     std::vector<engine::Handle<engine::Image>>& drawerIcons() { return _getItemSalesList; }
-    // Plays the card by its kind; UnDespel takes that back.
-    void DoDespel();
-    void UnDespel();
+    // Plays the card (a plain one goes to the hand); UnDespel takes that back.
+    virtual void DoDespel();
+    virtual void UnDespel();
     // Turns a face-down card face up (taking value unless it is 0); the seconds it takes, delay
     // included, also for a card already face up.
     float DoOpen(int32_t value, float delay);
@@ -151,27 +163,39 @@ class MUIDeskPoker : public MUIPoker {
 
     engine::Event<MUIDeskPoker*> onDeskPokerOpen;
 
-    // Heard from the play's onPokerDisCard: a lockset waiting for its key lets go of its chain
-    // when a key from the desk is discarded (one key frees them all).
-    void PlayScene_onPokerDisCard(MUIPoker* card);
+    // Heard from the play's onPokerDeal and onPokerDisCard by the kinds that answer a card dealt
+    // to the desk or discarded (the lockset).
+    virtual void PlayScene_onPokerDeal(MUIPoker* card) { (void)card; }
+    virtual void PlayScene_onPokerDisCard(MUIPoker* card) { (void)card; }
+
+  protected:
+    // The kind's own answers behind grassHit, waitUnlock and lockedByWater.
+    virtual bool KindGrassHit() const { return false; }
+    virtual bool KindWaitUnlock() const { return false; }
+    virtual bool KindLockedByWater() const { return false; }
+    // The play this card belongs to; null once it is gone.
+    std::shared_ptr<MPlayGame> lockPlay() const;
+    // A card that leaves the desk by itself (a key, a reward card) goes onto the play's discard pile.
+    void DiscardSelf(MPlayGame* game);
+    // A desk row of the wild kind has no card: the play logs it instead of playing it.
+    bool RefusedWild(const char* message) const;
+
+    bool _handAble = false;
+    bool _disCardAble = false;
 
   private:
     friend class MPlayGame;
     // The cover test before the play has counted the covers: a search of the desk.
     bool SearchCovers() const;
     std::shared_ptr<LayoutRowData> _row;
-    bool _handAble = false;
-    bool _disCardAble = false;
-    bool _grassHit = false;
-    // The grass hit drew its new hand card from the stock (the collect pile was empty).
+    // The grass hit drew its new hand card from the stock (the collect pile was empty): the play's
+    // memory of the move, for its undo.
     bool _grassReplacedFromStock = false;
     bool _onDesk = true;
     // Cards lying on it still on the desk, kept by the play as cards leave and come back; -1
     // until the play has counted them, and then the cover test searches instead.
     int32_t _coverCount = -1;
     std::vector<int32_t> _sunIds;
-    bool _waitUnlock = true;
-    bool _lockedByWater = true;
     std::vector<engine::Handle<engine::Image>> _getItemSalesList;
     // The play, held as its logic base so that no cast is needed to keep it.
     std::weak_ptr<VLogic> _game;

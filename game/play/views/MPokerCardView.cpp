@@ -555,10 +555,8 @@ void MPokerCardView::DoUpdate() {
 
 void MPokerCardView::OnClick() {
     if (isDestroyed()) return;
-    MUIPoker* card = _card;
-    onPokerClick.Invoke(card);
     // The card decides what the tap means (a match, a miss, a stock draw) through its play.
-    if (card) card->Click();
+    if (_card) _card->Click();
 }
 
 bool MPokerCardView::destroyInstance() const {

@@ -237,7 +237,7 @@ TEST_F(MovesTest, TheCardsOwnTapReachesThePlayOnceAndALevelLeftHearsNoMore) {
     const auto kept = game->GetDeskPokerByPockerID(2);
     MPlayGame::DestroyGame();
     EXPECT_TRUE(kept->onPokerClick.empty()) << "the play let go of the card's events";
-    EXPECT_TRUE(kept->onPokerDisCard.empty());
+    EXPECT_TRUE(kept->onPokerDiscarded.empty());
 }
 
 TEST_F(MovesTest, GrassEatsTheHandFirstAndIsPlayedSecond) {

@@ -13,6 +13,7 @@
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/play/MUIPoker.h"
+#include "game/play/cards/DeskPokerFactory.h"
 #include "game/play/views/MGrassPlayAbleCtrl.h"
 #include "game/play/views/MIncreasePlayAbleCtrl.h"
 #include "game/play/views/MKeyPlayAbleCtrl.h"
@@ -52,7 +53,7 @@ class KindEffectsTest : public GameTest {
         row->position = {0, 0, 0};
         row->typeParams = std::move(params);
         auto view = playPanel->NewCardView();
-        auto card = std::make_shared<MUIDeskPoker>(row, value, view);
+        auto card = NewDeskPoker(row, value, view);
         card->DoDeal({0, 0, 0}, 0, 0, 0);
         if (value != 0) card->DoOpen(value, 0);
         RunFrames(30);
