@@ -233,10 +233,8 @@ TEST(EventWiringTest, EveryRaisedEventIsHeardOutsideTheTestsOrWaitsForItsScreen)
 }
 
 // A name declared by two classes makes a search for its listeners find both: each event of the
-// game has a name of its own, also against the framework's. The card's three events are left to
-// the card's owner, who renames them.
+// game has a name of its own, also against the framework's.
 TEST(EventWiringTest, EachEventNameIsDeclaredByOneClass) {
-    const std::set<std::string> pending = {"onPokerClick", "onPokerDeal", "onPokerDisCard"};
     const std::vector<SourceFile> files = Sources({"game", "framework"});
     const std::set<std::string> aliases = Aliases(Sources({"game", "framework", "engine", "app"}));
     std::map<std::string, std::vector<std::string>> declaredIn;
@@ -250,8 +248,7 @@ TEST(EventWiringTest, EachEventNameIsDeclaredByOneClass) {
     for (const auto& [name, where] : declaredIn) {
         const bool inGame = std::any_of(where.begin(), where.end(),
                                         [](const std::string& path) { return path.rfind("game/", 0) == 0; });
-        if (where.size() > 1 && inGame && pending.count(name) == 0)
-            shared.push_back(name + " in " + testing::PrintToString(where));
+        if (where.size() > 1 && inGame) shared.push_back(name + " in " + testing::PrintToString(where));
     }
     EXPECT_TRUE(shared.empty()) << "declared by more than one class: " << testing::PrintToString(shared);
 }
