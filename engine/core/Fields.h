@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ForEach.h"
+
 namespace engine {
 
 using Json = nlohmann::ordered_json;
@@ -338,34 +340,7 @@ bool FromJson(T& record, const Json& in) {
 // table columns use the member names as written.
 #define ENGINE_FIELD_ADD(Class, member) list.Add(#member, &Class::member);
 
-#define ENGINE_FIELDS_EXPAND(...) __VA_ARGS__
-#define ENGINE_FOR_EACH_1(m, c, x) m(c, x)
-#define ENGINE_FOR_EACH_2(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_1(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_3(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_2(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_4(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_3(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_5(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_4(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_6(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_5(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_7(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_6(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_8(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_7(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_9(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_8(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_10(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_9(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_11(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_10(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_12(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_11(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_13(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_12(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_14(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_13(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_15(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_14(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_16(m, c, x, ...) m(c, x) ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_15(m, c, __VA_ARGS__))
-#define ENGINE_FOR_EACH_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, name, \
-                             ...)                                                                         \
-    name
-#define ENGINE_FOR_EACH(m, c, ...)                                                                        \
-    ENGINE_FIELDS_EXPAND(ENGINE_FOR_EACH_PICK(                                                            \
-        __VA_ARGS__, ENGINE_FOR_EACH_16, ENGINE_FOR_EACH_15, ENGINE_FOR_EACH_14, ENGINE_FOR_EACH_13,      \
-        ENGINE_FOR_EACH_12, ENGINE_FOR_EACH_11, ENGINE_FOR_EACH_10, ENGINE_FOR_EACH_9, ENGINE_FOR_EACH_8, \
-        ENGINE_FOR_EACH_7, ENGINE_FOR_EACH_6, ENGINE_FOR_EACH_5, ENGINE_FOR_EACH_4, ENGINE_FOR_EACH_3,    \
-        ENGINE_FOR_EACH_2, ENGINE_FOR_EACH_1)(m, c, __VA_ARGS__))
-
-// Up to 16 fields per macro; longer records chain ENGINE_FIELDS_BEGIN / ENGINE_FIELDS_MORE /
+// A list can also be built in pieces with ENGINE_FIELDS_BEGIN / ENGINE_FIELDS_MORE /
 // ENGINE_FIELDS_END.
 #define ENGINE_FIELDS_BEGIN(Class)                      \
     static const ::engine::FieldList<Class>& Fields() { \

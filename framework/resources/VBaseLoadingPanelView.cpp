@@ -7,8 +7,7 @@ ENGINE_TYPE_DEFINE(VBaseLoadingPanelView, "Lurix.VBaseLoadingPanelView")
 
 void VBaseLoadingPanelView::BindFields() {
     VView::BindFields();
-    Bind("progress_bar", progress_bar);
-    Bind("progress_text", progress_text);
+    VIEW_FIELDS(progress_bar, progress_text);
 }
 
 }  // namespace Lurix

@@ -1,15 +1,25 @@
 // The base of the view components on panel and component templates: a view holds references to
 // its template's widgets. Which widget is which comes from the template's marker (names and
 // objects), so a template stays data and its view class is code: a view class lists its fields
-// by name in BindFields.
+// in BindFields with VIEW_FIELDS, each bound to the reference of its own name.
 #pragma once
 
 #include <string_view>
 
+#include "engine/core/ForEach.h"
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
+
+// VIEW_FIELDS(bg_image, title_text, close_button) in a view's BindFields binds each field to the
+// marker's reference named as the field is, so the two cannot differ by a typo. A field whose
+// node has another name, or a path, binds with Bind itself.
+#define VIEW_FIELDS(...)                                       \
+    do {                                                       \
+        ENGINE_FOR_EACH(LURIX_VIEW_FIELD_BIND, _, __VA_ARGS__) \
+    } while (false)
+#define LURIX_VIEW_FIELD_BIND(unused, field) Bind(#field, field);
 
 namespace Lurix {
 
@@ -58,7 +68,7 @@ class MaskPanelView : public VView {
     engine::Handle<engine::Image> mask_image;
 
   protected:
-    void BindFields() override { Bind("mask_image", mask_image); }
+    void BindFields() override { VIEW_FIELDS(mask_image); }
 };
 
 }  // namespace Lurix

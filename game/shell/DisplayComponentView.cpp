@@ -7,18 +7,8 @@ ENGINE_TYPE_DEFINE(DisplayComponentView, "Lurix.DisplayComponentView")
 
 void DisplayComponentView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("frame_rect", frame_rect);
-    Bind("frame_image", frame_image);
-    Bind("shelter_image", shelter_image);
-    Bind("no_button", no_button);
-    Bind("no_rect", no_rect);
-    Bind("no_text", no_text);
-    Bind("yes_button", yes_button);
-    Bind("yes_rect", yes_rect);
-    Bind("yes_text", yes_text);
-    Bind("items_rect", items_rect);
+    VIEW_FIELDS(bg_image, bg_button, frame_rect, frame_image, shelter_image, no_button, no_rect, no_text,
+                yes_button, yes_rect, yes_text, items_rect);
 }
 
 }  // namespace Lurix

@@ -7,8 +7,7 @@ ENGINE_TYPE_DEFINE(DisplayItemView, "Lurix.DisplayItemView")
 
 void DisplayItemView::BindFields() {
     VView::BindFields();
-    Bind("icon_image", icon_image);
-    Bind("num_text", num_text);
+    VIEW_FIELDS(icon_image, num_text);
 }
 
 }  // namespace Lurix

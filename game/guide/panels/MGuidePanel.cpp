@@ -30,27 +30,10 @@ ENGINE_TYPE_DEFINE(MGuidePanel, "Lurix.MGuidePanel")
 
 void MGuideView::BindFields() {
     VView::BindFields();
-    Bind("mask_rect", mask_rect);
-    Bind("mask_mholeimage", mask_mholeimage);
-    Bind("mask_fader", mask_fader);
-    Bind("fade_in_rect", fade_in_rect);
-    Bind("fade_in_image", fade_in_image);
-    Bind("tips_rect", tips_rect);
-    Bind("tips_fader", tips_fader);
-    Bind("arrow_revolve_rect", arrow_revolve_rect);
-    Bind("arrow_move_image", arrow_move_image);
-    Bind("bubble_rect", bubble_rect);
-    Bind("top_bubble_rect", top_bubble_rect);
-    Bind("top_label", top_label);
-    Bind("bottom_bubble_rect", bottom_bubble_rect);
-    Bind("bottom_label", bottom_label);
-    Bind("left_bubble_rect", left_bubble_rect);
-    Bind("left_label", left_label);
-    Bind("right_bubble_rect", right_bubble_rect);
-    Bind("right_label", right_label);
-    Bind("hand_image", hand_image);
-    Bind("global_image", global_image);
-    Bind("guide_input_image", guide_input_image);
+    VIEW_FIELDS(mask_rect, mask_mholeimage, mask_fader, fade_in_rect, fade_in_image, tips_rect, tips_fader,
+                arrow_revolve_rect, arrow_move_image, bubble_rect, top_bubble_rect, top_label,
+                bottom_bubble_rect, bottom_label, left_bubble_rect, left_label, right_bubble_rect,
+                right_label, hand_image, global_image, guide_input_image);
 }
 
 namespace {

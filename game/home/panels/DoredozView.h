@@ -37,25 +37,10 @@ class DoredozView : public VView {
   protected:
     void BindFields() override {
         VView::BindFields();
-        Bind("bg_image", bg_image);
-        Bind("bg_button", bg_button);
-        Bind("frame_rect", frame_rect);
-        Bind("title_text", title_text);
-        Bind("close_button", close_button);
-        Bind("basket_button", basket_button);
-        Bind("light_image", light_image);
-        Bind("light_back_image", light_back_image);
-        Bind("income_text", income_text);
-        Bind("income_label_text", income_label_text);
-        Bind("countdown_rect", countdown_rect);
-        Bind("countdown_label_text", countdown_label_text);
-        Bind("countdown_time_text", countdown_time_text);
-        Bind("collect_rect", collect_rect);
-        Bind("collect_button", collect_button);
-        Bind("collect_text", collect_text);
-        Bind("double_rect", double_rect);
-        Bind("double_button", double_button);
-        Bind("double_text", double_text);
+        VIEW_FIELDS(bg_image, bg_button, frame_rect, title_text, close_button, basket_button, light_image,
+                    light_back_image, income_text, income_label_text, countdown_rect, countdown_label_text,
+                    countdown_time_text, collect_rect, collect_button, collect_text, double_rect,
+                    double_button, double_text);
     }
 };
 

@@ -33,22 +33,9 @@ class ProductUnlockedView : public VView {
   protected:
     void BindFields() override {
         VView::BindFields();
-        Bind("bg_image", bg_image);
-        Bind("bg_button", bg_button);
-        Bind("title_text", title_text);
-        Bind("flash_image", flash_image);
-        Bind("icon_image", icon_image);
-        Bind("icon_frame_image", icon_frame_image);
-        Bind("light_image", light_image);
-        Bind("ok_rect", ok_rect);
-        Bind("ok_button", ok_button);
-        Bind("ok_text", ok_text);
-        Bind("coin_effect_rect", coin_effect_rect);
-        Bind("content_rect", content_rect);
-        Bind("second_rect", second_rect);
-        Bind("second_text", second_text);
-        Bind("coin_rect", coin_rect);
-        Bind("coin_text", coin_text);
+        VIEW_FIELDS(bg_image, bg_button, title_text, flash_image, icon_image, icon_frame_image, light_image,
+                    ok_rect, ok_button, ok_text, coin_effect_rect, content_rect, second_rect, second_text,
+                    coin_rect, coin_text);
     }
 };
 
@@ -68,15 +55,8 @@ class ProductsListView : public VView {
   protected:
     void BindFields() override {
         VView::BindFields();
-        Bind("bg_image", bg_image);
-        Bind("bg_button", bg_button);
-        Bind("frame_rect", frame_rect);
-        Bind("title_text", title_text);
-        Bind("close_button", close_button);
-        Bind("base_rect", base_rect);
-        Bind("base_label_text", base_label_text);
-        Bind("base_number_text", base_number_text);
-        Bind("viewport_rect", viewport_rect);
+        VIEW_FIELDS(bg_image, bg_button, frame_rect, title_text, close_button, base_rect, base_label_text,
+                    base_number_text, viewport_rect);
     }
 };
 
@@ -90,9 +70,7 @@ class ProductItemView : public VView {
   protected:
     void BindFields() override {
         VView::BindFields();
-        Bind("frame_image", frame_image);
-        Bind("icon_image", icon_image);
-        Bind("coin_text", coin_text);
+        VIEW_FIELDS(frame_image, icon_image, coin_text);
     }
 };
 

@@ -17,8 +17,7 @@ class SceneTitlePanelView : public VView {
   protected:
     void BindFields() override {
         VView::BindFields();
-        Bind("scene_name_image", scene_name_image);
-        Bind("scene_name_text", scene_name_text);
+        VIEW_FIELDS(scene_name_image, scene_name_text);
     }
 };
 

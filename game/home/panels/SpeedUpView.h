@@ -36,24 +36,10 @@ class SpeedUpView : public VView {
   protected:
     void BindFields() override {
         VView::BindFields();
-        Bind("bg_image", bg_image);
-        Bind("bg_button", bg_button);
-        Bind("frame_bg_rect", frame_bg_rect);
-        Bind("frame_bg_image", frame_bg_image);
-        Bind("title_text", title_text);
-        Bind("close_button", close_button);
-        Bind("viewpoint_rect", viewpoint_rect);
-        Bind("buttons_rect", buttons_rect);
-        Bind("incentive_video_rect", incentive_video_rect);
-        Bind("incentive_video_msg_text", incentive_video_msg_text);
-        Bind("incentive_video_button", incentive_video_button);
-        Bind("incentive_video_button_content_rect", incentive_video_button_content_rect);
-        Bind("incentive_video_text", incentive_video_text);
-        Bind("confirm_rect", confirm_rect);
-        Bind("confirm_msg_text", confirm_msg_text);
-        Bind("confirm_button", confirm_button);
-        Bind("confirm_button_content_rect", confirm_button_content_rect);
-        Bind("coin_text", coin_text);
+        VIEW_FIELDS(bg_image, bg_button, frame_bg_rect, frame_bg_image, title_text, close_button,
+                    viewpoint_rect, buttons_rect, incentive_video_rect, incentive_video_msg_text,
+                    incentive_video_button, incentive_video_button_content_rect, incentive_video_text,
+                    confirm_rect, confirm_msg_text, confirm_button, confirm_button_content_rect, coin_text);
     }
 };
 
@@ -73,14 +59,8 @@ class SpeedUpItemView : public VView {
   protected:
     void BindFields() override {
         VView::BindFields();
-        Bind("bg_rect", bg_rect);
-        Bind("icon_rect", icon_rect);
-        Bind("icon_texture", icon_texture);
-        Bind("content_rect", content_rect);
-        Bind("msg_text", msg_text);
-        Bind("others_rect", others_rect);
-        Bind("time_slider", time_slider);
-        Bind("time_text", time_text);
+        VIEW_FIELDS(bg_rect, icon_rect, icon_texture, content_rect, msg_text, others_rect, time_slider,
+                    time_text);
     }
 };
 

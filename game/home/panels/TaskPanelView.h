@@ -35,22 +35,9 @@ class TaskPanelView : public VView {
   protected:
     void BindFields() override {
         VView::BindFields();
-        Bind("bg_image", bg_image);
-        Bind("bg_button", bg_button);
-        Bind("star_bg_rect", star_bg_rect);
-        Bind("star_number_text", star_number_text);
-        Bind("coin_bg_rect", coin_bg_rect);
-        Bind("coin_bg_icon_rect", coin_bg_icon_rect);
-        Bind("coin_text", coin_text);
-        Bind("coin_rect", coin_rect);
-        Bind("frame_bg_rect", frame_bg_rect);
-        Bind("frame_bg_image", frame_bg_image);
-        Bind("title_text", title_text);
-        Bind("close_button", close_button);
-        Bind("content_rect", content_rect);
-        Bind("main_scenario_text", main_scenario_text);
-        Bind("task_item_parent_rect", task_item_parent_rect);
-        Bind("sidequests_text", sidequests_text);
+        VIEW_FIELDS(bg_image, bg_button, star_bg_rect, star_number_text, coin_bg_rect, coin_bg_icon_rect,
+                    coin_text, coin_rect, frame_bg_rect, frame_bg_image, title_text, close_button,
+                    content_rect, main_scenario_text, task_item_parent_rect, sidequests_text);
     }
 };
 
@@ -82,27 +69,10 @@ class TaskItemView : public VView {
   protected:
     void BindFields() override {
         VView::BindFields();
-        Bind("bg_image", bg_image);
-        Bind("icon_rect", icon_rect);
-        Bind("icon_texture", icon_texture);
-        Bind("content_rect", content_rect);
-        Bind("msg_text", msg_text);
-        Bind("others_rect", others_rect);
-        Bind("progress_parent_rect", progress_parent_rect);
-        Bind("time_slider", time_slider);
-        Bind("time_text", time_text);
-        Bind("complete_button", complete_button);
-        Bind("complete_text", complete_text);
-        Bind("complete_rect", complete_rect);
-        Bind("finish_button", finish_button);
-        Bind("finish_text", finish_text);
-        Bind("finish_rect", finish_rect);
-        Bind("finish_cost_text", finish_cost_text);
-        Bind("start_button", start_button);
-        Bind("start_text", start_text);
-        Bind("start_rect", start_rect);
-        Bind("start_cost_text", start_cost_text);
-        Bind("complete_image", complete_image);
+        VIEW_FIELDS(bg_image, icon_rect, icon_texture, content_rect, msg_text, others_rect,
+                    progress_parent_rect, time_slider, time_text, complete_button, complete_text,
+                    complete_rect, finish_button, finish_text, finish_rect, finish_cost_text, start_button,
+                    start_text, start_rect, start_cost_text, complete_image);
     }
 };
 
@@ -114,7 +84,7 @@ class TaskProgressItemView : public VView {
   protected:
     void BindFields() override {
         VView::BindFields();
-        Bind("check_image", check_image);
+        VIEW_FIELDS(check_image);
     }
 };
 
@@ -132,13 +102,7 @@ class TaskVideoItemView : public VView {
   protected:
     void BindFields() override {
         VView::BindFields();
-        Bind("msg_text", msg_text);
-        Bind("confirm_button", confirm_button);
-        Bind("confirm_text", confirm_text);
-        Bind("confirm_rect", confirm_rect);
-        Bind("wait_image", wait_image);
-        Bind("wait_text", wait_text);
-        Bind("coin_image", coin_image);
+        VIEW_FIELDS(msg_text, confirm_button, confirm_text, confirm_rect, wait_image, wait_text, coin_image);
     }
 };
 
@@ -150,7 +114,7 @@ class ComingSoonItemView : public VView {
   protected:
     void BindFields() override {
         VView::BindFields();
-        Bind("msg_text", msg_text);
+        VIEW_FIELDS(msg_text);
     }
 };
 

@@ -18,10 +18,7 @@ ENGINE_TYPE_DEFINE(MBuyWildPokerPanel, "Lurix.MBuyWildPokerPanel")
 
 void BuyWildPokerView::BindFields() {
     VView::BindFields();
-    Bind("fly_poker", fly_poker);
-    Bind("fly_poker_image", fly_poker_image);
-    Bind("poker_card", poker_card);
-    Bind("poker_card_image", poker_card_image);
+    VIEW_FIELDS(fly_poker, fly_poker_image, poker_card, poker_card_image);
 }
 
 void MBuyWildPokerPanel::DoStart() {

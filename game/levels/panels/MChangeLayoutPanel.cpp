@@ -26,18 +26,8 @@ ENGINE_TYPE_DEFINE(MChangeLayoutPanel, "Lurix.MChangeLayoutPanel")
 
 void ChangeLayoutView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("great_banner", great_banner);
-    Bind("well_done_banner", well_done_banner);
-    Bind("bottom_image", bottom_image);
-    Bind("bottom_button", bottom_button);
-    Bind("left_effect", left_effect);
-    Bind("right_effect", right_effect);
-    Bind("item_lines", item_lines);
-    Bind("coin_text", coin_text);
-    Bind("item_icon", item_icon);
-    Bind("item_text", item_text);
-    Bind("continue_text", continue_text);
+    VIEW_FIELDS(bg_image, great_banner, well_done_banner, bottom_image, bottom_button, left_effect,
+                right_effect, item_lines, coin_text, item_icon, item_text, continue_text);
 }
 
 using Tools = LevelPanelTools;

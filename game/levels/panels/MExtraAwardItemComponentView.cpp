@@ -7,9 +7,7 @@ ENGINE_TYPE_DEFINE(MExtraAwardItemComponentView, "Lurix.MExtraAwardItemComponent
 
 void MExtraAwardItemComponentView::BindFields() {
     VView::BindFields();
-    Bind("anim_rect", anim_rect);
-    Bind("icon_image", icon_image);
-    Bind("count_text", count_text);
+    VIEW_FIELDS(anim_rect, icon_image, count_text);
 }
 
 }  // namespace Lurix

@@ -23,8 +23,7 @@ ENGINE_TYPE_DEFINE(MGameBgPanel, "Lurix.MGameBgPanel")
 
 void GameBgView::BindFields() {
     VView::BindFields();
-    Bind("background", background);
-    Bind("snow_effect", snow_effect);
+    VIEW_FIELDS(background, snow_effect);
 }
 
 std::string MGameBgPanel::TextureName(const SceneRowData& scene) {

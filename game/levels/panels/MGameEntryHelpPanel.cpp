@@ -16,14 +16,8 @@ ENGINE_TYPE_DEFINE(MGameEntryHelpPanel, "Lurix.MGameEntryHelpPanel")
 
 void GameEntryHelplView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("title_text", title_text);
-    Bind("message_text", message_text);
-    Bind("line1_text", line1_text);
-    Bind("line2_text", line2_text);
-    Bind("line3_text", line3_text);
-    Bind("continue_text", continue_text);
+    VIEW_FIELDS(bg_image, bg_button, title_text, message_text, line1_text, line2_text, line3_text,
+                continue_text);
 }
 
 void MGameEntryHelpPanel::DoStart() {

@@ -44,38 +44,11 @@ ENGINE_TYPE_DEFINE(MGameEntryPanel, "Lurix.MGameEntryPanel")
 
 void GameEntryPanelView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("frame_rect", frame_rect);
-    Bind("title_text", title_text);
-    Bind("close_button", close_button);
-    Bind("event_text", event_text);
-    Bind("activity_rect", activity_rect);
-    Bind("progress_slider", progress_slider);
-    Bind("progress_parent", progress_parent);
-    Bind("reward_effect", reward_effect);
-    Bind("cost_label", cost_label);
-    Bind("price_text", price_text);
-    Bind("red_line", red_line);
-    Bind("play_button", play_button);
-    Bind("play_text", play_text);
-    Bind("play_effect", play_effect);
-    Bind("help_button", help_button);
-    Bind("level_picture", level_picture);
-    Bind("picture_caption", picture_caption);
-    Bind("v_layout", v_layout);
-    Bind("v_ticket_bg", v_ticket_bg);
-    Bind("v_ticket_icon", v_ticket_icon);
-    Bind("v_ticket_text", v_ticket_text);
-    Bind("v_ticket_effect", v_ticket_effect);
-    Bind("v_key_bg", v_key_bg);
-    Bind("v_key_text", v_key_text);
-    Bind("h_layout", h_layout);
-    Bind("h_ticket_bg", h_ticket_bg);
-    Bind("h_ticket_icon", h_ticket_icon);
-    Bind("h_ticket_text", h_ticket_text);
-    Bind("h_ticket_effect", h_ticket_effect);
-    Bind("h_key_bg", h_key_bg);
-    Bind("h_key_text", h_key_text);
+    VIEW_FIELDS(bg_image, frame_rect, title_text, close_button, event_text, activity_rect, progress_slider,
+                progress_parent, reward_effect, cost_label, price_text, red_line, play_button, play_text,
+                play_effect, help_button, level_picture, picture_caption, v_layout, v_ticket_bg,
+                v_ticket_icon, v_ticket_text, v_ticket_effect, v_key_bg, v_key_text, h_layout, h_ticket_bg,
+                h_ticket_icon, h_ticket_text, h_ticket_effect, h_key_bg, h_key_text);
 }
 
 namespace {

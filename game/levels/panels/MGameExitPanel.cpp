@@ -23,19 +23,9 @@ ENGINE_TYPE_DEFINE(MGameExitPanel, "Lurix.MGameExitPanel")
 
 void GameExitView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("frame_rect", frame_rect);
-    Bind("title_text", title_text);
-    Bind("close_button", close_button);
-    Bind("quit_button", quit_button);
-    Bind("quit_text", quit_text);
-    Bind("continue_button", continue_button);
-    Bind("continue_text", continue_text);
-    Bind("basket_layout", basket_layout);
-    Bind("basket_message_text", basket_message_text);
-    Bind("common_layout", common_layout);
-    Bind("common_message_text", common_message_text);
+    VIEW_FIELDS(bg_image, bg_button, frame_rect, title_text, close_button, quit_button, quit_text,
+                continue_button, continue_text, basket_layout, basket_message_text, common_layout,
+                common_message_text);
 }
 
 namespace {

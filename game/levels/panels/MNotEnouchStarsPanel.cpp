@@ -14,11 +14,7 @@ ENGINE_TYPE_DEFINE(MNotEnouchStarsPanel, "Lurix.MNotEnouchStarsPanel")
 
 void NotEnoughStarsView::BindFields() {
     VView::BindFields();
-    Bind("close_button", close_button);
-    Bind("title_text", title_text);
-    Bind("message_text", message_text);
-    Bind("confirm_button", confirm_button);
-    Bind("confirm_text", confirm_text);
+    VIEW_FIELDS(close_button, title_text, message_text, confirm_button, confirm_text);
 }
 
 void MNotEnouchStarsPanel::DoStart() {

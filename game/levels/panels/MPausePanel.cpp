@@ -16,10 +16,7 @@ ENGINE_TYPE_DEFINE(MPausePanel, "Lurix.MPausePanel")
 
 void PauseView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("message_text", message_text);
-    Bind("continue_text", continue_text);
+    VIEW_FIELDS(bg_image, bg_button, message_text, continue_text);
 }
 
 void MPausePanel::DoStart() {

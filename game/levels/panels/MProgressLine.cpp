@@ -15,7 +15,7 @@ ENGINE_TYPE_DEFINE(MProgressLine, "Lurix.MProgressLine")
 
 void ProgressLineView::BindFields() {
     VView::BindFields();
-    Bind("mark_image", mark_image);
+    VIEW_FIELDS(mark_image);
 }
 
 MProgressLine::MProgressLine(engine::SceneObject* parent, int32_t index, int32_t count)

@@ -7,8 +7,7 @@ ENGINE_TYPE_DEFINE(FacebookAwardItemView, "Lurix.FacebookAwardItemView")
 
 void FacebookAwardItemView::BindFields() {
     VView::BindFields();
-    Bind("icon_button", icon_button);
-    Bind("icon_rect", icon_rect);
+    VIEW_FIELDS(icon_button, icon_rect);
 }
 
 }  // namespace Lurix

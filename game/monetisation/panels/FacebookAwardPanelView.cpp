@@ -7,29 +7,10 @@ ENGINE_TYPE_DEFINE(FacebookAwardPanelView, "Lurix.FacebookAwardPanelView")
 
 void FacebookAwardPanelView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("coin_bg_rect", coin_bg_rect);
-    Bind("coin_bg_image", coin_bg_image);
-    Bind("coin_text", coin_text);
-    Bind("coin_text_rect", coin_text_rect);
-    Bind("coin_text_fitter", coin_text_fitter);
-    Bind("frame_bg_rect", frame_bg_rect);
-    Bind("frame_bg_image", frame_bg_image);
-    Bind("title_image_rect", title_image_rect);
-    Bind("title_text", title_text);
-    Bind("close_button", close_button);
-    Bind("award_text", award_text);
-    Bind("message_text", message_text);
-    Bind("fly_coin_start_rect", fly_coin_start_rect);
-    Bind("connect_button", connect_button);
-    Bind("connect_text", connect_text);
-    Bind("collect_button", collect_button);
-    Bind("collect_text", collect_text);
-    Bind("warning_rect", warning_rect);
-    Bind("warning_text", warning_text);
-    Bind("mask_image", mask_image);
-    Bind("mask_button", mask_button);
+    VIEW_FIELDS(bg_image, bg_button, coin_bg_rect, coin_bg_image, coin_text, coin_text_rect, coin_text_fitter,
+                frame_bg_rect, frame_bg_image, title_image_rect, title_text, close_button, award_text,
+                message_text, fly_coin_start_rect, connect_button, connect_text, collect_button, collect_text,
+                warning_rect, warning_text, mask_image, mask_button);
 }
 
 }  // namespace Lurix

@@ -7,15 +7,8 @@ ENGINE_TYPE_DEFINE(FacebookConnectedLossView, "Lurix.FacebookConnectedLossView")
 
 void FacebookConnectedLossView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("frame_bg_rect", frame_bg_rect);
-    Bind("frame_bg_image", frame_bg_image);
-    Bind("title_text", title_text);
-    Bind("close_button", close_button);
-    Bind("ok_button", ok_button);
-    Bind("ok_rect", ok_rect);
-    Bind("ok_text", ok_text);
+    VIEW_FIELDS(bg_image, bg_button, frame_bg_rect, frame_bg_image, title_text, close_button, ok_button,
+                ok_rect, ok_text);
 }
 
 }  // namespace Lurix

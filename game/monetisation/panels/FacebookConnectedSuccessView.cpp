@@ -7,15 +7,8 @@ ENGINE_TYPE_DEFINE(FacebookConnectedSuccessView, "Lurix.FacebookConnectedSuccess
 
 void FacebookConnectedSuccessView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("frame_bg_rect", frame_bg_rect);
-    Bind("frame_bg_image", frame_bg_image);
-    Bind("title_text", title_text);
-    Bind("close_button", close_button);
-    Bind("continue_button", continue_button);
-    Bind("continue_rect", continue_rect);
-    Bind("continue_text", continue_text);
+    VIEW_FIELDS(bg_image, bg_button, frame_bg_rect, frame_bg_image, title_text, close_button, continue_button,
+                continue_rect, continue_text);
 }
 
 }  // namespace Lurix

@@ -7,9 +7,7 @@ ENGINE_TYPE_DEFINE(LoadAdPanelView, "Lurix.LoadAdPanelView")
 
 void LoadAdPanelView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("msg_text", msg_text);
+    VIEW_FIELDS(bg_image, bg_button, msg_text);
 }
 
 }  // namespace Lurix

@@ -7,14 +7,8 @@ ENGINE_TYPE_DEFINE(PiggyAwardPanelView, "Lurix.PiggyAwardPanelView")
 
 void PiggyAwardPanelView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("coin_text", coin_text);
-    Bind("coin_rect", coin_rect);
-    Bind("coin_bg_rect", coin_bg_rect);
-    Bind("effect_Piggy_bank_rect", effect_Piggy_bank_rect);
-    Bind("pig_icon_sprite", pig_icon_sprite);
-    Bind("pig_animator", pig_animator);
-    Bind("bg_button", bg_button);
+    VIEW_FIELDS(bg_image, coin_text, coin_rect, coin_bg_rect, effect_Piggy_bank_rect, pig_icon_sprite,
+                pig_animator, bg_button);
 }
 
 }  // namespace Lurix

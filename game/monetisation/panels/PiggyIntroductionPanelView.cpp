@@ -7,14 +7,8 @@ ENGINE_TYPE_DEFINE(PiggyIntroductionPanelView, "Lurix.PiggyIntroductionPanelView
 
 void PiggyIntroductionPanelView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("title_text", title_text);
-    Bind("msg_text", msg_text);
-    Bind("text_1_text", text_1_text);
-    Bind("text_2_text", text_2_text);
-    Bind("text_3_text", text_3_text);
-    Bind("to_continue_text", to_continue_text);
-    Bind("bg_button", bg_button);
+    VIEW_FIELDS(bg_image, title_text, msg_text, text_1_text, text_2_text, text_3_text, to_continue_text,
+                bg_button);
 }
 
 }  // namespace Lurix

@@ -7,9 +7,7 @@ ENGINE_TYPE_DEFINE(ShopMoreItemView, "Lurix.ShopMoreItemView")
 
 void ShopMoreItemView::BindFields() {
     VView::BindFields();
-    Bind("effect_flash_transform", effect_flash_transform);
-    Bind("bg_button", bg_button);
-    Bind("title_text", title_text);
+    VIEW_FIELDS(effect_flash_transform, bg_button, title_text);
 }
 
 }  // namespace Lurix

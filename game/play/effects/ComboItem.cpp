@@ -8,8 +8,7 @@ ENGINE_TYPE_DEFINE(ComboItem, "Lurix.ComboItem")
 
 void ComboItemView::BindFields() {
     VView::BindFields();
-    Bind("light_image", light_image);
-    Bind("glow", glow);
+    VIEW_FIELDS(light_image, glow);
 }
 
 ComboItem::ComboItem(engine::SceneObject* parent, ComboItemType type)

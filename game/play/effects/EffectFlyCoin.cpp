@@ -10,7 +10,7 @@ ENGINE_TYPE_DEFINE(EffectFlyCoin, "Lurix.EffectFlyCoin")
 
 void EffectFlyCoinView::BindFields() {
     VView::BindFields();
-    Bind("coin_image", coin_image);
+    VIEW_FIELDS(coin_image);
 }
 
 EffectFlyCoin::EffectFlyCoin(engine::BezierPath* curve, engine::Transform* parent, VPanel* panel)

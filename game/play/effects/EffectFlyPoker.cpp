@@ -12,11 +12,7 @@ ENGINE_TYPE_DEFINE(EffectFlyPoker, "Lurix.EffectFlyPoker")
 
 void EffectFlyPokerView::BindFields() {
     VView::BindFields();
-    Bind("par_glow", par_glow);
-    Bind("par_yuan", par_yuan);
-    Bind("par_guang", par_guang);
-    Bind("par_glow01", par_glow01);
-    Bind("par_trail", par_trail);
+    VIEW_FIELDS(par_glow, par_yuan, par_guang, par_glow01, par_trail);
 }
 
 namespace {

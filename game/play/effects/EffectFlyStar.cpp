@@ -10,8 +10,7 @@ ENGINE_TYPE_DEFINE(EffectFlyStar, "Lurix.EffectFlyStar")
 
 void EffectFlyStarView::BindFields() {
     VView::BindFields();
-    Bind("star", star);
-    Bind("effect_star_transform", effect_star_transform);
+    VIEW_FIELDS(star, effect_star_transform);
 }
 
 EffectFlyStar::EffectFlyStar(engine::BezierPath* curve, engine::Transform* parent, VPanel* panel)

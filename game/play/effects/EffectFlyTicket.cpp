@@ -11,8 +11,7 @@ ENGINE_TYPE_DEFINE(EffectFlyTicket, "Lurix.EffectFlyTicket")
 
 void EffectFlyTicketView::BindFields() {
     VView::BindFields();
-    Bind("ticket", ticket);
-    Bind("effect_star_transform", effect_star_transform);
+    VIEW_FIELDS(ticket, effect_star_transform);
 }
 
 EffectFlyTicket::EffectFlyTicket(engine::BezierPath* curve, engine::Transform* parent, VPanel* panel)

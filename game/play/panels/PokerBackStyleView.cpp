@@ -8,22 +8,13 @@ ENGINE_TYPE_DEFINE(PokerBackStyleItemView, "Lurix.PokerBackStyleItemView")
 
 void PokerBackStyleView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("frame", frame);
-    Bind("frame_bg_image", frame_bg_image);
-    Bind("title_text", title_text);
-    Bind("close_button", close_button);
-    Bind("content", content);
-    Bind("viewport", viewport);
-    Bind("viewport_grid", viewport_grid);
+    VIEW_FIELDS(bg_image, bg_button, frame, frame_bg_image, title_text, close_button, content, viewport,
+                viewport_grid);
 }
 
 void PokerBackStyleItemView::BindFields() {
     VView::BindFields();
-    Bind("bg_button", bg_button);
-    Bind("bg_image", bg_image);
-    Bind("check_gou_image", check_gou_image);
+    VIEW_FIELDS(bg_button, bg_image, check_gou_image);
 }
 
 }  // namespace Lurix

@@ -7,8 +7,7 @@ ENGINE_TYPE_DEFINE(MSpecialPokerView, "Lurix.MSpecialPokerView")
 
 void MSpecialPokerView::BindFields() {
     VView::BindFields();
-    Bind("front_image", front_image);
-    Bind("count_text", count_text);
+    VIEW_FIELDS(front_image, count_text);
 }
 
 }  // namespace Lurix

@@ -26,19 +26,9 @@ ENGINE_TYPE_DEFINE(MActivityItemComponent, "Lurix.MActivityItemComponent")
 
 void ActivityItemComponentView::BindFields() {
     VView::BindFields();
-    Bind("tool_basket_btn_button", tool_basket_btn_button);
-    Bind("tool_basket_btn_rect", tool_basket_btn_rect);
-    Bind("act_image_image", act_image_image);
-    Bind("act_name_label", act_name_label);
-    Bind("act_item_image", act_item_image);
-    Bind("time_progress_slider", time_progress_slider);
-    Bind("progress_img_time_rect", progress_img_time_rect);
-    Bind("time_label", time_label);
-    Bind("clock_image", clock_image);
-    Bind("layout_two_item_rect", layout_two_item_rect);
-    Bind("act_item_1_image", act_item_1_image);
-    Bind("act_item_2_image", act_item_2_image);
-    Bind("no_item_text_label", no_item_text_label);
+    VIEW_FIELDS(tool_basket_btn_button, tool_basket_btn_rect, act_image_image, act_name_label, act_item_image,
+                time_progress_slider, progress_img_time_rect, time_label, clock_image, layout_two_item_rect,
+                act_item_1_image, act_item_2_image, no_item_text_label);
 }
 
 namespace {

@@ -46,33 +46,11 @@ void SetLocalY(engine::RectTransform* rect, float y) {
 
 void DailyAwardView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_canvas", bg_canvas);
-    Bind("coin_bg_rect", coin_bg_rect);
-    Bind("coin_text", coin_text);
-    Bind("coin_rect", coin_rect);
-    Bind("coin_contentsizefitter", coin_contentsizefitter);
-    Bind("title_parent_rect", title_parent_rect);
-    Bind("a_label", a_label);
-    Bind("b_label", b_label);
-    Bind("c_label", c_label);
-    Bind("d_label", d_label);
-    Bind("e_label", e_label);
-    Bind("f_label", f_label);
-    Bind("g_label", g_label);
-    Bind("h_label", h_label);
-    Bind("i_label", i_label);
-    Bind("j_label", j_label);
-    Bind("coin_image", coin_image);
-    Bind("coin_text_label", coin_text_label);
-    Bind("collect_button", collect_button);
-    Bind("collect_rect", collect_rect);
-    Bind("collect_label", collect_label);
-    Bind("effect_box_rect", effect_box_rect);
-    Bind("effect_box_animator", effect_box_animator);
-    Bind("effect_twinkling_star_transform", effect_twinkling_star_transform);
-    Bind("effect_flash_transform", effect_flash_transform);
-    Bind("effect_light_rect", effect_light_rect);
+    VIEW_FIELDS(bg_image, bg_canvas, coin_bg_rect, coin_text, coin_rect, coin_contentsizefitter,
+                title_parent_rect, a_label, b_label, c_label, d_label, e_label, f_label, g_label, h_label,
+                i_label, j_label, coin_image, coin_text_label, collect_button, collect_rect, collect_label,
+                effect_box_rect, effect_box_animator, effect_twinkling_star_transform, effect_flash_transform,
+                effect_light_rect);
 }
 
 void MDailyAwardPanel::DoStart() {

@@ -18,11 +18,7 @@ ENGINE_TYPE_DEFINE(MLotteryPanel, "Lurix.MLotteryPanel")
 
 void LotteryView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("lottery_box_rect", lottery_box_rect);
-    Bind("turn_tabel_parent_rect", turn_tabel_parent_rect);
-    Bind("effect_yanhua_rect", effect_yanhua_rect);
+    VIEW_FIELDS(bg_image, bg_button, lottery_box_rect, turn_tabel_parent_rect, effect_yanhua_rect);
 }
 
 bool MLotteryPanel::IsMoving() const {

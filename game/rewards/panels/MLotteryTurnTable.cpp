@@ -35,25 +35,10 @@ ENGINE_TYPE_DEFINE(MLotteryTurnTable, "Lurix.MLotteryTurnTable")
 
 void LotteryTurnTableView::BindFields() {
     VView::BindFields();
-    Bind("close_button", close_button);
-    Bind("turn_table_animator_animator", turn_table_animator_animator);
-    Bind("turn_table_rect", turn_table_rect);
-    Bind("help_button", help_button);
-    Bind("turn_rect", turn_rect);
-    Bind("shadow_image", shadow_image);
-    Bind("spin_button", spin_button);
-    Bind("spin_image", spin_image);
-    Bind("spin_rect", spin_rect);
-    Bind("spin_gray_text_label", spin_gray_text_label);
-    Bind("spin_watch_ad_text_label", spin_watch_ad_text_label);
-    Bind("spin_text_label", spin_text_label);
-    Bind("spin_num_text_label", spin_num_text_label);
-    Bind("title_turn_image", title_turn_image);
-    Bind("help_panel_rect", help_panel_rect);
-    Bind("back_button", back_button);
-    Bind("use_card_text_label", use_card_text_label);
-    Bind("chance_text_label", chance_text_label);
-    Bind("title_help_image", title_help_image);
+    VIEW_FIELDS(close_button, turn_table_animator_animator, turn_table_rect, help_button, turn_rect,
+                shadow_image, spin_button, spin_image, spin_rect, spin_gray_text_label,
+                spin_watch_ad_text_label, spin_text_label, spin_num_text_label, title_turn_image,
+                help_panel_rect, back_button, use_card_text_label, chance_text_label, title_help_image);
 }
 
 namespace {

@@ -42,39 +42,20 @@ ENGINE_TYPE_DEFINE(MSuperLotteryPanel, "Lurix.MSuperLotteryPanel")
 
 void SuperLotteryView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("price_five_label", price_five_label);
-    Bind("five_turn_button", five_turn_button);
-    Bind("five_text_label", five_text_label);
-    Bind("off_Num_label", off_Num_label);
-    Bind("off_label", off_label);
-    Bind("price_one_label", price_one_label);
-    Bind("one_turn_button", one_turn_button);
-    Bind("one_text_label", one_text_label);
-    Bind("close_button", close_button);
-    Bind("effect_yanhua_rect", effect_yanhua_rect);
+    VIEW_FIELDS(bg_image, bg_button, price_five_label, five_turn_button, five_text_label, off_Num_label,
+                off_label, price_one_label, one_turn_button, one_text_label, close_button,
+                effect_yanhua_rect);
 }
 
 void SuperLotteryTurnTableView::BindFields() {
     VView::BindFields();
-    Bind("table_animator", table_animator);
-    Bind("table_roll_rect", table_roll_rect);
-    Bind("items_rect", items_rect);
-    Bind("shadow_image", shadow_image);
+    VIEW_FIELDS(table_animator, table_roll_rect, items_rect, shadow_image);
 }
 
 void SuperLotteryItemView::BindFields() {
     VView::BindFields();
-    Bind("item0_image", item0_image);
-    Bind("item0_transform", item0_transform);
-    Bind("item0_num_label", item0_num_label);
-    Bind("item1_image", item1_image);
-    Bind("item1_transform", item1_transform);
-    Bind("item1_num_label", item1_num_label);
-    Bind("item2_image", item2_image);
-    Bind("item2_transform", item2_transform);
-    Bind("item2_num_label", item2_num_label);
+    VIEW_FIELDS(item0_image, item0_transform, item0_num_label, item1_image, item1_transform, item1_num_label,
+                item2_image, item2_transform, item2_num_label);
 }
 
 namespace {

@@ -21,12 +21,7 @@ ENGINE_TYPE_DEFINE(MToolBasketHelpPanel, "Lurix.MToolBasketHelpPanel")
 
 void ToolBasketHelpView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("title_label", title_label);
-    Bind("text_1_label", text_1_label);
-    Bind("to_continue_label", to_continue_label);
-    Bind("text_2_label", text_2_label);
+    VIEW_FIELDS(bg_image, bg_button, title_label, text_1_label, to_continue_label, text_2_label);
 }
 
 void MToolBasketHelpPanel::DoStart() {

@@ -31,32 +31,12 @@ ENGINE_TYPE_DEFINE(MToolBasketPanel, "Lurix.MToolBasketPanel")
 
 void ToolBasketView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("back_rect", back_rect);
-    Bind("title_label", title_label);
-    Bind("cur_level_1_rect", cur_level_1_rect);
-    Bind("item_one_image", item_one_image);
-    Bind("tool_basket_one_image", tool_basket_one_image);
-    Bind("cur_level_2_rect", cur_level_2_rect);
-    Bind("item_two_image", item_two_image);
-    Bind("tool_basket_two_image", tool_basket_two_image);
-    Bind("cur_level_3_rect", cur_level_3_rect);
-    Bind("item_three_1_image", item_three_1_image);
-    Bind("item_three_2_image", item_three_2_image);
-    Bind("tool_basket_three_image", tool_basket_three_image);
-    Bind("progress_slider", progress_slider);
-    Bind("progress_img_rect", progress_img_rect);
-    Bind("progress_line_parent_rect", progress_line_parent_rect);
-    Bind("level_arrow_rect", level_arrow_rect);
-    Bind("time_progress_slider", time_progress_slider);
-    Bind("progress_img_time_rect", progress_img_time_rect);
-    Bind("time_label", time_label);
-    Bind("description_label", description_label);
-    Bind("ok_button", ok_button);
-    Bind("ok_text_label", ok_text_label);
-    Bind("close_button", close_button);
-    Bind("help_button", help_button);
+    VIEW_FIELDS(bg_image, bg_button, back_rect, title_label, cur_level_1_rect, item_one_image,
+                tool_basket_one_image, cur_level_2_rect, item_two_image, tool_basket_two_image,
+                cur_level_3_rect, item_three_1_image, item_three_2_image, tool_basket_three_image,
+                progress_slider, progress_img_rect, progress_line_parent_rect, level_arrow_rect,
+                time_progress_slider, progress_img_time_rect, time_label, description_label, ok_button,
+                ok_text_label, close_button, help_button);
 }
 
 namespace {

@@ -7,10 +7,7 @@ ENGINE_TYPE_DEFINE(LanguageItemView, "Lurix.LanguageItemView")
 
 void LanguageItemView::BindFields() {
     VView::BindFields();
-    Bind("bg_button", bg_button);
-    Bind("bg_image", bg_image);
-    Bind("title_text", title_text);
-    Bind("check_gou_image", check_gou_image);
+    VIEW_FIELDS(bg_button, bg_image, title_text, check_gou_image);
 }
 
 }  // namespace Lurix

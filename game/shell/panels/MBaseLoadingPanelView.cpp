@@ -7,8 +7,7 @@ ENGINE_TYPE_DEFINE(MBaseLoadingPanelView, "Lurix.MBaseLoadingPanelView")
 
 void MBaseLoadingPanelView::BindFields() {
     VBaseLoadingPanelView::BindFields();
-    Bind("wind_mill", wind_mill);
-    Bind("wind_mill_leaf", wind_mill_leaf);
+    VIEW_FIELDS(wind_mill, wind_mill_leaf);
 }
 
 }  // namespace Lurix

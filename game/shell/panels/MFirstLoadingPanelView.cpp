@@ -7,10 +7,7 @@ ENGINE_TYPE_DEFINE(MFirstLoadingPanelView, "Lurix.MFirstLoadingPanelView")
 
 void MFirstLoadingPanelView::BindFields() {
     VBaseLoadingPanelView::BindFields();
-    Bind("button_play", button_play);
-    Bind("button_facebook", button_facebook);
-    Bind("note_text", note_text);
-    Bind("image_mask", image_mask);
+    VIEW_FIELDS(button_play, button_facebook, note_text, image_mask);
 }
 
 }  // namespace Lurix

@@ -7,16 +7,8 @@ ENGINE_TYPE_DEFINE(NewRatePanelView, "Lurix.NewRatePanelView")
 
 void NewRatePanelView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("frame_rect", frame_rect);
-    Bind("frame_image", frame_image);
-    Bind("title_text", title_text);
-    Bind("message_text", message_text);
-    Bind("yes_button", yes_button);
-    Bind("yes_rect", yes_rect);
-    Bind("yes_text", yes_text);
-    Bind("close_button", close_button);
+    VIEW_FIELDS(bg_image, bg_button, frame_rect, frame_image, title_text, message_text, yes_button, yes_rect,
+                yes_text, close_button);
 }
 
 }  // namespace Lurix

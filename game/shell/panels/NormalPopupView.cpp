@@ -7,22 +7,9 @@ ENGINE_TYPE_DEFINE(NormalPopupView, "Lurix.NormalPopupView")
 
 void NormalPopupView::BindFields() {
     VView::BindFields();
-    Bind("bg_image", bg_image);
-    Bind("bg_button", bg_button);
-    Bind("frame_rect", frame_rect);
-    Bind("frame_image", frame_image);
-    Bind("title_rect", title_rect);
-    Bind("title_text", title_text);
-    Bind("close_button", close_button);
-    Bind("shelter_image", shelter_image);
-    Bind("msg_text", msg_text);
-    Bind("icon_rect", icon_rect);
-    Bind("left_button", left_button);
-    Bind("left_rect", left_rect);
-    Bind("left_text", left_text);
-    Bind("right_button", right_button);
-    Bind("right_rect", right_rect);
-    Bind("right_text", right_text);
+    VIEW_FIELDS(bg_image, bg_button, frame_rect, frame_image, title_rect, title_text, close_button,
+                shelter_image, msg_text, icon_rect, left_button, left_rect, left_text, right_button,
+                right_rect, right_text);
 }
 
 }  // namespace Lurix

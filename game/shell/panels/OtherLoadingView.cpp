@@ -29,9 +29,7 @@ void OtherLoadingView::TurnLeaf() {
 
 void OtherLoadingView::BindFields() {
     VView::BindFields();
-    Bind("windMill_image", windMill_image);
-    Bind("windMillLeaf_image", windMillLeaf_image);
-    Bind("loading_text", loading_text);
+    VIEW_FIELDS(windMill_image, windMillLeaf_image, loading_text);
 }
 
 }  // namespace Lurix

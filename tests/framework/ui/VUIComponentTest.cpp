@@ -21,11 +21,7 @@ class ItemView : public VView {
     engine::Handle<engine::Button> missing;
 
   protected:
-    void BindFields() override {
-        Bind("label", label);
-        Bind("badge", badge);
-        Bind("missing", missing);
-    }
+    void BindFields() override { VIEW_FIELDS(label, badge, missing); }
 };
 ENGINE_TYPE_DEFINE(ItemView, "Lurix.Test.ItemView")
 
