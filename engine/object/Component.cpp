@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/object/ObjectHost.h"
 #include "engine/object/SceneObject.h"
 
@@ -37,6 +38,7 @@ void Component::setName(std::string name) {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (marksObject()) hierarchy::NoteMarkedChange();
     Refresh();
 }
 
@@ -131,12 +133,14 @@ void Component::Release() {
     // Hooks may have started routines before the component read as destroyed.
     StopAllRoutines();
     MarkDestroyed();
+    if (marksObject()) hierarchy::NoteMarkedChange();
     owner_ = nullptr;
     messages_.clear();
 }
 
 void Component::CloneInto(Component& copy, const CloneMap&) const {
     copy.enabled_ = enabled_;
+    if (copy.marksObject()) hierarchy::NoteMarkedChange();
 }
 
 RoutineScheduler* Component::SchedulerForStart() {

@@ -90,6 +90,9 @@ class Component : public Object {
     virtual void CloneInto(Component& copy, const CloneMap& map) const;
     // Components without hooks (transforms) stay out of the frame's lists.
     virtual bool hasLifecycle() const { return true; }
+    // Kinds that walks up the hierarchy look for each frame (canvases, canvas groups) say so: an
+    // object remembers that it ever held one, and the walks pass over the objects that never did.
+    virtual bool marksObject() const { return false; }
 
     void DestroyNow() override;
 
@@ -123,6 +126,8 @@ class Component : public Object {
     std::vector<std::pair<std::string, MessageHandler>> messages_;
     // Position in the world's list of enabled components, or -1.
     int32_t runningSlot_ = -1;
+    // Position in the world's list of components not yet started, or -1.
+    int32_t startSlot_ = -1;
     // Position in the world's list of each frame hook, or -1.
     int32_t hookSlots_[kFrameHookKinds] = {-1, -1, -1, -1};
     // A bit (1 << kind) for each frame hook this component's class does not override.

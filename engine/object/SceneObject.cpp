@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/object/ObjectHost.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Scene.h"
@@ -120,6 +121,7 @@ std::vector<std::shared_ptr<SceneObject>>* SceneObject::Holder() const {
 }
 
 std::shared_ptr<SceneObject> SceneObject::Detach() {
+    hierarchy::NoteMarkedChange();
     auto self = SelfOf(this);
     if (auto* list = Holder()) std::erase(*list, self);
     parent_ = nullptr;
@@ -127,6 +129,7 @@ std::shared_ptr<SceneObject> SceneObject::Detach() {
 }
 
 void SceneObject::AttachTo(SceneObject* parent, Scene* scene, std::shared_ptr<SceneObject> self) {
+    hierarchy::NoteMarkedChange();
     if (parent != nullptr) {
         parent_ = parent;
         parent->children_.push_back(std::move(self));
@@ -298,6 +301,10 @@ Component* SceneObject::AddComponentInstance(std::shared_ptr<Component> componen
     }
     const auto keep = SelfOf(this);
     component->owner_ = this;
+    if (component->marksObject()) {
+        heldMarked_ = true;
+        hierarchy::NoteMarkedChange();
+    }
     components_.push_back(component);
     component->Refresh();
     return component.get();
@@ -514,6 +521,10 @@ std::shared_ptr<SceneObject> SceneObject::CloneTree(
             continue;
         }
         made->owner_ = copy.get();
+        if (made->marksObject()) {
+            copy->heldMarked_ = true;
+            hierarchy::NoteMarkedChange();
+        }
         copy->components_.push_back(made);
         map.Add(from, made.get());
         pairs.emplace_back(from, made.get());

@@ -149,6 +149,9 @@ class SceneObject : public Object {
         return out;
     }
     int32_t componentCount() const { return static_cast<int32_t>(components_.size()); }
+    // Whether a component that marks its object (Component::marksObject) was ever added to this
+    // object; it stays set when that component goes.
+    bool everHeldMarkedComponent() const { return heldMarked_; }
     Component* GetComponentAt(int32_t index) const;
 
     // Calls the handlers named method on this object's components; false, with a warning,
@@ -213,6 +216,7 @@ class SceneObject : public Object {
     int32_t layer_ = 0;
     HideFlags hideFlags_ = HideFlags::None;
     bool activeSelf_ = true;
+    bool heldMarked_ = false;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
 };

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/math/MathUtil.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -20,13 +22,40 @@ std::vector<Canvas*>& CanvasList() {
     static std::vector<Canvas*> canvases;
     return canvases;
 }
-}  // namespace
 
-Canvas* Canvas::ParentCanvas() const {
-    for (SceneObject* o = sceneObject() ? sceneObject()->parent() : nullptr; o != nullptr; o = o->parent()) {
+// Each canvas's parent canvas as last worked out, good while the tree's count of changes stays.
+struct ParentCanvases {
+    uint64_t version = 0;
+    std::unordered_map<const Canvas*, Canvas*> parents;
+};
+
+ParentCanvases& ParentCache() {
+    static ParentCanvases cache;
+    return cache;
+}
+
+Canvas* FindParentCanvas(const SceneObject* object) {
+    // Most objects above a canvas never held a canvas.
+    for (SceneObject* o = object ? object->parent() : nullptr; o != nullptr; o = o->parent()) {
+        if (!o->everHeldMarkedComponent()) continue;
         if (Canvas* c = o->GetComponent<Canvas>(); c != nullptr && c->enabled()) return c;
     }
     return nullptr;
+}
+
+}  // namespace
+
+// Every canvas asks this several times a frame, and at rest the tree does not change.
+Canvas* Canvas::ParentCanvas() const {
+    ParentCanvases& cache = ParentCache();
+    if (cache.version != hierarchy::markedVersion) {
+        cache.parents.clear();
+        cache.version = hierarchy::markedVersion;
+    }
+    if (const auto it = cache.parents.find(this); it != cache.parents.end()) return it->second;
+    Canvas* parent = FindParentCanvas(sceneObject());
+    cache.parents.emplace(this, parent);
+    return parent;
 }
 
 bool Canvas::isRootCanvas() const {

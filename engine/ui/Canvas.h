@@ -58,6 +58,8 @@ class Canvas : public Component {
     void Enabled() override;
     void Disabled() override;
     void CloneInto(Component& copy, const CloneMap& map) const override;
+    // Canvases look for their parent canvas every frame.
+    bool marksObject() const override { return true; }
 
   private:
     Canvas* ParentCanvas() const;

@@ -9,6 +9,7 @@ namespace {
 template <class F>
 void ForEachGroup(const SceneObject* object, F&& visit) {
     for (const SceneObject* o = object; o != nullptr; o = o->parent()) {
+        if (!o->everHeldMarkedComponent()) continue;
         for (const CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
             if (!visit(*g) || g->ignoreParentGroups()) return;

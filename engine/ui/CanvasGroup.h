@@ -28,6 +28,8 @@ class CanvasGroup : public Component {
 
   protected:
     void CloneInto(Component& copy, const CloneMap& map) const override;
+    // Drawing and raycasts look for the groups above every graphic.
+    bool marksObject() const override { return true; }
 
   private:
     float alpha_ = 1;

@@ -20,6 +20,7 @@ Color UiGraphic::drawnColor() const {
 
 Canvas* UiGraphic::canvas() const {
     for (SceneObject* o = sceneObject(); o != nullptr; o = o->parent()) {
+        if (!o->everHeldMarkedComponent()) continue;
         if (Canvas* c = o->GetComponent<Canvas>(); c != nullptr && c->enabled()) return c;
     }
     return nullptr;

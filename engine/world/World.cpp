@@ -52,6 +52,7 @@ World::~World() {
     // Destructors of destroyed objects may still ask for the world.
     ReleaseDestroyed();
     running_.clear();
+    unstarted_.clear();
     for (auto& list : hookLists_) list = {};
     current_ = nullptr;
     SetCurrent(nullptr);
@@ -62,6 +63,10 @@ void World::Register(Component* component) {
                   "a list for each frame hook");
     component->runningSlot_ = static_cast<int32_t>(running_.size());
     running_.push_back(component);
+    if (!component->started_) {
+        component->startSlot_ = static_cast<int32_t>(unstarted_.size());
+        unstarted_.push_back(component);
+    }
     for (int kind = 0; kind < Component::kFrameHookKinds; ++kind) {
         if ((component->baseHooks_ & (1U << kind)) != 0) continue;
         auto& list = hookLists_[kind].items;
@@ -71,6 +76,11 @@ void World::Register(Component* component) {
 }
 
 void World::Unregister(Component* component) {
+    if (const auto at = component->startSlot_; at >= 0) {
+        component->startSlot_ = -1;
+        if (static_cast<size_t>(at) < unstarted_.size() && unstarted_[static_cast<size_t>(at)] == component)
+            unstarted_[static_cast<size_t>(at)] = nullptr;
+    }
     for (int kind = 0; kind < Component::kFrameHookKinds; ++kind) {
         const auto at = component->hookSlots_[kind];
         component->hookSlots_[kind] = -1;
@@ -168,12 +178,15 @@ void World::RunHooks(FramePhase phase) {
 void World::StartNewComponents() {
     ++dispatching_;
     // The list may grow while it runs: a component enabled by a Started hook starts this frame too.
-    for (size_t i = 0; i < running_.size(); ++i) {
-        Component* c = running_[i];
-        if (c == nullptr || c->started_) continue;
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
+        if (c == nullptr) continue;
+        c->startSlot_ = -1;
+        if (c->started_) continue;
         c->started_ = true;
         c->CallHook(&Component::Started);
     }
+    unstarted_.clear();
     --dispatching_;
 }
 

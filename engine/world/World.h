@@ -110,6 +110,9 @@ class World : public ObjectHost {
         size_t holes = 0;
     };
     HookList hookLists_[4];
+    // The components of running_ not yet started, in the same order; null where one left. The
+    // frame starts them from here instead of looking through every enabled component.
+    std::vector<Component*> unstarted_;
     std::vector<std::weak_ptr<Object>> pendingDestroy_;
     std::vector<std::shared_ptr<const void>> graveyard_;
     // Stable addresses: a hook may add hooks while it runs.

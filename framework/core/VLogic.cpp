@@ -27,17 +27,19 @@ void VLogic::DoOnGUI() {
 void VLogic::DrivePass(Pass pass) {
     if (_dirveList.empty()) return;
     if (_updateListDirty) {
+        RetireSnapshot();
         _updateDirveList = _dirveList;
         _updateListDirty = false;
     }
     if (_updateDirveList.empty()) return;
     _removedList.clear();
+    ++_passDepth;
     tempCount = static_cast<int>(_updateDirveList.size());
-    for (tempIndex = 0; tempIndex < tempCount; ++tempIndex) {
-        tempLogic = _updateDirveList[tempIndex];
-        if (std::find(_removedList.begin(), _removedList.end(), tempLogic.get()) != _removedList.end())
-            continue;
-        if (!tempLogic || tempLogic->isDestroyed()) {
+    for (tempIndex = 0; tempIndex < tempCount && tempIndex < static_cast<int>(_updateDirveList.size());
+         ++tempIndex) {
+        VLogic* logic = _updateDirveList[tempIndex].get();
+        if (std::find(_removedList.begin(), _removedList.end(), logic) != _removedList.end()) continue;
+        if (logic == nullptr || logic->isDestroyed()) {
             if (pass == Pass::Update) {
                 _updateDirveList.erase(_updateDirveList.begin() + tempIndex);
                 --tempIndex;
@@ -47,20 +49,25 @@ void VLogic::DrivePass(Pass pass) {
         }
         switch (pass) {
             case Pass::Update:
-                tempLogic->DoUpdate();
+                logic->DoUpdate();
                 break;
             case Pass::FixedUpdate:
-                tempLogic->DoFixedUpdate();
+                logic->DoFixedUpdate();
                 break;
             case Pass::LateUpdate:
-                tempLogic->DoLateUpdate();
+                logic->DoLateUpdate();
                 break;
             case Pass::OnGUI:
-                tempLogic->DoOnGUI();
+                logic->DoOnGUI();
                 break;
         }
     }
-    tempLogic.reset();
+    if (--_passDepth == 0) _retiredList.clear();
+}
+
+void VLogic::RetireSnapshot() {
+    if (_passDepth == 0) return;
+    for (auto& logic : _updateDirveList) _retiredList.push_back(std::move(logic));
 }
 
 bool VLogic::AddToDirveList(const std::shared_ptr<VLogic>& logic) {
@@ -122,6 +129,7 @@ void VLogic::DoDestroy() {
         if (child) --child->_drivenBy;
     }
     _dirveList.clear();
+    RetireSnapshot();
     _updateDirveList.clear();
     _isDestroyed = true;
 }

@@ -51,10 +51,17 @@ class VLogic : public engine::Reflected, public std::enable_shared_from_this<VLo
     void DrivePass(Pass pass);
 
   private:
+    // Keeps the snapshot's logics alive to the end of the running passes before it is dropped.
+    void RetireSnapshot();
+
     bool _isDestroyed = false;
     int tempIndex = 0;
     int tempCount = 0;
-    std::shared_ptr<VLogic> tempLogic;
+    // Drive passes of this logic running now. While one runs, the logics its snapshot lets go
+    // (this logic destroyed by one of them) wait here until it ends, so the one being driven
+    // outlives its own call without each call holding it.
+    int _passDepth = 0;
+    std::vector<std::shared_ptr<VLogic>> _retiredList;
     std::vector<std::shared_ptr<VLogic>> _dirveList;
     // How many drive lists hold this logic: one on none needs no search to be added.
     int _drivenBy = 0;

@@ -121,6 +121,8 @@ void VBundle::AsyncLoadAsset(CallBack callback) {
 }
 
 void VBundle::Deliver(Waiting& waiting, std::deque<CallBack>& queue) {
+    // Most bundles wait for nothing most frames.
+    if (waiting.frames.empty()) return;
     // Callbacks may register more or release this bundle; keep it alive meanwhile.
     const auto self = shared_from_this();
     const int32_t frame = Frame();

@@ -519,9 +519,11 @@ void MPokerCardView::SetSunLocked(bool locked) {
 }
 
 void MPokerCardView::CheckShownSide() {
-    if (!_view || !_view->front_image || !_view->front2back_ctrl_mplayablectrl) return;
+    if (!_view) return;
+    // Every card asks every frame, and a card at rest has not turned: that answer comes first.
     const float angle = flipAngle();
     if (std::fabs(angle - _preEulerAngleY) < 1e-3f) return;
+    if (!_view->front_image || !_view->front2back_ctrl_mplayablectrl) return;
     _preEulerAngleY = angle;
     // The face image is turned half round on the flip node, so it faces the viewer (its forward
     // pointing away from the camera, as a UI image does) once the flip has run.

@@ -123,6 +123,45 @@ TEST_F(CanvasTest, CameraListAndNestedCanvases) {
     EXPECT_EQ(nested->effectiveSortingOrder(), 7);
 }
 
+// Canvases and graphics look up the tree only on objects that ever held a canvas or a canvas
+// group, so each way the tree or its canvases change has to reach that look-up.
+TEST_F(CanvasTest, TheNearestCanvasFollowsEveryChangeOfTheTree) {
+    PanelCanvas a = MakePanelCanvas("a", 30);
+    PanelCanvas b = MakePanelCanvas("b", 22);
+    SceneObject* mid = SceneObject::CreateUI("mid", a.root);
+    SceneObject* leaf = SceneObject::CreateUI("leaf", mid);
+    auto* nested = leaf->AddComponent<Canvas>();
+    auto* image = SceneObject::CreateUI("image", leaf)->AddComponent<Image>();
+    EXPECT_EQ(nested->rootCanvas(), a.canvas);
+    EXPECT_EQ(image->canvas(), nested);
+
+    auto* midCanvas = mid->AddComponent<Canvas>();
+    midCanvas->setOverrideSorting(true);
+    midCanvas->setSortingOrder(5);
+    EXPECT_EQ(nested->effectiveSortingOrder(), 5) << "a canvas added above";
+    midCanvas->setEnabled(false);
+    EXPECT_EQ(nested->effectiveSortingOrder(), a.canvas->sortingOrder()) << "disabled";
+    midCanvas->setEnabled(true);
+    EXPECT_EQ(nested->effectiveSortingOrder(), 5) << "enabled again";
+
+    SceneObject* copy = Object::Instantiate(mid, b.root);
+    auto* copiedNested = copy->GetChild(0)->GetComponent<Canvas>();
+    ASSERT_NE(copiedNested, nullptr);
+    EXPECT_EQ(copiedNested->effectiveSortingOrder(), 5) << "the copy's canvas above";
+    EXPECT_EQ(copiedNested->rootCanvas(), b.canvas);
+
+    Object::DestroyImmediate(midCanvas);
+    EXPECT_EQ(nested->effectiveSortingOrder(), a.canvas->sortingOrder()) << "destroyed";
+    leaf->SetParent(b.root);
+    EXPECT_EQ(nested->rootCanvas(), b.canvas) << "moved";
+    EXPECT_EQ(nested->renderCamera(), b.camera);
+
+    auto* group = mid->AddComponent<CanvasGroup>();
+    group->setAlpha(0.5f);
+    leaf->SetParent(mid);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(image->sceneObject()), 0.5f) << "a group added above";
+}
+
 }  // namespace
 }  // namespace uitest
 

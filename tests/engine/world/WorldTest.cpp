@@ -258,6 +258,41 @@ TEST_F(WorldTest, EachFrameHookRunsOnlyItsOwnComponentsInTheOrderTheyWereEnabled
     EXPECT_EQ(world().frameHookComponentCount() - before, 3u);
 }
 
+TEST_F(WorldTest, ComponentsStartOnceEachInTheOrderTheyWereEnabled) {
+    auto* a = SceneObject::Create("a")->AddComponent<Probe>();
+    auto* b = SceneObject::Create("b")->AddComponent<Probe>();
+    auto* c = SceneObject::Create("c")->AddComponent<Probe>();
+    auto* later = SceneObject::Create("later")->AddComponent<Probe>();
+    later->setEnabled(false);
+    SceneObject* gone = SceneObject::Create("gone");
+    gone->AddComponent<Probe>();
+    engine::Object::DestroyImmediate(gone);
+    // Enabled again while others start, b starts after c; one made then starts in the same frame.
+    a->action = [b](std::string_view hook) {
+        if (hook != "Started") return;
+        b->setEnabled(false);
+        b->setEnabled(true);
+        SceneObject::Create("d")->AddComponent<Probe>();
+    };
+    bool made = false;
+    c->action = [&made](std::string_view hook) {
+        if (hook != "Frame" || made) return;
+        made = true;
+        SceneObject::Create("e")->AddComponent<Probe>();
+    };
+    Probe::Journal().clear();
+    RunFrames(1);
+    EXPECT_EQ(Probe::Entries("Started"), (Strings{"a:Started", "c:Started", "b:Started", "d:Started"}));
+
+    later->setEnabled(true);
+    b->setEnabled(false);
+    b->setEnabled(true);
+    Probe::Journal().clear();
+    RunFrames(2);
+    EXPECT_EQ(Probe::Entries("Started"), (Strings{"e:Started", "later:Started"}))
+        << "made in a Frame hook, it waits a frame; none starts twice";
+}
+
 Routine Forever(int& alive) {
     ++alive;
     struct Down {

@@ -89,6 +89,28 @@ TEST(VLogic, DestroyedChildStaysDrivenButStopsRunning) {
     EXPECT_FALSE(t.parent->AddToDirveList(b));  // already driven
 }
 
+// The pass holds no reference of its own to each logic it drives: the snapshot does, and keeps
+// what it lets go meanwhile until the pass ends.
+TEST(VLogic, ALogicThatDestroysItsParentLivesToTheEndOfItsCall) {
+    Tree t;
+    auto a = t.Add("a");
+    auto b = t.Add("b");
+    const std::weak_ptr<Probe> weakA = a;
+    const std::weak_ptr<Probe> weakB = b;
+    bool aliveAfterDestroy = false;
+    a->onUpdate = [&t, &weakA, &aliveAfterDestroy] {
+        t.parent->DoDestroy();
+        aliveAfterDestroy = !weakA.expired();
+    };
+    a.reset();
+    b.reset();
+    t.parent->DoUpdate();
+    EXPECT_TRUE(aliveAfterDestroy);
+    EXPECT_EQ(t.calls, (Calls{"a"})) << "the rest of the pass is gone with the parent";
+    EXPECT_TRUE(weakA.expired());
+    EXPECT_TRUE(weakB.expired());
+}
+
 TEST(VLogic, RemoveFromDirveListVariants) {
     testing_support::LogCapture log;
     Tree t;
