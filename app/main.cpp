@@ -37,7 +37,7 @@
 #include "engine/world/World.h"
 #include "framework/core/VLaunchManager.h"
 #include "game/monetisation/HalcySdk.h"
-#include "game/shell/MEntryTemplate.h"
+#include "game/startup/MEntryTemplate.h"
 
 namespace {
 

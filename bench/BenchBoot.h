@@ -13,13 +13,13 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/world/World.h"
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MScene.h"
 #include "game/guide/MGuideModule.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MEntryTemplate.h"
-#include "game/shell/MScene.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
+#include "game/startup/MEntryTemplate.h"
 
 namespace bench_support {
 

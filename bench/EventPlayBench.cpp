@@ -11,14 +11,14 @@
 #include "engine/world/World.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/tables/Activity_openSheetData.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/panels/MFestivalPanel.h"
-#include "game/events/tables/Activity_openSheetData.h"
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "engine/world/World.h"
 #include "engine/world3d/WorldSprites.h"
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MScene.h"
 #include "game/home/MArea.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MCropModule.h"
@@ -22,10 +24,8 @@
 #include "game/home/tables/AreaSheetData.h"
 #include "game/home/tables/BuildingSheetData.h"
 #include "game/home/tables/CropsSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MEntryTemplate.h"
-#include "game/shell/MScene.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
+#include "game/startup/MEntryTemplate.h"
 
 namespace {
 

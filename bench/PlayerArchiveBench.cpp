@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/storage/Storage.h"
-#include "game/shell/MArchiveModule.h"
+#include "game/base/MArchiveModule.h"
 
 namespace {
 

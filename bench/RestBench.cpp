@@ -18,14 +18,14 @@
 #include "engine/ui/Button.h"
 #include "engine/world/World.h"
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MScene.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MEntryTemplate.h"
-#include "game/shell/MScene.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
+#include "game/startup/MEntryTemplate.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The shared mission records and kinds of the Festival and Monthly events.
-#include "game/events/EventMissions.h"
+#include "game/base/records/EventMissions.h"
 
 #include <algorithm>
 
 #include "framework/core/V.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
 #include "game/events/tables/FestivalSheetData.h"
 #include "game/events/tables/MonthlySheetData.h"
 #include "game/levels/MLevelModule.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "framework/core/V.h"
-#include "game/events/EventRecords.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/records/EventRecords.h"
+#include "game/base/tables/Activity_openSheetData.h"
 #include "game/events/MActivityOpenModule.h"
-#include "game/events/tables/Activity_openSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 namespace EventPeriod {

@@ -12,17 +12,17 @@
 #include "framework/core/V.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MPanel.h"
+#include "game/base/MTools.h"
+#include "game/base/tables/Activity_openSheetData.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/events/panels/ActivityViews.h"
 #include "game/events/panels/MActivityChristmasLevelPanel.h"
 #include "game/events/panels/MActivityValentineLevelPanel.h"
 #include "game/events/panels/MItemComponent.h"
-#include "game/events/tables/Activity_openSheetData.h"
 #include "game/events/tables/ChristmasSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MPanel.h"
-#include "game/shell/MTools.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

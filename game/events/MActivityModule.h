@@ -12,8 +12,8 @@
 #include "framework/core/VArgs.h"
 #include "framework/core/VModule.h"
 #include "framework/ui/VPanel.h"
-#include "game/events/EventRecords.h"
-#include "game/play/PlayRecords.h"
+#include "game/base/records/EventRecords.h"
+#include "game/base/records/PlayRecords.h"
 
 namespace Lurix {
 

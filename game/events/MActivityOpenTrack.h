@@ -1,7 +1,7 @@
 // Watches the unlock condition of one locked schedule record.
 #pragma once
 
-#include "game/shell/MUnlockTrack.h"
+#include "game/base/MUnlockTrack.h"
 
 namespace Lurix {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "framework/core/V.h"
-#include "game/events/EventMissions.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/records/EventMissions.h"
 #include "game/events/EventPeriod.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/events/tables/FestivalSheetData.h"
 #include "game/levels/MLevelModule.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

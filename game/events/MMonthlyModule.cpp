@@ -7,7 +7,12 @@
 #include "engine/time/LocalZone.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
-#include "game/events/EventMissions.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/records/EventMissions.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/events/EventPeriod.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/events/MFestivalModule.h"
@@ -15,11 +20,6 @@
 #include "game/events/tables/MonthlySheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
-#include "game/shell/MStatisticsModule.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

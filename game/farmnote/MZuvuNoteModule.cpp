@@ -7,15 +7,15 @@
 
 #include "engine/core/PlayRandom.h"
 #include "framework/core/V.h"
-#include "game/events/EventRecords.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/MTools.h"
+#include "game/base/records/EventRecords.h"
+#include "game/base/tables/Activity_openSheetData.h"
 #include "game/events/MActivityOpenModule.h"
-#include "game/events/tables/Activity_openSheetData.h"
 #include "game/farmnote/tables/FarmnoteSheetData.h"
 #include "game/levels/MLevelModule.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MStatisticsModule.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

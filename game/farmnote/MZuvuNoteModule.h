@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/core/VModule.h"
-#include "game/farmnote/FarmnoteRecords.h"
+#include "game/base/records/FarmnoteRecords.h"
 
 namespace Lurix {
 

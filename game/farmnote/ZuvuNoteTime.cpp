@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/shell/MTools.h"
+#include "game/base/MTools.h"
 
 namespace Lurix {
 

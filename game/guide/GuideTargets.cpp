@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "framework/core/V.h"
-#include "game/guide/GuideRecords.h"
+#include "game/base/records/GuideRecords.h"
 #include "game/guide/MGuideModule.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/play/MPlayGame.h"

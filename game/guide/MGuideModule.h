@@ -14,7 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "framework/core/VModule.h"
-#include "game/guide/GuideRecords.h"
+#include "game/base/records/GuideRecords.h"
 
 namespace Lurix {
 

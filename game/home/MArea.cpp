@@ -4,6 +4,7 @@
 #include "engine/object/SceneObject.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MCrop.h"
 #include "game/home/MCropModule.h"
@@ -11,7 +12,6 @@
 #include "game/home/panels/MSceneTipsPanel.h"
 #include "game/home/tables/BuildingSheetData.h"
 #include "game/home/tables/CropsSheetData.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "framework/resources/VSyncSceneObject.h"
-#include "game/home/HomeRecords.h"
+#include "game/base/records/HomeRecords.h"
 #include "game/home/MBuildCtrl.h"
 #include "game/home/MEvolutionCtrl.h"
 #include "game/home/tables/BuildingSheetData.h"

@@ -4,12 +4,12 @@
 #include "engine/time/LocalZone.h"
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
-#include "game/home/HomeRecords.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/records/HomeRecords.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/tables/BuildingSheetData.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MStatisticsModule.h"
 
 namespace Lurix {
 

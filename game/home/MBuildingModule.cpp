@@ -5,10 +5,10 @@
 #include <string>
 
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
 #include "game/home/tables/AreaSheetData.h"
 #include "game/home/tables/BuildingSheetData.h"
 #include "game/home/tables/TaskSheetData.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

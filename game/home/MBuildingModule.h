@@ -9,7 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/core/VModule.h"
-#include "game/home/HomeRecords.h"
+#include "game/base/records/HomeRecords.h"
 
 namespace Lurix {
 

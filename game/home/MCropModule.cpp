@@ -6,14 +6,14 @@
 
 #include "engine/time/LocalZone.h"
 #include "framework/core/V.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
+#include "game/base/tables/SceneSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/tables/AreaSheetData.h"
 #include "game/home/tables/CropsSheetData.h"
-#include "game/home/tables/SceneSheetData.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
 
 namespace Lurix {
 

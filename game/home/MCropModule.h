@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/time/Time.h"
 #include "framework/core/VModule.h"
-#include "game/home/HomeRecords.h"
+#include "game/base/records/HomeRecords.h"
 
 namespace Lurix {
 

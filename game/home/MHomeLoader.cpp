@@ -5,13 +5,13 @@
 #include "framework/resources/VPools.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MUIModule.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/tables/AreaSheetData.h"
 #include "game/home/tables/BuildingSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MMessagePanel.h"
 
 namespace Lurix {

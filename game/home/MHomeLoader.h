@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/resources/VSceneLoader.h"
-#include "game/home/tables/SceneSheetData.h"
+#include "game/base/tables/SceneSheetData.h"
 
 namespace Lurix {
 

@@ -20,6 +20,8 @@
 #include "framework/resources/VSpriteAtlasCollector.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
 #include "game/guide/MGuideDesignEventModule.h"
 #include "game/home/MArea.h"
 #include "game/home/MBuilding.h"
@@ -33,8 +35,6 @@
 #include "game/home/tables/BuildingSheetData.h"
 #include "game/home/tables/CropsSheetData.h"
 #include "game/home/tables/TaskSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
 
 namespace Lurix {
 

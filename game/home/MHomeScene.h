@@ -16,7 +16,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/world3d/FollowCamera.h"
 #include "engine/world3d/KinematicBody.h"
-#include "game/shell/MScene.h"
+#include "game/base/MScene.h"
 
 namespace engine {
 class SpriteAtlas;

@@ -1,6 +1,6 @@
 // The saved task record.
 #include "framework/core/V.h"
-#include "game/home/HomeRecords.h"
+#include "game/base/records/HomeRecords.h"
 #include "game/home/tables/TaskSheetData.h"
 
 namespace Lurix {

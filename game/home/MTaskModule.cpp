@@ -8,6 +8,8 @@
 #include "engine/object/SceneObject.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/tables/SceneSheetData.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MCropModule.h"
@@ -17,9 +19,7 @@
 #include "game/home/panels/MSceneTitlePanel.h"
 #include "game/home/tables/AreaSheetData.h"
 #include "game/home/tables/BuildingSheetData.h"
-#include "game/home/tables/SceneSheetData.h"
 #include "game/home/tables/TaskSheetData.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "framework/core/VModule.h"
-#include "game/home/HomeRecords.h"
+#include "game/base/records/HomeRecords.h"
 
 namespace Lurix {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Subscription.h"
 #include "framework/core/VLogic.h"
-#include "game/home/HomeRecords.h"
+#include "game/base/records/HomeRecords.h"
 
 namespace Lurix {
 

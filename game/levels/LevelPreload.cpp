@@ -12,6 +12,9 @@
 #include "framework/resources/VLoadModule.h"
 #include "framework/resources/VPools.h"
 #include "framework/ui/VPanel.h"
+#include "game/base/MAnyExtend.h"
+#include "game/base/MUIModule.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/guide/MGuideModule.h"
 #include "game/guide/panels/MGuidePanel.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
@@ -19,10 +22,7 @@
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/play/tables/LayoutSheetData.h"
-#include "game/shell/MAnyExtend.h"
-#include "game/shell/MUIModule.h"
 
 namespace Lurix {
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "framework/core/V.h"
-#include "game/levels/LevelRecords.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/records/LevelRecords.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/tables/LevelSheetData.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

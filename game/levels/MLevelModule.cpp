@@ -8,10 +8,10 @@
 #include "engine/platform/Application.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
-#include "game/levels/tables/LevelSheetData.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/play/tables/ComboSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MStatisticsModule.h"
 
 namespace Lurix {
 

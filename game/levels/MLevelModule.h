@@ -11,7 +11,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/core/VModule.h"
-#include "game/levels/LevelRecords.h"
+#include "game/base/records/LevelRecords.h"
 
 namespace Lurix {
 

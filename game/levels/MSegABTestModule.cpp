@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/MArchiveModule.h"
 #include "game/levels/tables/SegmentSheetData.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

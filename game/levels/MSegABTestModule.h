@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/core/VModule.h"
-#include "game/levels/LevelRecords.h"
+#include "game/base/records/LevelRecords.h"
 
 namespace Lurix {
 

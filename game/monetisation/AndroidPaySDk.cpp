@@ -10,6 +10,9 @@
 #include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/MTools.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
@@ -17,9 +20,6 @@
 #include "game/monetisation/MSaleModule.h"
 #include "game/monetisation/panels/MSalePanel.h"
 #include "game/monetisation/tables/SaleSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MStatisticsModule.h"
-#include "game/shell/MTools.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 namespace Lurix {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/monetisation/tables/ProductSheetData.h"
+#include "game/base/tables/ProductSheetData.h"
 
 namespace Lurix {
 

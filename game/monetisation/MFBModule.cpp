@@ -10,11 +10,11 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/MTools.h"
 #include "game/monetisation/panels/MFacebookConnectedLossPanel.h"
 #include "game/monetisation/panels/MFacebookConnectedSuccessPanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MStatisticsModule.h"
-#include "game/shell/MTools.h"
 #include "game/shell/panels/MRestoreProgressPanel.h"
 
 namespace Lurix {

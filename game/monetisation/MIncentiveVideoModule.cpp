@@ -9,14 +9,14 @@
 #include "engine/time/LocalZone.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
 #include "game/events/MFestivalModule.h"
 #include "game/levels/MSegmengtModule.h"
 #include "game/levels/tables/SegmentSheetData.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/panels/MIncentiveVideoWindowPanel.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

@@ -7,11 +7,11 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/RemoteConfig.h"
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
 #include "game/levels/MSegmengtModule.h"
 #include "game/levels/tables/SegmentSheetData.h"
 #include "game/monetisation/tables/IntestitialSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

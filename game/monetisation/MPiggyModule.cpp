@@ -8,14 +8,14 @@
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MOpenModule.h"
+#include "game/base/SoundKey.h"
+#include "game/base/tables/Piggy_bankSheetData.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/HalcySingleton.h"
 #include "game/monetisation/panels/MPiggyAwardPanel.h"
 #include "game/monetisation/panels/MPiggyBankPanel.h"
-#include "game/monetisation/tables/Piggy_bankSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MOpenModule.h"
-#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 

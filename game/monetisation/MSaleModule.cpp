@@ -8,12 +8,12 @@
 #include "engine/time/LocalZone.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
-#include "game/monetisation/MonetisationRecords.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/records/MonetisationRecords.h"
 #include "game/monetisation/panels/MSalePanel.h"
 #include "game/monetisation/tables/SaleSheetData.h"
 #include "game/monetisation/tables/Sale_configSheetData.h"
 #include "game/rewards/MLotteryModule.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

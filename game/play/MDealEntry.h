@@ -9,7 +9,7 @@
 #include <string>
 
 #include "framework/core/VEntry.h"
-#include "game/levels/LevelRecords.h"
+#include "game/base/records/LevelRecords.h"
 #include "game/play/MPlayPolicy.h"
 
 namespace engine {

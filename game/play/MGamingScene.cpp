@@ -3,8 +3,8 @@
 
 #include "engine/platform/Application.h"
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
 #include "game/play/MPlayGame.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

@@ -3,7 +3,7 @@
 // the live play.
 #pragma once
 
-#include "game/shell/MScene.h"
+#include "game/base/MScene.h"
 
 namespace Lurix {
 

@@ -24,10 +24,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/VLogic.h"
+#include "game/base/MPlayStatisticsLevelInfo.h"
 #include "game/play/MDeskIndex.h"
 #include "game/play/MPlayPiles.h"
 #include "game/play/MPlaySettlement.h"
-#include "game/play/MPlayStatisticsLevelInfo.h"
 #include "game/play/MUIPoker.h"
 #include "game/play/MUndoHistory.h"
 

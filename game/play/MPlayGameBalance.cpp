@@ -6,18 +6,18 @@
 #include "engine/core/PlayRandom.h"
 #include "engine/device/Analytics.h"
 #include "framework/core/V.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
+#include "game/base/MTools.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayScreen.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

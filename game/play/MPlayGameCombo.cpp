@@ -3,15 +3,15 @@
 
 #include "engine/anim/Tweens.h"
 #include "framework/core/V.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/tables/ItemSheetData.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/tables/ComboSheetData.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MStatisticsModule.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

@@ -6,13 +6,13 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
+#include "game/base/MOpenModule.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
-#include "game/shell/MOpenModule.h"
 
 namespace Lurix {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "framework/core/V.h"
+#include "game/base/EItem.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayScreen.h"
 #include "game/play/cards/MUIWaterLockDeskPoker.h"
-#include "game/shell/EItem.h"
 
 namespace Lurix {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "engine/core/PlayRandom.h"
+#include "game/base/MDefine.h"
 #include "game/play/MPlayGame.h"
-#include "game/shell/MDefine.h"
 
 namespace Lurix {
 

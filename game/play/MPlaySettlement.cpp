@@ -7,18 +7,18 @@
 #include "engine/device/Analytics.h"
 #include "framework/core/V.h"
 #include "framework/core/VRequiredModule.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
+#include "game/base/MTools.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/play/MPlayGame.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

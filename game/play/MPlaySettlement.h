@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/LevelRecords.h"
+#include "game/base/records/LevelRecords.h"
 
 namespace Lurix {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/core/V.h"
+#include "game/base/MDefine.h"
 #include "game/play/MPlayGame.h"
-#include "game/shell/MDefine.h"
 
 namespace Lurix {
 

@@ -12,7 +12,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/world/World.h"
 #include "framework/core/V.h"
-#include "game/levels/tables/LevelSheetData.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/play/MDealEntry.h"
 #include "game/play/MPlayGame.h"
 

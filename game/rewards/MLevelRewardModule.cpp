@@ -8,13 +8,13 @@
 #include "engine/core/Random.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
+#include "game/base/MTools.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/rewards/tables/Level_rewardSheetData.h"
 #include "game/rewards/tables/Level_reward_groupSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

@@ -6,12 +6,12 @@
 #include "engine/core/Random.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
+#include "game/base/MStatisticsModule.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/rewards/RewardPeriod.h"
 #include "game/rewards/tables/LotterySheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
-#include "game/shell/MStatisticsModule.h"
 
 namespace Lurix {
 

@@ -5,13 +5,13 @@
 
 #include "engine/device/Analytics.h"
 #include "framework/core/V.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MOpenModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/rewards/tables/Seven_day_loginSheetData.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MOpenModule.h"
-#include "game/shell/MStatisticsModule.h"
 #include "game/shell/panels/PanelTools.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

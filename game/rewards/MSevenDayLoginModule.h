@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "framework/core/VModule.h"
-#include "game/rewards/RewardRecords.h"
+#include "game/base/records/RewardRecords.h"
 
 namespace Lurix {
 

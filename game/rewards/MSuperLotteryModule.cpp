@@ -8,10 +8,10 @@
 #include "engine/core/Random.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/MArchiveModule.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/rewards/RewardPeriod.h"
 #include "game/rewards/tables/Super_lotterySheetData.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/core/VModule.h"
-#include "game/rewards/RewardRecords.h"
+#include "game/base/records/RewardRecords.h"
 
 namespace Lurix {
 

@@ -6,10 +6,10 @@
 
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
-#include "game/events/EventRecords.h"
+#include "game/base/MTools.h"
+#include "game/base/records/EventRecords.h"
+#include "game/base/tables/Activity_openSheetData.h"
 #include "game/events/MActivityOpenModule.h"
-#include "game/events/tables/Activity_openSheetData.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

@@ -5,11 +5,11 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/ui/VPanel.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/shell/DisplayComponentView.h"
 #include "game/shell/DisplayItem.h"
-#include "game/shell/MArchiveModule.h"
 #include "game/shell/panels/MDialogTools.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace engine {
 class Sprite;

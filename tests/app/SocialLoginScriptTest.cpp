@@ -12,7 +12,7 @@
 #include "framework/core/V.h"
 #include "framework/data/VArchiveModule.h"
 #include "framework/ui/VUIModule.h"
-#include "game/shell/MArchiveModule.h"
+#include "game/base/MArchiveModule.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
 #include "game/shell/panels/MSettingPanel.h"
 #include "tests/game/shell/LaunchedGameFixture.h"

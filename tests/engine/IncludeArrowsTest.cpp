@@ -214,12 +214,12 @@ TEST(IncludeArrowsTest, TheCheckFindsArrowsAgainstTheTable) {
         {{"engine/object/window/Mixer.cpp", 1, "engine/world/World.h"}, false},
         {{"engine/gui/Gui.cpp", 1, "engine/core/Log.h"}, false},
         {{"engine/core/Log.cpp", 1, "framework/core/V.h"}, false},
-        {{"framework/core/V.cpp", 1, "game/shell/MEntry.h"}, false},
-        {{"game/shell/MEntry.cpp", 1, "app/Script.h"}, false},
+        {{"framework/core/V.cpp", 1, "game/startup/MEntry.h"}, false},
+        {{"game/startup/MEntry.cpp", 1, "app/Script.h"}, false},
         {{"tools/packer/Packer.cpp", 1, "app/Script.h"}, false},
-        {{"tools/packer/GuideCheck.cpp", 1, "game/guide/tables/GuideSheetData.h"}, true},
+        {{"tools/packer/GuideCheck.cpp", 1, "game/base/tables/GuideSheetData.h"}, true},
         {{"app/main.cpp", 1, "engine/world/World.h"}, true},
-        {{"game/shell/MEntry.cpp", 1, "nlohmann/json.hpp"}, true},
+        {{"game/startup/MEntry.cpp", 1, "nlohmann/json.hpp"}, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Violations({c.include}, table).empty(), c.allowed)

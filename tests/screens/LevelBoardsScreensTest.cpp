@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
 #include "game/guide/MGuideModule.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/MLevelModule.h"
@@ -22,7 +23,6 @@
 #include "game/play/MUIPoker.h"
 #include "game/play/tables/LayoutSheetData.h"
 #include "game/play/views/MPokerCardView.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/screens/ScreensFixture.h"
 
 namespace Lurix {

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "framework/data/TextSheetData.h"
-#include "game/shell/tables/GameTables.h"
+#include "game/base/tables/GameTables.h"
 #include "tests/support/TempFolder.h"
 #include "tools/tables/CsvReader.h"
 #include "tools/tables/TableConverter.h"

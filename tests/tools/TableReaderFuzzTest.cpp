@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/data/VSheetDataBase.h"
-#include "game/shell/tables/GameTables.h"
+#include "game/base/tables/GameTables.h"
 #include "tests/support/Mutate.h"
 #include "tools/tables/CsvReader.h"
 #include "tools/tables/TableConverter.h"

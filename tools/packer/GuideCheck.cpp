@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/guide/tables/GuideSheetData.h"
+#include "game/base/tables/GuideSheetData.h"
 
 namespace zuvu_tools {
 

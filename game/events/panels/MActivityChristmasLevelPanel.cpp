@@ -3,11 +3,11 @@
 
 #include "engine/ui/LayoutGroup.h"
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/events/panels/ActivityViews.h"
 #include "game/events/panels/MActivityLevelPage.h"
 #include "game/events/tables/ChristmasSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

@@ -7,11 +7,11 @@
 #include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/MUIModule.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/panels/ActivityViews.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
-#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {

@@ -8,9 +8,9 @@
 
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
+#include "game/base/MPanel.h"
+#include "game/base/MPoolUIComponent.h"
 #include "game/events/panels/ActivityViews.h"
-#include "game/shell/MPanel.h"
-#include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
 

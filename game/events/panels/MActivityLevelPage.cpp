@@ -6,12 +6,12 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/ui/VEventTriggerListener.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MPanel.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/panels/ActivityViews.h"
 #include "game/events/panels/MItemComponent.h"
 #include "game/events/tables/ChristmasSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MPanel.h"
 #include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {

@@ -12,8 +12,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
+#include "game/base/MPoolUIComponent.h"
 #include "game/events/panels/ActivityViews.h"
-#include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
 

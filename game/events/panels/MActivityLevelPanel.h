@@ -12,11 +12,11 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
-#include "game/events/EventRecords.h"
+#include "game/base/EItem.h"
+#include "game/base/MPanel.h"
+#include "game/base/records/EventRecords.h"
+#include "game/base/records/ShellRecords.h"
 #include "game/events/panels/ActivityViews.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MPanel.h"
-#include "game/shell/ShellRecords.h"
 
 namespace Lurix {
 

@@ -4,11 +4,11 @@
 #include "engine/anim/Tweens.h"
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/records/LevelRecords.h"
 #include "game/events/panels/ActivityViews.h"
 #include "game/events/panels/MActivityLevelPage.h"
 #include "game/events/tables/ChristmasSheetData.h"
-#include "game/levels/LevelRecords.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

@@ -9,7 +9,7 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
-#include "game/shell/MTools.h"
+#include "game/base/MTools.h"
 
 namespace Lurix {
 

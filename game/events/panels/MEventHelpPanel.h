@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/base/MPanel.h"
 #include "game/events/panels/ActivityViews.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

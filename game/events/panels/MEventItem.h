@@ -14,8 +14,8 @@
 #include "engine/core/Subscription.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/base/MPoolUIComponent.h"
 #include "game/events/panels/ActivityViews.h"
-#include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
 

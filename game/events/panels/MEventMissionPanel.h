@@ -14,10 +14,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
+#include "game/base/EItem.h"
+#include "game/base/MPanel.h"
 #include "game/events/panels/ActivityViews.h"
 #include "game/levels/LevelPreload.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MPanel.h"
 #include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {

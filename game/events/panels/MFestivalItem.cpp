@@ -2,10 +2,10 @@
 #include "game/events/panels/MFestivalItem.h"
 
 #include "framework/core/V.h"
-#include "game/events/EventMissions.h"
+#include "game/base/EItem.h"
+#include "game/base/records/EventMissions.h"
 #include "game/events/panels/MFestivalPanel.h"
 #include "game/events/tables/FestivalSheetData.h"
-#include "game/shell/EItem.h"
 
 namespace Lurix {
 

@@ -6,15 +6,15 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
-#include "game/events/EventMissions.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/records/EventMissions.h"
+#include "game/base/records/LevelRecords.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/panels/MFestivalHelpPanel.h"
 #include "game/events/panels/MFestivalItem.h"
 #include "game/events/tables/FestivalSheetData.h"
-#include "game/levels/LevelRecords.h"
-#include "game/levels/tables/LevelSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

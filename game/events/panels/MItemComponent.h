@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/object/Handle.h"
+#include "game/base/MPoolUIComponent.h"
 #include "game/events/panels/ActivityViews.h"
-#include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
 

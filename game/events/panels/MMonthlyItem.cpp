@@ -3,12 +3,12 @@
 
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
-#include "game/events/EventMissions.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/records/EventMissions.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/events/panels/MMonthlyPanel.h"
 #include "game/events/tables/MonthlySheetData.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

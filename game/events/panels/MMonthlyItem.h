@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "game/events/EventRecords.h"
+#include "game/base/records/EventRecords.h"
 #include "game/events/panels/MEventItem.h"
 
 namespace Lurix {

@@ -1,5 +1,5 @@
 // Registers the timed features' table and row classes by full name.
-#include "game/events/tables/Activity_openSheetData.h"
+#include "game/base/tables/Activity_openSheetData.h"
 #include "game/events/tables/FestivalSheetData.h"
 #include "game/events/tables/MonthlySheetData.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
-#include "game/farmnote/FarmnoteRecords.h"
+#include "game/base/MPoolUIComponent.h"
+#include "game/base/records/FarmnoteRecords.h"
 #include "game/farmnote/panels/ZuvuNoteViews.h"
-#include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
 

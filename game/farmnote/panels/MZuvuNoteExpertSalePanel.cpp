@@ -7,6 +7,8 @@
 #include "framework/core/V.h"
 #include "framework/core/VRequiredModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/tables/ProductSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/farmnote/ZuvuNoteTime.h"
 #include "game/farmnote/panels/MZuvuNotePanel.h"
@@ -14,10 +16,8 @@
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/HalcySingleton.h"
-#include "game/monetisation/tables/ProductSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MLaunchLoader.h"
 #include "game/shell/panels/MDialogTools.h"
+#include "game/startup/MLaunchLoader.h"
 
 namespace Lurix {
 

@@ -14,6 +14,10 @@
 #include "framework/core/VTools.h"
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/MUIModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/farmnote/ZuvuNoteTime.h"
 #include "game/farmnote/panels/MZuvuNoteChallengeItem.h"
@@ -26,10 +30,6 @@
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySingleton.h"
 #include "game/monetisation/MIntestitialAdModule.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
-#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {

@@ -13,8 +13,8 @@
 #include "engine/core/Subscription.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
+#include "game/base/MPanel.h"
 #include "game/farmnote/panels/ZuvuNoteViews.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

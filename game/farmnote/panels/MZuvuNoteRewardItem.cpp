@@ -7,14 +7,14 @@
 #include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/farmnote/panels/MZuvuNotePanel.h"
 #include "game/farmnote/tables/FarmnoteSheetData.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
 #include "game/shell/panels/MDialogTools.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
+#include "game/base/MPoolUIComponent.h"
 #include "game/farmnote/panels/ZuvuNoteViews.h"
-#include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
 

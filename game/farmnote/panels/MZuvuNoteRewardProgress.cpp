@@ -3,11 +3,11 @@
 
 #include "engine/object/SceneObject.h"
 #include "framework/core/V.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/farmnote/panels/MZuvuNotePanel.h"
 #include "game/farmnote/tables/FarmnoteSheetData.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

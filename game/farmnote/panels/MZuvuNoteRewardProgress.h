@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "game/base/MPoolUIComponent.h"
 #include "game/farmnote/panels/ZuvuNoteViews.h"
-#include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
 

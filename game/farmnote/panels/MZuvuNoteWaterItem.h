@@ -7,7 +7,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Handle.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

@@ -1,8 +1,8 @@
 // The widget holders of the pass screens and their list items.
 #pragma once
 
+#include "game/base/MPatricleMask.h"
 #include "game/events/panels/ActivityViews.h"
-#include "game/shell/MPatricleMask.h"
 
 namespace Lurix {
 

@@ -17,8 +17,8 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/VView.h"
-#include "game/guide/GuideRecords.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
+#include "game/base/records/GuideRecords.h"
 
 namespace Lurix {
 

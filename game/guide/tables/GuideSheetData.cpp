@@ -1,5 +1,5 @@
 // The Guide table's row helpers and its checks.
-#include "game/guide/tables/GuideSheetData.h"
+#include "game/base/tables/GuideSheetData.h"
 
 #include <algorithm>
 #include <charconv>

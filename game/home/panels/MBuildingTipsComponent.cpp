@@ -12,6 +12,9 @@
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/SoundKey.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MHomeScene.h"
@@ -19,9 +22,6 @@
 #include "game/home/panels/MSpeedUpPanel.h"
 #include "game/home/panels/SceneTipComponentView.h"
 #include "game/levels/panels/MNotEnouchStarsPanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
-#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 

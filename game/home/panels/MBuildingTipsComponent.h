@@ -8,9 +8,9 @@
 
 #include "engine/core/Subscription.h"
 #include "engine/ui/Button.h"
-#include "game/home/HomeRecords.h"
+#include "game/base/MPoolUIComponent.h"
+#include "game/base/records/HomeRecords.h"
 #include "game/home/MEvolutionCtrl.h"
-#include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
 

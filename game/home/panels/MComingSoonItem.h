@@ -1,7 +1,7 @@
 // The task panel's row for when no task is left to show: more is coming.
 #pragma once
 
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

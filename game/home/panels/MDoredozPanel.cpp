@@ -12,14 +12,14 @@
 #include "framework/core/V.h"
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/MTools.h"
 #include "game/home/MCropModule.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/FarmVideoOffer.h"
 #include "game/home/panels/MProductsListPanel.h"
 #include "game/home/panels/TaskTimeText.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MStatisticsModule.h"
-#include "game/shell/MTools.h"
 #include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {

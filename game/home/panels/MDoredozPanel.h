@@ -10,9 +10,9 @@
 #include "engine/core/Subscription.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
+#include "game/base/MPanel.h"
 #include "game/home/panels/DoredozView.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

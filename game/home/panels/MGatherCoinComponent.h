@@ -8,7 +8,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

@@ -12,10 +12,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
+#include "game/base/EItem.h"
+#include "game/base/MPanel.h"
 #include "game/home/MHomePopQueue.h"
 #include "game/home/panels/HomeView.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

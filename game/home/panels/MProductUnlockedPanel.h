@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/object/Handle.h"
+#include "game/base/MPanel.h"
+#include "game/base/records/MDynamicData.h"
 #include "game/home/panels/ProductViews.h"
-#include "game/shell/MDynamicData.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

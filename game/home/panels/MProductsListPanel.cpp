@@ -5,13 +5,13 @@
 #include "engine/ui/LayoutGroup.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
-#include "game/home/HomeRecords.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
+#include "game/base/MTools.h"
+#include "game/base/MUIModule.h"
+#include "game/base/records/HomeRecords.h"
 #include "game/home/panels/ProductItem.h"
 #include "game/home/tables/CropsSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
-#include "game/shell/MTools.h"
-#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {

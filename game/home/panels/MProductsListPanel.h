@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/object/Handle.h"
+#include "game/base/MPanel.h"
 #include "game/home/panels/ProductViews.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

@@ -11,11 +11,11 @@
 #include "framework/core/V.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
 #include "game/home/MHomeLoader.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MSceneTipsPanel.h"
 #include "game/home/panels/MSceneTitlePanel.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

@@ -3,13 +3,13 @@
 
 #include "engine/ui/Screen.h"
 #include "framework/core/V.h"
+#include "game/base/MUIModule.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/MTaskModule.h"
 #include "game/home/panels/MBuildingTipsComponent.h"
 #include "game/home/panels/MGatherCoinComponent.h"
 #include "game/home/panels/MSceneChangeItem.h"
-#include "game/shell/MUIModule.h"
 
 namespace Lurix {
 

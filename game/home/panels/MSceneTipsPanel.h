@@ -11,7 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Camera.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

@@ -8,9 +8,9 @@
 #include "framework/core/VTools.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/tables/SceneSheetData.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/SceneTitlePanelView.h"
-#include "game/home/tables/SceneSheetData.h"
 #include "game/shell/panels/MOtherLoadingPanel.h"
 
 namespace Lurix {

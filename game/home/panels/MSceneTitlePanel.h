@@ -9,8 +9,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
+#include "game/base/MPanel.h"
 #include "game/home/panels/SceneTitlePanelView.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

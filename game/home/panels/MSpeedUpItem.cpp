@@ -9,11 +9,11 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MTools.h"
 #include "game/home/panels/MSpeedUpPanel.h"
 #include "game/home/panels/SpeedUpView.h"
 #include "game/home/panels/TaskTimeText.h"
 #include "game/home/tables/TaskSheetData.h"
-#include "game/shell/MTools.h"
 #include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {

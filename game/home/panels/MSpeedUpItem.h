@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/object/Handle.h"
-#include "game/home/HomeRecords.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
+#include "game/base/records/HomeRecords.h"
 
 namespace Lurix {
 

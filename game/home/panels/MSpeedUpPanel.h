@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/object/Handle.h"
-#include "game/home/HomeRecords.h"
+#include "game/base/MPanel.h"
+#include "game/base/records/HomeRecords.h"
 #include "game/home/panels/SpeedUpView.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

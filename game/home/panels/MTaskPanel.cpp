@@ -10,6 +10,9 @@
 #include "framework/core/V.h"
 #include "framework/core/VRequiredModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/MUIModule.h"
 #include "game/home/MTaskModule.h"
 #include "game/home/panels/FarmVideoOffer.h"
 #include "game/home/panels/MComingSoonItem.h"
@@ -17,9 +20,6 @@
 #include "game/home/panels/TaskItem.h"
 #include "game/home/panels/TaskProgressItem.h"
 #include "game/home/tables/TaskSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
-#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {

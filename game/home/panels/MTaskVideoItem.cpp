@@ -6,11 +6,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
 #include "game/home/panels/FarmVideoOffer.h"
 #include "game/home/panels/MTaskPanel.h"
 #include "game/home/panels/TaskPanelView.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 #include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {

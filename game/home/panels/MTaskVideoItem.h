@@ -10,8 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
+#include "game/base/MPoolUIComponent.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
-#include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

@@ -12,6 +12,8 @@
 #include "framework/core/VRequiredModule.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MTaskModule.h"
 #include "game/home/panels/MSpeedUpPanel.h"
@@ -21,8 +23,6 @@
 #include "game/home/panels/TaskTimeText.h"
 #include "game/home/tables/TaskSheetData.h"
 #include "game/levels/panels/MNotEnouchStarsPanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 #include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {

@@ -12,8 +12,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
-#include "game/home/HomeRecords.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
+#include "game/base/records/HomeRecords.h"
 
 namespace Lurix {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/object/Handle.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

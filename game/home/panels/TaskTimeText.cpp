@@ -1,7 +1,7 @@
 // The farm panels' time labels.
 #include "game/home/panels/TaskTimeText.h"
 
-#include "game/shell/MTools.h"
+#include "game/base/MTools.h"
 
 namespace Lurix {
 

@@ -1,8 +1,8 @@
 // Types of the home tables.
+#include "game/base/tables/SceneSheetData.h"
 #include "game/home/tables/AreaSheetData.h"
 #include "game/home/tables/BuildingSheetData.h"
 #include "game/home/tables/CropsSheetData.h"
-#include "game/home/tables/SceneSheetData.h"
 #include "game/home/tables/TaskSheetData.h"
 #include "game/home/tables/UpdateSheetData.h"
 

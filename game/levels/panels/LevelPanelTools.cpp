@@ -11,6 +11,8 @@
 #include "framework/resources/VPoolModule.h"
 #include "framework/ui/VPanel.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/SoundKey.h"
 #include "game/events/panels/MFestivalPanel.h"
 #include "game/events/panels/MMonthlyPanel.h"
 #include "game/guide/MGuideDesignEventModule.h"
@@ -19,8 +21,6 @@
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/rewards/panels/MLevelRewardPanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 

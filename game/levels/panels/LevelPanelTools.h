@@ -9,7 +9,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/levels/LevelRecords.h"
+#include "game/base/records/LevelRecords.h"
 #include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {

@@ -11,9 +11,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
+#include "game/base/EItem.h"
+#include "game/base/MPanel.h"
 #include "game/levels/panels/BalanceWinView.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

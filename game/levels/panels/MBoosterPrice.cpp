@@ -5,9 +5,9 @@
 
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
 #include "game/farmnote/MZuvuNoteModule.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/EItem.h"
+#include "game/base/EItem.h"
 
 namespace Lurix {
 

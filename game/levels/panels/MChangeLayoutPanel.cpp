@@ -7,17 +7,17 @@
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGamingPanel.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/monetisation/MIntestitialAdModule.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/play/MPlayGame.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

@@ -3,11 +3,11 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "framework/core/V.h"
+#include "game/base/EItem.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MExtraAwardItemComponentView.h"
-#include "game/shell/EItem.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

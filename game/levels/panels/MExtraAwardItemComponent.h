@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

@@ -12,7 +12,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/ui/RawImage.h"
 #include "framework/ui/VView.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

@@ -19,9 +19,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/VView.h"
+#include "game/base/EItem.h"
+#include "game/base/MPanel.h"
 #include "game/rewards/MLevelRewardModule.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

@@ -6,14 +6,14 @@
 #include "engine/device/Analytics.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/play/MPlayGame.h"
 #include "game/rewards/MToolBasketModule.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 #include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {

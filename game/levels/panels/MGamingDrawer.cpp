@@ -11,6 +11,9 @@
 #include "framework/core/V.h"
 #include "framework/data/VSheetData.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/levels/panels/MGamingPanel.h"
@@ -18,9 +21,6 @@
 #include "game/monetisation/tables/SaleSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MUIPoker.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

@@ -14,12 +14,12 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
-#include "game/levels/LevelRecords.h"
+#include "game/base/EItem.h"
+#include "game/base/MPanel.h"
+#include "game/base/records/LevelRecords.h"
 #include "game/levels/panels/GamingView.h"
 #include "game/levels/panels/MBoosterPrice.h"
 #include "game/play/MPlayScreen.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

@@ -14,6 +14,12 @@
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
+#include "game/base/MTools.h"
+#include "game/base/SoundKey.h"
+#include "game/base/tables/ItemSheetData.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/events/panels/MActivityWinFailPanel.h"
@@ -23,7 +29,6 @@
 #include "game/levels/panels/MBuyWildPokerPanel.h"
 #include "game/levels/panels/MGameExitPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/monetisation/MSaleModule.h"
 #include "game/monetisation/panels/MIncentiveVideoWindowPanel.h"
@@ -32,12 +37,7 @@
 #include "game/play/MPlayGame.h"
 #include "game/rewards/MLotteryModule.h"
 #include "game/rewards/MToolBasketModule.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
-#include "game/shell/MTools.h"
-#include "game/shell/SoundKey.h"
 #include "game/shell/panels/PanelTools.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/VView.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

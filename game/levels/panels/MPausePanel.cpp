@@ -4,10 +4,10 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MTools.h"
 #include "game/guide/panels/MGuidePanel.h"
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGamingPanel.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

@@ -9,8 +9,8 @@
 
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
+#include "game/base/MPanel.h"
 #include "game/levels/panels/MPlayView.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

@@ -8,6 +8,9 @@
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
+#include "game/base/MStatisticsModule.h"
 #include "game/events/panels/MActivityWinFailPanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
@@ -17,9 +20,6 @@
 #include "game/play/MPlayGame.h"
 #include "game/rewards/MToolBasketModule.h"
 #include "game/rewards/tables/Tool_basketSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
-#include "game/shell/MStatisticsModule.h"
 
 namespace Lurix {
 

@@ -7,7 +7,7 @@
 #include "engine/object/Handle.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/VView.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

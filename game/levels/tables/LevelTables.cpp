@@ -1,5 +1,5 @@
 // Types of the level tables.
-#include "game/levels/tables/LevelSheetData.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/levels/tables/SegmentSheetData.h"
 
 namespace Lurix {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Subscription.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

@@ -8,15 +8,15 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/SoundKey.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/panels/BanAdView.h"
 #include "game/monetisation/panels/MShopPanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
-#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 

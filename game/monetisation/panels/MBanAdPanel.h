@@ -11,8 +11,8 @@
 
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
-#include "game/monetisation/tables/ProductSheetData.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
+#include "game/base/tables/ProductSheetData.h"
 
 namespace Lurix {
 

@@ -8,13 +8,13 @@
 #include "framework/core/VTools.h"
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/MTools.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/MFBModule.h"
 #include "game/monetisation/panels/FacebookAwardPanelView.h"
 #include "game/monetisation/tables/Facebook_awardSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MStatisticsModule.h"
-#include "game/shell/MTools.h"
 #include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {

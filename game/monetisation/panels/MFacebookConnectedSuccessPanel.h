@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/object/Handle.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

@@ -8,10 +8,10 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MStatisticsModule.h"
 #include "game/monetisation/QVADArgs.h"
 #include "game/monetisation/panels/IncentiveVideoWindowPanelView.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
-#include "game/shell/MStatisticsModule.h"
 
 namespace Lurix {
 

@@ -12,14 +12,14 @@
 #include "framework/resources/VAudio.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
-#include "game/farmnote/FarmnoteRecords.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/MTools.h"
+#include "game/base/records/FarmnoteRecords.h"
 #include "game/monetisation/HalcyAdCallBack.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/panels/LoadAdPanelView.h"
 #include "game/rewards/panels/MSevenDayLoginPanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MStatisticsModule.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "engine/object/Handle.h"
+#include "game/base/MPanel.h"
 #include "game/monetisation/QVADArgs.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

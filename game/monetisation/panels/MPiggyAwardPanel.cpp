@@ -7,12 +7,12 @@
 #include "framework/core/VRequiredModule.h"
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/monetisation/panels/PiggyAwardPanelView.h"
 #include "game/monetisation/panels/SaleUi.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

@@ -6,15 +6,15 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/tables/Piggy_bankSheetData.h"
+#include "game/base/tables/ProductSheetData.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/monetisation/panels/MPiggyIntroductionPanel.h"
 #include "game/monetisation/panels/PiggyBankPanelView.h"
 #include "game/monetisation/panels/SaleUi.h"
-#include "game/monetisation/tables/Piggy_bankSheetData.h"
-#include "game/monetisation/tables/ProductSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

@@ -9,11 +9,11 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MTools.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/panels/MPiggyBankPanel.h"
 #include "game/monetisation/panels/PiggyIntroductionPanelView.h"
 #include "game/monetisation/panels/SaleUi.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

@@ -7,13 +7,13 @@
 #include "framework/core/VTools.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/monetisation/panels/MPiggyBankPanel.h"
 #include "game/monetisation/panels/PiggyItemView.h"
 #include "game/monetisation/panels/SaleUi.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

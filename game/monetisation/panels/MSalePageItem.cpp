@@ -6,6 +6,9 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/tables/ProductSheetData.h"
 #include "game/events/MFestivalModule.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/HalcySingleton.h"
@@ -13,10 +16,7 @@
 #include "game/monetisation/panels/MSalePanel.h"
 #include "game/monetisation/panels/SalePageItemView.h"
 #include "game/monetisation/panels/SaleUi.h"
-#include "game/monetisation/tables/ProductSheetData.h"
 #include "game/monetisation/tables/SaleSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

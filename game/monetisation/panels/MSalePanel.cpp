@@ -10,17 +10,17 @@
 #include "framework/core/VTools.h"
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/MUIModule.h"
+#include "game/base/records/MonetisationRecords.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySingleton.h"
-#include "game/monetisation/MonetisationRecords.h"
 #include "game/monetisation/panels/MSalePageItem.h"
 #include "game/monetisation/panels/SalePanelView.h"
 #include "game/monetisation/panels/SaleUi.h"
 #include "game/monetisation/tables/SaleSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
-#include "game/shell/MUIModule.h"
 
 namespace Lurix {
 

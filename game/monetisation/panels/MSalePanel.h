@@ -10,9 +10,9 @@
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/time/Time.h"
+#include "game/base/EItem.h"
+#include "game/base/MPanel.h"
 #include "game/monetisation/MSaleModule.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MPanel.h"
 
 namespace engine {
 class ScrollView;

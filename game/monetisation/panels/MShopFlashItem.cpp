@@ -7,10 +7,10 @@
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/SoundKey.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/panels/MShopPanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 

@@ -9,7 +9,7 @@
 #include "engine/object/Handle.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

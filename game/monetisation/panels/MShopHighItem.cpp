@@ -4,10 +4,10 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
+#include "game/base/MTools.h"
 #include "game/events/MFestivalModule.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/panels/ShopHighItemView.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

@@ -10,8 +10,8 @@
 #include "engine/core/Subscription.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/base/tables/ProductSheetData.h"
 #include "game/monetisation/panels/MShopFlashItem.h"
-#include "game/monetisation/tables/ProductSheetData.h"
 
 namespace Lurix {
 

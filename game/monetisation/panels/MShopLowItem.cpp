@@ -5,11 +5,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "game/base/MTools.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/panels/ShopLowItemView.h"
-#include "game/shell/MTools.h"
 #include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Subscription.h"
+#include "game/base/tables/ProductSheetData.h"
 #include "game/monetisation/panels/MShopFlashItem.h"
-#include "game/monetisation/tables/ProductSheetData.h"
 
 namespace Lurix {
 

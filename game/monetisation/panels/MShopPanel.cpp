@@ -16,6 +16,10 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/MUIModule.h"
+#include "game/base/SoundKey.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/monetisation/AndroidPaySDk.h"
@@ -24,10 +28,6 @@
 #include "game/monetisation/panels/MShopLowItem.h"
 #include "game/monetisation/panels/MShopMoreItem.h"
 #include "game/monetisation/panels/ShopView.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
-#include "game/shell/MUIModule.h"
-#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 namespace Lurix {

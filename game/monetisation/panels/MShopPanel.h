@@ -16,9 +16,9 @@
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/object/SceneObject.h"
-#include "game/monetisation/tables/ProductSheetData.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MPanel.h"
+#include "game/base/EItem.h"
+#include "game/base/MPanel.h"
+#include "game/base/tables/ProductSheetData.h"
 
 namespace Lurix {
 

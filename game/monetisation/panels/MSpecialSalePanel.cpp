@@ -10,16 +10,16 @@
 #include "framework/core/VTools.h"
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/records/MonetisationRecords.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/HalcySingleton.h"
 #include "game/monetisation/MSaleModule.h"
-#include "game/monetisation/MonetisationRecords.h"
 #include "game/monetisation/panels/SaleUi.h"
 #include "game/monetisation/panels/SpecialSalePanelView.h"
 #include "game/monetisation/tables/SaleSheetData.h"
-#include "game/shell/MArchiveModule.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 namespace Lurix {

@@ -10,7 +10,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/time/Time.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/VView.h"
-#include "game/shell/MPatricleMask.h"
+#include "game/base/MPatricleMask.h"
 
 namespace Lurix {
 

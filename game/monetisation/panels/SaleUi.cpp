@@ -15,12 +15,12 @@
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VPanel.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MUIModule.h"
+#include "game/base/SoundKey.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/panels/MAnimatorClips.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MUIModule.h"
-#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 
 namespace Lurix {

@@ -1,8 +1,8 @@
 // Types of the monetisation tables.
+#include "game/base/tables/Piggy_bankSheetData.h"
+#include "game/base/tables/ProductSheetData.h"
 #include "game/monetisation/tables/Incentive_videoSheetData.h"
 #include "game/monetisation/tables/IntestitialSheetData.h"
-#include "game/monetisation/tables/Piggy_bankSheetData.h"
-#include "game/monetisation/tables/ProductSheetData.h"
 
 namespace Lurix {
 

@@ -1,7 +1,7 @@
 #include "game/play/cards/MUIKeyDeskPoker.h"
 
+#include "game/base/MDefine.h"
 #include "game/play/MPlayGame.h"
-#include "game/shell/MDefine.h"
 
 namespace Lurix {
 

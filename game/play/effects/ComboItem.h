@@ -6,7 +6,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/VView.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

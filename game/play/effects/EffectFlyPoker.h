@@ -7,7 +7,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "framework/ui/VView.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

@@ -5,9 +5,9 @@
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/object/SceneObject.h"
-#include "game/play/PlayRecords.h"
+#include "game/base/MPoolUIComponent.h"
+#include "game/base/records/PlayRecords.h"
 #include "game/play/panels/PokerBackStyleView.h"
-#include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
 

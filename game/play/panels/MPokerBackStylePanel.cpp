@@ -11,11 +11,11 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MUIModule.h"
+#include "game/base/SoundKey.h"
+#include "game/base/records/ShellRecords.h"
 #include "game/play/panels/MPokerBackStyleItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MUIModule.h"
-#include "game/shell/ShellRecords.h"
-#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/object/Handle.h"
+#include "game/base/MPanel.h"
 #include "game/play/panels/PokerBackStyleView.h"
-#include "game/shell/MPanel.h"
 
 namespace Lurix {
 

@@ -13,7 +13,10 @@
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VPanel.h"
-#include "game/events/EventRecords.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
+#include "game/base/records/EventRecords.h"
 #include "game/events/MActivityModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/play/MUIPoker.h"
@@ -28,9 +31,6 @@
 #include "game/play/views/MSpecialPokerView.h"
 #include "game/play/views/MSunPlayAbleCtrl.h"
 #include "game/play/views/MWaterPlayAbleCtrl.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
 
 namespace Lurix {
 

@@ -20,10 +20,10 @@
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/base/MPoolUIComponent.h"
 #include "game/play/MPokerView.h"
 #include "game/play/tables/LayoutSheetData.h"
 #include "game/play/views/MPokerDefView.h"
-#include "game/shell/MPoolUIComponent.h"
 
 namespace Lurix {
 

@@ -6,7 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
 #include "engine/ui/Canvas.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

@@ -12,12 +12,12 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MUIModule.h"
+#include "game/base/SoundKey.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/rewards/MToolBasketModule.h"
 #include "game/rewards/panels/MToolBasketHelpPanel.h"
 #include "game/rewards/tables/Tool_basketSheetData.h"
-#include "game/shell/MUIModule.h"
-#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 

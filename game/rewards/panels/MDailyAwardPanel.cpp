@@ -12,12 +12,12 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/SoundKey.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/MSaleModule.h"
 #include "game/rewards/tables/Daily_awardSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
-#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MDialogTools.h"
 
 namespace Lurix {

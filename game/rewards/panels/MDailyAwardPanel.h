@@ -17,8 +17,8 @@
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/VView.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MPanel.h"
+#include "game/base/EItem.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

@@ -8,15 +8,15 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/rewards/MLevelRewardModule.h"
 #include "game/rewards/panels/LevelRewardViews.h"
 #include "game/rewards/panels/MLevelRewardPanel.h"
 #include "game/rewards/tables/Level_rewardSheetData.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MStatisticsModule.h"
 #include "game/shell/panels/PanelTools.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

@@ -7,14 +7,14 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MUIModule.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/rewards/MLevelRewardModule.h"
 #include "game/rewards/panels/LevelRewardViews.h"
 #include "game/rewards/panels/MLevelRewardItem.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MUIModule.h"
 
 namespace Lurix {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/object/Handle.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

@@ -6,10 +6,10 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MUIModule.h"
+#include "game/base/SoundKey.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/rewards/panels/MLotteryTurnTable.h"
-#include "game/shell/MUIModule.h"
-#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/VView.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

@@ -17,16 +17,16 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/MTools.h"
+#include "game/base/SoundKey.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/rewards/MLotteryModule.h"
 #include "game/rewards/panels/MLotteryPanel.h"
 #include "game/rewards/tables/LotterySheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MStatisticsModule.h"
-#include "game/shell/MTools.h"
-#include "game/shell/SoundKey.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 #include "game/shell/panels/PanelTools.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/VView.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

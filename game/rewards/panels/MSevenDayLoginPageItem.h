@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/object/Handle.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

@@ -9,15 +9,15 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/MUIModule.h"
+#include "game/base/SoundKey.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/rewards/MSevenDayLoginModule.h"
 #include "game/rewards/panels/MSevenDayLoginPageItem.h"
 #include "game/rewards/panels/MSevenDayLoginRewardItem.h"
 #include "game/rewards/panels/SevenDayLoginViews.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
-#include "game/shell/MUIModule.h"
-#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 

@@ -10,6 +10,12 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MNotificationModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/MTools.h"
+#include "game/base/SoundKey.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/panels/MAnimatorClips.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
@@ -17,13 +23,7 @@
 #include "game/rewards/panels/MSevenDayLoginPanel.h"
 #include "game/rewards/panels/SevenDayLoginViews.h"
 #include "game/rewards/tables/Seven_day_loginSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MNotificationModule.h"
-#include "game/shell/MStatisticsModule.h"
-#include "game/shell/MTools.h"
-#include "game/shell/SoundKey.h"
 #include "game/shell/panels/PanelTools.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace Lurix {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/VUIComponent.h"
 #include "framework/ui/VView.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

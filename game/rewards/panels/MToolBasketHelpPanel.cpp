@@ -9,10 +9,10 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MTools.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/rewards/panels/MToolBasketPanel.h"
-#include "game/shell/MTools.h"
 
 namespace Lurix {
 

@@ -14,14 +14,14 @@
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/SoundKey.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/rewards/MToolBasketModule.h"
 #include "game/rewards/panels/MToolBasketHelpPanel.h"
 #include "game/rewards/tables/Tool_basketSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
-#include "game/shell/SoundKey.h"
 #include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {

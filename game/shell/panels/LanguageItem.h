@@ -5,7 +5,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/platform/SystemLanguage.h"
-#include "game/shell/MPoolUIComponent.h"
+#include "game/base/MPoolUIComponent.h"
 
 namespace engine {
 class SceneObject;

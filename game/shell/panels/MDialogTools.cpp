@@ -8,9 +8,9 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/SoundKey.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
-#include "game/shell/SoundKey.h"
 
 namespace Lurix {
 

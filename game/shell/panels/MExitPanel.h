@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/object/Handle.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

@@ -6,6 +6,9 @@
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPools.h"
 #include "framework/ui/VPanel.h"
+#include "game/base/MTools.h"
+#include "game/base/MUIModule.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/guide/MGuideModule.h"
 #include "game/guide/panels/MGuidePanel.h"
 #include "game/levels/MLevelModule.h"
@@ -13,10 +16,7 @@
 #include "game/levels/panels/MBuyWildPokerPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/play/tables/LayoutSheetData.h"
-#include "game/shell/MTools.h"
-#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {

@@ -6,7 +6,7 @@
 #include "framework/core/VTextCase.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
-#include "game/shell/MUIModule.h"
+#include "game/base/MUIModule.h"
 #include "game/shell/panels/LanguageItem.h"
 #include "game/shell/panels/LanguageView.h"
 #include "game/shell/panels/MDialogTools.h"

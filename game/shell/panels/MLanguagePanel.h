@@ -7,7 +7,7 @@
 
 #include "engine/object/Handle.h"
 #include "engine/platform/SystemLanguage.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

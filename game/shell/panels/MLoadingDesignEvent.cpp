@@ -6,7 +6,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
-#include "game/shell/MScene.h"
+#include "game/base/MScene.h"
 
 namespace Lurix {
 

@@ -9,8 +9,8 @@
 
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MPanel.h"
+#include "game/base/EItem.h"
+#include "game/base/MPanel.h"
 
 namespace engine {
 class RectTransform;

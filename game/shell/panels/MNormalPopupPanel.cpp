@@ -7,14 +7,14 @@
 #include "framework/core/VLaunchManager.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MUIModule.h"
+#include "game/base/SoundKey.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/monetisation/panels/MBanAdPanel.h"
 #include "game/shell/DisplayItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MUIModule.h"
-#include "game/shell/SoundKey.h"
 #include "game/shell/panels/NormalPopupView.h"
 #include "game/shell/panels/PanelTools.h"
-#include "game/shell/tables/ItemSheetData.h"
 
 namespace Lurix {
 

@@ -14,8 +14,8 @@
 
 #include "engine/object/Handle.h"
 #include "engine/routine/Routine.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MPanel.h"
+#include "game/base/EItem.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

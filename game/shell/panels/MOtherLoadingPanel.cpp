@@ -7,11 +7,11 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MUIModule.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/play/MGamingScene.h"
-#include "game/shell/MUIModule.h"
 #include "game/shell/panels/MLoadingDesignEvent.h"
 
 namespace Lurix {

@@ -3,6 +3,7 @@
 
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MTools.h"
 #include "game/home/panels/MDoredozPanel.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MTaskPanel.h"
@@ -10,7 +11,6 @@
 #include "game/monetisation/panels/MPiggyBankPanel.h"
 #include "game/monetisation/panels/MSalePanel.h"
 #include "game/monetisation/panels/MShopPanel.h"
-#include "game/shell/MTools.h"
 #include "game/shell/panels/MDialogTools.h"
 #include "game/shell/panels/MSettingPanel.h"
 #include "game/shell/panels/RateThanksPanelView.h"

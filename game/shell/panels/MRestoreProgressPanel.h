@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/object/Handle.h"
-#include "game/shell/MPanel.h"
+#include "game/base/MPanel.h"
 
 namespace Lurix {
 

@@ -6,10 +6,10 @@
 #include "engine/assets/AssetTypes.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/MTools.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/play/tables/LayoutSheetData.h"
-#include "game/shell/MTools.h"
 #include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
-#include "game/shell/MArchiveModule.h"
+#include "game/base/MArchiveModule.h"
 
 namespace Lurix::PanelTools {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/V.h"
-#include "game/events/EventMissions.h"
+#include "game/base/records/EventMissions.h"
 #include "tests/game/levels/LevelsFixture.h"
 
 namespace Lurix {

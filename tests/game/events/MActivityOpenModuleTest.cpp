@@ -12,11 +12,11 @@
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPoolModule.h"
-#include "game/events/EventRecords.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/records/EventRecords.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/home/MTaskModule.h"
 #include "game/levels/MLevelModule.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/framework/core/EntryFixture.h"
 
 namespace Lurix {

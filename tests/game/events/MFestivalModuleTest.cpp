@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/V.h"
+#include "game/base/EItem.h"
 #include "game/events/tables/FestivalSheetData.h"
 #include "game/play/MPlayGame.h"
-#include "game/shell/EItem.h"
 #include "tests/game/events/EventsFixture.h"
 
 namespace Lurix {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/V.h"
+#include "game/base/EItem.h"
+#include "game/base/tables/ProductSheetData.h"
 #include "game/events/tables/MonthlySheetData.h"
-#include "game/monetisation/tables/ProductSheetData.h"
-#include "game/shell/EItem.h"
 #include "tests/game/events/EventsFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -2,9 +2,9 @@
 // chapter unlock with its targets and countdown, the daily draw and the completion tests.
 #include <gtest/gtest.h>
 
-#include "game/events/tables/Activity_openSheetData.h"
+#include "game/base/EItem.h"
+#include "game/base/tables/Activity_openSheetData.h"
 #include "game/farmnote/tables/FarmnoteSheetData.h"
-#include "game/shell/EItem.h"
 #include "tests/game/farmnote/ZuvuNoteFixture.h"
 
 namespace Lurix {

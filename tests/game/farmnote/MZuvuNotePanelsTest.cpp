@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
+#include "game/base/EItem.h"
+#include "game/base/tables/Activity_openSheetData.h"
 #include "game/events/MActivityOpenModule.h"
-#include "game/events/tables/Activity_openSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/farmnote/panels/MZuvuNoteChallengeItem.h"
 #include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
@@ -13,7 +14,6 @@
 #include "game/farmnote/panels/MZuvuNoteRewardItem.h"
 #include "game/farmnote/panels/MZuvuNoteWaterItem.h"
 #include "game/farmnote/tables/FarmnoteSheetData.h"
-#include "game/shell/EItem.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 #include "tests/game/home/HomeFixture.h"
 

@@ -5,10 +5,10 @@
 
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
-#include "game/events/tables/Activity_openSheetData.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/tables/Activity_openSheetData.h"
 #include "game/farmnote/tables/FarmnoteSheetData.h"
 #include "game/home/MCropModule.h"
-#include "game/shell/MStatisticsModule.h"
 
 namespace Lurix {
 

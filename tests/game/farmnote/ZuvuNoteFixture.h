@@ -13,10 +13,10 @@
 #include "engine/core/Fields.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/framework/core/EntryFixture.h"
 
 namespace Lurix {

@@ -2,10 +2,10 @@
 // tiers, the perk shares and their users while the pass is open and closed.
 #include <gtest/gtest.h>
 
+#include "game/base/EItem.h"
 #include "game/farmnote/tables/FarmnoteSheetData.h"
 #include "game/home/MCropModule.h"
 #include "game/levels/panels/MBoosterPrice.h"
-#include "game/shell/EItem.h"
 #include "tests/game/farmnote/ZuvuNoteFixture.h"
 
 namespace Lurix {

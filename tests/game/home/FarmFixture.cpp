@@ -5,10 +5,10 @@
 
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/EItem.h"
+#include "game/base/MStatisticsModule.h"
 #include "game/home/tables/BuildingSheetData.h"
 #include "game/home/tables/TaskSheetData.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MStatisticsModule.h"
 
 namespace Lurix {
 

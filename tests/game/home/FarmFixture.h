@@ -9,11 +9,11 @@
 
 #include "engine/core/Fields.h"
 #include "engine/time/Time.h"
+#include "game/base/MArchiveModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MCropModule.h"
 #include "game/home/MTaskModule.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/framework/core/EntryFixture.h"
 
 namespace Lurix {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
-#include "game/shell/EItem.h"
+#include "game/base/EItem.h"
 
 namespace Lurix {
 

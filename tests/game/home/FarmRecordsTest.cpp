@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/data/VArchiveModule.h"
-#include "game/shell/MArchiveModule.h"
+#include "game/base/MArchiveModule.h"
 
 namespace Lurix {
 namespace {

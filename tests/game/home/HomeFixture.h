@@ -10,14 +10,14 @@
 #include "engine/core/Fields.h"
 #include "framework/core/V.h"
 #include "framework/core/VEntry.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MRateModule.h"
 #include "game/events/MActivityModule.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/MSaleModule.h"
 #include "game/monetisation/tables/SaleSheetData.h"
 #include "game/rewards/MSevenDayLoginModule.h"
 #include "game/rewards/MToolBasketModule.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MRateModule.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {

@@ -7,7 +7,7 @@
 
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
-#include "game/shell/EItem.h"
+#include "game/base/EItem.h"
 #include "tests/game/home/FarmFixture.h"
 
 namespace Lurix {

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "framework/ui/VEventTriggerListener.h"
+#include "game/base/EItem.h"
+#include "game/base/MDefine.h"
+#include "game/base/MTools.h"
 #include "game/home/MCropModule.h"
 #include "game/home/panels/DoredozView.h"
 #include "game/home/panels/MDoredozPanel.h"
 #include "game/home/panels/MProductsListPanel.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MDefine.h"
-#include "game/shell/MTools.h"
 #include "tests/game/home/FarmPanelsFixture.h"
 
 namespace Lurix {

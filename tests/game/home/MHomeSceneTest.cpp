@@ -11,6 +11,11 @@
 #include "framework/core/V.h"
 #include "framework/resources/VPools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MScene.h"
+#include "game/base/MTools.h"
+#include "game/base/MUIModule.h"
 #include "game/home/MArea.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MBuildingModule.h"
@@ -23,11 +28,6 @@
 #include "game/home/panels/MSceneChangeItem.h"
 #include "game/home/panels/MSceneTipsPanel.h"
 #include "game/home/panels/SceneTipComponentView.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MScene.h"
-#include "game/shell/MTools.h"
-#include "game/shell/MUIModule.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {

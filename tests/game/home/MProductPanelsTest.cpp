@@ -3,13 +3,13 @@
 // list's base income and rows.
 #include <gtest/gtest.h>
 
+#include "game/base/MTools.h"
+#include "game/base/MUIModule.h"
 #include "game/home/MCropModule.h"
 #include "game/home/panels/MProductUnlockedPanel.h"
 #include "game/home/panels/MProductsListPanel.h"
 #include "game/home/panels/ProductItem.h"
 #include "game/home/panels/ProductViews.h"
-#include "game/shell/MTools.h"
-#include "game/shell/MUIModule.h"
 #include "tests/game/home/FarmPanelsFixture.h"
 
 namespace Lurix {

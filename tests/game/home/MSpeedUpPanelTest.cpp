@@ -3,6 +3,8 @@
 // the video's cut.
 #include <gtest/gtest.h>
 
+#include "game/base/EItem.h"
+#include "game/base/MScene.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MSpeedUpItem.h"
 #include "game/home/panels/MSpeedUpPanel.h"
@@ -11,8 +13,6 @@
 #include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/monetisation/panels/MSalePanel.h"
 #include "game/monetisation/panels/MShopPanel.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MScene.h"
 #include "game/shell/panels/MDialogTools.h"
 #include "tests/game/home/FarmPanelsFixture.h"
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/V.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MScene.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/MTaskModule.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MScene.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {

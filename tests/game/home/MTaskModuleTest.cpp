@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/core/V.h"
-#include "game/shell/EItem.h"
+#include "game/base/EItem.h"
 #include "tests/game/home/FarmFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Tweens.h"
+#include "game/base/EItem.h"
 #include "game/home/panels/MComingSoonItem.h"
 #include "game/home/panels/MSpeedUpPanel.h"
 #include "game/home/panels/MTaskPanel.h"
@@ -15,7 +16,6 @@
 #include "game/home/tables/TaskSheetData.h"
 #include "game/levels/panels/MNotEnouchStarsPanel.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
-#include "game/shell/EItem.h"
 #include "tests/game/home/FarmPanelsFixture.h"
 
 namespace Lurix {

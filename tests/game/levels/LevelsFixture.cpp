@@ -9,14 +9,14 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/MPoolModule.h"
+#include "game/base/MStatisticsModule.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/levels/MSegABTestModule.h"
 #include "game/levels/MSegmengtModule.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/tables/LayoutSheetData.h"
 #include "game/rewards/MToolBasketModule.h"
-#include "game/shell/MPoolModule.h"
-#include "game/shell/MStatisticsModule.h"
 
 namespace Lurix {
 

@@ -10,12 +10,12 @@
 #include "engine/device/RecordingAds.h"
 #include "engine/device/RecordingStoreBilling.h"
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/HalcyAdCallBack.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/HalcySdk.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
 
 namespace Lurix {

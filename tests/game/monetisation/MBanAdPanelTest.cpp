@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/V.h"
 #include "framework/core/VLaunchManager.h"
+#include "game/base/MArchiveModule.h"
 #include "game/home/panels/HomeView.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
@@ -15,9 +16,8 @@
 #include "game/monetisation/panels/BanAdView.h"
 #include "game/monetisation/panels/MBanAdPanel.h"
 #include "game/monetisation/panels/MShopPanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MEntryTemplate.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
+#include "game/startup/MEntryTemplate.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
 
 namespace Lurix {

@@ -13,11 +13,11 @@
 #include "framework/core/V.h"
 #include "framework/core/VEntry.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/MArchiveModule.h"
 #include "game/events/MFestivalModule.h"
 #include "game/levels/MSegmengtModule.h"
 #include "game/levels/tables/SegmentSheetData.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
 #include "tests/support/LogCapture.h"
 

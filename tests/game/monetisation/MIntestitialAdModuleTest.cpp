@@ -12,11 +12,11 @@
 #include "framework/core/V.h"
 #include "framework/core/VEntry.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/MArchiveModule.h"
 #include "game/levels/MSegmengtModule.h"
 #include "game/levels/tables/SegmentSheetData.h"
 #include "game/monetisation/MIntestitialAdModule.h"
 #include "game/monetisation/tables/IntestitialSheetData.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
 #include "tests/support/RecordingAnalytics.h"
 

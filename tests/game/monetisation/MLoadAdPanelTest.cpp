@@ -14,6 +14,7 @@
 #include "engine/device/RecordingAds.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
@@ -22,7 +23,6 @@
 #include "game/monetisation/panels/MIncentiveVideoWindowPanel.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/rewards/panels/MSevenDayLoginPanel.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
 #include "tests/support/RecordingAttribution.h"
 

@@ -8,11 +8,11 @@
 #include "framework/core/V.h"
 #include "framework/core/VEntry.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/MArchiveModule.h"
 #include "game/monetisation/MSaleModule.h"
 #include "game/monetisation/tables/SaleSheetData.h"
 #include "game/monetisation/tables/Sale_configSheetData.h"
 #include "game/rewards/MLotteryModule.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/game/shell/GameFixture.h"
 #include "tests/support/ScopedHandler.h"
 

@@ -5,11 +5,11 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/MArchiveModule.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/HalcyAdCallBack.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/HalcySdk.h"
-#include "game/shell/MArchiveModule.h"
 
 namespace Lurix {
 

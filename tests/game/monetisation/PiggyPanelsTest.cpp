@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
+#include "game/base/MArchiveModule.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/panels/MPiggyAwardPanel.h"
 #include "game/monetisation/panels/MPiggyBankPanel.h"
@@ -17,7 +18,6 @@
 #include "game/monetisation/panels/PiggyBankPanelView.h"
 #include "game/monetisation/panels/PiggyIntroductionPanelView.h"
 #include "game/monetisation/panels/PiggyItemView.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
 
 namespace Lurix {

@@ -14,6 +14,9 @@
 #include "framework/core/VTools.h"
 #include "framework/data/VArchiveModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
 #include "game/monetisation/MFBModule.h"
 #include "game/monetisation/panels/FacebookAwardPanelView.h"
 #include "game/monetisation/panels/FacebookConnectedLossView.h"
@@ -21,9 +24,6 @@
 #include "game/monetisation/panels/MFacebookAwardPanel.h"
 #include "game/monetisation/panels/MFacebookConnectedLossPanel.h"
 #include "game/monetisation/panels/MFacebookConnectedSuccessPanel.h"
-#include "game/shell/EItem.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
 
 namespace Lurix {

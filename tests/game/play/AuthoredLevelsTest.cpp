@@ -7,13 +7,13 @@
 
 #include "engine/core/Random.h"
 #include "framework/core/V.h"
+#include "game/base/MDefine.h"
+#include "game/base/tables/ItemSheetData.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/levels/panels/MBoosterPrice.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MDealEntry.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/tables/LayoutSheetData.h"
-#include "game/shell/MDefine.h"
-#include "game/shell/tables/ItemSheetData.h"
 #include "tests/game/levels/LevelsFixture.h"
 
 namespace Lurix {

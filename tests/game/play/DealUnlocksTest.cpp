@@ -8,9 +8,9 @@
 #include "engine/storage/Storage.h"
 #include "engine/world/World.h"
 #include "framework/core/V.h"
+#include "game/base/MOpenModule.h"
 #include "game/play/MDealEntry.h"
 #include "game/play/MPlayGame.h"
-#include "game/shell/MOpenModule.h"
 #include "tests/support/TempFolder.h"
 
 namespace Lurix {

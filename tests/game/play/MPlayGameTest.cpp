@@ -11,7 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/device/RemoteConfig.h"
 #include "framework/core/V.h"
-#include "game/levels/tables/LevelSheetData.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/rewards/tables/Tool_basketSheetData.h"
 #include "tests/game/levels/LevelsFixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/levels/tables/LevelSheetData.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "tests/game/levels/LevelsFixture.h"
 #include "tests/support/LogCapture.h"

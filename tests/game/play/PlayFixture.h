@@ -10,8 +10,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
+#include "game/base/MTools.h"
 #include "game/play/MPlayGame.h"
-#include "game/shell/MTools.h"
 #include "tests/game/levels/LevelsFixture.h"
 
 namespace Lurix {

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "framework/core/V.h"
+#include "game/base/EItem.h"
 #include "game/rewards/MLevelRewardModule.h"
 #include "game/rewards/panels/LevelRewardViews.h"
 #include "game/rewards/panels/MLevelRewardItem.h"
 #include "game/rewards/panels/MLevelRewardPanel.h"
-#include "game/shell/EItem.h"
 #include "tests/game/home/HomeFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -8,10 +8,10 @@
 #include "engine/device/LocalNotifications.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
+#include "game/base/MNotificationModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/rewards/MSevenDayLoginModule.h"
 #include "game/rewards/tables/Seven_day_loginSheetData.h"
-#include "game/shell/MNotificationModule.h"
 #include "tests/game/home/HomeFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -11,6 +11,8 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MNotificationModule.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
@@ -20,8 +22,6 @@
 #include "game/rewards/panels/MSevenDayLoginRewardItem.h"
 #include "game/rewards/panels/SevenDayLoginViews.h"
 #include "game/rewards/tables/Seven_day_loginSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MNotificationModule.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
 
 namespace Lurix {

@@ -9,10 +9,10 @@
 
 #include "engine/core/Fields.h"
 #include "engine/time/Time.h"
+#include "game/base/MArchiveModule.h"
 #include "game/rewards/MLotteryModule.h"
 #include "game/rewards/MSuperLotteryModule.h"
 #include "game/rewards/MToolBasketModule.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/framework/core/EntryFixture.h"
 
 namespace Lurix {

@@ -8,8 +8,8 @@
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPoolModule.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/RecordingAttribution.h"
 

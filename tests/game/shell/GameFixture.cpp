@@ -8,16 +8,16 @@
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
 #include "framework/resources/VSceneModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MDefine.h"
+#include "game/base/MTools.h"
+#include "game/base/MUIModule.h"
 #include "game/guide/MGuideModule.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/play/MPlayGame.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MDefine.h"
-#include "game/shell/MEntryTemplate.h"
-#include "game/shell/MTools.h"
-#include "game/shell/MUIModule.h"
+#include "game/startup/MEntryTemplate.h"
 
 namespace Lurix {
 

@@ -8,7 +8,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "framework/ui/VUIModule.h"
-#include "game/shell/MEntry.h"
+#include "game/startup/MEntry.h"
 #include "tests/framework/core/EntryFixture.h"
 
 namespace Lurix {

@@ -1,7 +1,7 @@
 // The game's table classes: registered by full name, with the columns their readers use.
 #include <gtest/gtest.h>
 
-#include "game/shell/tables/GameTables.h"
+#include "game/base/tables/GameTables.h"
 
 namespace Lurix {
 namespace {

@@ -8,9 +8,9 @@
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPoolModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/tables/ItemSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/tables/ItemSheetData.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -4,9 +4,9 @@
 #include "engine/object/Objects.h"
 #include "framework/core/V.h"
 #include "framework/core/VLaunchManager.h"
+#include "game/base/MArchiveModule.h"
 #include "game/home/panels/MHomePanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MEntryTemplate.h"
+#include "game/startup/MEntryTemplate.h"
 
 namespace Lurix {
 

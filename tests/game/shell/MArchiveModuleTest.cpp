@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Storage.h"
-#include "game/shell/MArchiveModule.h"
+#include "game/base/MArchiveModule.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Mutate.h"
 #include "tests/support/TestStore.h"

@@ -9,15 +9,15 @@
 #include "engine/ui/Text.h"
 #include "framework/core/V.h"
 #include "framework/core/VLaunchManager.h"
+#include "game/base/MArchiveModule.h"
 #include "game/monetisation/panels/MBanAdPanel.h"
 #include "game/shell/DisplayItem.h"
 #include "game/shell/DisplayItemView.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MEntryTemplate.h"
 #include "game/shell/panels/ExitView.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 #include "game/shell/panels/NormalPopupView.h"
+#include "game/startup/MEntryTemplate.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {

@@ -5,8 +5,8 @@
 #include "engine/device/LocalNotifications.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MNotificationModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MNotificationModule.h"
 #include "tests/framework/core/EntryFixture.h"
 
 namespace Lurix {

@@ -4,7 +4,7 @@
 
 #include "engine/object/Objects.h"
 #include "engine/particles/ParticleSystemRenderer.h"
-#include "game/shell/MPatricleMask.h"
+#include "game/base/MPatricleMask.h"
 #include "tests/support/EngineWorld.h"
 
 namespace Lurix {

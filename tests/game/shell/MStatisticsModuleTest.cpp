@@ -17,9 +17,9 @@
 #include "framework/data/VSheetDataPool.h"
 #include "framework/data/VStatisticsSetting.h"
 #include "framework/resources/VPoolModule.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MStatisticsModule.h"
-#include "game/shell/MTools.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MStatisticsModule.h"
+#include "game/base/MTools.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/LoopbackLogService.h"
 

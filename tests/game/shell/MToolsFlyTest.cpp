@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/time/Time.h"
-#include "game/play/effects/EffectFlyCoin.h"
-#include "game/play/effects/EffectFlyStar.h"
-#include "game/play/effects/EffectFlyTicket.h"
-#include "game/play/effects/MEffectComboCoin.h"
-#include "game/shell/MTools.h"
+#include "game/base/MTools.h"
+#include "game/base/effects/EffectFlyCoin.h"
+#include "game/base/effects/EffectFlyStar.h"
+#include "game/base/effects/EffectFlyTicket.h"
+#include "game/base/effects/MEffectComboCoin.h"
 #include "tests/game/play/effects/FlyEffectFixture.h"
 
 namespace Lurix {

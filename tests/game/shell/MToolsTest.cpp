@@ -8,10 +8,10 @@
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPoolModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/levels/MLevelModule.h"
-#include "game/levels/tables/LevelSheetData.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/EngineWorld.h"
 

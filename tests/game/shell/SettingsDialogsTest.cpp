@@ -12,16 +12,16 @@
 #include "framework/core/VConfig.h"
 #include "framework/core/VLaunchManager.h"
 #include "framework/resources/VAudioModule.h"
+#include "game/base/MArchiveModule.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/play/panels/MPokerBackStylePanel.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MEntryTemplate.h"
 #include "game/shell/panels/LanguageItem.h"
 #include "game/shell/panels/LanguageItemView.h"
 #include "game/shell/panels/LanguageView.h"
 #include "game/shell/panels/MLanguagePanel.h"
 #include "game/shell/panels/MSettingPanel.h"
 #include "game/shell/panels/SettingView.h"
+#include "game/startup/MEntryTemplate.h"
 #include "tests/game/shell/LaunchedGameFixture.h"
 
 namespace Lurix {

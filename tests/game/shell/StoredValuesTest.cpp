@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
 #include "tests/support/LogCapture.h"
 
 namespace Lurix {

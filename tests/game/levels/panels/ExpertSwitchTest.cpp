@@ -7,15 +7,15 @@
 #include "engine/storage/KeyValueStore.h"
 #include "framework/core/V.h"
 #include "framework/data/VArchiveModule.h"
+#include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MGameEntryPanel.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayPolicy.h"
-#include "game/shell/MArchiveModule.h"
-#include "game/shell/MTools.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {

@@ -5,12 +5,12 @@
 
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/tables/LevelSheetData.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/home/panels/MProductUnlockedPanel.h"
 #include "game/levels/panels/MGameExitPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
-#include "game/levels/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/effects/ComboItem.h"
 #include "game/play/tables/ComboSheetData.h"

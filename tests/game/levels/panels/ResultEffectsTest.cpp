@@ -10,6 +10,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
 #include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MExtraAwardItemComponent.h"
@@ -17,7 +18,6 @@
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayPolicy.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {

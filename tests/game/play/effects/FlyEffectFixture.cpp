@@ -12,12 +12,12 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/resources/VPools.h"
 #include "framework/resources/VSceneLoadModule.h"
-#include "game/play/effects/EffectFlyCoin.h"
-#include "game/play/effects/EffectFlyStar.h"
-#include "game/play/effects/EffectFlyTicket.h"
-#include "game/play/effects/MEffectComboCoin.h"
-#include "game/shell/MTools.h"
-#include "game/shell/MUIModule.h"
+#include "game/base/MTools.h"
+#include "game/base/MUIModule.h"
+#include "game/base/effects/EffectFlyCoin.h"
+#include "game/base/effects/EffectFlyStar.h"
+#include "game/base/effects/EffectFlyTicket.h"
+#include "game/base/effects/MEffectComboCoin.h"
 
 namespace Lurix {
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/V.h"
+#include "game/base/MArchiveModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/play/panels/MPokerBackStyleItem.h"
 #include "game/play/panels/MPokerBackStylePanel.h"
 #include "game/play/views/MPokerCardView.h"
-#include "game/shell/MArchiveModule.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {

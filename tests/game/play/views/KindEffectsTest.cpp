@@ -10,6 +10,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "framework/core/V.h"
 #include "framework/resources/VPools.h"
+#include "game/base/MUIModule.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/play/MUIPoker.h"
@@ -22,7 +23,6 @@
 #include "game/play/views/MPokerCardView.h"
 #include "game/play/views/MSpecialPokerView.h"
 #include "game/play/views/MWaterPlayAbleCtrl.h"
-#include "game/shell/MUIModule.h"
 #include "tests/game/shell/GameFixture.h"
 
 namespace Lurix {

@@ -1,0 +1,18 @@
+// Registers the game's table and row classes by full name.
+#include "game/base/tables/Adjust_statisticsSheetData.h"
+#include "game/base/tables/ItemSheetData.h"
+#include "game/base/tables/OpenSheetData.h"
+#include "game/base/tables/RateSheetData.h"
+
+namespace Lurix {
+
+ENGINE_TYPE_DEFINE(ItemRowData, "Lurix.ItemRowData")
+ENGINE_TYPE_DEFINE(ItemSheetData, "Lurix.ItemSheetData")
+ENGINE_TYPE_DEFINE(OpenRowData, "Lurix.OpenRowData")
+ENGINE_TYPE_DEFINE(OpenSheetData, "Lurix.OpenSheetData")
+ENGINE_TYPE_DEFINE(RateRowData, "Lurix.RateRowData")
+ENGINE_TYPE_DEFINE(RateSheetData, "Lurix.RateSheetData")
+ENGINE_TYPE_DEFINE(Adjust_statisticsRowData, "Lurix.Adjust_statisticsRowData")
+ENGINE_TYPE_DEFINE(Adjust_statisticsSheetData, "Lurix.Adjust_statisticsSheetData")
+
+}  // namespace Lurix
