@@ -17,6 +17,11 @@ class MPanel : public VPanel {
 
     // The back key went down while this panel was open and on top.
     virtual void OnKeydownBackspace();
+
+    // What the back key does before it closes the panel on top: true when the key is used up
+    // (ignored while a tutorial step or an event screen holds it, or spent on a panel that goes
+    // first). The startup sets it, as it alone knows the panels of every feature.
+    static inline bool (*backKeyRule)(MPanel& panel) = nullptr;
 };
 
 }  // namespace Lurix

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "game/levels/MSegmengtModule.h"
+#include "game/base/ESegmengt.h"
 
 namespace engine {
 class WebRequest;

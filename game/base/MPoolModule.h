@@ -14,6 +14,10 @@ class MSheetDataPool : public VSheetDataPool {
 
     std::shared_ptr<VSheetDataBase> GetSheet(const engine::TypeInfo& type,
                                              std::string_view sheetName) override;
+
+    // The sheet a table asked for without a name reads (empty: the table's own name). The startup
+    // sets it, as the choice follows the features' state: the ladder, the monthly event.
+    static inline std::string_view (*defaultSheetName)(const engine::TypeInfo& type) = nullptr;
 };
 
 class MPoolModule : public VPoolModule {

@@ -5,8 +5,6 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
-#include "game/guide/panels/MGuidePanel.h"
-#include "game/home/panels/MSceneTitlePanel.h"
 
 namespace Lurix {
 
@@ -28,9 +26,7 @@ void MScene::DoStart() {
 }
 
 void MScene::DoDestroy() {
-    // The tutorial and the area title outlive a scene; the loading panels are never closed this way.
-    if (const auto ui = V::UIModule())
-        ui->ClosePanel({&MGuidePanel::StaticType(), &MSceneTitlePanel::StaticType()}, true);
+    if (const auto ui = V::UIModule(); ui && closeScenePanels != nullptr) closeScenePanels(*ui);
     VScene::DoDestroy();
 }
 

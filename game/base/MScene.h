@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/resources/VScene.h"
+#include "framework/ui/VUIModule.h"
 #include "game/base/tables/SceneSheetData.h"
 
 namespace Lurix {
@@ -26,6 +27,10 @@ class MScene : public VScene {
 
     void DoStart() override;
     void DoDestroy() override;
+
+    // Closes the panels that belong to a scene as it goes. The startup sets it, as it alone knows
+    // the features' panels.
+    static inline void (*closeScenePanels)(VUIModule& ui) = nullptr;
 
   private:
     // Rows live as long as their table, which stays loaded for the whole run.

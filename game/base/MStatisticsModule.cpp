@@ -4,7 +4,6 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "game/base/MArchiveModule.h"
-#include "game/events/MActivityOpenModule.h"
 
 namespace Lurix {
 
@@ -51,7 +50,6 @@ const char* MStatisticsModule::FunnelName(EFunnelType funnel) {
 void MStatisticsModule::Initialize() {
     VStatisticsModule::Initialize();
     _archive = V::ArchiveModule<MArchiveModule>();
-    _mActivityOpenModule = V::Module<MActivityOpenModule>();
     KeepUserProperties(UserKeyNames());
 }
 

@@ -16,7 +16,6 @@
 namespace Lurix {
 
 class MArchiveModule;
-class MActivityOpenModule;
 
 // The game's user-property names, in member order.
 enum class EStatisticsUserKey : int32_t {
@@ -102,7 +101,6 @@ class MStatisticsModule : public VStatisticsModule {
 
   private:
     std::shared_ptr<MArchiveModule> _archive;
-    std::shared_ptr<MActivityOpenModule> _mActivityOpenModule;
 };
 
 }  // namespace Lurix

@@ -41,6 +41,9 @@ class MTools {
     // --- texts ---
     // Digits grouped by three with commas; a negative number groups its digits after the sign.
     static std::string CoinTextConversion(int64_t num);
+    // A purchase amount as the statistics user field and the price texts read it: plain decimals,
+    // no exponent.
+    static std::string PurchaseAmountText(float value);
     // Every comma-separated part, and every comma, set in the art font.
     static std::string CoinArtTestConversion(std::string_view str);
     // Counts the label from old to now in rollNum steps over during seconds, ending exactly on now.

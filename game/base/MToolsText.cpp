@@ -19,6 +19,15 @@ namespace Lurix {
 
 // --- texts ---
 
+std::string MTools::PurchaseAmountText(float value) {
+    // The shortest text that reads back as the same float, never in exponent form: "4.99",
+    // "12345678"; a non-finite amount (never written by a purchase) reads as "0".
+    if (!std::isfinite(value)) return "0";
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+}
+
 std::string MTools::CoinTextConversion(int64_t num) {
     const bool negative = num < 0;
     // The magnitude as unsigned, so the most negative value has its digits too.

@@ -39,6 +39,8 @@ class MUIModule : public VUIModule {
 
     MUIModule();
 
+    // Initialize and DoDestroy, which register every game panel and wire the product-unlocked
+    // pop-up, are the startup's (game/startup/MUIModulePanels.cpp): only it knows the features.
     void Initialize() override;
     void DoUpdate() override;
     void DoDestroy() override;

@@ -8,22 +8,12 @@
 #include <vector>
 
 #include "framework/core/VModule.h"
+#include "game/base/ESegmengt.h"
 
 namespace Lurix {
 
 class MArchiveModule;
 class Segment_configRowData;
-
-enum class ESegmengt : int32_t {
-    None = 1000,
-    Consume01 = 1001,
-    Ad01 = 1002,
-    Normal01 = 1003,
-    CpiAd01 = 1004,
-    JPAd01 = 1005,
-    JPCpiAd01 = 1006,
-    T1Ad = 1007,
-};
 
 enum class EAdjustUserSource : int32_t { None = 0, CPI = 1, AEO = 2, Organic = 3 };
 

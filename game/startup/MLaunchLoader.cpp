@@ -52,15 +52,6 @@ void Step(R (T::*step)()) {
 
 }  // namespace
 
-std::string MLaunchLoader::PurchaseAmountText(float value) {
-    // The shortest text that reads back as the same float, never in exponent form: "4.99",
-    // "12345678"; a non-finite amount (never written by a purchase) reads as "0".
-    if (!std::isfinite(value)) return "0";
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    return std::string(text, result.ptr);
-}
-
 std::vector<std::string> MLaunchLoader::SelectTableBundles(const std::string& folder,
                                                            const std::vector<std::string>& bundleNames) {
     std::vector<std::string> out;
@@ -250,7 +241,7 @@ void MLaunchLoader::ReportStatistics(bool firstLaunch) {
         {"__current_credits_2", count(EItem::STAR)},
         {"current_energy", count(EItem::ENERGY)},
         {"current_seed", count(EItem::HALCY_SEED)},
-        {"__purchase_amount", PurchaseAmountText(archive->TotalPurchaseDollar())},
+        {"__purchase_amount", MTools::PurchaseAmountText(archive->TotalPurchaseDollar())},
         {"__purchase_times", std::to_string(archive->TotalPurchaseTimes())}};
     if (statistics) {
         statistics->FillEventCommonValue(common);

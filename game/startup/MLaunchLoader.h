@@ -31,8 +31,6 @@ class MLaunchLoader : public VLaunchLoader {
     // In 64 bits: any two stored counts add up without overflowing.
     static int64_t CompletedLevelProgress(int32_t nextLevel, bool isLevelAllComplete,
                                           int32_t monthlyPlayTotalNum);
-    // The purchase total as the statistics user field reads it: plain decimals, no exponent.
-    static std::string PurchaseAmountText(float value);
 
   private:
     void GrantStartingItems();

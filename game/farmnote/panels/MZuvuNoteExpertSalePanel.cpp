@@ -8,6 +8,7 @@
 #include "framework/core/VRequiredModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MTools.h"
 #include "game/base/tables/ProductSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/farmnote/ZuvuNoteTime.h"
@@ -17,7 +18,6 @@
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/HalcySingleton.h"
 #include "game/shell/panels/MDialogTools.h"
-#include "game/startup/MLaunchLoader.h"
 
 namespace Lurix {
 
@@ -30,8 +30,8 @@ using Result = engine::Delegate<void(const std::string&, int32_t)>;
 }  // namespace
 
 std::string MZuvuNoteExpertSalePanel::PriceText(float price) {
-    return "<font=\"english\" material=\"english-white\"><b>$</b> " +
-           MLaunchLoader::PurchaseAmountText(price) + "</font>";
+    return "<font=\"english\" material=\"english-white\"><b>$</b> " + MTools::PurchaseAmountText(price) +
+           "</font>";
 }
 
 void MZuvuNoteExpertSalePanel::DoStart() {

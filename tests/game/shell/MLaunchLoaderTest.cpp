@@ -22,6 +22,7 @@
 #include "game/base/MOpenModule.h"
 #include "game/base/MRateModule.h"
 #include "game/base/MStatisticsModule.h"
+#include "game/base/MTools.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/events/MFestivalModule.h"
@@ -179,8 +180,7 @@ TEST(MLaunchLoaderValues, PurchaseAmountsReadAsPlainDecimals) {
         {1.0e7f, "10000000"},
         {999999.99f, "1000000"},
     };
-    for (const auto& [amount, text] : cases)
-        EXPECT_EQ(MLaunchLoader::PurchaseAmountText(amount), text) << text;
+    for (const auto& [amount, text] : cases) EXPECT_EQ(MTools::PurchaseAmountText(amount), text) << text;
 }
 
 TEST_F(MLaunchLoaderTest, StartingItemsOncePerArchive) {
