@@ -1,6 +1,6 @@
 // Every #include of app/, game/, framework/, engine/ and tools/ points down: the layers
-// (app → game → framework → engine, tools → game → framework → engine) and, inside engine/, the table of
-// engine/README.md.
+// (app → game → framework → engine, tools → game → framework → engine), inside engine/ the table of
+// engine/README.md, and inside game/ the table of game/README.md.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,8 +32,8 @@ struct Include {
     std::string target;
 };
 
-// The engine folders in table order, each with the folders it may include.
-struct EngineTable {
+// A layer's folders in table order, each with the folders it may include.
+struct FolderTable {
     std::vector<std::string> order;
     std::map<std::string, std::set<std::string>> allowed;
 };
@@ -74,8 +74,8 @@ std::vector<Include> ReadIncludes(const fs::path& root, const std::string& layer
 }
 
 // The rows of the section "## Which folder may include which": "| folder | a, b |".
-EngineTable ReadEngineTable(const fs::path& readme) {
-    EngineTable table;
+FolderTable ReadTable(const fs::path& readme) {
+    FolderTable table;
     std::ifstream in(readme);
     bool inSection = false;
     for (std::string text; std::getline(in, text);) {
@@ -114,13 +114,47 @@ std::string LayerOf(const std::string& path) {
     if (slash == std::string::npos || !kLayers.contains(path.substr(0, slash))) return {};
     return path.substr(0, slash);
 }
-std::string EngineFolderOf(const std::string& path) {
-    const auto second = path.find('/', 7);
-    return second == std::string::npos ? std::string() : path.substr(7, second - 7);
+// The folder under a layer ("engine/ui/Text.h" in engine: "ui"); empty for a file at the top.
+std::string FolderOf(const std::string& path, const std::string& layer) {
+    const size_t start = layer.size() + 1;
+    const auto second = path.find('/', start);
+    return second == std::string::npos ? std::string() : path.substr(start, second - start);
+}
+
+// Includes game/ still has against its rules, each to be cut; a listed include that is gone fails
+// the test too, so that the list only shrinks.
+const std::set<std::pair<std::string, std::string>> kKnownGameExceptions = {
+    // The base's last reaches into features: the item counter feeds the note's tasks, the video
+    // groups size a list, the level rows follow the ladder, the unlocks hear tasks and level wins.
+    {"game/base/MArchiveModule.cpp", "game/farmnote/MZuvuNoteModule.h"},
+    {"game/base/MArchiveModule.cpp", "game/monetisation/MIncentiveVideoModule.h"},
+    {"game/base/MToolsText.cpp", "game/events/MFestivalModule.h"},
+    {"game/base/MToolsText.cpp", "game/levels/MLevelModule.h"},
+    {"game/base/MOpenModule.cpp", "game/home/MTaskModule.h"},
+    {"game/base/MUnlockTrack.cpp", "game/home/MTaskModule.h"},
+    {"game/base/MUnlockTrack.cpp", "game/levels/MLevelModule.h"},
+    // The rules still reach up into the play screen (the gaming panel, the play panel, the
+    // loading panel); the play is to tell the screens through events instead.
+    {"game/play/MGamingScene.cpp", "game/levels/panels/MGamingPanel.h"},
+    {"game/play/MGamingScene.cpp", "game/levels/panels/MPlayPanel.h"},
+    {"game/play/MPlayGame.cpp", "game/levels/panels/MGamingPanel.h"},
+    {"game/play/MPlayGame.cpp", "game/shell/panels/MLoadingPanel.h"},
+    {"game/play/MPlayGameBalance.cpp", "game/levels/panels/MGamingPanel.h"},
+    {"game/play/MPlayGameSpecial.cpp", "game/levels/panels/MGamingPanel.h"},
+    {"game/play/views/MKeyPlayAbleCtrl.cpp", "game/levels/panels/MGamingPanel.h"},
+};
+
+// Whether a game/ include breaks a rule the table alone does not say: the rules (game/play, all
+// but its own panels) include no panel of any folder.
+bool PlayIncludesAPanel(const Include& inc) {
+    return inc.file.rfind("game/play/", 0) == 0 && inc.file.rfind("game/play/panels/", 0) != 0 &&
+           inc.target.rfind("game/", 0) == 0 && inc.target.find("/panels/") != std::string::npos;
 }
 
 // One line for each include against the arrows.
-std::vector<std::string> Violations(const std::vector<Include>& includes, const EngineTable& table) {
+std::vector<std::string> Violations(const std::vector<Include>& includes, const FolderTable& engineTable,
+                                    const FolderTable& gameTable,
+                                    const std::set<std::pair<std::string, std::string>>& known = {}) {
     std::vector<std::string> out;
     for (const Include& inc : includes) {
         const std::string where = inc.file + ":" + std::to_string(inc.line) + ": ";
@@ -133,16 +167,23 @@ std::vector<std::string> Violations(const std::vector<Include>& includes, const 
                 ": arrows point down (app → game → framework → engine, tools → game → framework → engine)");
             continue;
         }
-        if (from != "engine" || to != "engine") continue;
-        const std::string a = EngineFolderOf(inc.file);
-        const std::string b = EngineFolderOf(inc.target);
+        if (from != to || (from != "engine" && from != "game")) continue;
+        if (known.contains({inc.file, inc.target})) continue;
+        if (from == "game" && PlayIncludesAPanel(inc)) {
+            out.push_back(where + "the rules include the panel " + inc.target +
+                          ": the play tells the screens through events or an interface");
+            continue;
+        }
+        const std::string a = FolderOf(inc.file, from);
+        const std::string b = FolderOf(inc.target, to);
         if (a == b) continue;
+        const FolderTable& table = from == "engine" ? engineTable : gameTable;
         const auto row = table.allowed.find(a);
         if (row == table.allowed.end()) {
-            out.push_back(where + "engine/" + a + " has no row in engine/README.md");
+            out.push_back(where + from + "/" + a + " has no row in " + from + "/README.md");
         } else if (!row->second.contains(b)) {
-            out.push_back(where + "engine/" + a + " includes " + inc.target +
-                          ", which engine/README.md does not allow");
+            out.push_back(where + from + "/" + a + " includes " + inc.target + ", which " + from +
+                          "/README.md does not allow");
         }
     }
     return out;
@@ -156,15 +197,40 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 const fs::path kRoot = ZUVU_SOURCE_DIR;
 
-TEST(IncludeArrowsTest, TheEngineTableCoversEveryFolderAndPointsOneWay) {
-    const EngineTable table = ReadEngineTable(kRoot / "engine" / "README.md");
-    ASSERT_FALSE(table.order.empty()) << "no table in engine/README.md";
-    for (const auto& entry : fs::directory_iterator(kRoot / "engine")) {
+FolderTable EngineTable() {
+    return ReadTable(kRoot / "engine" / "README.md");
+}
+FolderTable GameTable() {
+    return ReadTable(kRoot / "game" / "README.md");
+}
+
+std::vector<Include> AllIncludes() {
+    std::vector<Include> all;
+    for (const auto& [layer, below] : kLayers) {
+        const auto includes = ReadIncludes(kRoot, layer);
+        EXPECT_FALSE(includes.empty()) << "no includes read in " << layer << "/";
+        all.insert(all.end(), includes.begin(), includes.end());
+    }
+    return all;
+}
+
+// Every folder of the layer has a row, and every row is a folder.
+void ExpectRowForEveryFolder(const FolderTable& table, const std::string& layer) {
+    ASSERT_FALSE(table.order.empty()) << "no table in " << layer << "/README.md";
+    for (const auto& entry : fs::directory_iterator(kRoot / layer)) {
         if (entry.is_directory()) {
             EXPECT_TRUE(table.allowed.contains(entry.path().filename().string()))
-                << "engine/" << entry.path().filename().string() << " has no row in engine/README.md";
+                << layer << "/" << entry.path().filename().string() << " has no row in " << layer
+                << "/README.md";
         }
     }
+    for (const auto& name : table.order)
+        EXPECT_TRUE(fs::is_directory(kRoot / layer / name)) << layer << "/README.md has a row for " << name;
+}
+
+TEST(IncludeArrowsTest, TheEngineTableCoversEveryFolderAndPointsOneWay) {
+    const FolderTable table = EngineTable();
+    ExpectRowForEveryFolder(table, "engine");
     // Each row names only rows above it, so the table itself has no circles.
     for (size_t i = 0; i < table.order.size(); ++i) {
         const auto above = std::vector<std::string>(table.order.begin(), table.order.begin() + i);
@@ -175,16 +241,37 @@ TEST(IncludeArrowsTest, TheEngineTableCoversEveryFolderAndPointsOneWay) {
     }
 }
 
-TEST(IncludeArrowsTest, EveryIncludePointsDown) {
-    const EngineTable table = ReadEngineTable(kRoot / "engine" / "README.md");
-    std::vector<Include> all;
-    for (const auto& [layer, below] : kLayers) {
-        const auto includes = ReadIncludes(kRoot, layer);
-        EXPECT_FALSE(includes.empty()) << "no includes read in " << layer << "/";
-        all.insert(all.end(), includes.begin(), includes.end());
+// The feature folders may still include each other (the README says which pairs are to be cut),
+// but the base is under them all and the startup above them all.
+TEST(IncludeArrowsTest, TheGameTableKeepsTheBaseUnderAndTheStartupOnTop) {
+    const FolderTable table = GameTable();
+    ExpectRowForEveryFolder(table, "game");
+    ASSERT_TRUE(table.allowed.contains("base"));
+    ASSERT_TRUE(table.allowed.contains("startup"));
+    EXPECT_TRUE(table.allowed.at("base").empty()) << "the base includes no other game folder";
+    for (const auto& [folder, allowed] : table.allowed) {
+        if (folder == "base") continue;
+        EXPECT_TRUE(allowed.contains("base")) << folder << " stands on the base";
+        if (folder != "startup") {
+            EXPECT_FALSE(allowed.contains("startup")) << folder << " includes the startup";
+        }
     }
-    const auto bad = Violations(all, table);
+}
+
+TEST(IncludeArrowsTest, EveryIncludePointsDown) {
+    const auto bad = Violations(AllIncludes(), EngineTable(), GameTable(), kKnownGameExceptions);
     EXPECT_TRUE(bad.empty()) << Lines(bad);
+}
+
+TEST(IncludeArrowsTest, EveryKnownExceptionStillStands) {
+    const auto all = AllIncludes();
+    for (const auto& [file, target] : kKnownGameExceptions) {
+        const bool found = std::any_of(all.begin(), all.end(), [&](const Include& inc) {
+            return inc.file == file && inc.target == target;
+        });
+        EXPECT_TRUE(found) << file << " no longer includes " << target
+                           << ": take it off the known exceptions";
+    }
 }
 
 TEST(IncludeArrowsTest, IncludeLinesAreReadInEveryForm) {
@@ -200,9 +287,18 @@ TEST(IncludeArrowsTest, IncludeLinesAreReadInEveryForm) {
 }
 
 TEST(IncludeArrowsTest, TheCheckFindsArrowsAgainstTheTable) {
-    EngineTable table;
-    table.order = {"core", "object", "world"};
-    table.allowed = {{"core", {}}, {"object", {"core"}}, {"world", {"core", "object"}}};
+    FolderTable engine;
+    engine.order = {"core", "object", "world"};
+    engine.allowed = {{"core", {}}, {"object", {"core"}}, {"world", {"core", "object"}}};
+    FolderTable game;
+    game.order = {"base", "home", "levels", "play", "startup"};
+    game.allowed = {{"base", {}},
+                    {"home", {"base", "levels"}},
+                    {"levels", {"base", "home", "play"}},
+                    {"play", {"base", "levels"}},
+                    {"startup", {"base", "home", "levels", "play"}}};
+    const std::set<std::pair<std::string, std::string>> known = {
+        {"game/base/MTools.cpp", "game/play/MPlayGame.h"}};
     struct Case {
         Include include;
         bool allowed;
@@ -220,9 +316,25 @@ TEST(IncludeArrowsTest, TheCheckFindsArrowsAgainstTheTable) {
         {{"tools/packer/GuideCheck.cpp", 1, "game/base/tables/GuideSheetData.h"}, true},
         {{"app/main.cpp", 1, "engine/world/World.h"}, true},
         {{"game/startup/MEntry.cpp", 1, "nlohmann/json.hpp"}, true},
+        // game/: the base under every feature, the startup over them, the arrows of the table.
+        {{"game/base/MPanel.cpp", 1, "game/base/MUIModule.h"}, true},
+        {{"game/base/MPanel.cpp", 1, "game/levels/panels/MPausePanel.h"}, false},
+        {{"game/base/records/PlayRecords.h", 1, "game/play/MPlayGame.h"}, false},
+        {{"game/base/MTools.cpp", 1, "game/play/MPlayGame.h"}, true},  // a known exception
+        {{"game/home/MTaskModule.cpp", 1, "game/base/MArchiveModule.h"}, true},
+        {{"game/home/MTaskModule.cpp", 1, "game/startup/MEntry.h"}, false},
+        {{"game/home/MTaskModule.cpp", 1, "game/play/MPlayGame.h"}, false},
+        {{"game/startup/MEntry.cpp", 1, "game/home/panels/MHomePanel.h"}, true},
+        {{"game/levels/panels/MGamingPanel.cpp", 1, "game/play/MPlayGame.h"}, true},
+        {{"game/newfolder/X.cpp", 1, "game/base/MTools.h"}, false},
+        // The rules include no panel, their own folder's neither; the play's own panels may.
+        {{"game/play/MPlayGame.cpp", 1, "game/levels/panels/MGamingPanel.h"}, false},
+        {{"game/play/views/MKeyPlayAbleCtrl.cpp", 1, "game/play/panels/MPokerBackStylePanel.h"}, false},
+        {{"game/play/panels/MPokerBackStylePanel.cpp", 1, "game/levels/panels/MPlayPanel.h"}, true},
+        {{"game/play/MPlayGame.cpp", 1, "game/levels/MLevelModule.h"}, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Violations({c.include}, table).empty(), c.allowed)
+        EXPECT_EQ(Violations({c.include}, engine, game, known).empty(), c.allowed)
             << c.include.file << " -> " << c.include.target;
     }
 }
