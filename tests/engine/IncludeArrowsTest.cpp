@@ -133,15 +133,6 @@ const std::set<std::pair<std::string, std::string>> kKnownGameExceptions = {
     {"game/base/MOpenModule.cpp", "game/home/MTaskModule.h"},
     {"game/base/MUnlockTrack.cpp", "game/home/MTaskModule.h"},
     {"game/base/MUnlockTrack.cpp", "game/levels/MLevelModule.h"},
-    // The rules still reach up into the play screen (the gaming panel, the play panel, the
-    // loading panel); the play is to tell the screens through events instead.
-    {"game/play/MGamingScene.cpp", "game/levels/panels/MGamingPanel.h"},
-    {"game/play/MGamingScene.cpp", "game/levels/panels/MPlayPanel.h"},
-    {"game/play/MPlayGame.cpp", "game/levels/panels/MGamingPanel.h"},
-    {"game/play/MPlayGame.cpp", "game/shell/panels/MLoadingPanel.h"},
-    {"game/play/MPlayGameBalance.cpp", "game/levels/panels/MGamingPanel.h"},
-    {"game/play/MPlayGameSpecial.cpp", "game/levels/panels/MGamingPanel.h"},
-    {"game/play/views/MKeyPlayAbleCtrl.cpp", "game/levels/panels/MGamingPanel.h"},
 };
 
 // Whether a game/ include breaks a rule the table alone does not say: the rules (game/play, all
