@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/PlayRandom.h"
+#include "game/play/MDeskIndex.h"
 
 namespace Lurix {
 
@@ -91,7 +92,8 @@ class MPlayPolicy {
     // open list, which a hand of each rank may follow, as bits; and what lies under each card
     // with a dense id, read the first time a choice asks.
     struct Marks {
-        static constexpr int32_t kDenseIds = 4096;
+        // The same ids the desk index looks up directly.
+        static constexpr int32_t kDenseIds = MDeskIndex::kDenseIds;
         static constexpr size_t kMaskedOpen = 64;
         std::vector<uint16_t> played;
         std::vector<uint16_t> open;
