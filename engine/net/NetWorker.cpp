@@ -270,6 +270,13 @@ void NetWorker::Run() {
             CURL* easy = active->easy = curl_easy_init();
             curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+            // A transfer dropped or timed out while its host name is still being looked up
+            // lets its lookup thread finish alone; otherwise curl waits for the lookup (a name
+            // server that does not answer holds it for seconds) and every transfer behind it,
+            // file reads too, waits with it.
+            curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+#endif
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
             curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
