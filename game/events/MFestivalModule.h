@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/core/VModule.h"
+#include "game/base/MEventStates.h"
 
 namespace Lurix {
 
@@ -15,14 +15,12 @@ class MArchiveModule;
 class MLevelModule;
 class Festival_chapterRowData;
 
-class MFestivalModule : public VModule {
-    ENGINE_TYPE(MFestivalModule, VModule)
+class MFestivalModule : public MFestivalState {
+    ENGINE_TYPE(MFestivalModule, MFestivalState)
 
     void Initialize() override;
 
-    // The open test; it starts the period on the first poll and restarts it as its type says, so
-    // it writes the archive.
-    virtual bool festivalIsOpen();
+    bool festivalIsOpen() override;
     // Finds the chapter the period has reached; true only when that chapter starts here (the
     // ladder moves to its first level, its missions are created and the counters restart).
     virtual bool InitFestival();

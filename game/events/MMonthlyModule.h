@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/core/VModule.h"
+#include "game/base/MEventStates.h"
 
 namespace Lurix {
 
@@ -18,13 +18,12 @@ class Monthly_levelchapterRowData;
 class Monthly_taskchapterRowData;
 class MMonthlyPanel;
 
-class MMonthlyModule : public VModule {
-    ENGINE_TYPE(MMonthlyModule, VModule)
+class MMonthlyModule : public MMonthlyState {
+    ENGINE_TYPE(MMonthlyModule, MMonthlyState)
 
     void Initialize() override;
 
-    // The open test; it starts the first period, so it writes the archive.
-    virtual bool monthlyIsOpen();
+    bool monthlyIsOpen() override;
     // Takes the energy cap, seeds the month's shop stock, finds the level and task chapters; true
     // only when a task chapter starts here (its missions created, the counters restarted).
     virtual bool InitMonthly();
@@ -61,16 +60,13 @@ class MMonthlyModule : public VModule {
     // Adds a point for every whole period in afterSeconds, up to the cap.
     void IncreasEnergy(double afterSeconds);
 
-    // The energy cap: the Item table's initial amount of energy; 0 without that row.
-    int32_t maxEnergy() const;
+    int32_t maxEnergy() const override;
     const std::shared_ptr<Monthly_levelchapterRowData>& curLevelRowData() const { return _curLevelRowData; }
     const std::shared_ptr<Monthly_taskchapterRowData>& curTaskRowData() const { return _curTaskRowData; }
 
     int32_t monthly_time = 0;
     // Set while a level starts with the event open; the level loading opens the event panel then.
     bool isLoadAssets = false;
-    // Set: the energy is full and the refill countdown stands still.
-    bool isCountDownLock = false;
 
   private:
     void StartPeriod(int32_t days);

@@ -11,10 +11,9 @@
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MEventStates.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
-#include "game/events/MFestivalModule.h"
-#include "game/events/MMonthlyModule.h"
 #include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/monetisation/MSaleModule.h"
@@ -26,11 +25,6 @@ namespace Lurix {
 namespace {
 
 using ItemList = std::vector<std::pair<EItem, int32_t>>;
-
-bool FestivalIsOpen() {
-    const auto festival = V::Module<MFestivalModule>();
-    return festival && festival->festivalIsOpen();
-}
 
 // The purchase box: one button with its action, the close button, the items (none: no row).
 void ShowPurchasePopup(NormalPopupParm::Callback onButton, std::optional<ItemList> items) {
@@ -215,10 +209,10 @@ void AndroidPaySDk::GrantItemPack(const ProductRowData& row, MArchiveModule& arc
     archive.ModifyItemNum(EItem::UNDO_PROP, row.backStepNum, false);
     archive.ModifyItemNum(EItem::ADD_FIVE_POKER, row.addFivePokerNum, false);
     archive.ModifyItemNum(EItem::TICKET, row.ticketNum, false);
-    if (FestivalIsOpen()) archive.ModifyItemNum(EItem::FESTIVAL_ITEM, row.festivalItem, false);
+    if (MFestivalState::IsOpen()) archive.ModifyItemNum(EItem::FESTIVAL_ITEM, row.festivalItem, false);
     archive.ModifyItemNum(EItem::ENERGY, row.energy, false);
     archive.ModifyItemNum(EItem::HALCY_SEED, row.seedNum, false);
-    if (const auto monthly = V::Module<MMonthlyModule>()) {
+    if (const auto monthly = V::Module<MMonthlyState>()) {
         if (archive.GetItemNum(EItem::ENERGY) >= monthly->maxEnergy()) monthly->isCountDownLock = true;
     }
     ShowPurchasePopup(nullptr, ItemList{{EItem::GOLD, row.currentCoin},
@@ -249,7 +243,7 @@ void AndroidPaySDk::GrantSalePack(const ProductRowData& row, MArchiveModule& arc
         archive.ModifyItemNum((*entry)[0], (*entry)[1], false);
         items.emplace_back(static_cast<EItem>((*entry)[0]), (*entry)[1]);
     }
-    if (FestivalIsOpen()) archive.ModifyItemNum(EItem::FESTIVAL_ITEM, row.festivalItem, false);
+    if (MFestivalState::IsOpen()) archive.ModifyItemNum(EItem::FESTIVAL_ITEM, row.festivalItem, false);
     MSaleModule::RemoveRunning(archive, sale->key, false);
     ShowPurchasePopup(
         [] {

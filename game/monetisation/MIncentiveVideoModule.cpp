@@ -10,8 +10,8 @@
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MEventStates.h"
 #include "game/base/MTools.h"
-#include "game/events/MFestivalModule.h"
 #include "game/levels/MSegmengtModule.h"
 #include "game/levels/tables/SegmentSheetData.h"
 #include "game/monetisation/HalcySDKUtil.h"
@@ -145,8 +145,7 @@ bool MIncentiveVideoModule::CheckIncentiveVideoIsTriggle(const Incentive_videoRo
     const int32_t cap = pair.size() < 2 ? 0 : pair[1];
     for (const auto& record : _archiveModule->CurrentIncentiveVideoGroupValue().list) {
         if (record.groupID != group) continue;
-        const auto festival = V::Module<MFestivalModule>();
-        const int32_t factor = row.festival_mark && festival && festival->festivalIsOpen() ? 2 : 1;
+        const int32_t factor = row.festival_mark && MFestivalState::IsOpen() ? 2 : 1;
         if (record.value >= cap * factor) return false;
         break;
     }

@@ -17,6 +17,7 @@
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MSevenDayLogin.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
@@ -42,7 +43,6 @@
 #include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/panels/SaleUi.h"
-#include "game/rewards/panels/MSevenDayLoginPanel.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/PanelTools.h"
 
@@ -382,7 +382,7 @@ void MActivityLevelPanel::EntryGame() {
     const auto ui = V::UIModule();
     if (ui) {
         ui->ClosePanel<MProductUnlockedPanel>();
-        ui->ClosePanel<MSevenDayLoginPanel>();
+        MSevenDayLogin::Close();
     }
     if (const auto levels = RequiredModule<MLevelModule>()) {
         levels->e_level = ELevel::ActivityLevels;

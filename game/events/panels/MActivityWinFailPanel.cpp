@@ -8,6 +8,7 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MRunningLevel.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
@@ -17,7 +18,6 @@
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/monetisation/MIntestitialAdModule.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
-#include "game/play/MPlayGame.h"
 #include "game/shell/panels/MDialogTools.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/PanelTools.h"
@@ -143,8 +143,7 @@ void MActivityWinFailComponent::Open(bool isWin) {
         WinOpenAnim();
     }
     if (!_view) return;
-    const auto play = MPlayGame::current();
-    const int32_t coins = play ? play->totalBalanceGold() : 0;
+    const int32_t coins = MRunningLevel::BalanceGold();
     if (_view->coin_text)
         _view->coin_text->setText(MTools::CoinArtTestConversion(MTools::CoinTextConversion(coins)));
     if (_view->msg_text) _view->msg_text->setText(VTools::GetLanguageText(kMsgText));
@@ -177,7 +176,7 @@ void MActivityWinFailComponent::OnClickWinQuitButton() {
 void MActivityWinFailComponent::OnClickLossQuitButton() {
     PlaySound(SoundKey::kButtonClick);
     // Settling a level left with cards on both sides still records the loss on the ladder.
-    if (const auto play = MPlayGame::current()) play->Balance();
+    MRunningLevel::Balance();
     engine::Analytics::DesignEvent("Event_Cupids:Event_UI:Event_Lose_Quit");
     if (const auto ui = V::UIModule()) {
         ui->ClosePanel<MActivityWinFailPanel>();

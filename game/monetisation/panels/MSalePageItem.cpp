@@ -7,9 +7,9 @@
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MEventStates.h"
 #include "game/base/MTools.h"
 #include "game/base/tables/ProductSheetData.h"
-#include "game/events/MFestivalModule.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/HalcySingleton.h"
 #include "game/monetisation/MSaleModule.h"
@@ -29,11 +29,6 @@ SalePageItemView* MSalePageItem::view() const {
 namespace {
 
 using Click = engine::Delegate<void()>;
-
-bool FestivalOpen() {
-    const auto festival = V::Module<MFestivalModule>();
-    return festival && festival->festivalIsOpen();
-}
 
 engine::DateTime Now() {
     const auto archive = V::ArchiveModule<MArchiveModule>();
@@ -189,7 +184,7 @@ void MSalePageItem::Fill() {
                          &v.frame_4_rect, &v.frame_5_rect}) {
         SaleUi::Show(*layout, false);
     }
-    const auto slots = Slots(row, FestivalOpen());
+    const auto slots = Slots(row, MFestivalState::IsOpen());
     _item_number = static_cast<int32_t>(slots.size());
     const auto images = [&](std::initializer_list<engine::Handle<engine::Image>*> list) {
         return std::vector(list);

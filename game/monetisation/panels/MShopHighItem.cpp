@@ -4,23 +4,14 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
+#include "game/base/MEventStates.h"
 #include "game/base/MTools.h"
-#include "game/events/MFestivalModule.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/panels/ShopHighItemView.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MShopHighItem, "Lurix.MShopHighItem")
-
-namespace {
-
-bool FestivalIsOpen() {
-    const auto festival = V::Module<MFestivalModule>();
-    return festival && festival->festivalIsOpen();
-}
-
-}  // namespace
 
 std::vector<MShopHighItem::Cell> MShopHighItem::Cells(const ProductRowData& row, bool festivalOpen) {
     std::vector<Cell> cells;
@@ -69,7 +60,7 @@ MShopHighItem::MShopHighItem(engine::SceneObject* parent, std::shared_ptr<const 
     if (view.cloth_text_text)
         view.cloth_text_text->setText(VTools::GetLanguageText(std::atoi(data.name.c_str())));
 
-    const bool festival = FestivalIsOpen();
+    const bool festival = MFestivalState::IsOpen();
     const int32_t frame = std::clamp(CellCount(data, festival), 1, 4);
     const engine::Handle<engine::RectTransform>* frames[] = {&view.frame_1_rect, &view.frame_2_rect,
                                                              &view.frame_3_rect, &view.frame_4_rect};

@@ -5,9 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "game/base/MEventStates.h"
 #include "game/base/MTools.h"
-#include "game/events/MFestivalModule.h"
-#include "game/events/MMonthlyModule.h"
 #include "game/monetisation/panels/MShopPanel.h"
 #include "game/monetisation/panels/ShopLowItemView.h"
 #include "game/shell/panels/PanelTools.h"
@@ -54,12 +53,10 @@ MShopLowItem::MShopLowItem(engine::SceneObject* parent, std::shared_ptr<const Pr
     }
     Show(view.image_light_rect, true);
     Show(view.monthly_frame_rect, false);
-    const auto festival = V::Module<MFestivalModule>();
-    const auto monthly = V::Module<MMonthlyModule>();
-    if (festival && festival->festivalIsOpen()) {
+    if (MFestivalState::IsOpen()) {
         Show(view.act_icon_image, true);
         SetText(view.act_num_text, std::to_string(data.festivalItem));
-    } else if (monthly && monthly->monthlyIsOpen() && data.energy > 0 && data.seedNum > 0) {
+    } else if (MMonthlyState::IsOpen() && data.energy > 0 && data.seedNum > 0) {
         Show(view.image_light_rect, false);
         Show(view.monthly_frame_rect, true);
         SetText(view.left_item_num_text, std::to_string(data.seedNum));

@@ -19,10 +19,6 @@
 #include "game/base/MUIModule.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/base/tables/SceneSheetData.h"
-#include "game/events/MFestivalModule.h"
-#include "game/events/MMonthlyModule.h"
-#include "game/events/panels/MFestivalPanel.h"
-#include "game/events/panels/MMonthlyPanel.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MSceneTipsPanel.h"
@@ -34,6 +30,7 @@
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/rewards/panels/MLevelRewardPanel.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
+#include "game/shell/panels/MLoadingEvents.h"
 
 namespace Lurix {
 
@@ -98,13 +95,10 @@ void MLoadingPanel::GoToGame() {
             if (const auto audio = V::AudioModule()) audio->Play(scene->music);
         }
     }
-    const auto festival = V::Module<MFestivalModule>();
-    if (festival && festival->festivalIsOpen()) festival->isLoadAssets = true;
-    const auto monthly = V::Module<MMonthlyModule>();
-    if (monthly && monthly->monthlyIsOpen()) monthly->isLoadAssets = true;
+    MLoadingEvents* const events = MLoadingEvents::Installed();
+    if (events) events->MarkOpenEvents();
     if (const auto ui = V::UIModule()) {
-        ui->ClosePanel<MFestivalPanel>();
-        ui->ClosePanel<MMonthlyPanel>();
+        if (events) events->CloseEventPanels();
         // The farm's markers follow its camera: they stay off the level's screens.
         ui->ClosePanel<MSceneTipsPanel>(true);
     }
@@ -126,8 +120,7 @@ void MLoadingPanel::GoHome() {
         ui->ClosePanel<MBalanceWinPanel>();
         ui->ClosePanel<MLevelRewardPanel>();
         ui->ClosePanel<MGameBgPanel>();
-        ui->ClosePanel<MFestivalPanel>();
-        ui->ClosePanel<MMonthlyPanel>();
+        if (MLoadingEvents* const events = MLoadingEvents::Installed()) events->CloseEventPanels();
     }
     if (engine::Camera* camera = HomeCamera()) camera->setEnabled(true);
     // Back over the farm, its markers with it (the panel keeps them while it is closed).
@@ -168,17 +161,8 @@ void MLoadingPanel::ClosedToGame() {
     if (!ui) return;
     const auto levels = V::Module<MLevelModule>();
     const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
-    const auto festival = V::Module<MFestivalModule>();
-    const auto monthly = V::Module<MMonthlyModule>();
-    if (ladder == ELevel::FestivalLevels && festival && festival->isLoadAssets) {
-        ui->OpenPanel<MFestivalPanel>();
-        festival->isLoadAssets = false;
-    } else if (ladder == ELevel::MonthlyLevels && monthly && monthly->isLoadAssets) {
-        ui->OpenPanel<MMonthlyPanel>();
-        monthly->isLoadAssets = false;
-    } else {
-        ui->OpenPanel<MPlayPanel>(true);
-    }
+    MLoadingEvents* const events = MLoadingEvents::Installed();
+    if (!events || !events->OpenMarkedPanel(ladder)) ui->OpenPanel<MPlayPanel>(true);
     // Still open when the first level started straight from the launch.
     ui->ClosePanel<MFirstLoadingPanel>();
 }
@@ -192,8 +176,7 @@ void MLoadingPanel::ClosedToHome() {
     if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
     if (const auto home = _homePanel.lock()) home->CheckGameToHome();
     MHomePanel::checkPanelOpen = true;
-    if (const auto festival = V::Module<MFestivalModule>()) festival->isLoadAssets = false;
-    if (const auto monthly = V::Module<MMonthlyModule>()) monthly->isLoadAssets = false;
+    if (MLoadingEvents* const events = MLoadingEvents::Installed()) events->ClearMarks();
 }
 
 void MLoadingPanel::DoLateUpdate() {

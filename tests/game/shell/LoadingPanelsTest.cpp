@@ -32,6 +32,7 @@
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
 #include "game/shell/panels/MLoadingDesignEvent.h"
+#include "game/shell/panels/MLoadingEvents.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/MOtherLoadingPanel.h"
 #include "game/shell/panels/MTestModule.h"
@@ -267,6 +268,48 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("level_1")), 0);
     EXPECT_FALSE(levels->isGoToGame);
     engine::Time::setTimeScale(1);
+}
+
+// The events' part in the loading, seen through a recording stand-in: marked and their panels
+// closed on the way in, asked for the panel over the level once it has loaded, closed and cleared
+// on the way home. With none installed the play panel opens, as without the event modules.
+class RecordingLoadingEvents final : public MLoadingEvents {
+  public:
+    void MarkOpenEvents() override { calls.emplace_back("mark"); }
+    void CloseEventPanels() override { calls.emplace_back("close"); }
+    bool OpenMarkedPanel(ELevel ladder) override {
+        calls.push_back("open " + std::to_string(static_cast<int32_t>(ladder)));
+        return true;
+    }
+    void ClearMarks() override { calls.emplace_back("clear"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(MLoadingPanelsTest, TheInstalledEventsChooseThePanelOverTheLevelAndNoneLeavesThePlayPanel) {
+    BootToHome(2);
+    UseMonthlyLevel(1);
+    MLoadingEvents* const installed = MLoadingEvents::Installed();
+    ASSERT_NE(installed, nullptr) << "the events folder installs its part";
+    {
+        RecordingLoadingEvents events;
+        const MLoadingEvents::Installation install(&events);
+        const auto panel = LoadLevel();
+        EXPECT_EQ(events.calls, (std::vector<std::string>{"mark", "close", "open 4"}));
+        EXPECT_FALSE(ui()->IsPanelWillOpened<MPlayPanel>()) << "the event's panel stands in for it";
+
+        events.calls.clear();
+        V::Module<MLevelModule>()->isGoToGame = false;
+        ui()->OpenPanel<MLoadingPanel>();
+        ASSERT_TRUE(RunUntil([&] { return panel->isOpened(); }, 120));
+        ASSERT_TRUE(RunUntil([&] { return panel->isClosed(); }, 120));
+        EXPECT_EQ(events.calls, (std::vector<std::string>{"close", "clear"}));
+    }
+    EXPECT_EQ(MLoadingEvents::Installed(), installed) << "gone with its installation";
+
+    UseMonthlyLevel(1);
+    const MLoadingEvents::Installation none(nullptr);
+    LoadLevel();
+    EXPECT_TRUE(ui()->IsPanelWillOpened<MPlayPanel>());
 }
 
 // The developer's search loads every layout of the main ladder once and gives each back.
