@@ -86,6 +86,14 @@ std::optional<bool> MatchesWhole(const Segment_dimensionsRowData& row, int64_t v
 
 }  // namespace
 
+const std::vector<int32_t>* MSegmengtModule::segmentInterstitialKeys() const {
+    return _segmengtRowData ? &_segmengtRowData->interstitial_key : nullptr;
+}
+
+const std::string* MSegmengtModule::segmentIncentiveSheet() const {
+    return _segmengtRowData ? &_segmengtRowData->incentive_sheet : nullptr;
+}
+
 void MSegmengtModule::Initialize() {
     VModule::Initialize();
     _archive = V::ArchiveModule<MArchiveModule>();

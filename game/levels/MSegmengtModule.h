@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/VModule.h"
 #include "game/base/ESegmengt.h"
+#include "game/base/MFeatureModules.h"
 
 namespace Lurix {
 
@@ -17,8 +17,8 @@ class Segment_configRowData;
 
 enum class EAdjustUserSource : int32_t { None = 0, CPI = 1, AEO = 2, Organic = 3 };
 
-class MSegmengtModule : public VModule {
-    ENGINE_TYPE(MSegmengtModule, VModule)
+class MSegmengtModule : public MSegmentAds {
+    ENGINE_TYPE(MSegmengtModule, MSegmentAds)
 
     void Initialize() override;
 
@@ -30,6 +30,9 @@ class MSegmengtModule : public VModule {
     // The chosen row's segment_name; empty while no row is chosen.
     virtual std::string segmentName() const;
     virtual bool hasSegmengtRow() const { return _segmengtRowData != nullptr; }
+    // The chosen row's interstitial_key and incentive_sheet; null while no row is chosen.
+    const std::vector<int32_t>* segmentInterstitialKeys() const override;
+    const std::string* segmentIncentiveSheet() const override;
     // After a changed segment: the remote-configuration user properties, once.
     void FireBaseUserProperty();
     // Reports a country or acquisition value that became known after launch.

@@ -12,9 +12,9 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MEventStates.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
-#include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/monetisation/MSaleModule.h"
 #include "game/monetisation/panels/MSalePanel.h"
@@ -288,7 +288,8 @@ void AndroidPaySDk::GrantSpecial(const ProductRowData& row, MArchiveModule& arch
             archive.setIsBumperDoredoz(true);
             ShowPurchasePopup(
                 [] {
-                    if (const auto ui = V::UIModule()) ui->ClosePanel<MZuvuNoteExpertSalePanel>();
+                    if (const auto ui = V::UIModule(); ui && MPanelSlots::noteExpertSale)
+                        ui->ClosePanel(*MPanelSlots::noteExpertSale);
                     if (const auto statistics = V::Module<MStatisticsModule>())
                         statistics->SendUserEvent("farmnote_type", "2");
                 },

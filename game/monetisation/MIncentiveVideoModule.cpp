@@ -11,9 +11,8 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MEventStates.h"
+#include "game/base/MFeatureModules.h"
 #include "game/base/MTools.h"
-#include "game/levels/MSegmengtModule.h"
-#include "game/levels/tables/SegmentSheetData.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/panels/MIncentiveVideoWindowPanel.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
@@ -55,11 +54,9 @@ void MIncentiveVideoModule::Initialize() {
 
 const std::shared_ptr<Incentive_videoSheetData>& MIncentiveVideoModule::usingSheetData() {
     if (!_usingSheetData) {
-        const auto segments = V::Module<MSegmengtModule>();
-        if (segments && segments->segmengtRowData()) {
-            _usingSheetData =
-                V::SheetData<Incentive_videoSheetData>(segments->segmengtRowData()->incentive_sheet);
-        }
+        const auto segments = V::Module<MSegmentAds>();
+        if (const std::string* sheet = segments ? segments->segmentIncentiveSheet() : nullptr)
+            _usingSheetData = V::SheetData<Incentive_videoSheetData>(*sheet);
     }
     return _usingSheetData;
 }

@@ -8,9 +8,8 @@
 #include "engine/device/RemoteConfig.h"
 #include "framework/core/V.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MFeatureModules.h"
 #include "game/base/MTools.h"
-#include "game/levels/MSegmengtModule.h"
-#include "game/levels/tables/SegmentSheetData.h"
 #include "game/monetisation/tables/IntestitialSheetData.h"
 
 namespace Lurix {
@@ -61,9 +60,11 @@ std::vector<BaseIntList> MIntestitialAdModule::ParseRule(const std::string& text
 // --- loading ---
 
 void MIntestitialAdModule::InitIntestitialData() {
-    const auto segments = V::Module<MSegmengtModule>();
-    const auto segment = segments ? segments->segmengtRowData() : nullptr;
-    if (!segment) return;
+    const auto segments = V::Module<MSegmentAds>();
+    const std::vector<int32_t>* chosen = segments ? segments->segmentInterstitialKeys() : nullptr;
+    if (!chosen) return;
+    // Held by value, as the chosen row was held for the whole read.
+    const std::vector<int32_t> keys = *chosen;
     _intestitial_key.clear();
     _intestitial_tallbeam_dic.clear();
     _intestitial_spare_dic.clear();
@@ -71,7 +72,7 @@ void MIntestitialAdModule::InitIntestitialData() {
     engine::RemoteConfig::Activate();
     const auto table = V::SheetData<IntestitialSheetData>();
     bool remoteComplete = true;
-    for (const int32_t key : segment->interstitial_key) {
+    for (const int32_t key : keys) {
         const auto row = table->GetRowData(key, true);
         if (!row) V::LogWarning("Intestitial: no table row " + std::to_string(key));
         _intestitial_key.push_back(key);

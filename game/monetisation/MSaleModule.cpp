@@ -9,11 +9,11 @@
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MFeatureModules.h"
 #include "game/base/records/MonetisationRecords.h"
 #include "game/monetisation/panels/MSalePanel.h"
 #include "game/monetisation/tables/SaleSheetData.h"
 #include "game/monetisation/tables/Sale_configSheetData.h"
-#include "game/rewards/MLotteryModule.h"
 
 namespace Lurix {
 
@@ -38,7 +38,7 @@ void LogBadRow(const SaleRowData& row, const char* what) {
 void MSaleModule::Initialize() {
     VModule::Initialize();
     _archiveModule = V::ArchiveModule<MArchiveModule>();
-    _lotteryModule = V::Module<MLotteryModule>();
+    _lotteryModule = V::Module<MLotterySchedule>();
 }
 
 int32_t MSaleModule::ConfigParam(int32_t key) {

@@ -14,7 +14,7 @@ namespace Lurix {
 
 class SaleRowData;
 class MArchiveModule;
-class MLotteryModule;
+class MLotterySchedule;
 struct SaleCountDownStruct;
 
 enum class ESalePanelOpenType : int32_t { AutoPopUp = 0, ActiveClick = 1 };
@@ -76,7 +76,7 @@ class MSaleModule : public VModule {
 
     std::vector<std::shared_ptr<SaleRowData>> _accordant_sale_data;
     std::shared_ptr<MArchiveModule> _archiveModule;
-    std::shared_ptr<MLotteryModule> _lotteryModule;
+    std::shared_ptr<MLotterySchedule> _lotteryModule;
 };
 
 }  // namespace Lurix

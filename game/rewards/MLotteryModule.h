@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/core/VModule.h"
+#include "game/base/MFeatureModules.h"
 
 namespace Lurix {
 
@@ -15,8 +15,8 @@ class Lottery_reward_poolRowData;
 class MArchiveModule;
 class MActivityOpenModule;
 
-class MLotteryModule : public VModule {
-    ENGINE_TYPE(MLotteryModule, VModule)
+class MLotteryModule : public MLotterySchedule {
+    ENGINE_TYPE(MLotteryModule, MLotterySchedule)
 
     static constexpr const char* kClaim = "lottery_claim";
     static constexpr const char* kUse = "lottery_use";
@@ -26,7 +26,7 @@ class MLotteryModule : public VModule {
 
     // Unlocked and within its period. A first read on an open day grants one ticket and draws
     // the group; the first read after a week-day period ended starts the next with one ticket.
-    virtual bool LotteryIsOpen();
+    bool LotteryIsOpen() override;
     // Whole days left in the period.
     virtual int32_t LastDay();
     // Seconds left when a day or less remains, else 0.

@@ -13,13 +13,13 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/records/FarmnoteRecords.h"
 #include "game/monetisation/HalcyAdCallBack.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/panels/LoadAdPanelView.h"
-#include "game/rewards/panels/MSevenDayLoginPanel.h"
 
 namespace Lurix {
 
@@ -74,14 +74,15 @@ void MLoadAdPanel::DoStart() {
         if (_view->bg_button)
             _view->bg_button->onClick += engine::Delegate<void()>::Bind(this, &MLoadAdPanel::OnBgBtnClick);
     }
-    if (!_subscribed) {
-        _subscribed = true;
-        HalcyAdCallBack::OnShowVideoADCallBack += AdHandler::Bind(this, &MLoadAdPanel::AdVideoShowCallBack);
-        HalcyAdCallBack::OnClickVideoADCallBack += AdHandler::Bind(this, &MLoadAdPanel::AdVideoClickCallBack);
-        HalcyAdCallBack::OnShowInterstitialADCallBack +=
-            AdHandler::Bind(this, &MLoadAdPanel::AdInterstitialShowCallBack);
-        HalcyAdCallBack::OnClickInterstitialADCallBack +=
-            AdHandler::Bind(this, &MLoadAdPanel::AdInterstitialClickCallBack);
+    if (_adReports.empty()) {
+        _adReports.emplace_back(HalcyAdCallBack::OnShowVideoADCallBack,
+                                AdHandler::Bind(this, &MLoadAdPanel::AdVideoShowCallBack));
+        _adReports.emplace_back(HalcyAdCallBack::OnClickVideoADCallBack,
+                                AdHandler::Bind(this, &MLoadAdPanel::AdVideoClickCallBack));
+        _adReports.emplace_back(HalcyAdCallBack::OnShowInterstitialADCallBack,
+                                AdHandler::Bind(this, &MLoadAdPanel::AdInterstitialShowCallBack));
+        _adReports.emplace_back(HalcyAdCallBack::OnClickInterstitialADCallBack,
+                                AdHandler::Bind(this, &MLoadAdPanel::AdInterstitialClickCallBack));
     }
 }
 
@@ -108,8 +109,8 @@ void MLoadAdPanel::Open(bool direct, const VArgs& args) {
     if (_load_ad == 1) {
         SetBackgroundClickable(false);
         Later(kInterstitialDelay, [this] {
-            HalcyAdCallBack::OnCloseInterstitialADCallBack +=
-                AdHandler::Bind(this, &MLoadAdPanel::AdCallBack);
+            _interstitialClose = engine::Subscription(HalcyAdCallBack::OnCloseInterstitialADCallBack,
+                                                      AdHandler::Bind(this, &MLoadAdPanel::AdCallBack));
             HalcySDKUtil::HalcyShowInterstitial();
         });
         Later(kInterstitialTimeOut, [this] { CloseSelf(); });
@@ -173,23 +174,15 @@ void MLoadAdPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
             if (const int32_t row = CurrentMusicRow(); row != 0) audio->Play(row);
         }
     }
-    HalcyAdCallBack::OnCloseInterstitialADCallBack -= AdHandler::Bind(this, &MLoadAdPanel::AdCallBack);
+    _interstitialClose.Reset();
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 
 void MLoadAdPanel::DoDestroy() {
     ++_opening;
     _shown = false;
-    if (_subscribed) {
-        _subscribed = false;
-        HalcyAdCallBack::OnShowVideoADCallBack -= AdHandler::Bind(this, &MLoadAdPanel::AdVideoShowCallBack);
-        HalcyAdCallBack::OnClickVideoADCallBack -= AdHandler::Bind(this, &MLoadAdPanel::AdVideoClickCallBack);
-        HalcyAdCallBack::OnShowInterstitialADCallBack -=
-            AdHandler::Bind(this, &MLoadAdPanel::AdInterstitialShowCallBack);
-        HalcyAdCallBack::OnClickInterstitialADCallBack -=
-            AdHandler::Bind(this, &MLoadAdPanel::AdInterstitialClickCallBack);
-    }
-    HalcyAdCallBack::OnCloseInterstitialADCallBack -= AdHandler::Bind(this, &MLoadAdPanel::AdCallBack);
+    _adReports.clear();
+    _interstitialClose.Reset();
     MPanel::DoDestroy();
 }
 
@@ -219,7 +212,8 @@ void MLoadAdPanel::handleData() {
 
 void MLoadAdPanel::Book(const Booking& booking) {
     const auto ui = V::UIModule();
-    const auto sevenDay = ui ? ui->GetPanel<MSevenDayLoginPanel>() : nullptr;
+    const auto sevenDay =
+        ui && MPanelSlots::sevenDayLogin ? ui->GetPanel(*MPanelSlots::sevenDayLogin) : nullptr;
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (archive && !(sevenDay && sevenDay->isOpened())) {
         IncentiveVideoGroupValue groups = archive->CurrentIncentiveVideoGroupValue();

@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/base/MPanel.h"
 #include "game/monetisation/QVADArgs.h"
@@ -99,7 +101,10 @@ class MLoadAdPanel : public MPanel {
     // Counts openings; a delayed step runs only in the opening it was made in.
     uint64_t _opening = 0;
     bool _shown = false;
-    bool _subscribed = false;
+    // The hub's show and click reports, on from the first start until the panel is destroyed.
+    std::vector<engine::Subscription> _adReports;
+    // The interstitial's close, on from its showing until the panel closes.
+    engine::Subscription _interstitialClose;
 };
 
 }  // namespace Lurix

@@ -49,10 +49,11 @@ void MShopFlashItem::SetShopSprite(engine::Image* image, const std::string& name
 void MShopFlashItem::BindFlash(engine::SceneObject* flash) {
     _flash = flash;
     if (flash) flash->SetActive(false);
-    if (const auto shop = Shop(); shop && !_bound) {
-        shop->OnShopItemLoadOver += Notify::Bind(this, &MShopFlashItem::FlashEffectStart);
-        shop->OnLoadMoreShopItem += Notify::Bind(this, &MShopFlashItem::FlashEffectEnd);
-        _bound = true;
+    if (const auto shop = Shop(); shop && _pageEvents.empty()) {
+        _pageEvents.emplace_back(shop, shop->OnShopItemLoadOver,
+                                 Notify::Bind(this, &MShopFlashItem::FlashEffectStart));
+        _pageEvents.emplace_back(shop, shop->OnLoadMoreShopItem,
+                                 Notify::Bind(this, &MShopFlashItem::FlashEffectEnd));
     }
 }
 
@@ -92,11 +93,7 @@ void MShopFlashItem::DoUpdate() {
 void MShopFlashItem::DoDestroy() {
     FlashEffectEnd();
     if (engine::SceneObject* flash = _flash.get()) flash->SetActive(false);
-    if (const auto shop = Shop(); shop && _bound) {
-        shop->OnShopItemLoadOver -= Notify::Bind(this, &MShopFlashItem::FlashEffectStart);
-        shop->OnLoadMoreShopItem -= Notify::Bind(this, &MShopFlashItem::FlashEffectEnd);
-    }
-    _bound = false;
+    _pageEvents.clear();
     MPoolUIComponent::DoDestroy();
 }
 

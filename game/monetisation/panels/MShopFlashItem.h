@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -50,7 +52,8 @@ class MShopFlashItem : public MPoolUIComponent {
   private:
     void MarkAfter(float seconds);
     engine::TweenPtr _flashDelay;
-    bool _bound = false;
+    // The shop's page events, on from the binding until the item is destroyed.
+    std::vector<engine::Subscription> _pageEvents;
 };
 
 }  // namespace Lurix

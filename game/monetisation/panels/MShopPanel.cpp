@@ -17,11 +17,11 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
 #include "game/home/panels/MHomePanel.h"
-#include "game/levels/panels/MGamingPanel.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/panels/MShopHighItem.h"
@@ -61,9 +61,6 @@ const engine::TypeInfo* PanelType(const std::any& arg) {
     }
     if (const auto* panel = std::any_cast<std::shared_ptr<MHomePanel>>(&arg); panel && *panel) {
         return &MHomePanel::StaticType();
-    }
-    if (const auto* panel = std::any_cast<std::shared_ptr<MGamingPanel>>(&arg); panel && *panel) {
-        return &MGamingPanel::StaticType();
     }
     if (const auto* panel = std::any_cast<std::shared_ptr<MPanel>>(&arg); panel && *panel)
         return &(*panel)->GetType();
@@ -181,7 +178,7 @@ void MShopPanel::Open(bool direct, const VArgs& args) {
     }
     if (const auto ui = V::UIModule()) {
         if (CallerIs(MHomePanel::StaticType())) ui->ClosePanel<MHomePanel>();
-        if (CallerIs(MGamingPanel::StaticType())) ui->ClosePanel<MGamingPanel>();
+        if (CallerIsGaming()) ui->ClosePanel(*MPanelSlots::gaming);
     }
     if (_view && _view->bg_image) {
         engine::Image* bg = _view->bg_image.get();
@@ -206,6 +203,10 @@ void MShopPanel::Open(bool direct, const VArgs& args) {
 
 bool MShopPanel::CallerIs(const engine::TypeInfo& type) const {
     return _curButtomPanel != nullptr && _curButtomPanel->Is(type);
+}
+
+bool MShopPanel::CallerIsGaming() const {
+    return MPanelSlots::gaming != nullptr && CallerIs(*MPanelSlots::gaming);
 }
 
 void MShopPanel::DoUpdate() {
@@ -378,7 +379,7 @@ void MShopPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     if (!loading) {
         if (const auto ui = V::UIModule()) {
             if (CallerIs(MHomePanel::StaticType())) ui->OpenPanel<MHomePanel>();
-            if (CallerIs(MGamingPanel::StaticType())) ui->OpenPanel<MGamingPanel>();
+            if (CallerIsGaming()) ui->OpenPanel(*MPanelSlots::gaming);
         }
     }
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);

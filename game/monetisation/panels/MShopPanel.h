@@ -89,6 +89,8 @@ class MShopPanel : public MPanel {
     // Stacks the two parents in sibling order, high items one a row, low items two.
     void LayOut();
     bool CallerIs(const engine::TypeInfo& type) const;
+    // The caller is the in-play screen (see MPanelSlots).
+    bool CallerIsGaming() const;
 
     engine::Handle<ShopView> _view;
     std::shared_ptr<MArchiveModule> _archiveModule;

@@ -14,6 +14,7 @@
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
 #include "framework/ui/VView.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
@@ -28,7 +29,6 @@
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
-#include "game/rewards/panels/MLevelRewardPanel.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
 #include "game/shell/panels/MLoadingEvents.h"
 
@@ -118,7 +118,7 @@ void MLoadingPanel::GoHome() {
         ui->ClosePanel<MPlayPanel>();
         ui->ClosePanel<MBalanceLossPanel>();
         ui->ClosePanel<MBalanceWinPanel>();
-        ui->ClosePanel<MLevelRewardPanel>();
+        if (MPanelSlots::levelReward) ui->ClosePanel(*MPanelSlots::levelReward);
         ui->ClosePanel<MGameBgPanel>();
         if (MLoadingEvents* const events = MLoadingEvents::Installed()) events->CloseEventPanels();
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/device/Attribution.h"
@@ -15,6 +16,7 @@
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MPanelSlots.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
@@ -154,6 +156,23 @@ TEST_F(MLoadAdPanelTest, WhileTheSevenDayLoginIsOpenAVideoPaysButBooksNothing) {
     EXPECT_EQ(GroupValue(1), -1);
     EXPECT_EQ(archive().IncentiveVideoTransformationNumber(), 0);
     EXPECT_EQ(archive().CompleteCurrentLevelUseVideoEachGroup(), (std::vector<int32_t>{0, 0, 0}));
+}
+
+TEST_F(MLoadAdPanelTest, WithNoPanelInTheLoginSlotAVideoOverTheLoginBooksAsWithoutTheLogin) {
+    ASSERT_TRUE(OpenAndWait(MSevenDayLoginPanel::StaticType()));
+    struct Emptied {
+        const engine::TypeInfo* kept = std::exchange(MPanelSlots::sevenDayLogin, nullptr);
+        ~Emptied() { MPanelSlots::sevenDayLogin = kept; }
+    } emptied;
+    ads->script = Script::WatchedToTheEnd();
+    ads->rewardedReady = true;
+    int rewards = 0;
+    OpenVideo(1012, 5, 1, [&] { ++rewards; });
+    RunFrames(50);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(GroupValue(1), 5);
+    EXPECT_EQ(archive().IncentiveVideoTransformationNumber(), 1);
+    EXPECT_EQ(archive().CompleteCurrentLevelUseVideoEachGroup(), (std::vector<int32_t>{1, 0, 0}));
 }
 
 TEST_F(MLoadAdPanelTest, GroupZeroBooksARecordButNoLevelCounterAndAPayerSendsNoFirstVideoEvent) {

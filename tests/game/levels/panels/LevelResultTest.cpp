@@ -9,6 +9,7 @@
 #include "framework/core/VEntry.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/MLevelModule.h"
@@ -303,6 +304,29 @@ TEST_F(LevelResultTest, ShortOfCoinsTheWildCardGoesToTheShopAndTheFiveCardsToAVi
     EmptyStock();
     gaming->OnClickAddFiveButton();
     EXPECT_TRUE(ui()->IsPanelWillOpened<MIncentiveVideoWindowPanel>());
+}
+
+// The shop knows the in-play screen through its slot alone: named, the screen hides under the shop
+// and comes back with it; with nothing named, the shop leaves it open as any other caller.
+TEST_F(LevelResultTest, TheShopHidesTheInPlayScreenItsSlotNamesAndLeavesItOpenWhenNoneIsNamed) {
+    SetCount(EItem::WILD_POKER, 0);
+    SetCount(EItem::GOLD, 0);
+    gaming->use_wild_num = 2;
+    struct Kept {
+        const engine::TypeInfo* named = MPanelSlots::gaming;
+        ~Kept() { MPanelSlots::gaming = named; }
+    } kept;
+    ASSERT_EQ(kept.named, &MGamingPanel::StaticType());
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "named" : "none named");
+        MPanelSlots::gaming = named ? kept.named : nullptr;
+        gaming->OnClickWildButton();
+        ASSERT_TRUE(RunUntilReal([] { return V::Panel<MShopPanel>()->isOpened(); }, 5));
+        EXPECT_EQ(gaming->isOpened(), !named);
+        ui()->ClosePanel<MShopPanel>(true);
+        ASSERT_TRUE(RunUntilClosed(MShopPanel::StaticType()));
+        EXPECT_TRUE(RunUntilReal([this] { return gaming->isOpened(); }, 5));
+    }
 }
 
 TEST_F(LevelResultTest, EveryThirdWildCardWhileTheLotteryIsOpenGrantsASpin) {

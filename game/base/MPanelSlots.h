@@ -1,0 +1,26 @@
+// Panels one feature closes, reopens or asks about without including the feature that holds them:
+// each slot holds the panel's type, filled by the startup before main. An empty slot names no panel,
+// so whatever goes through it finds nothing, as for a panel never registered.
+#pragma once
+
+namespace engine {
+class TypeInfo;
+}
+
+namespace Lurix {
+
+struct MPanelSlots {
+    // Plain pointers, constant-initialised to null, so no order of initialisation can undo the
+    // startup's filling.
+
+    // The in-play screen: the shop opened over it hides it while it shows.
+    static inline const engine::TypeInfo* gaming = nullptr;
+    // A level's reward pop-up: going home from a level closes it.
+    static inline const engine::TypeInfo* levelReward = nullptr;
+    // The note's expert sale: buying the note's expert pass closes it.
+    static inline const engine::TypeInfo* noteExpertSale = nullptr;
+    // The seven-day login: a video watched while it is open books nothing into the video groups.
+    static inline const engine::TypeInfo* sevenDayLogin = nullptr;
+};
+
+}  // namespace Lurix

@@ -1,0 +1,24 @@
+// Fills the base's panel slots with the features' panels: the startup is the one folder that knows
+// every feature, so the ones naming a slot never include the feature that holds its panel.
+#include "game/base/MPanelSlots.h"
+#include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
+#include "game/levels/panels/MGamingPanel.h"
+#include "game/rewards/panels/MLevelRewardPanel.h"
+#include "game/rewards/panels/MSevenDayLoginPanel.h"
+
+namespace Lurix {
+
+namespace {
+
+// The slots are constant-initialised to null, so no order of initialisation can undo this.
+[[maybe_unused]] const bool kFilled = [] {
+    MPanelSlots::gaming = &MGamingPanel::StaticType();
+    MPanelSlots::levelReward = &MLevelRewardPanel::StaticType();
+    MPanelSlots::noteExpertSale = &MZuvuNoteExpertSalePanel::StaticType();
+    MPanelSlots::sevenDayLogin = &MSevenDayLoginPanel::StaticType();
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace Lurix
