@@ -19,7 +19,8 @@ struct MPanelSlots {
     static inline const engine::TypeInfo* levelReward = nullptr;
     // The note's expert sale: buying the note's expert pass closes it.
     static inline const engine::TypeInfo* noteExpertSale = nullptr;
-    // The seven-day login: a video watched while it is open books nothing into the video groups.
+    // The seven-day login: a video watched while it is open books nothing into the video groups,
+    // and an event level's start closes it.
     static inline const engine::TypeInfo* sevenDayLogin = nullptr;
 };
 

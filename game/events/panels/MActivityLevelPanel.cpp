@@ -17,7 +17,7 @@
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
-#include "game/base/MSevenDayLogin.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
@@ -382,7 +382,7 @@ void MActivityLevelPanel::EntryGame() {
     const auto ui = V::UIModule();
     if (ui) {
         ui->ClosePanel<MProductUnlockedPanel>();
-        MSevenDayLogin::Close();
+        if (MPanelSlots::sevenDayLogin) ui->ClosePanel(*MPanelSlots::sevenDayLogin);
     }
     if (const auto levels = RequiredModule<MLevelModule>()) {
         levels->e_level = ELevel::ActivityLevels;
