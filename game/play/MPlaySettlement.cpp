@@ -319,6 +319,18 @@ void MPlaySettlement::CountWinScreen(int32_t coins) {
     archive->SaveAll();
 }
 
+void MPlaySettlement::RecordLossScreen() {
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (!archive) return;
+    engine::Analytics::DesignEvent("Operation_Event:ToolsKit:Lose_" +
+                                   std::to_string(archive->toolBasketLevel() - 1));
+    archive->setLastSalePassedLevelNum(archive->LastSalePassedLevelNum() + 1);
+    archive->setConstantFail(archive->ConstantFail() + 1);
+    archive->setToolBasketLevel(1);
+    archive->setToolBasketOriginalLevel(1);
+    archive->SaveAll();
+}
+
 void MPlaySettlement::LeaveWinScreen(bool levelGetReward) {
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (levelGetReward && archive && archive->GetItemNum(EItem::LEVEL_REWARD_KEY) <= 0)

@@ -6,8 +6,9 @@
 // archive's item event, saved before any result animation runs. The win screen of the main and
 // expert ladders writes its own records here too: its opening's (the video plan, a completed
 // level-reward group, the switch to the expert ladder, the tool basket's step), its timeline's
-// counters and its leaving's. A watched double-coins video later grants the coins a second time,
-// through the same place.
+// counters and its leaving's; so does the loss screen's opening (the failure counts, the tool
+// basket back to its first step). A watched double-coins video later grants the coins a second
+// time, through the same place.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +69,10 @@ class MPlaySettlement {
     static void CountWinScreen(int32_t coins);
     // Leaving the win screen: a completed group's flag is cleared once no reward key is left.
     static void LeaveWinScreen(bool levelGetReward);
+
+    // The records the loss screen's opening writes, saved at once: the tool basket's step
+    // reported and started again, the sale's level count and the run of losses.
+    static void RecordLossScreen();
 
     // The coins of the settled play: drawn for a win, the matches' coins for a loss.
     int32_t totalBalanceGold() const { return _totalBalanceGold; }

@@ -372,6 +372,9 @@ TEST_F(LevelResultTest, ALostLevelCountsSavesAndRetriesByTicketThenByCoinsElseTh
     EXPECT_EQ(archive()->ConstantFail(), 5);
     EXPECT_EQ(archive()->toolBasketLevel(), 1);
     EXPECT_EQ(StoredCoins(), archive()->GetItemNum(EItem::GOLD));
+    // The loss screen's counts are saved as it opens.
+    EXPECT_EQ(Stored().value("_constantFail", 0), 5);
+    EXPECT_EQ(Stored().value("_toolBasketLevel", 0), 1);
 
     SetCount(EItem::TICKET, 1);
     const int32_t coins = archive()->GetItemNum(EItem::GOLD);
