@@ -1,15 +1,18 @@
 // A play's settlement: the records of its balance, the loot of a won level, the double coins.
 #include "game/play/MPlaySettlement.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/PlayRandom.h"
 #include "engine/device/Analytics.h"
 #include "framework/core/V.h"
 #include "framework/core/VRequiredModule.h"
+#include "framework/data/VSheetDataPool.h"
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
+#include "game/base/MRateModule.h"
 #include "game/base/MTools.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/events/MActivityModule.h"
@@ -17,8 +20,14 @@
 #include "game/events/MMonthlyModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
+#include "game/monetisation/MIncentiveVideoModule.h"
+#include "game/monetisation/MIntestitialAdModule.h"
 #include "game/monetisation/MPiggyModule.h"
+#include "game/monetisation/MSaleModule.h"
 #include "game/play/MPlayGame.h"
+#include "game/rewards/MLevelRewardModule.h"
+#include "game/rewards/MToolBasketModule.h"
+#include "game/rewards/tables/Tool_basketSheetData.h"
 
 namespace Lurix {
 
@@ -249,6 +258,83 @@ bool MPlaySettlement::GrantDoubleCoins() const {
     // Saved before the coins fly: a game closed meanwhile keeps them.
     archive->SaveAll();
     return true;
+}
+
+bool MPlaySettlement::RecordWinScreen(const MPlayGame* game) {
+    if (const auto videos = V::Module<MIncentiveVideoModule>()) videos->CalculateIncentiveVideoAppear();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (archive) {
+        auto& perGroup = archive->CompleteCurrentLevelUseVideoEachGroup();
+        std::fill(perGroup.begin(), perGroup.end(), 0);
+        archive->setCompleteCurrentLevelUseVideoEachGroup(perGroup);
+    }
+    const auto levels = V::Module<MLevelModule>();
+    const auto row = game ? game->levelRowData() : nullptr;
+    // The ladder as the level was played: read before the expert switch below.
+    const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
+    const auto rewards = V::Module<MLevelRewardModule>();
+    const bool levelGetReward =
+        ladder != ELevel::ExpertLevels && rewards && row && archive && rewards->CompletesGroup(row->key);
+    if (levelGetReward) {
+        archive->setIsGetLevelReward(true);
+        rewards->PlusLevelRewardGroup();
+    }
+    if (archive && !archive->isLevelAllComplete()) {
+        const auto next = row ? MTools::GetLevelRowByIndex(row->index + 1) : nullptr;
+        if (!next) {
+            // The last main level: the next play is on the expert ladder.
+            if (levels) levels->e_level = ELevel::ExpertLevels;
+            archive->setIsLevelAllComplete(true);
+        }
+    }
+    if (archive) {
+        archive->SendLevel3ToMainSceneGuideDesignEvent = archive->nextLevel() == 4;
+        const auto basket = V::Module<MToolBasketModule>();
+        const auto rows = V::Pool<VSheetDataPool>()
+                              ? V::Pool<VSheetDataPool>()->GetSheet<Tool_basketSheetData>({})
+                              : nullptr;
+        if (basket && basket->ToolBasketIsOpen()) {
+            const int32_t top = rows ? static_cast<int32_t>(rows->rows().size()) : 1;
+            archive->setToolBasketLevel(std::min(archive->toolBasketLevel() + 1, std::max(top, 1)));
+        }
+        archive->SaveAll();
+    }
+    return levelGetReward;
+}
+
+void MPlaySettlement::CountWinScreen(int32_t coins) {
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (!archive) return;
+    engine::Analytics::ResourceEvent(engine::ResourceFlow::Source, "Gold", static_cast<float>(coins),
+                                     "LevelReward", "LevelWin");
+    if (const auto sales = V::Module<MSaleModule>()) {
+        sales->JudgeSaleOrNot(1, {archive->nextLevel() - 1}, 2);
+        if (const auto row = sales->JudgeOpenSalePanel())
+            sales->OpenSalePanel(row, ESalePanelOpenType::AutoPopUp);
+    }
+    const auto ads = V::Module<MIntestitialAdModule>();
+    if (ads && ads->IsAdOpened())
+        archive->setIntestitialGameCompletedNum(archive->intestitialGameCompletedNum() + 1);
+    if (const auto rate = V::Module<MRateModule>()) rate->WinPlus();
+    archive->SaveAll();
+}
+
+void MPlaySettlement::RecordLossScreen() {
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (!archive) return;
+    engine::Analytics::DesignEvent("Operation_Event:ToolsKit:Lose_" +
+                                   std::to_string(archive->toolBasketLevel() - 1));
+    archive->setLastSalePassedLevelNum(archive->LastSalePassedLevelNum() + 1);
+    archive->setConstantFail(archive->ConstantFail() + 1);
+    archive->setToolBasketLevel(1);
+    archive->setToolBasketOriginalLevel(1);
+    archive->SaveAll();
+}
+
+void MPlaySettlement::LeaveWinScreen(bool levelGetReward) {
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    if (levelGetReward && archive && archive->GetItemNum(EItem::LEVEL_REWARD_KEY) <= 0)
+        archive->setIsGetLevelReward(false);
 }
 
 }  // namespace Lurix

@@ -22,6 +22,7 @@
 #include "game/monetisation/MSaleModule.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/play/MPlayGame.h"
+#include "game/play/MPlaySettlement.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/PanelTools.h"
 
@@ -120,20 +121,13 @@ void MBalanceLossPanel::Open(bool direct, const VArgs& args) {
     engine::Analytics::ResourceEvent(engine::ResourceFlow::Source, "Gold", static_cast<float>(collected),
                                      "LevelReward", "LevelLose");
     if (const auto audio = V::AudioModule()) audio->Play(kOpenSound);
-    if (archive) {
-        engine::Analytics::DesignEvent("Operation_Event:ToolsKit:Lose_" +
-                                       std::to_string(archive->toolBasketLevel() - 1));
-        archive->setLastSalePassedLevelNum(archive->LastSalePassedLevelNum() + 1);
-        archive->setConstantFail(archive->ConstantFail() + 1);
-        archive->setToolBasketLevel(1);
-        archive->setToolBasketOriginalLevel(1);
-    }
     if (const auto gaming = V::Panel<MGamingPanel>()) {
         gaming->endGameHasOpenIncentiveVideo = false;
         gaming->nohandAddThreePokerIncentiveVideoHasOpen = false;
         gaming->endGameAddThreePokerIncentiveVideoHasOpen = false;
     }
-    if (archive) archive->SaveAll();
+    // What this opening writes is the play's settlement's, saved there.
+    MPlaySettlement::RecordLossScreen();
 }
 
 void MBalanceLossPanel::OpenAnim() {

@@ -1,6 +1,7 @@
 // The level-lost screen of the main, expert, Festival and Monthly ladders: the coins the play
-// collected (a loss grants nothing), the failure counts, the tool basket back to its first step,
-// the save, the sale and interstitial checks, and the ways on: the paid retry or back to the map.
+// collected (a loss grants nothing), the failure counts and the tool basket back to its first
+// step (written and saved by the play's settlement as it opens), the sale and interstitial
+// checks, and the ways on: the paid retry or back to the map.
 #pragma once
 
 #include <cstdint>

@@ -1,28 +1,23 @@
 // The level-won screen.
 #include "game/levels/panels/MBalanceWinPanel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Random.h"
-#include "engine/device/Analytics.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
-#include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
-#include "game/base/MRateModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/base/tables/Piggy_bankSheetData.h"
 #include "game/guide/MGuideDesignEventModule.h"
-#include "game/levels/MLevelModule.h"
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MExtraAwardItemComponent.h"
 #include "game/levels/panels/MGamingPanel.h"
@@ -30,14 +25,10 @@
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/monetisation/MIntestitialAdModule.h"
 #include "game/monetisation/MPiggyModule.h"
-#include "game/monetisation/MSaleModule.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/monetisation/tables/Incentive_videoSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlaySettlement.h"
-#include "game/rewards/MLevelRewardModule.h"
-#include "game/rewards/MToolBasketModule.h"
-#include "game/rewards/tables/Tool_basketSheetData.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "game/shell/panels/PanelTools.h"
 
@@ -67,11 +58,6 @@ using PanelTools::Show;
 int32_t Count(EItem item) {
     const auto archive = Archive();
     return archive ? archive->GetItemNum(item) : 0;
-}
-
-ELevel Ladder() {
-    const auto levels = V::Module<MLevelModule>();
-    return levels ? levels->e_level : ELevel::AllLevels;
 }
 
 // The graphic's own colour (the template's tint) with that alpha.
@@ -150,18 +136,13 @@ void MBalanceWinPanel::Open(bool direct, const VArgs& args) {
     _coinsTaken = false;
     const auto archive = Archive();
     if (_view && _view->bg_image) MTools::NotFrameAppearBG(_view->bg_image.get());
-    if (const auto videos = V::Module<MIncentiveVideoModule>()) videos->CalculateIncentiveVideoAppear();
     if (archive) {
-        auto& perGroup = archive->CompleteCurrentLevelUseVideoEachGroup();
-        std::fill(perGroup.begin(), perGroup.end(), 0);
-        archive->setCompleteCurrentLevelUseVideoEachGroup(perGroup);
         _ticketChange.Reset();  // off before on: the handler goes to the end, as a new one
         _ticketChange = engine::Subscription(
             archive, archive->onItemChange,
             engine::Delegate<void(EItem, int32_t, int32_t)>::Bind(this, &MBalanceWinPanel::OnTicketChange));
     }
     if (_view && _view->ticket_text) _view->ticket_text->setText(std::to_string(Count(EItem::TICKET)));
-    LevelRewardGroup();
     if (_view) LevelPanelTools::ShowEffect(_view->icon_anim, false);
     const bool isExpert = ChooseLayout();
     OpenAnim(isExpert);
@@ -172,52 +153,22 @@ void MBalanceWinPanel::Open(bool direct, const VArgs& args) {
         gaming->endGameAddThreePokerIncentiveVideoHasOpen = false;
     }
     Play(kOpenSound);
-    if (archive) {
-        archive->SendLevel3ToMainSceneGuideDesignEvent = archive->nextLevel() == 4;
-        const auto basket = V::Module<MToolBasketModule>();
-        const auto rows = V::Pool<VSheetDataPool>()
-                              ? V::Pool<VSheetDataPool>()->GetSheet<Tool_basketSheetData>({})
-                              : nullptr;
-        if (basket && basket->ToolBasketIsOpen()) {
-            const int32_t top = rows ? static_cast<int32_t>(rows->rows().size()) : 1;
-            archive->setToolBasketLevel(std::min(archive->toolBasketLevel() + 1, std::max(top, 1)));
-        }
-        archive->SaveAll();
-    }
-}
-
-void MBalanceWinPanel::LevelRewardGroup() {
-    _isLevelGetReward = false;
-    const auto rewards = V::Module<MLevelRewardModule>();
-    const auto row = mPlayGame ? mPlayGame->levelRowData() : nullptr;
-    const auto archive = Archive();
-    if (Ladder() == ELevel::ExpertLevels || !rewards || !row || !archive ||
-        !rewards->CompletesGroup(row->key))
-        return;
-    _isLevelGetReward = true;
-    archive->setIsGetLevelReward(true);
-    rewards->PlusLevelRewardGroup();
+    // What this opening writes is the play's settlement's, saved there.
+    _isLevelGetReward = MPlaySettlement::RecordWinScreen(mPlayGame.get());
 }
 
 bool MBalanceWinPanel::ChooseLayout() {
+    // Read before the settlement switches the ladder after the last main level.
     const auto archive = Archive();
-    if (archive && archive->isLevelAllComplete()) {
-        _isLevelAllComplete = true;
+    _isLevelAllComplete = archive && archive->isLevelAllComplete();
+    if (_isLevelAllComplete) {
         Show(_view ? _view->ticket_strip : engine::Handle<engine::RectTransform>(), Count(EItem::TICKET) > 0);
         if (_view && _view->ticket_strip)
             _view->ticket_strip->setAnchoredPosition({_view->ticket_strip->anchoredPosition().x, 75});
         SetCost();
         return true;
     }
-    _isLevelAllComplete = false;
     if (_view) Show(_view->ticket_strip, false);
-    const auto row = mPlayGame ? mPlayGame->levelRowData() : nullptr;
-    const auto next = row ? MTools::GetLevelRowByIndex(row->index + 1) : nullptr;
-    if (!next && archive) {
-        // The last main level: the next play is on the expert ladder.
-        if (const auto levels = V::Module<MLevelModule>()) levels->e_level = ELevel::ExpertLevels;
-        archive->setIsLevelAllComplete(true);
-    }
     return false;
 }
 
@@ -289,7 +240,8 @@ void MBalanceWinPanel::OpenAnim(bool isExpert) {
     });
     After(p + d, [this] { ShowScore(); });
     After(p + d + 1, [this] { ShowCoinButtons(); });
-    After(p + d + 3, [this] { WinCounters(); });
+    After(p + d + 3,
+          [this] { MPlaySettlement::CountWinScreen(mPlayGame ? mPlayGame->totalBalanceGold() : 0); });
 }
 
 float MBalanceWinPanel::ShowPiggyAndGetItem() {
@@ -452,24 +404,6 @@ void MBalanceWinPanel::PlayCoinAnim() {
     });
 }
 
-void MBalanceWinPanel::WinCounters() {
-    const auto archive = Archive();
-    if (!archive) return;
-    engine::Analytics::ResourceEvent(engine::ResourceFlow::Source, "Gold",
-                                     static_cast<float>(mPlayGame ? mPlayGame->totalBalanceGold() : 0),
-                                     "LevelReward", "LevelWin");
-    if (const auto sales = V::Module<MSaleModule>()) {
-        sales->JudgeSaleOrNot(1, {archive->nextLevel() - 1}, 2);
-        if (const auto row = sales->JudgeOpenSalePanel())
-            sales->OpenSalePanel(row, ESalePanelOpenType::AutoPopUp);
-    }
-    const auto ads = V::Module<MIntestitialAdModule>();
-    if (ads && ads->IsAdOpened())
-        archive->setIntestitialGameCompletedNum(archive->intestitialGameCompletedNum() + 1);
-    if (const auto rate = V::Module<MRateModule>()) rate->WinPlus();
-    archive->SaveAll();
-}
-
 void MBalanceWinPanel::DoUpdate() {
     MPanel::DoUpdate();
     if (_continueTextCouldFlash && _view) LevelPanelTools::Blink(_view->continue_text, b, kFlashFrames);
@@ -500,8 +434,7 @@ void MBalanceWinPanel::OnClickSurfaceButton() {
                 if (next == 3) design->NewDesign(37);
                 if (next == 4) design->NewDesign(65);
             }
-            if (_isLevelGetReward && archive && Count(EItem::LEVEL_REWARD_KEY) <= 0)
-                archive->setIsGetLevelReward(false);
+            MPlaySettlement::LeaveWinScreen(_isLevelGetReward);
             if (const auto ui = V::UIModule()) ui->OpenPanel<MLoadingPanel>();
         });
     });

@@ -1,7 +1,8 @@
-// The level-won screen of the main and expert ladders. At Open it makes the grants and counts of
-// the result (the level-reward group, the expert switch, the tool basket, the video plan) and
-// saves; then it shows what was won on a fixed timeline, offers the coins a second time for a
-// video, and leads home (main ladder) or on to the next level (expert ladder).
+// The level-won screen of the main and expert ladders. It only shows: what its opening, its
+// timeline and its leaving write (the level-reward group, the expert switch, the tool basket, the
+// video plan, the counters) is the play's settlement's. It shows what was won on a fixed
+// timeline, offers the coins a second time for a video, and leads home (main ladder) or on to
+// the next level (expert ladder).
 #pragma once
 
 #include <cstdint>
@@ -56,7 +57,6 @@ class MBalanceWinPanel : public MPanel {
     }
 
   private:
-    void LevelRewardGroup();
     // The main or expert layout; true for expert.
     bool ChooseLayout();
     void OpenAnim(bool isExpert);
@@ -65,7 +65,6 @@ class MBalanceWinPanel : public MPanel {
     void ShowScore();
     void ShowCoinButtons();
     void PlayCoinAnim();
-    void WinCounters();
     void SetCost();
     engine::Vector3 ScreenPoint(const engine::Transform* widget) const;
     // Runs step after seconds of unscaled time while this panel is alive.

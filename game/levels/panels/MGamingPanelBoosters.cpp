@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
@@ -426,7 +427,7 @@ void MGamingPanel::CheckVideo() {
 
 void MGamingPanel::OnClickAddThreeButton() {
     engine::Analytics::DesignEvent("Incentive_Ads_Clicked:IA_Battle:Add_Poker_3");
-    const auto videos = V::Module<MIncentiveVideoModule>();
+    const auto videos = RequiredModule<MIncentiveVideoModule>();
     const auto row = videos ? videos->GetRow(kAddThreeVideo) : nullptr;
     if (!row) return;
     const std::vector<int32_t> award = row->award.empty() ? std::vector<int32_t>{} : row->award[0].list;

@@ -32,8 +32,11 @@ using Click = engine::Delegate<void()>;
 
 void MLevelRewardPanel::DoStart() {
     MPanel::DoStart();
-    if (LevelRewardView* built = GetView<LevelRewardView>()) _view = built;
-    if (_view && _view->bg_button)
+    // A start after a preload and again after a load finds the view it already bound.
+    LevelRewardView* built = GetView<LevelRewardView>();
+    if (built == nullptr || built == _view.get()) return;
+    _view = built;
+    if (_view->bg_button)
         _view->bg_button->onClick += Click::Bind(this, &MLevelRewardPanel::OnClickCloseButton);
 }
 

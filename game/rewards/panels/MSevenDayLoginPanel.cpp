@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VLoadingState.h"
@@ -56,9 +57,11 @@ std::string MSevenDayLoginPanel::ClockTip(int64_t secondsLeft) {
 void MSevenDayLoginPanel::DoStart() {
     MPanel::DoStart();
     _archive = V::ArchiveModule<MArchiveModule>();
-    _module = V::Module<MSevenDayLoginModule>();
-    if (SevenDayLoginView* built = GetView<SevenDayLoginView>()) _view = built;
-    if (!_view) return;
+    _module = RequiredModule<MSevenDayLoginModule>();
+    // A start after a preload and again after a load finds the view it already bound.
+    SevenDayLoginView* built = GetView<SevenDayLoginView>();
+    if (built == nullptr || built == _view.get()) return;
+    _view = built;
     if (_view->close_button)
         _view->close_button->onClick += Click::Bind(this, &MSevenDayLoginPanel::OnClickCloseButton);
     if (_view->title_label) _view->title_label->setText(VTools::GetLanguageText(kTitleText));

@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
+#include "framework/core/VRequiredModule.h"
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSpriteAtlasPool.h"
@@ -74,7 +75,8 @@ MSevenDayLoginRewardItem::MSevenDayLoginRewardItem(engine::SceneObject* parent,
                                                    std::shared_ptr<Seven_day_loginRowData> row)
     : MPoolUIComponent(kTemplateName, parent), _current_data(std::move(row)) {
     _view = GetView<SevenDayLoginRewardItemView>();
-    _module = V::Module<MSevenDayLoginModule>();
+    // The day's claim and its video pay through the module.
+    _module = RequiredModule<MSevenDayLoginModule>();
     _archive = V::ArchiveModule<MArchiveModule>();
     if (!_view || !_module) return;
     // The lower part draws over the day's picture by its place in the tree.

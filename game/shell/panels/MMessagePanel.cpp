@@ -67,8 +67,10 @@ std::vector<std::string> MMessagePanel::PreLoadComponents(const VArgs& args) {
 void MMessagePanel::DoStart() {
     MPanel::DoStart();
     _archive = V::ArchiveModule<MArchiveModule>();
-    _view = GetView<MessagePanelView>();
-    if (!_view) return;
+    // A start after a preload and again after a load finds the view it already bound.
+    MessagePanelView* built = GetView<MessagePanelView>();
+    if (built == nullptr || built == _view) return;
+    _view = built;
     if (_view->confirm_button) {
         _view->confirm_button->onClick +=
             engine::Delegate<void()>::Bind(this, &MMessagePanel::OnClickConfirmButton);

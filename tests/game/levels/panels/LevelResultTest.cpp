@@ -25,6 +25,7 @@
 #include "game/play/MPlayPolicy.h"
 #include "game/play/MPlaySettlement.h"
 #include "game/rewards/MLotteryModule.h"
+#include "game/rewards/MToolBasketModule.h"
 #include "tests/game/shell/GameFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingAnalytics.h"
@@ -51,6 +52,14 @@ class AnyVideo : public MIncentiveVideoModule {
 };
 ENGINE_TYPE_DEFINE(AnyVideo, "Lurix.Test.AnyVideo")
 
+class OpenToolBasket : public MToolBasketModule {
+    ENGINE_TYPE(OpenToolBasket, MToolBasketModule)
+
+  protected:
+    bool IsScheduleOpen() const override { return true; }
+};
+ENGINE_TYPE_DEFINE(OpenToolBasket, "Lurix.Test.OpenToolBasket")
+
 class LevelResultTest : public GameTest {
   protected:
     void SetUp() override {
@@ -76,6 +85,11 @@ class LevelResultTest : public GameTest {
             if (item.value("_key", 0) == static_cast<int32_t>(EItem::GOLD)) return item.value("_num", 0);
         }
         return -1;
+    }
+    // The archive in the store, as a restarted game would read it.
+    static engine::Json Stored() {
+        return engine::Json::parse(engine::KeyValueStore::GetString(VArchiveModule::kArchiveKey), nullptr,
+                                   false);
     }
     // isInit ignores a count of 0: the difference is added instead.
     static void SetCount(EItem item, int32_t n) {
@@ -141,6 +155,37 @@ TEST_F(LevelResultTest, TheDoubleCoinsRewardGrantsTheLevelsCoinsOnceMoreSavedAnd
     EXPECT_EQ(StoredCoins(), coins + 2 * won) << "saved before the coins fly";
     win->DoubleCoinReward();
     EXPECT_EQ(archive()->GetItemNum(EItem::GOLD), coins + 2 * won) << "a second reward grants nothing";
+}
+
+TEST_F(LevelResultTest, TheWinScreensOwnRecordsAreWrittenAndSavedAsItOpensAndOnlyThen) {
+    Use<OpenToolBasket>();
+    archive()->setToolBasketLevel(1);
+    archive()->setCompleteCurrentLevelUseVideoEachGroup({2, 1});
+    game->AdAward(static_cast<int32_t>(EItem::REPERTORY_POKER), 10);
+    RunFrames(120);
+    MPlayPolicy policy(EPlayPolicy::Greedy, 7);
+    ASSERT_TRUE(policy.PlayOut(*game, [this] { RunFrames(1); }).won);
+    EXPECT_EQ(archive()->toolBasketLevel(), 1) << "the grants at the result leave the screen's records";
+    ASSERT_TRUE(RunUntilReal([] { return V::Panel<MBalanceWinPanel>()->isOpened(); }, 5));
+    const auto win = V::Panel<MBalanceWinPanel>();
+    EXPECT_FALSE(win->isExpertLayout());
+    EXPECT_FALSE(win->isLevelGetReward()) << "level 1 completes no level-reward group";
+    // Saved at the opening: a game killed during the screen's timeline keeps them.
+    const engine::Json stored = Stored();
+    ASSERT_TRUE(stored.is_object());
+    EXPECT_EQ(stored.value("_toolBasketLevel", 0), 2);
+    EXPECT_EQ(stored["_completeCurrentLevelUseVideoEachGroup"], engine::Json::array({0, 0}));
+    EXPECT_FALSE(stored.value("_isLevelAllComplete", true));
+    EXPECT_FALSE(stored.value("SendLevel3ToMainSceneGuideDesignEvent", true));
+    EXPECT_FALSE(V::Module<MLevelModule>()->e_level == ELevel::ExpertLevels);
+    // The timeline and the way home write nothing more of the opening's.
+    RunUntilReal([&] { return win->winView()->get_rect->sceneObject()->activeSelf(); }, 10);
+    win->OnClickGetCoin();
+    RunUntilReal([&] { return win->winView()->surface_rect->sceneObject()->activeSelf(); }, 5);
+    win->OnClickSurfaceButton();
+    EXPECT_TRUE(RunUntilHome());
+    EXPECT_EQ(archive()->toolBasketLevel(), 2);
+    EXPECT_EQ(Stored().value("_toolBasketLevel", 0), 2);
 }
 
 TEST_F(LevelResultTest, PickedUpItemsFollowTheCoinsAndAnUnknownOneIsLoggedAndSkipped) {
@@ -351,6 +396,9 @@ TEST_F(LevelResultTest, ALostLevelCountsSavesAndRetriesByTicketThenByCoinsElseTh
     EXPECT_EQ(archive()->ConstantFail(), 5);
     EXPECT_EQ(archive()->toolBasketLevel(), 1);
     EXPECT_EQ(StoredCoins(), archive()->GetItemNum(EItem::GOLD));
+    // The loss screen's counts are saved as it opens.
+    EXPECT_EQ(Stored().value("_constantFail", 0), 5);
+    EXPECT_EQ(Stored().value("_toolBasketLevel", 0), 1);
 
     SetCount(EItem::TICKET, 1);
     const int32_t coins = archive()->GetItemNum(EItem::GOLD);
