@@ -17,10 +17,10 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
@@ -58,9 +58,6 @@ const engine::TypeInfo* PanelType(const std::any& arg) {
     if (const auto* panel = std::any_cast<VPanel*>(&arg); panel && *panel) return &(*panel)->GetType();
     if (const auto* panel = std::any_cast<std::shared_ptr<VPanel>>(&arg); panel && *panel) {
         return &(*panel)->GetType();
-    }
-    if (const auto* panel = std::any_cast<std::shared_ptr<MHomePanel>>(&arg); panel && *panel) {
-        return &MHomePanel::StaticType();
     }
     if (const auto* panel = std::any_cast<std::shared_ptr<MGamingPanel>>(&arg); panel && *panel) {
         return &MGamingPanel::StaticType();
@@ -180,7 +177,7 @@ void MShopPanel::Open(bool direct, const VArgs& args) {
         _subscribed = true;
     }
     if (const auto ui = V::UIModule()) {
-        if (CallerIs(MHomePanel::StaticType())) ui->ClosePanel<MHomePanel>();
+        if (CallerIs(MHomeScreen::PanelType())) ui->ClosePanel(MHomeScreen::PanelType());
         if (CallerIs(MGamingPanel::StaticType())) ui->ClosePanel<MGamingPanel>();
     }
     if (_view && _view->bg_image) {
@@ -377,7 +374,7 @@ void MShopPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
         machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState()) != nullptr;
     if (!loading) {
         if (const auto ui = V::UIModule()) {
-            if (CallerIs(MHomePanel::StaticType())) ui->OpenPanel<MHomePanel>();
+            if (CallerIs(MHomeScreen::PanelType())) ui->OpenPanel(MHomeScreen::PanelType());
             if (CallerIs(MGamingPanel::StaticType())) ui->OpenPanel<MGamingPanel>();
         }
     }
