@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "framework/core/V.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
 #include "game/base/records/EventRecords.h"
 #include "game/base/tables/Activity_openSheetData.h"
 #include "game/events/MActivityOpenTrack.h"
-#include "game/home/MTaskModule.h"
 
 namespace Lurix {
 
@@ -38,7 +38,7 @@ void MActivityOpenModule::Index(const std::shared_ptr<MActivityOpenDynamicData>&
 }
 
 void MActivityOpenModule::InitAfterArchiveLoaded() {
-    _taskModule = V::Module<MTaskModule>();
+    _taskModule = MHomeScreen::TaskModule();
     if (!_archive) return;
     auto& store = _archive->activityOpenData;
     // Indexed afresh from the saved records at every launch step, so an archive read again (a

@@ -17,6 +17,7 @@
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MPanelSlots.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
@@ -31,8 +32,6 @@
 #include "game/events/panels/MActivityLevelPage.h"
 #include "game/events/panels/MItemComponent.h"
 #include "game/events/tables/ChristmasSheetData.h"
-#include "game/home/panels/MHomePanel.h"
-#include "game/home/panels/MProductUnlockedPanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/tables/SegmentSheetData.h"
@@ -169,7 +168,7 @@ std::vector<std::string> MActivityLevelPanel::PreLoadComponents(const VArgs& arg
 
 void MActivityLevelPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType());
     _isTask = true;
     if (!args.empty() && args[0].type() == typeid(bool)) _isTask = std::any_cast<bool>(args[0]);
     isTimeOut = false;
@@ -356,8 +355,7 @@ void MActivityLevelPanel::OnClickPlayButton() {
         const auto ui = V::UIModule();
         if (ui) {
             ui->ClosePanel(this);
-            ui->OpenPanel<MShopPanel>(false, nullptr,
-                                      VArgs{std::static_pointer_cast<VPanel>(ui->GetPanel<MHomePanel>())});
+            ui->OpenPanel<MShopPanel>(false, nullptr, VArgs{ui->GetPanel(MHomeScreen::PanelType())});
         }
         a.setEntryShopPassive(a.EntryShopPassive() + 1);
         return;
@@ -381,7 +379,7 @@ void MActivityLevelPanel::EntryGame() {
     }
     const auto ui = V::UIModule();
     if (ui) {
-        ui->ClosePanel<MProductUnlockedPanel>();
+        ui->ClosePanel(MHomeScreen::ProductUnlockedPanelType());
         if (MPanelSlots::sevenDayLogin) ui->ClosePanel(*MPanelSlots::sevenDayLogin);
     }
     if (const auto levels = RequiredModule<MLevelModule>()) {
@@ -391,7 +389,7 @@ void MActivityLevelPanel::EntryGame() {
     if (!ui) return;
     ui->OpenPanel<MGameBgPanel>();
     ui->OpenPanel<MLoadingPanel>();
-    ui->ClosePanel<MHomePanel>(true);
+    ui->ClosePanel(MHomeScreen::PanelType(), true);
     ui->ClosePanel(this);
 }
 
@@ -531,7 +529,7 @@ void MActivityLevelPanel::DoUpdate() {
         isTimeOut = false;
         if (const auto ui = V::UIModule()) {
             ui->ClosePanel(this);
-            ui->OpenPanel<MHomePanel>();
+            ui->OpenPanel(MHomeScreen::PanelType());
         }
     }
 }
@@ -607,7 +605,7 @@ void MActivityLevelPanel::OnClickCloseButton() {
     if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     if (const auto ui = V::UIModule()) {
         ui->ClosePanel(this);
-        ui->OpenPanel<MHomePanel>();
+        ui->OpenPanel(MHomeScreen::PanelType());
     }
 }
 

@@ -9,11 +9,11 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/events/panels/MEventItem.h"
 #include "game/farmnote/panels/MZuvuNotePanel.h"
 #include "game/farmnote/tables/FarmnoteSheetData.h"
-#include "game/home/panels/MTaskPanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/panels/MGameEntryPanel.h"
@@ -213,7 +213,7 @@ void MZuvuNoteChallengeItem::OnClickToDo() {
         ui->OpenPanel<MGameBgPanel>();
         ui->OpenPanel<MLoadingPanel>();
     } else if (type == T::WatchAd) {
-        ui->OpenPanel<MTaskPanel>();
+        ui->OpenPanel(MHomeScreen::TaskPanelType());
     } else {
         if (levels) levels->JudgeLevelMode();
         MDialogTools::PlayClick();

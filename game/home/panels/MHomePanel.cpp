@@ -34,6 +34,7 @@
 #include "game/home/panels/HomeView.h"
 #include "game/home/panels/MDoredozPanel.h"
 #include "game/home/panels/MGatherCoinComponent.h"
+#include "game/home/panels/MProductUnlockedPanel.h"
 #include "game/home/panels/MTaskPanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/MSegmengtModule.h"
@@ -64,6 +65,36 @@
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MHomePanel, "Lurix.MHomePanel")
+
+// --- the home folder's names, as the other features reach them ---
+
+const engine::TypeInfo& MHomeScreen::PanelType() {
+    return MHomePanel::StaticType();
+}
+
+const engine::TypeInfo& MHomeScreen::TaskPanelType() {
+    return MTaskPanel::StaticType();
+}
+
+const engine::TypeInfo& MHomeScreen::ProductUnlockedPanelType() {
+    return MProductUnlockedPanel::StaticType();
+}
+
+std::shared_ptr<MTaskModule> MHomeScreen::TaskModule() {
+    return V::Module<MTaskModule>();
+}
+
+bool MHomeScreen::PopUpsWaiting() {
+    return MHomePanel::IsCachePanelListHasData();
+}
+
+void MHomeScreen::WakePopUps() {
+    MHomePanel::checkPanelOpen = true;
+}
+
+bool MHomeScreen::ScreenInPlaceOfHome() {
+    return MHomePanel::ScreenInPlaceOfHome();
+}
 
 namespace {
 

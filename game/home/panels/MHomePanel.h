@@ -13,6 +13,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/base/EItem.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MPanel.h"
 #include "game/home/MHomePopQueue.h"
 #include "game/home/panels/HomeView.h"
@@ -24,7 +25,7 @@ class UpdateRowData;
 
 struct SaleCountDownStructList;
 
-class MHomePanel : public MPanel {
+class MHomePanel : public MPanel, public MHomeScreen {
     ENGINE_TYPE(MHomePanel, MPanel)
 
     // Queue indices of the pop-ups the home screen starts itself and of its clicks.
@@ -86,9 +87,9 @@ class MHomePanel : public MPanel {
     HomeView* homeView() const { return _view.get(); }
 
     // Opens the home interstitial when its rules say it is due and the home screen is open.
-    void CheckHomeIntestitialAd();
-    void SetFacebookIconActive();
-    void ChangeShopIconToNormal();
+    void CheckHomeIntestitialAd() override;
+    void SetFacebookIconActive() override;
+    void ChangeShopIconToNormal() override;
     // Raised true when the slide-in ends and false when the slide-out ends.
     engine::Event<bool> onHomePanelItemMoveOver;
 

@@ -4,8 +4,8 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 
@@ -42,7 +42,7 @@ void MGameEntryHelpPanel::Open(bool direct, const VArgs& args) {
     DoStart();
     if (_view) MTools::NotFrameAppearBG(_view->bg_image.get());
     if (const auto ui = V::UIModule()) {
-        ui->ClosePanel<MHomePanel>();
+        ui->ClosePanel(MHomeScreen::PanelType());
         ui->ClosePanel<MGameEntryPanel>();
     }
 }
@@ -56,7 +56,7 @@ void MGameEntryHelpPanel::OnClickBackground() {
     const auto ui = V::UIModule();
     if (!ui) return;
     ui->ClosePanel<MGameEntryHelpPanel>();
-    ui->OpenPanel<MHomePanel>();
+    ui->OpenPanel(MHomeScreen::PanelType());
 }
 
 void MGameEntryHelpPanel::Closed() {

@@ -13,13 +13,12 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
-#include "game/home/panels/MHomePanel.h"
-#include "game/home/panels/MProductUnlockedPanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGameBgPanel.h"
@@ -114,7 +113,7 @@ void MGameEntryPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     DoStart();
     const auto ui = V::UIModule();
-    if (ui) ui->ClosePanel<MHomePanel>();
+    if (ui) ui->ClosePanel(MHomeScreen::PanelType());
     const auto archive = Archive();
     if (!archive) return;
     // A position past the ladder's end shows its last level; an unknown expert position the first.
@@ -337,7 +336,7 @@ void MGameEntryPanel::OnClickNextButton() {
     }
     if (ui) {
         ui->ClosePanel<MGameEntryPanel>();
-        ui->OpenPanel<MShopPanel>(false, nullptr, VArgs{ui->GetPanel<MHomePanel>()});
+        ui->OpenPanel<MShopPanel>(false, nullptr, VArgs{ui->GetPanel(MHomeScreen::PanelType())});
     }
     archive->setEntryShopPassive(archive->EntryShopPassive() + 1);
 }
@@ -386,7 +385,7 @@ void MGameEntryPanel::EntryGame() {
     }
     const auto ui = V::UIModule();
     if (ui) {
-        ui->ClosePanel<MProductUnlockedPanel>();
+        ui->ClosePanel(MHomeScreen::ProductUnlockedPanelType());
         ui->ClosePanel<MSevenDayLoginPanel>();
     }
     if (const auto note = RequiredModule<MZuvuNoteModule>())
@@ -404,7 +403,7 @@ void MGameEntryPanel::EntryGame() {
     if (!ui) return;
     ui->OpenPanel<MGameBgPanel>();
     ui->OpenPanel<MLoadingPanel>();
-    ui->ClosePanel<MHomePanel>(true);
+    ui->ClosePanel(MHomeScreen::PanelType(), true);
     ui->ClosePanel<MGameEntryPanel>();
 }
 
@@ -420,7 +419,7 @@ void MGameEntryPanel::OnClickCloseButton() {
     const auto ui = V::UIModule();
     if (!ui) return;
     ui->ClosePanel<MGameEntryPanel>();
-    ui->OpenPanel<MHomePanel>();
+    ui->OpenPanel(MHomeScreen::PanelType());
 }
 
 void MGameEntryPanel::OnClickHelpButton() {

@@ -19,6 +19,7 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MOpenModule.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
@@ -28,7 +29,6 @@
 #include "game/events/panels/MActivityWinFailPanel.h"
 #include "game/guide/MGuideDesignEventModule.h"
 #include "game/guide/panels/MGuidePanel.h"
-#include "game/home/panels/MProductUnlockedPanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MChangeLayoutPanel.h"
@@ -213,7 +213,7 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
     _handPokerChangeNum = 0;
     if (const auto ui = V::UIModule()) {
         // Nothing of the home screen stays over a level.
-        ui->ClosePanel<MProductUnlockedPanel>();
+        ui->ClosePanel(MHomeScreen::ProductUnlockedPanelType());
         ui->ClosePanel<MSevenDayLoginPanel>();
     }
     if (!view) return;

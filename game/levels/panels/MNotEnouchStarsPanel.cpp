@@ -3,7 +3,7 @@
 
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
-#include "game/home/panels/MTaskPanel.h"
+#include "game/base/MHomeScreen.h"
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 
@@ -48,7 +48,8 @@ void MNotEnouchStarsPanel::OnClickConfirm() {
     const auto ui = V::UIModule();
     if (!ui) return;
     ui->ClosePanel<MNotEnouchStarsPanel>();
-    if (const auto task = ui->GetPanel<MTaskPanel>(); task && task->isOpened()) ui->ClosePanel<MTaskPanel>();
+    if (const auto task = ui->GetPanel(MHomeScreen::TaskPanelType()); task && task->isOpened())
+        ui->ClosePanel(MHomeScreen::TaskPanelType());
     ui->OpenPanel<MGameEntryPanel>();
 }
 

@@ -5,7 +5,7 @@
 #include "framework/core/V.h"
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
-#include "game/home/panels/MHomePanel.h"
+#include "game/base/MHomeScreen.h"
 #include "game/monetisation/panels/FacebookAwardItemView.h"
 
 namespace Lurix {
@@ -21,7 +21,7 @@ FacebookAwardItem::FacebookAwardItem(engine::SceneObject* parent, float x, float
     _clickSubscription =
         engine::Subscription(_view->icon_button->weak_from_this().lock(), _view->icon_button->onClick, [] {
             const auto ui = V::UIModule();
-            if (const auto home = ui ? ui->GetPanel<MHomePanel>() : nullptr) home->CheckHomeIntestitialAd();
+            if (const auto home = MHomeScreen::Current()) home->CheckHomeIntestitialAd();
         });
     if (engine::RectTransform* icon = _view->icon_rect.get())
         VEventTriggerListener::AddPressScale(_view->icon_button->sceneObject(), 0.85f, icon->sceneObject());

@@ -9,9 +9,9 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
 #include "game/base/SoundKey.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySdk.h"
@@ -53,7 +53,7 @@ void MBanAdPanel::DoStart() {
 
 void MBanAdPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType());
     InitLayer();
     // The store bridge lives as long as the process; held here, the handler goes with the panel.
     if (!_purchaseSubscription.active())
@@ -103,8 +103,8 @@ void MBanAdPanel::PurchaseSuccess() {
     const auto ui = V::UIModule();
     if (!ui) return;
     ui->ClosePanel<MBanAdPanel>();
-    ui->OpenPanel<MHomePanel>();
-    if (const auto home = ui->GetPanel<MHomePanel>()) home->ChangeShopIconToNormal();
+    ui->OpenPanel(MHomeScreen::PanelType());
+    if (const auto home = MHomeScreen::Current()) home->ChangeShopIconToNormal();
 }
 
 void MBanAdPanel::StopListening() {
@@ -122,7 +122,7 @@ void MBanAdPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
         machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState()) != nullptr;
     if (!loading) {
         if (const auto ui = V::UIModule())
-            ui->OpenPanel<MHomePanel>(false, [](VPanel*) { MHomePanel::checkPanelOpen = true; });
+            ui->OpenPanel(MHomeScreen::PanelType(), false, [](VPanel*) { MHomeScreen::WakePopUps(); });
     }
     StopListening();
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);

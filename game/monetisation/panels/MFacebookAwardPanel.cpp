@@ -9,9 +9,9 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/MFBModule.h"
 #include "game/monetisation/panels/FacebookAwardPanelView.h"
 #include "game/monetisation/tables/Facebook_awardSheetData.h"
@@ -98,7 +98,7 @@ void MFacebookAwardPanel::OnClickCollectButton() {
     if (!archive || archive->HaveObtainFBAward() || !_view) return;
     archive->setHaveObtainFBAward(true);
     const auto ui = V::UIModule();
-    if (const auto home = ui ? ui->GetPanel<MHomePanel>() : nullptr) home->SetFacebookIconActive();
+    if (const auto home = MHomeScreen::Current()) home->SetFacebookIconActive();
     FacebookAwardPanelView& v = *_view;
     if (v.close_button) v.close_button->setInteractable(false);
     if (v.collect_button) v.collect_button->setInteractable(false);

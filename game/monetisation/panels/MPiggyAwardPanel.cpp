@@ -8,8 +8,8 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/monetisation/panels/PiggyAwardPanelView.h"
 #include "game/monetisation/panels/SaleUi.h"
@@ -52,7 +52,7 @@ std::string MPiggyAwardPanel::PigSprite(int32_t stage) {
 
 void MPiggyAwardPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType());
     if (!_view || !_archive) return;
     if (_view->bg_image) MTools::NotFrameAppearBG(_view->bg_image.get());
     if (_view->coin_rect) _view->coin_rect->setSizeDelta({240, 66.5f});
@@ -99,15 +99,15 @@ void MPiggyAwardPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     const auto machine = V::GameMachine();
     const bool loading =
         machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState()) != nullptr;
-    if (!loading && isOpened() && !MHomePanel::ScreenInPlaceOfHome()) {
-        if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
+    if (!loading && isOpened() && !MHomeScreen::ScreenInPlaceOfHome()) {
+        if (const auto ui = V::UIModule()) ui->OpenPanel(MHomeScreen::PanelType());
     }
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 
 void MPiggyAwardPanel::Closed() {
     _goldSubscription.Reset();
-    MHomePanel::checkPanelOpen = true;
+    MHomeScreen::WakePopUps();
     MPanel::Closed();
 }
 

@@ -7,10 +7,10 @@
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
 #include "game/base/tables/Piggy_bankSheetData.h"
 #include "game/base/tables/ProductSheetData.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/monetisation/panels/MPiggyIntroductionPanel.h"
 #include "game/monetisation/panels/PiggyBankPanelView.h"
@@ -47,7 +47,7 @@ void MPiggyBankPanel::DoStart() {
 
 void MPiggyBankPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType());
     Refresh();
     if (_piggyModule && !_countDownSubscription.active()) {
         _countDownSubscription = engine::Subscription(_piggyModule, _piggyModule->onCountDownIsOver,
@@ -140,7 +140,7 @@ void MPiggyBankPanel::OnClickClose() {
     }
     if (const auto ui = V::UIModule()) {
         ui->ClosePanel<MPiggyBankPanel>();
-        ui->OpenPanel<MHomePanel>();
+        ui->OpenPanel(MHomeScreen::PanelType());
     }
 }
 

@@ -9,8 +9,8 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/panels/MPiggyBankPanel.h"
 #include "game/monetisation/panels/PiggyIntroductionPanelView.h"
 #include "game/monetisation/panels/SaleUi.h"
@@ -40,7 +40,7 @@ void MPiggyIntroductionPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     if (_view && _view->bg_image) MTools::NotFrameAppearBG(_view->bg_image.get());
     if (const auto ui = V::UIModule()) {
-        ui->ClosePanel<MHomePanel>();
+        ui->ClosePanel(MHomeScreen::PanelType());
         ui->ClosePanel<MPiggyBankPanel>();
     }
 }
@@ -58,7 +58,7 @@ void MPiggyIntroductionPanel::DoUpdate() {
 void MPiggyIntroductionPanel::OnTap() {
     if (const auto ui = V::UIModule()) {
         ui->ClosePanel<MPiggyIntroductionPanel>();
-        ui->OpenPanel<MHomePanel>();
+        ui->OpenPanel(MHomeScreen::PanelType());
     }
 }
 

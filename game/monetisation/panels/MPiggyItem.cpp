@@ -8,8 +8,8 @@
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/MPiggyModule.h"
 #include "game/monetisation/panels/MPiggyBankPanel.h"
 #include "game/monetisation/panels/PiggyItemView.h"
@@ -106,9 +106,9 @@ void MPiggyItem::DoUpdate() {
 
 void MPiggyItem::OnClick() {
     SaleUi::PlayClick();
-    if (MHomePanel::IsCachePanelListHasData()) return;
+    if (MHomeScreen::PopUpsWaiting()) return;
     if (const auto ui = V::UIModule()) {
-        if (const auto home = ui->GetPanel<MHomePanel>()) home->CheckHomeIntestitialAd();
+        if (const auto home = MHomeScreen::Current()) home->CheckHomeIntestitialAd();
         ui->OpenPanel<MPiggyBankPanel>();
     }
     if (_archive) _archive->setOpenPiggyInitiative(_archive->OpenPiggyInitiative() + 1);

@@ -11,10 +11,10 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/records/MonetisationRecords.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySingleton.h"
 #include "game/monetisation/panels/MSalePageItem.h"
@@ -70,7 +70,7 @@ void MSalePanel::Open(bool direct, const VArgs& args) {
     if (_view && _view->bg_image) MTools::NotFrameAppearBG(_view->bg_image.get());
     _reopenHome = SaleUi::HomeIsUp();
     const auto ui = V::UIModule();
-    if (ui) ui->ClosePanel<MHomePanel>();
+    if (ui) ui->ClosePanel(MHomeScreen::PanelType());
     _current_sale_data = nullptr;
     if (!args.empty()) {
         if (const auto* row = std::any_cast<std::shared_ptr<SaleRowData>>(&args[0]))
@@ -198,7 +198,7 @@ void MSalePanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     const bool loading =
         machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState()) != nullptr;
     if (!loading && _reopenHome) {
-        if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
+        if (const auto ui = V::UIModule()) ui->OpenPanel(MHomeScreen::PanelType());
     }
     _reopenHome = false;
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);

@@ -17,11 +17,11 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MPanelSlots.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/panels/MShopHighItem.h"
@@ -58,9 +58,6 @@ const engine::TypeInfo* PanelType(const std::any& arg) {
     if (const auto* panel = std::any_cast<VPanel*>(&arg); panel && *panel) return &(*panel)->GetType();
     if (const auto* panel = std::any_cast<std::shared_ptr<VPanel>>(&arg); panel && *panel) {
         return &(*panel)->GetType();
-    }
-    if (const auto* panel = std::any_cast<std::shared_ptr<MHomePanel>>(&arg); panel && *panel) {
-        return &MHomePanel::StaticType();
     }
     if (const auto* panel = std::any_cast<std::shared_ptr<MPanel>>(&arg); panel && *panel)
         return &(*panel)->GetType();
@@ -177,7 +174,7 @@ void MShopPanel::Open(bool direct, const VArgs& args) {
         _subscribed = true;
     }
     if (const auto ui = V::UIModule()) {
-        if (CallerIs(MHomePanel::StaticType())) ui->ClosePanel<MHomePanel>();
+        if (CallerIs(MHomeScreen::PanelType())) ui->ClosePanel(MHomeScreen::PanelType());
         if (CallerIsGaming()) ui->ClosePanel(*MPanelSlots::gaming);
     }
     if (_view && _view->bg_image) {
@@ -378,7 +375,7 @@ void MShopPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
         machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState()) != nullptr;
     if (!loading) {
         if (const auto ui = V::UIModule()) {
-            if (CallerIs(MHomePanel::StaticType())) ui->OpenPanel<MHomePanel>();
+            if (CallerIs(MHomeScreen::PanelType())) ui->OpenPanel(MHomeScreen::PanelType());
             if (CallerIsGaming()) ui->OpenPanel(*MPanelSlots::gaming);
         }
     }

@@ -11,8 +11,8 @@
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/records/MonetisationRecords.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/HalcySingleton.h"
@@ -79,7 +79,7 @@ void MSpecialSalePanel::ShowTime() {
 void MSpecialSalePanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     _reopenHome = SaleUi::HomeIsUp();
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType());
     _openType = args.empty() ? ESpecialSalePanelOpenType::ActiveClick
                              : static_cast<ESpecialSalePanelOpenType>(TypeOf(args[0]));
     _saleData = args.size() > 1 ? RowOf(args[1]) : nullptr;
@@ -129,7 +129,7 @@ void MSpecialSalePanel::DoUpdate() {
 void MSpecialSalePanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     _purchaseSubscription.Reset();
     if (_reopenHome) {
-        if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
+        if (const auto ui = V::UIModule()) ui->OpenPanel(MHomeScreen::PanelType());
     }
     _reopenHome = false;
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);

@@ -16,9 +16,9 @@
 #include "framework/ui/VPanel.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/panels/MAnimatorClips.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
@@ -27,7 +27,7 @@ namespace Lurix {
 
 bool SaleUi::HomeIsUp() {
     const auto ui = V::UIModule();
-    const auto home = ui ? ui->GetPanel<MHomePanel>() : nullptr;
+    const auto home = ui ? ui->GetPanel(MHomeScreen::PanelType()) : nullptr;
     return home && ui->IsPanelWillOpened(home.get()) && !home->isClosing();
 }
 

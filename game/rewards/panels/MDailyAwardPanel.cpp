@@ -13,9 +13,9 @@
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
 #include "game/base/SoundKey.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/MSaleModule.h"
 #include "game/rewards/tables/Daily_awardSheetData.h"
 #include "game/shell/panels/MDialogTools.h"
@@ -206,14 +206,14 @@ void MDailyAwardPanel::OnClickBgButton() {
 void MDailyAwardPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     if (_view) MDialogTools::Show(_view->effect_light_rect, false);
     Listen(false);
-    if (!MDialogTools::InLoading() && isOpened() && !MHomePanel::ScreenInPlaceOfHome()) {
-        if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
+    if (!MDialogTools::InLoading() && isOpened() && !MHomeScreen::ScreenInPlaceOfHome()) {
+        if (const auto ui = V::UIModule()) ui->OpenPanel(MHomeScreen::PanelType());
     }
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 
 void MDailyAwardPanel::Closed() {
-    MHomePanel::checkPanelOpen = true;
+    MHomeScreen::WakePopUps();
     if (_view) MDialogTools::Show(_view->bg_canvas, false);
     MPanel::Closed();
 }

@@ -9,8 +9,8 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MUIModule.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/rewards/MLevelRewardModule.h"
 #include "game/rewards/panels/LevelRewardViews.h"
@@ -52,7 +52,7 @@ void MLevelRewardPanel::Open(bool direct, const VArgs& args) {
     if (!args.empty()) {
         if (const auto* panel = std::any_cast<VPanel*>(&args[0])) _curBottomPanel = *panel;
     }
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType());
     _isError = false;
     if (_view && _view->title_label) _view->title_label->setText(VTools::GetLanguageText(kTitleText));
     setKeyNum();
@@ -123,7 +123,7 @@ void MLevelRewardPanel::ClearBoxes() {
 void MLevelRewardPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     const auto ui = V::UIModule();
     const auto background = ui ? ui->GetPanel<MGameBgPanel>() : nullptr;
-    if (ui && !(background && background->isOpened())) ui->OpenPanel<MHomePanel>();
+    if (ui && !(background && background->isOpened())) ui->OpenPanel(MHomeScreen::PanelType());
     ClearBoxes();
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }

@@ -6,9 +6,9 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/rewards/panels/MLotteryTurnTable.h"
 
 namespace Lurix {
@@ -39,7 +39,7 @@ void MLotteryPanel::DoStart() {
 void MLotteryPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     DoStart();
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType());
     hideFireEffect();
     if (!_view || !_view->turn_tabel_parent_rect || _lotteryTurnTable) return;
     _lotteryTurnTable =
@@ -52,7 +52,7 @@ void MLotteryPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     const bool loading =
         machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState()) != nullptr;
     if (!loading) {
-        if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
+        if (const auto ui = V::UIModule()) ui->OpenPanel(MHomeScreen::PanelType());
     }
     if (_lotteryTurnTable) {
         const std::shared_ptr<MLotteryTurnTable> wheel = std::move(_lotteryTurnTable);

@@ -11,10 +11,10 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/rewards/MSevenDayLoginModule.h"
 #include "game/rewards/panels/MSevenDayLoginPageItem.h"
 #include "game/rewards/panels/MSevenDayLoginRewardItem.h"
@@ -80,7 +80,7 @@ std::vector<std::string> MSevenDayLoginPanel::PreLoadComponents(const VArgs& arg
 
 void MSevenDayLoginPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType());
     InitPageItem();
 }
 
@@ -149,7 +149,7 @@ void MSevenDayLoginPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     const bool loading =
         machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState()) != nullptr;
     if (!loading) {
-        if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
+        if (const auto ui = V::UIModule()) ui->OpenPanel(MHomeScreen::PanelType());
     }
     DestroyPage(_cur_page_item);
     DestroyPage(_next_page_item);

@@ -16,12 +16,12 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
 #include "game/base/tables/ItemSheetData.h"
 #include "game/base/tables/ProductSheetData.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/HalcySingleton.h"
@@ -290,7 +290,7 @@ void MSuperLotteryPanel::Open(bool direct, const VArgs& args) {
     }
     if (_turnTable) _turnTable->Ready();
     MPanel::Open(direct, args);
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType());
     // The store bridge lives as long as the process.
     if (!_purchaseSubscription.active())
         _purchaseSubscription = engine::Subscription(
@@ -310,7 +310,7 @@ void MSuperLotteryPanel::Closed() {
     const bool loading =
         machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState()) != nullptr;
     if (!loading) {
-        if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
+        if (const auto ui = V::UIModule()) ui->OpenPanel(MHomeScreen::PanelType());
     }
 }
 

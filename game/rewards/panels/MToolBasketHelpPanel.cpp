@@ -9,8 +9,8 @@
 #include "framework/core/V.h"
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/rewards/panels/MToolBasketPanel.h"
 
@@ -46,7 +46,7 @@ void MToolBasketHelpPanel::Open(bool direct, const VArgs& args) {
     const bool* fromPanel = args.empty() ? nullptr : std::any_cast<bool>(&args.front());
     _isToolBasketPanel = fromPanel != nullptr && *fromPanel;
     if (_view) MTools::NotFrameAppearBG(_view->bg_image.get());
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType());
 }
 
 void MToolBasketHelpPanel::DoUpdate() {

@@ -15,9 +15,9 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
 #include "game/base/SoundKey.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/rewards/MToolBasketModule.h"
 #include "game/rewards/panels/MToolBasketHelpPanel.h"
@@ -75,7 +75,7 @@ void MToolBasketPanel::SetPicture(engine::Image* image, const std::string& name)
 void MToolBasketPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     DoStart();
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType());
     const auto basket = RequiredModule<MToolBasketModule>();
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (!_view || !basket || !archive) return;
@@ -121,7 +121,7 @@ void MToolBasketPanel::Open(bool direct, const VArgs& args) {
 
 void MToolBasketPanel::Opened() {
     MPanel::Opened();
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType());
 }
 
 void MToolBasketPanel::ShowTime() {
@@ -164,7 +164,7 @@ void MToolBasketPanel::OnClickCloseButton() {
     const auto ui = V::UIModule();
     if (!ui) return;
     ui->ClosePanel<MToolBasketPanel>();
-    ui->OpenPanel<MHomePanel>();
+    ui->OpenPanel(MHomeScreen::PanelType());
 }
 
 void MToolBasketPanel::OnOkButton() {
@@ -172,7 +172,7 @@ void MToolBasketPanel::OnOkButton() {
     const auto ui = V::UIModule();
     if (!ui) return;
     ui->ClosePanel<MToolBasketPanel>();
-    if (const auto home = ui->GetPanel<MHomePanel>()) home->CheckHomeIntestitialAd();
+    if (const auto home = MHomeScreen::Current()) home->CheckHomeIntestitialAd();
     ui->OpenPanel<MGameEntryPanel>();
 }
 

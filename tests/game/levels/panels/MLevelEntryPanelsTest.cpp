@@ -143,6 +143,13 @@ TEST_F(MLevelEntryPanelsTest, ThePlayButtonTakesATicketTheCoinsOrOffersTheShop) 
         EXPECT_EQ(archive->EntryShopPassive(), shopVisits + (c.enters ? 0 : 1));
         EXPECT_EQ(archive->currentZuvuNoteDailyTaskStruct()._task_data_list[1], entries + (c.enters ? 1 : 0))
             << "the day's entries";
+        if (!c.enters) {
+            // The shop stands in for the home screen the dialog came from: closed, it gives it back.
+            const auto shop = ui()->GetPanel<MShopPanel>();
+            ASSERT_TRUE(RunUntilReal([&] { return shop->isOpened(); }, 10));
+            ui()->ClosePanel<MShopPanel>();
+            EXPECT_TRUE(RunUntilReal([] { return ui()->GetPanel<MHomePanel>()->isOpened(); }, 10));
+        }
         // Back to the home screen for the next case, without starting the level.
         V::Module<MLevelModule>()->isGoToGame = false;
         ui()->ClosePanel({&MGameEntryPanel::StaticType(), &MGameBgPanel::StaticType(),
