@@ -10,8 +10,6 @@
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/tables/Piggy_bankSheetData.h"
-#include "game/farmnote/MZuvuNoteModule.h"
-#include "game/monetisation/MIncentiveVideoModule.h"
 
 namespace Lurix {
 
@@ -167,13 +165,6 @@ int32_t MArchiveModule::GetItemNum(int32_t key) {
     return it == _key2ItemDataDict.end() ? 0 : it->second->num();
 }
 
-void MArchiveModule::AddDailyZuvuNoteCounter(EZuvuNoteTaskDataType index, int32_t n) {
-    auto& counters = _currentZuvuNoteDailyTaskStruct._task_data_list;
-    const auto i = static_cast<size_t>(index);
-    if (counters.size() <= i) counters.resize(i + 1, 0);
-    counters[i] += n;
-}
-
 void MArchiveModule::ModifyItemNum(int32_t key, int32_t num, bool isInit) {
     if (num == 0) return;
     if (_key2ItemDataDict.empty()) BuildItemIndex();
@@ -196,21 +187,12 @@ void MArchiveModule::ModifyItemNum(int32_t key, int32_t num, bool isInit) {
         _key2ItemDataDict.emplace(key, record);
     }
 
-    const auto zuvuNote = V::Module<MZuvuNoteModule>();
-    if (record && !isInit) {
+    const bool changed = record && !isInit;
+    if (changed) {
         onItemChange.Invoke(static_cast<EItem>(key), old, record->num());
         onGuideItemChange.Invoke();
-        if (num < 0 && key == static_cast<int32_t>(EItem::GOLD) && zuvuNote &&
-            zuvuNote->IsTaskHasTaskType(EZuvuNoteTaskType::UseCoinNum)) {
-            zuvuNote->AddZuvuNoteActiveData(EZuvuNoteTaskDataType::UseCoinNum, -num);
-            AddDailyZuvuNoteCounter(EZuvuNoteTaskDataType::UseCoinNum, -num);
-        }
     }
-    if (num < 0 && key == static_cast<int32_t>(EItem::ENERGY) && zuvuNote &&
-        zuvuNote->IsTaskHasTaskType(EZuvuNoteTaskType::Energy)) {
-        zuvuNote->AddZuvuNoteActiveData(EZuvuNoteTaskDataType::Energy, -num);
-        AddDailyZuvuNoteCounter(EZuvuNoteTaskDataType::Energy, -num);
-    }
+    if (num < 0) onItemSpent.Invoke(static_cast<EItem>(key), -num, changed);
 }
 
 // --- setters with effects ---
@@ -360,9 +342,8 @@ int32_t MArchiveModule::currentSevenDayLoginGroup() {
 
 std::vector<int32_t>& MArchiveModule::CompleteCurrentLevelUseVideoEachGroup() {
     if (_completeCurrentLevelUseVideoEachGroup.empty()) {
-        const auto videos = V::Module<MIncentiveVideoModule>();
         _completeCurrentLevelUseVideoEachGroup.assign(
-            static_cast<size_t>(videos ? std::max(videos->GetTotalGroupNum(), 0) : 0), 0);
+            static_cast<size_t>(videoGroupCount ? std::max(videoGroupCount(), 0) : 0), 0);
     }
     return _completeCurrentLevelUseVideoEachGroup;
 }

@@ -36,7 +36,7 @@ class MArchiveModule : public VArchiveModule {
     int32_t GetItemNum(int32_t key);
     int32_t GetItemNum(EItem key) { return GetItemNum(static_cast<int32_t>(key)); }
     // Changes a count by num (sets it with isInit); raises onItemChange and onGuideItemChange for a
-    // change that is not an initialisation, and feeds the pass with coins and energy spent.
+    // change that is not an initialisation, then onItemSpent for any num below 0.
     void ModifyItemNum(int32_t key, int32_t num, bool isInit);
     void ModifyItemNum(EItem key, int32_t num, bool isInit) {
         ModifyItemNum(static_cast<int32_t>(key), num, isInit);
@@ -46,6 +46,10 @@ class MArchiveModule : public VArchiveModule {
 
     engine::Event<EItem, int32_t, int32_t> onItemChange;
     engine::Event<> onGuideItemChange;
+    // A spending (num below 0), after the change events: the item, the amount spent (-num), and
+    // whether a held count changed by it (not a set, and a record there to change). The pass
+    // counts coins and energy spent from it.
+    engine::Event<EItem, int32_t, bool> onItemSpent;
     engine::Event<> onGuideSpecialItemChange;
     engine::Event<int32_t> onPassLevel;
     engine::Event<int32_t> onPassMonthLevel;
@@ -103,6 +107,9 @@ class MArchiveModule : public VArchiveModule {
     }
     // An empty list becomes one zero per rewarded-video group.
     std::vector<int32_t>& CompleteCurrentLevelUseVideoEachGroup();
+    // The number of rewarded-video groups, which the video placements know; the startup sets it
+    // before main (null, or below 0: none). A function pointer, constant-initialised to null.
+    static inline int32_t (*videoGroupCount)() = nullptr;
     void setCompleteCurrentLevelUseVideoEachGroup(const std::vector<int32_t>& value) {
         _completeCurrentLevelUseVideoEachGroup = value;
     }
@@ -154,8 +161,6 @@ class MArchiveModule : public VArchiveModule {
     void ForgetIndexes();
     // Every player owns the first card back; the index follows the list.
     void EnsureDefaultPokerBackStyle();
-    // Adds n at index i of the day's pass counters (a shorter stored list grows to fit).
-    void AddDailyZuvuNoteCounter(EZuvuNoteTaskDataType index, int32_t n);
 
     std::unordered_map<int32_t, std::shared_ptr<MItemData>> _key2ItemDataDict;
     std::unordered_map<int32_t, std::shared_ptr<MPokerBackStyleData>> _key2PokerBackStyleDict;

@@ -1,7 +1,7 @@
 // What the other features ask of the home screen and of the home folder's panels and modules they
 // open, close or read: they know them only through this, so none of them includes the home folder.
 // The home panel implements the screen's part. The folder's names (its panel types, its pop-up
-// queue, its task module) are declared here and defined beside the home panel, as the records
+// queue) are declared here and defined beside the home panel, as the records
 // that need a feature's tables are.
 #pragma once
 
@@ -11,7 +11,6 @@
 
 namespace Lurix {
 
-class MTaskModule;
 class VPanel;
 
 class MHomeScreen {
@@ -22,8 +21,6 @@ class MHomeScreen {
     // The farm tasks panel and the product-unlocked pop-up, which other screens open or close.
     static const engine::TypeInfo& TaskPanelType();
     static const engine::TypeInfo& ProductUnlockedPanelType();
-    // The farm tasks' module, for the unlock conditions that name a task; null when not registered.
-    static std::shared_ptr<MTaskModule> TaskModule();
 
     // --- the home pop-up queue ---
     // True while an entry waits (a click or a started screen): home clicks do nothing meanwhile.

@@ -8,7 +8,6 @@
 #include "game/base/MOpenTrack.h"
 #include "game/base/records/ShellRecords.h"
 #include "game/base/tables/OpenSheetData.h"
-#include "game/home/MTaskModule.h"
 
 namespace Lurix {
 
@@ -23,7 +22,6 @@ void MOpenModule::Initialize() {
 }
 
 void MOpenModule::InitAfterArchiveLoaded() {
-    _taskModule = V::Module<MTaskModule>();
     if (!_archive) return;
     auto& store = _archive->openData;
     if (func2DataDict.empty()) {
@@ -64,8 +62,7 @@ void MOpenModule::InitAfterArchiveLoaded() {
 
 bool MOpenModule::ConditionHolds(MOpenDynamicData& record) const {
     const auto& row = record.row();
-    return row &&
-           MUnlockTrack::ConditionHolds(row->condition, row->parameter, _archive.get(), _taskModule.get());
+    return row && MUnlockTrack::ConditionHolds(row->condition, row->parameter, _archive.get());
 }
 
 void MOpenModule::ReadAgain() {

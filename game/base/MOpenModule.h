@@ -17,7 +17,6 @@
 namespace Lurix {
 
 class MArchiveModule;
-class MTaskModule;
 class MOpenDynamicData;
 
 enum class EOpenFunc : int32_t {
@@ -68,7 +67,6 @@ class MOpenModule : public VModule {
     void OnTrigger(MOpenTrack* track);
 
     std::shared_ptr<MArchiveModule> _archive;
-    std::shared_ptr<MTaskModule> _taskModule;
     std::unordered_map<EOpenFunc, std::shared_ptr<MOpenDynamicData>> func2DataDict;
     std::unordered_map<int32_t, std::shared_ptr<MOpenDynamicData>> key2DataDict;
     // Ordered by row key, so tracks are made and released in a fixed order.

@@ -35,6 +35,7 @@ namespace Lurix {
 
 class LevelRowData;
 class VPanel;
+enum class ELevel : int32_t;
 
 class MTools {
   public:
@@ -97,7 +98,14 @@ class MTools {
     static void NotFrameAppearBG(engine::Image* bg);
 
     // --- level rows by ladder index ---
+    // On the ladder the game is on; past the festival ladder's last row, the festival judges its
+    // level again and the row of the level it keeps is read.
     static std::shared_ptr<LevelRowData> GetLevelRowByIndex(int32_t index);
+    // The ladder the game is on (null: the main ladder) and the festival's judgement of its level
+    // (null: none) live with those features; the startup sets both before main. Function
+    // pointers, constant-initialised to null.
+    static inline ELevel (*currentLadder)() = nullptr;
+    static inline void (*judgeFestivalLevel)() = nullptr;
     static std::shared_ptr<LevelRowData> GetActivityLevelRowByIndex(int32_t index);
     static std::shared_ptr<LevelRowData> GetFestivalLevelRowByIndex(int32_t index);
 

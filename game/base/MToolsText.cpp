@@ -11,9 +11,8 @@
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
 #include "game/base/MTools.h"
+#include "game/base/records/LevelRecords.h"
 #include "game/base/tables/LevelSheetData.h"
-#include "game/events/MFestivalModule.h"
-#include "game/levels/MLevelModule.h"
 
 namespace Lurix {
 
@@ -195,8 +194,7 @@ std::shared_ptr<LevelRowData> MTools::GetLevelRowByIndex(int32_t index) {
     FillIndex(_festivalIndex2RowDict, MDefine::FESTIVAL_LEVELS);
     FillIndex(_monthlyIndex2RowDict, MDefine::MONTHLY_LEVELS);
 
-    const auto levels = V::Module<MLevelModule>();
-    const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
+    const ELevel ladder = currentLadder ? currentLadder() : ELevel::AllLevels;
     const auto archive = V::ArchiveModule<MArchiveModule>();
     switch (ladder) {
         case ELevel::ActivityLevels:
@@ -210,7 +208,7 @@ std::shared_ptr<LevelRowData> MTools::GetLevelRowByIndex(int32_t index) {
         case ELevel::FestivalLevels: {
             if (auto row = Find(_festivalIndex2RowDict, WithBase(index, MDefine::FESTIVAL_LEVEL_INDEX)))
                 return row;
-            if (const auto festival = V::Module<MFestivalModule>()) festival->JudgeFestivalLevel();
+            if (judgeFestivalLevel) judgeFestivalLevel();
             if (!archive) return nullptr;
             return Find(_festivalIndex2RowDict,
                         WithBase(archive->festivalCurLevel(), MDefine::FESTIVAL_LEVEL_INDEX));

@@ -6,9 +6,9 @@
 #include "framework/core/V.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
+#include "game/base/records/HomeRecords.h"
+#include "game/base/records/LevelRecords.h"
 #include "game/base/tables/LevelSheetData.h"
-#include "game/home/MTaskModule.h"
-#include "game/levels/MLevelModule.h"
 
 namespace Lurix {
 
@@ -23,7 +23,7 @@ std::optional<int32_t> MUnlockTrack::ParseParameter(const std::string& text) {
 }
 
 bool MUnlockTrack::ConditionHolds(int32_t condition, const std::string& parameter,
-                                  const MArchiveModule* archive, MTaskModule* taskModule) {
+                                  const MArchiveModule* archive) {
     const auto target = ParseParameter(parameter);
     if (!target) return false;
     switch (static_cast<EOpenCondition>(condition)) {
@@ -32,7 +32,7 @@ bool MUnlockTrack::ConditionHolds(int32_t condition, const std::string& paramete
             return level && archive && level->index < archive->nextLevel();
         }
         case EOpenCondition::Task: {
-            const auto task = taskModule ? taskModule->GetTaskData(*target) : nullptr;
+            const auto task = sources.taskData ? sources.taskData(*target) : nullptr;
             return task && task->isFinished();
         }
         case EOpenCondition::None:
@@ -46,20 +46,15 @@ MUnlockTrack::MUnlockTrack(int32_t condition, const std::string& parameter) {
     switch (static_cast<EOpenCondition>(condition)) {
         case EOpenCondition::Task:
             _targetTaskKey = target;
-            _taskModule = V::Module<MTaskModule>();
-            if (_taskModule)
-                _subscription =
-                    engine::Subscription(_taskModule, _taskModule->onTaskFinish,
-                                         engine::Delegate<void(std::shared_ptr<MTaskDynamicData>)>::Bind(
-                                             this, &MUnlockTrack::OnTaskFinish));
+            if (sources.hearTaskFinish)
+                _subscription = sources.hearTaskFinish(
+                    MUnlockSources::TaskHandler::Bind(this, &MUnlockTrack::OnTaskFinish));
             break;
         case EOpenCondition::Level:
             _targetLevelKey = target;
-            _levelModule = V::Module<MLevelModule>();
-            if (_levelModule)
-                _subscription = engine::Subscription(
-                    _levelModule, _levelModule->onLevelSuccess,
-                    engine::Delegate<void(MLevelDynamicData*)>::Bind(this, &MUnlockTrack::OnLevelSuccess));
+            if (sources.hearLevelSuccess)
+                _subscription = sources.hearLevelSuccess(
+                    MUnlockSources::LevelHandler::Bind(this, &MUnlockTrack::OnLevelSuccess));
             break;
         case EOpenCondition::None:
             break;
@@ -87,8 +82,6 @@ void MUnlockTrack::Trigger() {
 
 void MUnlockTrack::Unsubscribe() {
     _subscription.Reset();
-    _taskModule.reset();
-    _levelModule.reset();
 }
 
 void MUnlockTrack::DoDestroy() {

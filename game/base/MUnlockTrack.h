@@ -15,17 +15,32 @@
 namespace Lurix {
 
 class MArchiveModule;
-class MLevelModule;
-class MTaskModule;
 class MLevelDynamicData;
 class MTaskDynamicData;
 
 enum class EOpenCondition : int32_t { None = 0, Level = 1, Task = 2 };
 
+// What an unlock condition reads and hears lives with the farm tasks and the level ladders, above
+// the base; the startup fills these in before main. Function pointers, constant-initialised to
+// null; null, like an absent module, reads as no task and hears nothing.
+struct MUnlockSources {
+    using TaskHandler = engine::Delegate<void(std::shared_ptr<MTaskDynamicData>)>;
+    using LevelHandler = engine::Delegate<void(MLevelDynamicData*)>;
+    // A farm task's saved record by key.
+    std::shared_ptr<MTaskDynamicData> (*taskData)(int32_t key) = nullptr;
+    // A handler on the task module's finish event, or on the level module's win event (which
+    // relays the wins of every ladder); an empty subscription without the module.
+    engine::Subscription (*hearTaskFinish)(TaskHandler handler) = nullptr;
+    engine::Subscription (*hearLevelSuccess)(LevelHandler handler) = nullptr;
+};
+
 class MUnlockTrack : public VLogic {
     ENGINE_TYPE(MUnlockTrack, VLogic)
 
   public:
+    // Set by the startup before main.
+    static inline MUnlockSources sources;
+
     ~MUnlockTrack() override;
 
     // A whole decimal 32-bit integer, nothing else.
@@ -33,8 +48,8 @@ class MUnlockTrack : public VLogic {
     // Whether the condition already holds as the archive stands: the level's AllLevels row lies
     // below the player's next level, or the task's saved record is finished. An unparsable
     // parameter or another condition never holds.
-    static bool ConditionHolds(int32_t condition, const std::string& parameter, const MArchiveModule* archive,
-                               MTaskModule* taskModule);
+    static bool ConditionHolds(int32_t condition, const std::string& parameter,
+                               const MArchiveModule* archive);
 
     int32_t targetLevelKey() const { return _targetLevelKey; }
     int32_t targetTaskKey() const { return _targetTaskKey; }
@@ -55,8 +70,6 @@ class MUnlockTrack : public VLogic {
     void Trigger();
     void Unsubscribe();
 
-    std::shared_ptr<MLevelModule> _levelModule;
-    std::shared_ptr<MTaskModule> _taskModule;
     // On the task module's finish or the level module's win, by the condition.
     engine::Subscription _subscription;
     int32_t _targetLevelKey = 0;

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "framework/core/V.h"
 #include "game/base/MArchiveModule.h"
-#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
 #include "game/base/records/EventRecords.h"
 #include "game/base/tables/Activity_openSheetData.h"
@@ -38,7 +37,6 @@ void MActivityOpenModule::Index(const std::shared_ptr<MActivityOpenDynamicData>&
 }
 
 void MActivityOpenModule::InitAfterArchiveLoaded() {
-    _taskModule = MHomeScreen::TaskModule();
     if (!_archive) return;
     auto& store = _archive->activityOpenData;
     // Indexed afresh from the saved records at every launch step, so an archive read again (a
@@ -84,8 +82,7 @@ void MActivityOpenModule::InitAfterArchiveLoaded() {
 
 bool MActivityOpenModule::ConditionHolds(MActivityOpenDynamicData& record) const {
     const auto& row = record.row();
-    return row &&
-           MUnlockTrack::ConditionHolds(row->condition, row->parameter, _archive.get(), _taskModule.get());
+    return row && MUnlockTrack::ConditionHolds(row->condition, row->parameter, _archive.get());
 }
 
 bool MActivityOpenModule::IsOpen(EActivityOpenFunc func) const {

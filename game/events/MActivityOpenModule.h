@@ -18,7 +18,6 @@
 namespace Lurix {
 
 class MArchiveModule;
-class MTaskModule;
 class MActivityOpenDynamicData;
 
 enum class EActivityOpenFunc : int32_t {
@@ -67,7 +66,6 @@ class MActivityOpenModule : public VModule {
     void Track_onTrigger(MActivityOpenTrack* track);
 
     std::shared_ptr<MArchiveModule> _archive;
-    std::shared_ptr<MTaskModule> _taskModule;
     std::unordered_map<EActivityOpenFunc, std::shared_ptr<MActivityOpenDynamicData>> _func2DataDict;
     std::unordered_map<int32_t, std::shared_ptr<MActivityOpenDynamicData>> _key2DataDict;
     // Ordered by row key, so tracks are made and released in a fixed order.

@@ -80,9 +80,38 @@ bool AtLeast(const std::vector<int32_t>& list, int32_t index, int32_t goal) {
 
 void MZuvuNoteModule::Initialize() {
     VModule::Initialize();
-    _archive = V::ArchiveModule<MArchiveModule>();
+    const auto archive = V::ArchiveModule<MArchiveModule>();
+    _archive = archive;
     _mActivityOpenModule = V::Module<MActivityOpenModule>();
     _levelModule = V::Module<MLevelModule>();
+    if (archive)
+        _itemSpentSubscription = engine::Subscription(
+            archive, archive->onItemSpent,
+            engine::Event<EItem, int32_t, bool>::Handler::Bind(this, &MZuvuNoteModule::OnItemSpent));
+}
+
+void MZuvuNoteModule::DoDestroy() {
+    _itemSpentSubscription.Reset();
+    VModule::DoDestroy();
+}
+
+void MZuvuNoteModule::OnItemSpent(EItem item, int32_t spent, bool changed) {
+    // The type is asked only for the item it counts: the question may open the window.
+    if (item == EItem::GOLD && changed)
+        CountSpent(EZuvuNoteTaskType::UseCoinNum, EZuvuNoteTaskDataType::UseCoinNum, spent);
+    if (item == EItem::ENERGY) CountSpent(EZuvuNoteTaskType::Energy, EZuvuNoteTaskDataType::Energy, spent);
+}
+
+void MZuvuNoteModule::CountSpent(EZuvuNoteTaskType type, EZuvuNoteTaskDataType index, int32_t spent) {
+    if (!IsTaskHasTaskType(type)) return;
+    AddZuvuNoteActiveData(index, spent);
+    const auto a = archive();
+    if (!a) return;
+    // A shorter stored list grows to fit.
+    auto& counters = a->_currentZuvuNoteDailyTaskStruct._task_data_list;
+    const auto i = static_cast<size_t>(index);
+    if (counters.size() <= i) counters.resize(i + 1, 0);
+    counters[i] += spent;
 }
 
 std::shared_ptr<MArchiveModule> MZuvuNoteModule::archive() {

@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "framework/core/VModule.h"
+#include "game/base/EItem.h"
 #include "game/base/records/FarmnoteRecords.h"
 
 namespace Lurix {
@@ -27,7 +29,9 @@ class MZuvuNoteModule : public VModule {
 
     static constexpr int32_t kSecondsPerDay = 86400;
 
+    // Hears the archive's spendings for the coin and energy counters, until DoDestroy.
     void Initialize() override;
+    void DoDestroy() override;
 
     // --- the window ---
     // Open while the schedule has the pass unlocked and switched on and now lies inside its
@@ -144,11 +148,16 @@ class MZuvuNoteModule : public VModule {
     bool Claim(int32_t rewardKey, bool paid);
     void UnlockChapters();
     void EnsureRewardRecords();
+    // Coins count when a held count changed by the spending, energy whenever it is spent; each
+    // only while a challenge of its type is saved, to both counter lists.
+    void OnItemSpent(EItem item, int32_t spent, bool changed);
+    void CountSpent(EZuvuNoteTaskType type, EZuvuNoteTaskDataType index, int32_t spent);
 
     std::weak_ptr<MArchiveModule> _archive;
     std::weak_ptr<MActivityOpenModule> _mActivityOpenModule;
     std::weak_ptr<MLevelModule> _levelModule;
     std::shared_ptr<Farmnote_activechallengeRowData> _curActiveTaskRowData;
+    engine::Subscription _itemSpentSubscription;
 };
 
 }  // namespace Lurix

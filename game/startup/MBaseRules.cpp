@@ -1,23 +1,32 @@
 // The rules of the base that name the features: which panels hold the back key or go first, which
-// close with a scene, and which sheet a table asked for without a name reads. The startup installs them
+// close with a scene, and which sheet a table asked for without a name reads; and what the base reads
+// from the features: the ladder the game is on, the festival's judgement of its level, the number of
+// rewarded-video groups, the farm tasks and the level wins the unlocks hear. The startup installs them
 // before main, as it is the one folder that knows every feature.
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MArchiveModule.h"
 #include "game/base/MPanel.h"
 #include "game/base/MPoolModule.h"
 #include "game/base/MScene.h"
+#include "game/base/MTools.h"
+#include "game/base/MUnlockTrack.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/base/tables/ProductSheetData.h"
+#include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/events/panels/MFestivalPanel.h"
 #include "game/events/panels/MMonthlyPanel.h"
 #include "game/guide/panels/MGuidePanel.h"
+#include "game/home/MTaskModule.h"
 #include "game/home/panels/MSceneTitlePanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MPausePanel.h"
+#include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/monetisation/panels/MFacebookConnectedLossPanel.h"
 #include "game/monetisation/panels/MFacebookConnectedSuccessPanel.h"
 #include "game/play/MDealEntry.h"
@@ -63,13 +72,15 @@ void CloseScenePanels(VUIModule& ui) {
     ui.ClosePanel({&MGuidePanel::StaticType(), &MSceneTitlePanel::StaticType()}, true);
 }
 
+ELevel CurrentLadder() {
+    const auto levels = V::Module<MLevelModule>();
+    return levels ? levels->e_level : ELevel::AllLevels;
+}
+
 // Level tables asked for without a name follow the ladder the game is on; product tables, the
 // monthly event.
 std::string_view DefaultSheetName(const engine::TypeInfo& type) {
-    if (type.Is(LevelSheetData::StaticType())) {
-        const auto levels = V::Module<MLevelModule>();
-        return MDealEntry::LadderTable(levels ? levels->e_level : ELevel::AllLevels);
-    }
+    if (type.Is(LevelSheetData::StaticType())) return MDealEntry::LadderTable(CurrentLadder());
     if (type.Is(ProductSheetData::StaticType())) {
         const auto monthly = V::Module<MMonthlyModule>();
         return monthly && monthly->monthlyIsOpen() ? "product_A" : "product_B";
@@ -77,12 +88,42 @@ std::string_view DefaultSheetName(const engine::TypeInfo& type) {
     return {};
 }
 
-// All three are function pointers, constant-initialised to null, so no order of initialisation can undo
+void JudgeFestivalLevel() {
+    if (const auto festival = V::Module<MFestivalModule>()) festival->JudgeFestivalLevel();
+}
+
+int32_t VideoGroupCount() {
+    const auto videos = V::Module<MIncentiveVideoModule>();
+    return videos ? videos->GetTotalGroupNum() : 0;
+}
+
+std::shared_ptr<MTaskDynamicData> TaskData(int32_t key) {
+    const auto tasks = V::Module<MTaskModule>();
+    return tasks ? tasks->GetTaskData(key) : nullptr;
+}
+
+engine::Subscription HearTaskFinish(MUnlockSources::TaskHandler handler) {
+    const auto tasks = V::Module<MTaskModule>();
+    if (!tasks) return {};
+    return engine::Subscription(tasks, tasks->onTaskFinish, std::move(handler));
+}
+
+engine::Subscription HearLevelSuccess(MUnlockSources::LevelHandler handler) {
+    const auto levels = V::Module<MLevelModule>();
+    if (!levels) return {};
+    return engine::Subscription(levels, levels->onLevelSuccess, std::move(handler));
+}
+
+// All are function pointers, constant-initialised to null, so no order of initialisation can undo
 // this.
 [[maybe_unused]] const bool kInstalled = [] {
     MPanel::backKeyRule = &BackKeyRule;
     MScene::closeScenePanels = &CloseScenePanels;
     MSheetDataPool::defaultSheetName = &DefaultSheetName;
+    MTools::currentLadder = &CurrentLadder;
+    MTools::judgeFestivalLevel = &JudgeFestivalLevel;
+    MArchiveModule::videoGroupCount = &VideoGroupCount;
+    MUnlockTrack::sources = {&TaskData, &HearTaskFinish, &HearLevelSuccess};
     return true;
 }();
 

@@ -122,18 +122,9 @@ std::string FolderOf(const std::string& path, const std::string& layer) {
 }
 
 // Includes game/ still has against its rules, each to be cut; a listed include that is gone fails
-// the test too, so that the list only shrinks.
-const std::set<std::pair<std::string, std::string>> kKnownGameExceptions = {
-    // The base's last reaches into features: the item counter feeds the note's tasks, the video
-    // groups size a list, the level rows follow the ladder, the unlocks hear tasks and level wins.
-    {"game/base/MArchiveModule.cpp", "game/farmnote/MZuvuNoteModule.h"},
-    {"game/base/MArchiveModule.cpp", "game/monetisation/MIncentiveVideoModule.h"},
-    {"game/base/MToolsText.cpp", "game/events/MFestivalModule.h"},
-    {"game/base/MToolsText.cpp", "game/levels/MLevelModule.h"},
-    {"game/base/MOpenModule.cpp", "game/home/MTaskModule.h"},
-    {"game/base/MUnlockTrack.cpp", "game/home/MTaskModule.h"},
-    {"game/base/MUnlockTrack.cpp", "game/levels/MLevelModule.h"},
-};
+// the test too, so that the list only shrinks. None is left: the base reaches the features above it
+// through events they hear and hooks the startup sets.
+const std::set<std::pair<std::string, std::string>> kKnownGameExceptions = {};
 
 // Whether a game/ include breaks a rule the table alone does not say: the rules (game/play, all
 // but its own panels) include no panel of any folder.

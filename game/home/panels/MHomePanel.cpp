@@ -80,10 +80,6 @@ const engine::TypeInfo& MHomeScreen::ProductUnlockedPanelType() {
     return MProductUnlockedPanel::StaticType();
 }
 
-std::shared_ptr<MTaskModule> MHomeScreen::TaskModule() {
-    return V::Module<MTaskModule>();
-}
-
 bool MHomeScreen::PopUpsWaiting() {
     return MHomePanel::IsCachePanelListHasData();
 }

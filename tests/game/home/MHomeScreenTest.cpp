@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/base/MHomeScreen.h"
-#include "game/home/MTaskModule.h"
 #include "game/home/panels/MProductUnlockedPanel.h"
 #include "game/home/panels/MTaskPanel.h"
 #include "game/monetisation/panels/SaleUi.h"
@@ -35,7 +34,6 @@ TEST_F(MHomeScreenTest, NamesTheHomeFoldersPanelsAndItsPopUpQueue) {
 
 TEST_F(MHomeScreenTest, ReachesTheRegisteredHomePanelOpenOrClosedAndNothingOnceItIsTakenOut) {
     BootHome();
-    EXPECT_EQ(MHomeScreen::TaskModule(), V::Module<MTaskModule>());
     std::shared_ptr<MHomePanel> panel = home();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(MHomeScreen::Panel(), panel);

@@ -158,6 +158,11 @@ TEST_F(MIncentiveVideoModuleTest, TheCheckWeighsVideoCapFestivalPlanAndRemoteGro
     EXPECT_FALSE(videos()->CheckIncentiveVideoIsTriggle(4242)) << "no row";
 }
 
+TEST_F(MIncentiveVideoModuleTest, TheArchiveSizesItsPerGroupCountsByTheGroups) {
+    archive().setCompleteCurrentLevelUseVideoEachGroup({});
+    EXPECT_EQ(archive().CompleteCurrentLevelUseVideoEachGroup(), (std::vector<int32_t>{0, 0, 0}));
+}
+
 TEST_F(MIncentiveVideoModuleTest, TheOfferChoosesItsAwardByWeightAndItsValueByLevel) {
     archive().setNextLevel(5);
     videos()->CalculateIncentiveVideoAppear();

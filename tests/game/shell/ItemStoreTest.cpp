@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -50,7 +51,11 @@ class ItemStoreTest : public EntryTest {
         EntryTest::SetUp();
         FakeZuvuNote::types.clear();
         FakeZuvuNote::fed.clear();
-        TestEntry::extraModules = [](VEntry& e) { e.AddModule(std::make_shared<FakeZuvuNote>()); };
+        // The pass hears the registered archive's spendings.
+        TestEntry::extraModules = [](VEntry& e) {
+            e.AddModule(std::make_shared<MArchiveModule>());
+            e.AddModule(std::make_shared<FakeZuvuNote>());
+        };
         Boot();
     }
     void Fill(MArchiveModule& a, const Held& held) {
@@ -122,9 +127,48 @@ TEST_F(ItemStoreTest, ARemovedRecordComesBackAtTheEnd) {
     EXPECT_EQ(a._itemDataList[1]->key(), static_cast<int32_t>(EItem::GOLD));
 }
 
+// Every spending is raised after the change events, with whether a held count changed; an archive
+// nobody hears (the pass absent) spends as well.
+TEST_F(ItemStoreTest, SpendingsAreRaisedAfterTheChangeEvents) {
+    // The registered pass would count both; it hears the registered archive only.
+    FakeZuvuNote::types = {EZuvuNoteTaskType::UseCoinNum, EZuvuNoteTaskType::Energy};
+    using Spent = std::tuple<EItem, int32_t, bool>;
+    const struct {
+        const char* name;
+        EItem key;
+        int32_t num;
+        bool isInit;
+        std::vector<std::string> order;
+        std::vector<Spent> spent;
+    } cases[] = {
+        {"held, spent", EItem::GOLD, -5, false, {"change", "guide", "spent"}, {{EItem::GOLD, 5, true}}},
+        {"what is not held", EItem::ENERGY, -2, false, {"spent"}, {{EItem::ENERGY, 2, false}}},
+        {"a set below zero", EItem::GOLD, -3, true, {"spent"}, {{EItem::GOLD, 3, false}}},
+        {"a grant", EItem::GOLD, 4, false, {"change", "guide"}, {}},
+    };
+    for (const auto& c : cases) {
+        MArchiveModule a;
+        Fill(a, {{{EItem::GOLD, 30}}});
+        const auto daily = a.currentZuvuNoteDailyTaskStruct()._task_data_list;
+        std::vector<std::string> order;
+        std::vector<Spent> spent;
+        a.onItemChange += [&](EItem, int32_t, int32_t) { order.push_back("change"); };
+        a.onGuideItemChange += [&] { order.push_back("guide"); };
+        a.onItemSpent += [&](EItem k, int32_t n, bool changed) {
+            order.push_back("spent");
+            spent.emplace_back(k, n, changed);
+        };
+        a.ModifyItemNum(c.key, c.num, c.isInit);
+        EXPECT_EQ(order, c.order) << c.name;
+        EXPECT_EQ(spent, c.spent) << c.name;
+        EXPECT_EQ(a.currentZuvuNoteDailyTaskStruct()._task_data_list, daily) << c.name;
+    }
+    EXPECT_TRUE(FakeZuvuNote::fed.empty());
+}
+
 TEST_F(ItemStoreTest, CoinsAndEnergySpentFeedThePass) {
     FakeZuvuNote::types = {EZuvuNoteTaskType::UseCoinNum, EZuvuNoteTaskType::Energy};
-    MArchiveModule a;
+    MArchiveModule& a = *V::ArchiveModule<MArchiveModule>();
     const auto daily = [&](EZuvuNoteTaskDataType i) {
         return a.currentZuvuNoteDailyTaskStruct()._task_data_list[static_cast<size_t>(i)];
     };
@@ -148,8 +192,9 @@ TEST_F(ItemStoreTest, CoinsAndEnergySpentFeedThePass) {
 
 TEST_F(ItemStoreTest, AShortStoredCounterListGrowsInsteadOfOverflowing) {
     FakeZuvuNote::types = {EZuvuNoteTaskType::Energy};
-    auto a = VArchiveModule::FromJson<MArchiveModule>(
-        R"({"_currentZuvuNoteDailyTaskStruct": {"_task_data_list": [1]}})");
+    const auto a = V::ArchiveModule<MArchiveModule>();
+    ASSERT_TRUE(a->ReadMembers(
+        engine::Json::parse(R"({"_currentZuvuNoteDailyTaskStruct": {"_task_data_list": [1]}})")));
     a->ModifyItemNum(EItem::ENERGY, -2, false);
     EXPECT_EQ(a->currentZuvuNoteDailyTaskStruct()._task_data_list.size(), 12u);
     EXPECT_EQ(a->currentZuvuNoteDailyTaskStruct()._task_data_list[11], 2);

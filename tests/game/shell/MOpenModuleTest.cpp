@@ -119,6 +119,19 @@ TEST_F(MOpenModuleTest, WinsAndFinishedTasksOpenTheirRowsOnce) {
     EXPECT_EQ(OpenOnes(), (std::vector<F>{F::UndoBtn, F::ComboSystem, F::WildBtn, F::FiveBtn, F::PiggyBank}));
 }
 
+// Without the task chain and the level ladders, the launch step still opens what the archive's level
+// passes, and the other rows wait on nothing.
+TEST_F(MOpenModuleTest, WithoutTheTaskAndLevelModulesOnlyThePassedLevelOpens) {
+    TestEntry::extraModules = [](VEntry& e) {
+        e.AddModule(VArchiveModule::LoadStoredOrNew<MArchiveModule>());
+        e.AddModule(std::make_shared<MOpenModule>());
+    };
+    Launch(5);
+    EXPECT_EQ(OpenOnes(), std::vector<F>{F::UndoBtn}) << "task 7 is finished but nothing reads it";
+    EXPECT_EQ(open_->trackCount(), 6u);
+    EXPECT_TRUE(raised.empty());
+}
+
 TEST_F(MOpenModuleTest, UnlocksOutliveARestartAndRemovedRowsLeaveTheSave) {
     Launch(3);
     WinLevel(105);

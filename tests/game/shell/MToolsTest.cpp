@@ -11,6 +11,7 @@
 #include "game/base/MArchiveModule.h"
 #include "game/base/MTools.h"
 #include "game/base/tables/LevelSheetData.h"
+#include "game/events/MFestivalModule.h"
 #include "game/levels/MLevelModule.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/EngineWorld.h"
@@ -65,7 +66,18 @@ TEST(MTools, VideoBandsAndNumberLists) {
     EXPECT_THROW(MTools::ConvertToIntList("99999999999", "~"), std::invalid_argument);
 }
 
-// A booted entry with the archive, the level module and level tables of two ladders.
+// A festival whose judgement of its level sends the player back to its first level.
+class RestartingFestival : public MFestivalModule {
+    ENGINE_TYPE(RestartingFestival, MFestivalModule)
+    void JudgeFestivalLevel() override {
+        ++judged;
+        V::ArchiveModule<MArchiveModule>()->setFestivalCurLevel(1);
+    }
+    static inline int judged = 0;
+};
+ENGINE_TYPE_DEFINE(RestartingFestival, "Lurix.Test.RestartingFestival")
+
+// A booted entry with the archive, the level module, the festival and level tables of two ladders.
 class MToolsLevelTest : public EntryTest {
   protected:
     void SetUp() override {
@@ -74,7 +86,9 @@ class MToolsLevelTest : public EntryTest {
         TestEntry::extraModules = [](VEntry& e) {
             e.AddModule(std::make_shared<MArchiveModule>());
             e.AddModule(std::make_shared<MLevelModule>());
+            e.AddModule(std::make_shared<RestartingFestival>());
         };
+        RestartingFestival::judged = 0;
         Boot();
         File("AllLevels", {{1, 1}, {2, 2}});
         File("ExpertLevels", {{990001, 990001}, {990002, 990002}});
@@ -107,6 +121,17 @@ TEST_F(MToolsLevelTest, RowsByLadderIndex) {
 
     V::Module<MLevelModule>()->e_level = ELevel::ActivityLevels;
     EXPECT_EQ(MTools::GetLevelRowByIndex(1), nullptr);  // no event table
+}
+
+TEST_F(MToolsLevelTest, PastTheFestivalRowsTheFestivalJudgesItsLevel) {
+    File("FestivalLevels", {{3001, 3001}, {3002, 3002}});
+    V::Module<MLevelModule>()->e_level = ELevel::FestivalLevels;
+    V::ArchiveModule<MArchiveModule>()->setFestivalCurLevel(2);
+    EXPECT_EQ(MTools::GetLevelRowByIndex(2)->key, 3002);
+    EXPECT_EQ(RestartingFestival::judged, 0);
+    // Past the last row: the festival judges, and the row of the level it keeps is read.
+    EXPECT_EQ(MTools::GetLevelRowByIndex(3)->key, 3001);
+    EXPECT_EQ(RestartingFestival::judged, 1);
 }
 
 TEST_F(MToolsLevelTest, VideoValueByThreshold) {
