@@ -15,6 +15,7 @@
 #include "game/base/MUIModule.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/events/panels/MMonthlyPanel.h"
+#include "game/guide/panels/MGuidePanel.h"
 #include "game/home/MArea.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MHomeScene.h"
@@ -40,6 +41,12 @@ namespace Lurix {
 ENGINE_TYPE_DEFINE(MGuideModule, "Lurix.MGuideModule")
 
 namespace {
+
+// The panels and loaders below the tutorial ask it through the base: the running module.
+[[maybe_unused]] const bool kGuideQuery = [] {
+    MGuideQuery::find = []() -> MGuideQuery* { return V::Module<MGuideModule>().get(); };
+    return true;
+}();
 
 template <class... A>
 engine::Delegate<void(A...)> Bound(MGuideModule* m, void (MGuideModule::*f)(A...)) {
@@ -160,6 +167,10 @@ MGuideModule::RecordList MGuideModule::ArchiveList(EGuideArchiveCondition c) con
 bool MGuideModule::inGuide() const {
     return AnyListed(_trigger2DynamicDataDict) || AnyListed(_complete2DynamicDataDict) ||
            AnyListed(_archive2DynamicDataDict);
+}
+
+void MGuideModule::PreLoadGuidePanel(std::function<void(VPanel*)> loaded) {
+    if (const auto panel = V::Panel<MGuidePanel>()) panel->PreLoad(std::move(loaded));
 }
 
 bool MGuideModule::IsGetSpecialItemTriggered() const {

@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "framework/core/VModule.h"
+#include "game/base/MGuideQuery.h"
 #include "game/base/records/GuideRecords.h"
 
 namespace Lurix {
@@ -32,7 +33,7 @@ class MUIPoker;
 enum class EPanelState;
 enum class EPlayPhase : int32_t;
 
-class MGuideModule : public VModule {
+class MGuideModule : public VModule, public MGuideQuery {
     ENGINE_TYPE(MGuideModule, VModule)
 
     using Record = MGuideDynamicData::Ptr;
@@ -49,9 +50,11 @@ class MGuideModule : public VModule {
     virtual void InitAfterLaunch();
 
     // Some step is not archived yet.
-    virtual bool inGuide() const;
+    bool inGuide() const override;
     // An unarchived card-back step's count is reached: the settings dialog shows its entry.
-    virtual bool IsGetSpecialItemTriggered() const;
+    bool IsGetSpecialItemTriggered() const override;
+    // The overlay panel (MGuidePanel) preloaded, when it is registered.
+    void PreLoadGuidePanel(std::function<void(VPanel*)> loaded) override;
 
     // The next launch passes archive every step, as for a player who went through the whole
     // tutorial: the script runner's "tutorial done" and the tests and benchmarks of other

@@ -13,10 +13,9 @@
 #include "framework/resources/VPools.h"
 #include "framework/ui/VPanel.h"
 #include "game/base/MAnyExtend.h"
+#include "game/base/MGuideQuery.h"
 #include "game/base/MUIModule.h"
 #include "game/base/tables/LevelSheetData.h"
-#include "game/guide/MGuideModule.h"
-#include "game/guide/panels/MGuidePanel.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MBuyWildPokerPanel.h"
 #include "game/levels/panels/MGameBgPanel.h"
@@ -178,7 +177,9 @@ void LevelPreload::CountCards(const LayoutSheetData& layout) {
             case EPokerType::Increase:
                 if (_options.countIncrease) ++increase;
                 break;
-            default:
+            // Plain cards take the card view alone; a wild card never lies on the desk.
+            case EPokerType::Normal:
+            case EPokerType::Wild:
                 break;
         }
     }
@@ -189,7 +190,7 @@ void LevelPreload::RequestAssets() {
         {grass, "poker_grass"},     {key, "poker_key"},          {lockByWater, "poker_lock_by_water"},
         {lockset, "poker_lockset"}, {sun, "poker_sun"},          {water, "poker_water"},
         {special, "poker_special"}, {increase, "poker_increase"}};
-    const auto guide = V::Module<MGuideModule>();
+    auto* const guide = MGuideQuery::Current();
     const bool inGuide = guide && guide->inGuide();
     for (const auto& [count, name] : kinds) {
         if (count != 0) ++_loadTotalNum;
@@ -214,9 +215,7 @@ void LevelPreload::RequestAssets() {
                               V::Panel(MBuyWildPokerPanel::StaticType())}) {
         if (panel) panel->PreLoad(panelBack);
     }
-    if (inGuide) {
-        if (const auto panel = V::Panel<MGuidePanel>()) panel->PreLoad(panelBack);
-    }
+    if (inGuide) guide->PreLoadGuidePanel(panelBack);
     if (_options.preloadSounds) {
         if (const auto audio = V::Pool<VAudioPool>()) {
             const auto sounds = V::SheetData<AudioSheetData>();

@@ -9,7 +9,6 @@
 #include "game/events/MMonthlyModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/play/MPlayGame.h"
-#include "game/play/MPlayScreen.h"
 #include "game/play/cards/MUIWaterLockDeskPoker.h"
 
 namespace Lurix {
@@ -185,10 +184,6 @@ void MPlayGame::GetSpecialPokerReward(MUIDeskPoker* deskPoker) {
         default:
             return;
     }
-    if (deskPoker->pokerType() == EPokerType::GetItems || deskPoker->pokerType() == EPokerType::GetSales) {
-        if (auto* const panel = MPlayScreen::Current())
-            deskPoker->drawerIcons() = panel->GetItemOrSalesToDrawer(deskPoker);
-    }
 }
 
 void MPlayGame::RemoveSpecialPokerReward(MUIDeskPoker* deskPoker) {
@@ -216,11 +211,6 @@ void MPlayGame::RemoveSpecialPokerReward(MUIDeskPoker* deskPoker) {
             break;
         default:
             return;
-    }
-    if (deskPoker->pokerType() == EPokerType::GetItems || deskPoker->pokerType() == EPokerType::GetSales) {
-        auto icons = std::move(deskPoker->drawerIcons());
-        deskPoker->drawerIcons().clear();
-        if (auto* const panel = MPlayScreen::Current()) panel->RemoveItemOrSalesFromDrawer(icons, deskPoker);
     }
 }
 

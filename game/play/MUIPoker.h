@@ -10,14 +10,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Handle.h"
 #include "framework/core/VLogic.h"
 #include "game/play/MPokerView.h"
 #include "game/play/tables/LayoutSheetData.h"
-
-namespace engine {
-class Image;
-}
 
 namespace Lurix {
 
@@ -151,8 +146,6 @@ class MUIDeskPoker : public MUIPoker {
     bool waitUnlock() const { return _pokerType == EPokerType::Lockset && KindWaitUnlock(); }
     // A card locked by water while a water card lying on it is on the desk.
     bool lockedByWater() const { return _pokerType == EPokerType::LockedByWater && KindLockedByWater(); }
-    // The drawer icons a reward card's collection made, handed back on its undo.
-    std::vector<engine::Handle<engine::Image>>& drawerIcons() { return _getItemSalesList; }
     // Plays the card (a plain one goes to the hand); UnDespel takes that back.
     virtual void DoDespel();
     virtual void UnDespel();
@@ -196,7 +189,6 @@ class MUIDeskPoker : public MUIPoker {
     // until the play has counted them, and then the cover test searches instead.
     int32_t _coverCount = -1;
     std::vector<int32_t> _sunIds;
-    std::vector<engine::Handle<engine::Image>> _getItemSalesList;
     // The play, held as its logic base so that no cast is needed to keep it.
     std::weak_ptr<VLogic> _game;
 };

@@ -208,6 +208,7 @@ std::shared_ptr<MPokerCardView> MPlayPanel::NewCardView() {
         return !view || view->isDestroyed();
     });
     _cardViews.push_back(card);
+    _cardViewsChanged = true;
     return card;
 }
 
@@ -219,19 +220,38 @@ std::vector<std::shared_ptr<MPokerCardView>> MPlayPanel::cardViews() const {
     return alive;
 }
 
+bool MPlayPanel::DrivenViewGone() const {
+    // The list's own hold is the last one when the card has let its view go.
+    return std::any_of(_drivenViews.begin(), _drivenViews.end(),
+                       [](const auto& view) { return view->isDestroyed() || view.use_count() == 1; });
+}
+
+void MPlayPanel::DriveCardViews(void (VLogic::*pass)()) {
+    // A pass drives the views alive when it starts; what changes meanwhile waits for the next
+    // pass. The list holds them and stays as it is while a pass runs, so none goes down under it.
+    if (_drivingCardViews == 0 && (_cardViewsChanged || DrivenViewGone())) {
+        _cardViewsChanged = false;
+        _drivenViews.clear();
+        _drivenViews = cardViews();
+    }
+    ++_drivingCardViews;
+    for (const auto& view : _drivenViews) ((*view).*pass)();
+    --_drivingCardViews;
+}
+
 void MPlayPanel::DoUpdate() {
     MPanel::DoUpdate();
-    for (const auto& view : cardViews()) view->DoUpdate();
+    DriveCardViews(&VLogic::DoUpdate);
 }
 
 void MPlayPanel::DoFixedUpdate() {
     MPanel::DoFixedUpdate();
-    for (const auto& view : cardViews()) view->DoFixedUpdate();
+    DriveCardViews(&VLogic::DoFixedUpdate);
 }
 
 void MPlayPanel::DoLateUpdate() {
     MPanel::DoLateUpdate();
-    for (const auto& view : cardViews()) view->DoLateUpdate();
+    DriveCardViews(&VLogic::DoLateUpdate);
 }
 
 void MPlayPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
@@ -245,6 +265,8 @@ void MPlayPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     MPlayGame::DestroyGame();
     MPlayGame::viewFactory = nullptr;
     _cardViews.clear();
+    _cardViewsChanged = true;
+    if (_drivingCardViews == 0) _drivenViews.clear();
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }
 

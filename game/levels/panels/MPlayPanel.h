@@ -68,7 +68,14 @@ class MPlayPanel : public MPanel {
     // Shows an effect picture from its start, grows it in and takes it away after that long.
     static void PlayOnce(engine::SceneObject* effect, float seconds);
     engine::Handle<MPlayView> _view;
+    // Runs one frame pass over the card views; the list it drives is kept between passes and
+    // made again only when a view was added or one has gone (destroyed, or let go by its card).
+    void DriveCardViews(void (VLogic::*pass)());
+    bool DrivenViewGone() const;
     std::vector<std::weak_ptr<MPokerCardView>> _cardViews;
+    std::vector<std::shared_ptr<MPokerCardView>> _drivenViews;
+    bool _cardViewsChanged = false;
+    int _drivingCardViews = 0;
     // The play whose end is watched.
     std::weak_ptr<MPlayGame> _watched;
     engine::Subscription _watchSubscription;

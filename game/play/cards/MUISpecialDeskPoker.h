@@ -1,9 +1,17 @@
 // A reward card (items, stock cards, a sale or piggy-bank coins): face up from the start, it plays
 // on any hand card once uncovered, pays its reward through the play and goes to the discard pile;
-// undo takes the reward back.
+// undo takes the reward back. An items or a sale card's reward also flies into the in-play
+// screen's drawer as icons, which the card keeps to fly them back on its undo.
 #pragma once
 
+#include <vector>
+
+#include "engine/object/Handle.h"
 #include "game/play/MUIPoker.h"
+
+namespace engine {
+class Image;
+}
 
 namespace Lurix {
 
@@ -14,6 +22,14 @@ class MUISpecialDeskPoker : public MUIDeskPoker {
 
     void DoDespel() override;
     void UnDespel() override;
+
+    // Items and sale cards show their reward in the drawer; stock-card and coin cards do not.
+    bool showsInDrawer() const;
+    // The icons its collection put in the drawer, until its undo takes them back.
+    const std::vector<engine::Handle<engine::Image>>& drawerIcons() const { return _drawerIcons; }
+
+  private:
+    std::vector<engine::Handle<engine::Image>> _drawerIcons;
 };
 
 }  // namespace Lurix

@@ -6,11 +6,10 @@
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPools.h"
 #include "framework/ui/VPanel.h"
+#include "game/base/MGuideQuery.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/tables/LevelSheetData.h"
-#include "game/guide/MGuideModule.h"
-#include "game/guide/panels/MGuidePanel.h"
 #include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MBuyWildPokerPanel.h"
@@ -88,7 +87,11 @@ void MGamingLoader::PostLoad() {
                 case EPokerType::GetPiggyCoin:
                     ++counts[6];
                     break;
-                default:
+                // Plain cards take the card view alone and an increase card's object is made with
+                // its card, not ahead; a wild card never lies on the desk.
+                case EPokerType::Normal:
+                case EPokerType::Wild:
+                case EPokerType::Increase:
                     break;
             }
         }
@@ -109,10 +112,8 @@ void MGamingLoader::PostLoad() {
           V::Panel(MBalanceWinPanel::StaticType()), V::Panel(MBuyWildPokerPanel::StaticType())}) {
         if (panel) panel->PreLoad();
     }
-    const auto guide = V::Module<MGuideModule>();
-    if (guide && guide->inGuide()) {
-        if (const auto panel = V::Panel<MGuidePanel>()) panel->PreLoad();
-    }
+    if (auto* const guide = MGuideQuery::Current(); guide && guide->inGuide())
+        guide->PreLoadGuidePanel(nullptr);
     if (components) {
         components->PreInstances(path("effect_fly_coin"), MLoadingPanel::kFlyCoins, nullptr);
         components->PreInstances(path("poker_def"), static_cast<uint32_t>(rows), nullptr);

@@ -12,7 +12,7 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
-#include "game/guide/MGuideModule.h"
+#include "game/base/MGuideQuery.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/MFBModule.h"
@@ -158,7 +158,7 @@ void MSettingPanel::Open(bool direct, const VArgs& args) {
 
     if (v.content_rect) v.content_rect->setAnchoredPosition({0, 0});
     MDialogTools::Show(v.poker_mark_image, archive && archive->isGetNewCardBack());
-    const auto guide = V::Module<MGuideModule>();
+    const auto* guide = MGuideQuery::Current();
     if (guide && guide->inGuide() && guide->IsGetSpecialItemTriggered() && v.content_rect) {
         v.content_rect->setAnchoredPosition({v.content_rect->anchoredPosition().x, kGuideContentY});
     }
