@@ -48,15 +48,6 @@ engine::Vector3 To3(engine::Vector2 v) {
     return engine::Vector3(v.x, v.y, 0);
 }
 
-void EraseFirst(std::vector<int32_t>& list, int32_t value) {
-    const auto it = std::find(list.begin(), list.end(), value);
-    if (it != list.end()) list.erase(it);
-}
-
-bool Contains(const std::vector<int32_t>& list, int32_t value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 int32_t RandomSuit() {
     const auto& suits = MDefine::pokerPatternList();
     return static_cast<int32_t>(
@@ -83,7 +74,7 @@ MPlayGame::MPlayGame(const std::shared_ptr<MLevelDynamicData>& levelData, engine
     _toolBasketModule = basket;
     _openModule = V::Module<MOpenModule>();
     _noteModule = V::Module<MZuvuNoteModule>();
-    _comboSystemOpen = FuncOpen(static_cast<int32_t>(EOpenFunc::ComboSystem));
+    _combos.SetOpen(FuncOpen(static_cast<int32_t>(EOpenFunc::ComboSystem)));
     _undoBtnOpen = FuncOpen(static_cast<int32_t>(EOpenFunc::UndoBtn));
 
     _levelLayoutIndex = 0;
@@ -109,18 +100,19 @@ MPlayGame::MPlayGame(const std::shared_ptr<MLevelDynamicData>& levelData, engine
 
     // The level's own override until it is first won, else the running difficulty.
     const bool ordinary = !row || row->overrideDP == 0 || (_levelRowData && _levelRowData->winCount() > 0);
-    _currentDiffultyPoint = ordinary ? (archive ? archive->lastDifficltyPoints : 100)
-                                     : (_levelRowData ? _levelRowData->crtOverrideDP() : 0);
+    int32_t point = ordinary ? (archive ? archive->lastDifficltyPoints : 100)
+                             : (_levelRowData ? _levelRowData->crtOverrideDP() : 0);
     if (basket && basket->ToolBasketIsOpen()) {
         _toolBasketData = basket->GetToolBasketData();
-        if (_toolBasketData) _currentDiffultyPoint += _toolBasketData->score;
+        if (_toolBasketData) point += _toolBasketData->score;
     }
+    _valueDraw.SetPoint(point);
     countTheLimitScore();
 
     ClearLevelData();
     if (levels) levels->count_poker_list.emplace_back();
 
-    info.diffulityPoint = _currentDiffultyPoint;
+    info.diffulityPoint = _valueDraw.point();
     const auto segments = V::Module<MSegmengtModule>();
     info.segmengt = segments ? segments->segmengt() : ESegmengt::None;
 }
@@ -227,10 +219,7 @@ void MPlayGame::LoadComboRows() {
     const auto row = levelRowData();
     const auto pool = V::Pool<VSheetDataPool>();
     const auto combos = row && pool ? pool->GetSheet<ComboSheetData>(std::to_string(row->comboID)) : nullptr;
-    if (!combos) return;
-    _comboRowDataList = combos->rows();
-    if (!_comboRowDataList.empty() && _comboAwardIndex < static_cast<int32_t>(_comboRowDataList.size()))
-        _currentComboRowData = _comboRowDataList[static_cast<size_t>(_comboAwardIndex)];
+    if (combos) _combos.Load(combos->rows());
 }
 
 void MPlayGame::DoDestroy() {
@@ -256,11 +245,7 @@ void MPlayGame::DoDestroy() {
     _history.ClearLevel();
     _guidePokerList.clear();
     _levelRowData.reset();
-    _waittingPokerValueList.clear();
-    _showingPokerValueList.clear();
-    _pokerValue2DespelRoundDict.clear();
-    _collectedHas.fill(0);
-    _collectedRoundFloor = std::numeric_limits<int32_t>::max();
+    _valueDraw.ClearPools();
     _deskPokersList.clear();
     _deskIndex.Clear();
     _repertoryPokerList.clear();
@@ -273,10 +258,7 @@ void MPlayGame::DoDestroy() {
         if (!poker->isDestroyed()) poker->DoDestroy();
     }
     _viewObject2PokerDict.clear();
-    _impactDiffultyIndexList.clear();
-    _comboTimesForDiffulty = 0;
-    _continuationNotOptionPokerTimes = 0;
-    _dynamicAdjustCOptionRateAddation = 0;
+    _valueDraw.ResetAdjusters();
     VLogic::DoDestroy();
 }
 
@@ -464,10 +446,10 @@ void MPlayGame::BuildStock(size_t deskCards) {
     _viewObject2PokerDict.reserve(cards);
     _history.Reserve(cards);
     _piles.Reserve(cards, deskCards);
-    _pokerValue2DespelRoundDict.reserve(MDefine::allPokerValue().size());
+    _valueDraw.ReserveCollected(MDefine::allPokerValue().size());
     ReserveDirveList(cards);
     // A board passes a fifth of its cards at most five times.
-    _impactDiffultyIndexList.reserve(8);
+    _valueDraw.ReserveMilestones(8);
     for (int32_t a = size; a >= 1; --a) {
         int32_t value = 0;
         if (!_handPoker) {
@@ -476,12 +458,12 @@ void MPlayGame::BuildStock(size_t deskCards) {
                 value = rank + RandomSuit();
             } else {
                 if (rank != 0) V::LogError("首张手牌点数错误: " + std::to_string(rank));
-                value = _waittingPokerValueList.empty()
-                            ? 0
-                            : _waittingPokerValueList[static_cast<size_t>(engine::PlayRandom::Range(
-                                  0, static_cast<int32_t>(_waittingPokerValueList.size())))];
+                const auto& waiting = _valueDraw.waiting();
+                value = waiting.empty() ? 0
+                                        : waiting[static_cast<size_t>(engine::PlayRandom::Range(
+                                              0, static_cast<int32_t>(waiting.size())))];
             }
-            _waittingPokerValueList.EraseFirst(value);
+            _valueDraw.waiting().EraseFirst(value);
         }
         auto card = std::make_shared<MUIRepertoryPoker>(EPokerType::Normal, value, NewView());
         Wire(card);
@@ -542,7 +524,7 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
             std::vector<int32_t> free;
             for (const auto suit : MDefine::pokerPatternList()) {
                 const int32_t candidate = row->pokerValue + static_cast<int32_t>(suit);
-                if (!_waittingPokerValueList.Contains(candidate)) continue;
+                if (!_valueDraw.waiting().Contains(candidate)) continue;
                 const bool inStock =
                     laterBoard && std::any_of(_repertoryPokerList.begin(), _repertoryPokerList.end(),
                                               [&](const auto& s) { return s->pokerValue() == candidate; });
@@ -554,7 +536,7 @@ void MPlayGame::BuildDesk(const LayoutSheetData& table, bool laterBoard) {
             } else {
                 value = free[static_cast<size_t>(
                     engine::PlayRandom::Range(0, static_cast<int32_t>(free.size())))];
-                _waittingPokerValueList.EraseFirst(value);
+                _valueDraw.waiting().EraseFirst(value);
             }
         }
         MakeDeskCard(row, value);
@@ -571,7 +553,7 @@ void MPlayGame::OnLayoutSheetDataLoadComplete(const std::string& path,
     if (!AcceptLayout(path, table != nullptr)) return;
     ParseLayoutData(table);
     LoadComboRows();
-    _waittingPokerValueList = MDefine::allPokerValue();
+    _valueDraw.RefillWaiting(0);
     BuildStock(table ? table->rows().size() : 0);
     if (table) BuildDesk(*table, false);
     SetPhase(EPlayPhase::Layouted, true);
@@ -694,19 +676,7 @@ void MPlayGame::OnPokerDealComplete_Step2() {
     for (size_t i = 0; i < front.size(); ++i) {
         auto* card = front[i];
         int32_t value = card->pokerValue();
-        switch (card->pokerType()) {
-            case EPokerType::Normal:
-            case EPokerType::Grass:
-            case EPokerType::Lockset:
-            case EPokerType::Water:
-            case EPokerType::LockedByWater:
-            case EPokerType::Sun:
-            case EPokerType::Increase:
-                if (value == 0) value = GetNextDeskPokerValue();
-                break;
-            default:
-                break;
-        }
+        if (value == 0 && MPlayValueDraw::DrawsValue(card->pokerType())) value = GetNextDeskPokerValue();
         // A card a sun locks stays face down.
         if (sunTargets.count(card->pokerID()) != 0) continue;
         longest = std::max(longest, card->DoOpen(value, 0.02f * static_cast<float>(i)));
@@ -771,8 +741,7 @@ void MPlayGame::OnNextLayoutSheetDataLoadComplete(const std::string& path,
     });
     _deskIndex.Clear();
     _deskPokersList.clear();
-    _waittingPokerValueList = MDefine::allPokerValue();
-    if (_handPoker) _waittingPokerValueList.EraseFirst(_handPoker->pokerValue());
+    _valueDraw.RefillWaiting(_handPoker ? _handPoker->pokerValue() : 0);
     if (table) BuildDesk(*table, true);
     SetPhase(EPlayPhase::Layouted, false);
     NextLayoutStart();
@@ -790,112 +759,6 @@ void MPlayGame::NextLayoutStart() {
 
 // --- value draw ---
 
-namespace {
-
-float ComputeDifficultyFactor(int32_t difficultyPoint) {
-    const float degrees = std::atan(1.0f - static_cast<float>(difficultyPoint) / 100.0f) * 57.29578f;
-    return 1.0f + degrees * 1.2f / 100.0f;
-}
-
-// Every value draw asks for the factor; the point stays within its limits (0 to 200 unless a
-// level's override or the tool basket set others), so those are worked out once.
-constexpr int32_t kTabledPoints = 201;
-
-}  // namespace
-
-float MPlayGame::DifficultyFactor(int32_t difficultyPoint) {
-    static const auto table = [] {
-        std::array<float, kTabledPoints> out{};
-        for (int32_t p = 0; p < kTabledPoints; ++p) out[static_cast<size_t>(p)] = ComputeDifficultyFactor(p);
-        return out;
-    }();
-    return difficultyPoint >= 0 && difficultyPoint < kTabledPoints
-               ? table[static_cast<size_t>(difficultyPoint)]
-               : ComputeDifficultyFactor(difficultyPoint);
-}
-
-float MPlayGame::OptionThreshold(int32_t options, int32_t waiting, int32_t difficultyPoint) {
-    if (waiting <= 0) return -1.0f;
-    const float ratio = static_cast<float>(options) / static_cast<float>(waiting);
-    const float factor = ratio < 1.0f ? DifficultyFactor(difficultyPoint) : 1.0f;
-    return ratio * factor;
-}
-
-int32_t MPlayGame::DrawFromCollected(const std::function<bool(int32_t)>& wanted, bool anyQualifies) {
-    const std::pair<int32_t, int32_t>* best = nullptr;
-    if (anyQualifies) {
-        for (const auto& entry : _pokerValue2DespelRoundDict) {
-            if (!wanted(entry.first)) continue;
-            if (!best || entry.second < best->second) best = &entry;
-        }
-    }
-    if (!best) {
-        for (const auto& entry : _pokerValue2DespelRoundDict) {
-            if (!best || entry.second < best->second) best = &entry;
-        }
-    }
-    if (best) return best->first;
-    V::LogError("没有合理的可用牌……");
-    const auto& all = MDefine::allPokerValue();
-    return all[static_cast<size_t>(engine::PlayRandom::Range(0, static_cast<int32_t>(all.size())))];
-}
-
-int32_t MPlayGame::GetNextDeskPokerValue() {
-    const uint16_t hand = RankBit(_handPoker ? _handPoker->pokerValue() : 0);
-    const auto& waiting = _waittingPokerValueList;
-    // The options connect to the hand: their ranks are the ones next to the hand's.
-    const uint16_t near = NearRanks(hand);
-    const int32_t options = waiting.CountOfRanks(near);
-    const auto total = static_cast<int32_t>(waiting.size());
-    const float threshold = OptionThreshold(options, total, _currentDiffultyPoint);
-    const bool wantOption = threshold >= 0 && engine::PlayRandom::value() <= threshold;
-    // Every desk card turned up draws, so the option and other lists are counted, not built.
-    const int32_t count = wantOption ? options : total - options;
-    if (count > 0) return waiting.NthOfRanks(engine::PlayRandom::Range(0, count), near, wantOption);
-    return DrawFromCollected([&](int32_t value) { return ConnectsToRanks(value, hand) == wantOption; }, true);
-}
-
-std::vector<std::shared_ptr<MUIDeskPoker>> MPlayGame::PlayableDeskPokers() const {
-    std::vector<std::shared_ptr<MUIDeskPoker>> out;
-    for (const auto& card : _deskPokersList) {
-        if (card->dispelAble()) out.push_back(card);
-    }
-    return out;
-}
-
-uint16_t MPlayGame::PlayableRanks() const {
-    uint16_t ranks = 0;
-    for (const auto& card : _deskPokersList) {
-        if (card->dispelAble()) ranks |= RankBit(card->pokerValue());
-    }
-    return ranks;
-}
-
-int32_t MPlayGame::GetNextRepertoryPokerValue(bool& isOptionList) {
-    // Counted, not built, as for the desk draw: the options are the waiting values that connect
-    // to a playable desk card.
-    const uint16_t ranks = PlayableRanks();
-    const auto connects = [ranks](int32_t value) { return ConnectsToRanks(value, ranks); };
-    const auto& waiting = _waittingPokerValueList;
-    const uint16_t near = NearRanks(ranks);
-    const int32_t options = waiting.CountOfRanks(near);
-    const auto total = static_cast<int32_t>(waiting.size());
-    float threshold = OptionThreshold(options, total, _currentDiffultyPoint);
-    if (threshold > 0) threshold += _dynamicAdjustCOptionRateAddation;
-    const bool wantOption = threshold >= 0 && engine::PlayRandom::value() <= threshold;
-    isOptionList = wantOption;
-    const int32_t count = wantOption ? options : total - options;
-    if (count > 0) return waiting.NthOfRanks(engine::PlayRandom::Range(0, count), near, wantOption);
-    const auto playable = PlayableDeskPokers();
-    return DrawFromCollected(
-        [&](int32_t value) {
-            if (wantOption) return connects(value);
-            return std::any_of(playable.begin(), playable.end(),
-                               [&](const auto& card) { return !CheckDespelAble(value, card->pokerValue()); });
-        },
-        !playable.empty());
-}
-
 float MPlayGame::OpenRepertoryPoker() {
     if (_repertoryPokerList.empty()) return 0;
     const auto card = std::move(_repertoryPokerList.front());
@@ -906,16 +769,8 @@ float MPlayGame::OpenRepertoryPoker() {
         value = GetNextRepertoryPokerValue(option);
         if (!option) {
             const auto row = levelRowData();
-            if (row && row->index == 2) {
-                // This level always hands out a move when the deck still holds one.
-                const uint16_t near = NearRanks(PlayableRanks());
-                const auto& waiting = _waittingPokerValueList;
-                const int32_t options = waiting.CountOfRanks(near);
-                if (options > 0) {
-                    value = waiting.NthOfRanks(engine::PlayRandom::Range(0, options), near, true);
-                    option = true;
-                }
-            }
+            // This level always hands out a move when the deck still holds one.
+            if (row && row->index == 2) option = _valueDraw.TakeOption(_deskPokersList, value);
         }
         DynamicAdjustDiffultyPointC(option);
     }
@@ -937,164 +792,13 @@ void MPlayGame::CheckPokerValueUseLoop() {
     const size_t total = _deskPokersList.size() + _piles.collected().size() + _piles.discarded().size() +
                          _repertoryPokerList.size();
     if (total < 52) return;
-    // Most moves return none: no round is looked at before the earliest could be due, and the
-    // visible values only when some value is.
-    if (_pokerValue2DespelRoundDict.empty() || _currentRound - _collectedRoundFloor < useloopInterval) return;
-    const auto due = [this](const auto& entry) { return _currentRound - entry.second >= useloopInterval; };
-    if (std::none_of(_pokerValue2DespelRoundDict.begin(), _pokerValue2DespelRoundDict.end(), due)) {
-        _collectedRoundFloor = CollectedRoundFloor();
-        return;
-    }
-    const auto visible = [this](int32_t value) {
-        if (_handPoker && _handPoker->pokerValue() == value) return true;
-        return std::any_of(_deskPokersList.begin(), _deskPokersList.end(), [value](const auto& card) {
-            return card->isFront() && card->pokerValue() != 0 && card->pokerValue() == value;
-        });
-    };
-    // In the collected order, each value at most once: back to the waiting list and out of the map.
-    std::erase_if(_pokerValue2DespelRoundDict, [&](const auto& entry) {
-        if (!due(entry) || visible(entry.first)) return false;
-        _waittingPokerValueList.push_back(entry.first);
-        if (CollectedTabled(entry.first)) _collectedHas[static_cast<size_t>(entry.first)] = 0;
-        return true;
-    });
-    _collectedRoundFloor = CollectedRoundFloor();
-}
-
-int32_t MPlayGame::CollectedRoundFloor() const {
-    int32_t floor = std::numeric_limits<int32_t>::max();
-    for (const auto& entry : _pokerValue2DespelRoundDict) floor = std::min(floor, entry.second);
-    return floor;
-}
-
-void MPlayGame::countTheLimitScore() {
-    if (_currentDiffultyPoint > _maxDifficultScore) {
-        _currentDiffultyPoint = _maxDifficultScore;
-    } else if (_currentDiffultyPoint < _minDifficultScore) {
-        _currentDiffultyPoint = _minDifficultScore;
-    }
-}
-
-void MPlayGame::DynamicAdjustDiffultyPointA(bool) {
-    const int32_t count = _piles.deskCards();
-    const int32_t last = _impactDiffultyIndexList.empty() ? 0 : _impactDiffultyIndexList.back();
-    if (last < count && count - last > _initDeskPokerCount / 5) {
-        _impactDiffultyIndexList.push_back(count);
-        _currentDiffultyPoint += 5;
-    } else if (count < last) {
-        EraseFirst(_impactDiffultyIndexList, last);
-        _currentDiffultyPoint -= 5;
-    }
-    countTheLimitScore();
-}
-
-void MPlayGame::DynamicAdjustDiffultyPointB(bool undo) {
-    if (!undo) {
-        if (_comboTimesForDiffulty <= 4) {
-            ++_comboTimesForDiffulty;
-            if (_comboTimesForDiffulty == 5) _currentDiffultyPoint += 10;
-        }
-    } else {
-        --_comboTimesForDiffulty;
-        if (_comboTimesForDiffulty < 0) {
-            _comboTimesForDiffulty = 4;
-            _currentDiffultyPoint -= 10;
-        }
-    }
-    countTheLimitScore();
-}
-
-void MPlayGame::ResetDiffultyStreak() {
-    if (_comboTimesForDiffulty == 5) _currentDiffultyPoint -= 10;
-    _comboTimesForDiffulty = 0;
-}
-
-void MPlayGame::DynamicAdjustDiffultyPointC(bool isOptionPoker) {
-    int32_t& t = _continuationNotOptionPokerTimes;
-    if (isOptionPoker) {
-        if (t != 0) t -= t <= 3 ? 1 : 2;
-    } else {
-        ++t;
-    }
-    _dynamicAdjustCOptionRateAddation = t >= 3 ? static_cast<float>(t - 2) * 0.2f : 0.0f;
+    _valueDraw.Recycle(_currentRound, useloopInterval, _handPoker.get(), _deskPokersList);
 }
 
 void MPlayGame::countToolBasketActDifficultScore(int32_t eItem) {
     const auto basket = _toolBasketModule.lock();
     if (!basket || !basket->ToolBasketIsOpen() || !_toolBasketData) return;
-    switch (eItem) {
-        case 10003:
-            _currentDiffultyPoint += _toolBasketData->WildCard;
-            break;
-        case 10004:
-            _currentDiffultyPoint += _toolBasketData->fiveCard;
-            break;
-        case 10005:
-            _currentDiffultyPoint += _toolBasketData->undo;
-            break;
-        default:
-            break;
-    }
-    countTheLimitScore();
-}
-
-// --- pools ---
-
-void MPlayGame::CollectedErase(int32_t value) {
-    // Most hand cards were never collected.
-    if (CollectedTabled(value) && _collectedHas[static_cast<size_t>(value)] == 0) return;
-    std::erase_if(_pokerValue2DespelRoundDict, [&](const auto& entry) { return entry.first == value; });
-    if (CollectedTabled(value)) _collectedHas[static_cast<size_t>(value)] = 0;
-}
-
-void MPlayGame::CollectedSet(int32_t value, int32_t round) {
-    // A value is in the map at most once: a new one is added without a search.
-    if (CollectedTabled(value) && _collectedHas[static_cast<size_t>(value)] == 0) {
-        _collectedHas[static_cast<size_t>(value)] = 1;
-        _pokerValue2DespelRoundDict.emplace_back(value, round);
-        _collectedRoundFloor = std::min(_collectedRoundFloor, round);
-        return;
-    }
-    for (auto& entry : _pokerValue2DespelRoundDict) {
-        if (entry.first == value) {
-            entry.second = round;
-            _collectedRoundFloor = std::min(_collectedRoundFloor, round);
-            return;
-        }
-    }
-    _pokerValue2DespelRoundDict.emplace_back(value, round);
-    _collectedRoundFloor = std::min(_collectedRoundFloor, round);
-}
-
-void MPlayGame::PoolOnFaceUp(int32_t value) {
-    if (value == 0) return;
-    _showingPokerValueList.push_back(value);
-    _waittingPokerValueList.EraseFirst(value);
-}
-
-void MPlayGame::PoolOnHand(int32_t value) {
-    if (value == 0) return;
-    CollectedErase(value);
-    _waittingPokerValueList.EraseFirst(value);
-    if (!Contains(_showingPokerValueList, value)) _showingPokerValueList.push_back(value);
-}
-
-void MPlayGame::PoolOnCollected(int32_t value) {
-    if (value == 0) return;
-    EraseFirst(_showingPokerValueList, value);
-    CollectedSet(value, _currentRound);
-}
-
-void MPlayGame::PoolOnFaceDown(int32_t value) {
-    if (value == 0) return;
-    EraseFirst(_showingPokerValueList, value);
-}
-
-void MPlayGame::PoolOnValueChange(int32_t oldValue, int32_t newValue) {
-    EraseFirst(_showingPokerValueList, oldValue);
-    _showingPokerValueList.push_back(newValue);
-    if (!Contains(_showingPokerValueList, oldValue)) _waittingPokerValueList.push_back(oldValue);
-    _waittingPokerValueList.EraseFirst(newValue);
+    _valueDraw.AddBoosterScore(eItem, *_toolBasketData);
 }
 
 }  // namespace Lurix

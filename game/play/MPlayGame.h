@@ -6,13 +6,8 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <initializer_list>
-#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,8 +21,10 @@
 #include "framework/core/VLogic.h"
 #include "game/base/MPlayStatisticsLevelInfo.h"
 #include "game/play/MDeskIndex.h"
+#include "game/play/MPlayCombos.h"
 #include "game/play/MPlayPiles.h"
 #include "game/play/MPlaySettlement.h"
+#include "game/play/MPlayValueDraw.h"
 #include "game/play/MUIPoker.h"
 #include "game/play/MUndoHistory.h"
 
@@ -47,141 +44,6 @@ class MOpenModule;
 class MToolBasketModule;
 class MZuvuNoteModule;
 class Tool_basketRowData;
-
-// A value's own rank and the ranks it connects to (one apart, ace and king connected), as sets
-// of ranks (bits 1 to 13); both empty for a value that is no card value (suit 1 to 4 in the
-// hundreds, rank 1 to 13).
-struct CardRanks {
-    uint16_t rank = 0;
-    uint16_t near = 0;
-};
-constexpr CardRanks ComputeCardRanks(int32_t value) {
-    const int32_t suit = value / 100;
-    const int32_t rank = value % 100;
-    if (suit < 1 || suit > 4 || rank < 1 || rank > 13) return {};
-    uint32_t near = (1u << (rank - 1)) | (1u << (rank + 1));
-    if (rank == 1) near |= 1u << 13;
-    if (rank == 13) near |= 1u << 1;
-    return {static_cast<uint16_t>(1u << rank), static_cast<uint16_t>(near & 0x3ffeu)};
-}
-// Read from a table for the values a card can hold: the value draws ask it of every waiting value.
-inline constexpr int32_t kTabledCardValues = 500;
-inline constexpr auto kCardRanksTable = [] {
-    std::array<CardRanks, kTabledCardValues> out{};
-    for (int32_t v = 0; v < kTabledCardValues; ++v) out[static_cast<size_t>(v)] = ComputeCardRanks(v);
-    return out;
-}();
-constexpr CardRanks CardRanksOf(int32_t value) {
-    return value >= 0 && value < kTabledCardValues ? kCardRanksTable[static_cast<size_t>(value)]
-                                                   : ComputeCardRanks(value);
-}
-
-// The ranks one apart from some rank of the set (ace and king connected): a value connects to a
-// card of some rank of the set exactly when its own rank is among these.
-constexpr uint16_t NearRanks(uint16_t ranks) {
-    uint32_t near = (static_cast<uint32_t>(ranks) << 1) | (static_cast<uint32_t>(ranks) >> 1);
-    if ((ranks & (1u << 1)) != 0) near |= 1u << 13;
-    if ((ranks & (1u << 13)) != 0) near |= 1u << 1;
-    return static_cast<uint16_t>(near & 0x3ffeu);
-}
-
-// The values still in the virtual deck, in the order the draws pick from, with their count by
-// rank kept as they come and go: a draw counts its options by rank, not over the list.
-class WaitingValues {
-  public:
-    using value_type = int32_t;
-    using const_iterator = std::vector<int32_t>::const_iterator;
-    using iterator = const_iterator;
-
-    WaitingValues() = default;
-    WaitingValues(std::initializer_list<int32_t> values) { Assign(values.begin(), values.end()); }
-    WaitingValues& operator=(const std::vector<int32_t>& values) {
-        Assign(values.begin(), values.end());
-        return *this;
-    }
-    WaitingValues& operator=(std::initializer_list<int32_t> values) {
-        Assign(values.begin(), values.end());
-        return *this;
-    }
-    bool operator==(const std::vector<int32_t>& other) const { return _values == other; }
-    const std::vector<int32_t>& values() const { return _values; }
-    size_t size() const { return _values.size(); }
-    bool empty() const { return _values.empty(); }
-    const_iterator begin() const { return _values.begin(); }
-    const_iterator end() const { return _values.end(); }
-    int32_t operator[](size_t i) const { return _values[i]; }
-
-    void push_back(int32_t value) {
-        _values.push_back(value);
-        _rankBits.push_back(CardRanksOf(value).rank);
-        Count(_rankBits.back(), 1);
-        if (Tabled(value)) ++_copies[static_cast<size_t>(value)];
-    }
-    void clear() {
-        _values.clear();
-        _rankBits.clear();
-        _byRank.fill(0);
-        _copies.fill(0);
-    }
-    // Takes out the first copy of value; false when there is none.
-    bool EraseFirst(int32_t value) {
-        // Most values asked for have already left (a card turned up, then taken to the hand).
-        if (Tabled(value) && _copies[static_cast<size_t>(value)] == 0) return false;
-        const auto it = std::find(_values.begin(), _values.end(), value);
-        if (it == _values.end()) return false;
-        const auto at = it - _values.begin();
-        Count(_rankBits[static_cast<size_t>(at)], -1);
-        if (Tabled(value)) --_copies[static_cast<size_t>(value)];
-        _values.erase(it);
-        _rankBits.erase(_rankBits.begin() + at);
-        return true;
-    }
-    bool Contains(int32_t value) const {
-        if (Tabled(value)) return _copies[static_cast<size_t>(value)] != 0;
-        return std::find(_values.begin(), _values.end(), value) != _values.end();
-    }
-    // How many values have a rank among ranks (bits 1 to 13).
-    int32_t CountOfRanks(uint16_t ranks) const {
-        int32_t n = 0;
-        for (uint32_t bits = ranks & 0x3ffeu; bits != 0; bits &= bits - 1)
-            n += _byRank[static_cast<size_t>(std::countr_zero(bits))];
-        return n;
-    }
-    // The n-th value (from 0) whose rank is among ranks (or, with among false, is not); 0 when
-    // there are not that many.
-    int32_t NthOfRanks(int32_t n, uint16_t ranks, bool among) const {
-        // Counted down without a branch on each value: which values match is a coin toss.
-        for (size_t i = 0; i < _rankBits.size(); ++i) {
-            n -= static_cast<int32_t>(((_rankBits[i] & ranks) != 0) == among);
-            if (n < 0) return _values[i];
-        }
-        return 0;
-    }
-
-  private:
-    template <class It>
-    void Assign(It first, It last) {
-        clear();
-        _values.assign(first, last);
-        _rankBits.resize(_values.size());
-        for (size_t i = 0; i < _values.size(); ++i) {
-            _rankBits[i] = CardRanksOf(_values[i]).rank;
-            Count(_rankBits[i], 1);
-            if (Tabled(_values[i])) ++_copies[static_cast<size_t>(_values[i])];
-        }
-    }
-    static bool Tabled(int32_t value) { return value >= 0 && value < kTabledCardValues; }
-    void Count(uint16_t rankBit, int32_t delta) {
-        if (rankBit != 0)
-            _byRank[static_cast<size_t>(std::countr_zero(rankBit))] += static_cast<int16_t>(delta);
-    }
-    std::vector<int32_t> _values;
-    // Each value's rank bit (none for a value that is no card value), in list order.
-    std::vector<uint16_t> _rankBits;
-    std::array<int16_t, 16> _byRank{};
-    // How many copies of each value the list holds, for the values a card can hold.
-    std::array<uint8_t, kTabledCardValues> _copies{};
-};
 
 enum class EPlayPhase : int32_t { Ready = 0, Layouted = 1, Dealing = 2, Gaming = 3, Break = 4, Balabced = 5 };
 
@@ -264,8 +126,8 @@ class MPlayGame : public VLogic {
     int32_t currentRepertoryCount() const { return static_cast<int32_t>(_repertoryPokerList.size()); }
     std::shared_ptr<MUIRepertoryPoker> GetNextHandPoker() const;
     const std::shared_ptr<MUIPoker>& currentHandPoker() const { return _handPoker; }
-    int32_t comboAwardTimes() const { return _currentComboAwardTimes; }
-    const std::shared_ptr<ComboRowData>& currentComboRowData() const { return _currentComboRowData; }
+    int32_t comboAwardTimes() const { return _combos.times(); }
+    const std::shared_ptr<ComboRowData>& currentComboRowData() const { return _combos.current(); }
     engine::Vector3 deskPokerDefLocalPos() const { return _deskPokerDefLocalPos; }
     // The band the desk cards' centres must stay in, as local y of the card parent (top above
     // bottom): below the in-play screen's top bar, above the hand and the stock. Each board is
@@ -283,7 +145,7 @@ class MPlayGame : public VLogic {
     engine::Vector3 repertoryPokerEndLocalPos() const { return _repertoryPokerEndLocalPos; }
     int32_t levelLayoutIndex() const { return _levelLayoutIndex; }
     int32_t curLayoutId() const { return _curLayoutId; }
-    int32_t currentDiffultyPoint() const { return _currentDiffultyPoint; }
+    int32_t currentDiffultyPoint() const { return _valueDraw.point(); }
     const MPlayStatisticsLevelInfo& statistics() const { return mPlayStatisticsLevelInfo; }
     // The in-play screen counts play time and the +5 uses into it.
     MPlayStatisticsLevelInfo& statistics() { return mPlayStatisticsLevelInfo; }
@@ -327,8 +189,8 @@ class MPlayGame : public VLogic {
     const std::vector<std::shared_ptr<MUIPoker>>& discardPokers() const { return _piles.discarded(); }
     // The desk cards among the collected and discarded ones, kept as the piles change.
     int32_t deskCardsInPiles() const { return _piles.deskCards(); }
-    const std::vector<int32_t>& showingPokerValues() const { return _showingPokerValueList; }
-    const std::vector<int32_t>& waittingPokerValues() const { return _waittingPokerValueList.values(); }
+    const std::vector<int32_t>& showingPokerValues() const { return _valueDraw.showing(); }
+    const std::vector<int32_t>& waittingPokerValues() const { return _valueDraw.waiting().values(); }
     int32_t currentRound() const { return _currentRound; }
     int32_t NextDiscardOrder() const;
 
@@ -387,8 +249,10 @@ class MPlayGame : public VLogic {
     void IncreaseCombo();
     std::vector<std::shared_ptr<MUIRepertoryPoker>> AddComboAwardRepertoryPoker(int32_t num, bool isWild);
     void RemoveComboAwardRepertoryPoker(const std::vector<std::shared_ptr<MUIRepertoryPoker>>& removeList);
-    int32_t totalGameGetGold() const { return _totalGameGetGold; }
-    int32_t comboAwardIndex() const { return _comboAwardIndex; }
+    int32_t totalGameGetGold() const { return _combos.totalGold(); }
+    int32_t comboAwardIndex() const { return _combos.index(); }
+    // The combo ladder's state and rules; the play pays what its steps reach.
+    const MPlayCombos& combos() const { return _combos; }
 
     // --- level end ---
     void CheckGameOver();
@@ -434,42 +298,48 @@ class MPlayGame : public VLogic {
     void EnterGaming();
 
     // --- value draw ---
-    int32_t GetNextDeskPokerValue();
-    int32_t GetNextRepertoryPokerValue(bool& isOptionList);
+    // The deck's pools and the difficulty point with its adjusters.
+    // Inline, as the pool rules below: the moves run them on every card that changes place.
+    const MPlayValueDraw& valueDraw() const { return _valueDraw; }
+    int32_t GetNextDeskPokerValue() {
+        return _valueDraw.DeskValue(_handPoker ? _handPoker->pokerValue() : 0);
+    }
+    int32_t GetNextRepertoryPokerValue(bool& isOptionList) {
+        return _valueDraw.StockValue(_deskPokersList, isOptionList);
+    }
     float OpenRepertoryPoker();
     void CheckPokerValueUseLoop();
-    void DynamicAdjustDiffultyPointA(bool undo);
-    void DynamicAdjustDiffultyPointB(bool undo);
+    // A's argument is not used: the piles tell progress either way.
+    void DynamicAdjustDiffultyPointA(bool) { _valueDraw.AdjustA(_piles.deskCards(), _initDeskPokerCount); }
+    void DynamicAdjustDiffultyPointB(bool undo) { _valueDraw.AdjustB(undo); }
     // The streak reset of a stock draw.
-    void ResetDiffultyStreak();
-    void DynamicAdjustDiffultyPointC(bool isOptionPoker);
-    void countTheLimitScore();
+    void ResetDiffultyStreak() { _valueDraw.ResetStreak(); }
+    void DynamicAdjustDiffultyPointC(bool isOptionPoker) { _valueDraw.AdjustC(isOptionPoker); }
+    void countTheLimitScore() { _valueDraw.Clamp(); }
     void countToolBasketActDifficultScore(int32_t eItem);
     // The threshold of an option draw: ratio × (1 + d) for o options among w values.
-    static float OptionThreshold(int32_t options, int32_t waiting, int32_t difficultyPoint);
+    static float OptionThreshold(int32_t options, int32_t waiting, int32_t difficultyPoint) {
+        return MPlayValueDraw::OptionThreshold(options, waiting, difficultyPoint);
+    }
     // 1 + d for a difficulty point.
-    static float DifficultyFactor(int32_t difficultyPoint);
+    static float DifficultyFactor(int32_t difficultyPoint) {
+        return MPlayValueDraw::DifficultyFactor(difficultyPoint);
+    }
 
     // --- pool rules, run by the moves as cards change place ---
-    void PoolOnFaceUp(int32_t value);
-    void PoolOnHand(int32_t value);
-    void PoolOnCollected(int32_t value);
-    void PoolOnFaceDown(int32_t value);
-    void PoolOnValueChange(int32_t oldValue, int32_t newValue);
+    void PoolOnFaceUp(int32_t value) { _valueDraw.OnFaceUp(value); }
+    void PoolOnHand(int32_t value) { _valueDraw.OnHand(value); }
+    void PoolOnCollected(int32_t value) { _valueDraw.OnCollected(value, _currentRound); }
+    void PoolOnFaceDown(int32_t value) { _valueDraw.OnFaceDown(value); }
+    void PoolOnValueChange(int32_t oldValue, int32_t newValue) {
+        _valueDraw.OnValueChange(oldValue, newValue);
+    }
 
     // Two values connect when both are card values whose ranks differ by 1 or 12. Inline: every
     // value draw runs it over the whole waiting list.
-    static bool CheckDespelAble(int32_t a, int32_t b) {
-        if (!IsCardValue(a) || !IsCardValue(b)) return false;
-        const int32_t diff = std::abs(a % 100 - b % 100);
-        return diff == 1 || diff == 12;
-    }
+    static bool CheckDespelAble(int32_t a, int32_t b) { return ValuesConnect(a, b); }
     // A suit 1 to 4 (hundreds) and a rank 1 to 13.
-    static bool IsCardValue(int32_t value) {
-        const int32_t suit = value / 100;
-        const int32_t rank = value % 100;
-        return suit >= 1 && suit <= 4 && rank >= 1 && rank <= 13;
-    }
+    static bool IsCardValue(int32_t value) { return Lurix::IsCardValue(value); }
     // The rank set of a card value, none for any other value.
     static uint16_t RankBit(int32_t value) { return CardRanksOf(value).rank; }
     // Whether value connects to a card of some rank of the set: CheckDespelAble against each.
@@ -482,9 +352,6 @@ class MPlayGame : public VLogic {
     void DoDestroy() override;
 
   protected:
-    // Collected values in the order they were first collected, with the move they left play at.
-    using CollectedMap = std::vector<std::pair<int32_t, int32_t>>;
-
     void RequestLayout(bool firstBoard);
     static void ReleaseLayout(const std::string& path);
     bool AcceptLayout(const std::string& path, bool loaded);
@@ -500,10 +367,6 @@ class MPlayGame : public VLogic {
     // Lets go of a card the play no longer keeps: its events reach the play no more.
     void Unwire(MUIPoker& poker);
     void SubscribeCard(MUIPoker& poker, bool on);
-    int32_t DrawFromCollected(const std::function<bool(int32_t)>& wanted, bool anyQualifies);
-    std::vector<std::shared_ptr<MUIDeskPoker>> PlayableDeskPokers() const;
-    // The ranks of the playable desk cards, for the stock draw's options.
-    uint16_t PlayableRanks() const;
     // A desk card or null, without a dynamic cast: each card class declares its type.
     static MUIDeskPoker* AsDesk(MUIPoker* card) {
         return card && card->isDeskCard() ? static_cast<MUIDeskPoker*>(card) : nullptr;
@@ -515,12 +378,8 @@ class MPlayGame : public VLogic {
     }
     std::shared_ptr<MPokerView> NewView() const;
     void SchedulePhaseStep(float delay, void (MPlayGame::*step)());
-    void CollectedErase(int32_t value);
-    // The earliest round of the collected values; the largest int when there are none.
-    int32_t CollectedRoundFloor() const;
     // The desk card with that id; null when none is on the desk.
     MUIDeskPoker* FindDeskPoker(int32_t pokerID) const { return _deskIndex.Find(pokerID); }
-    void CollectedSet(int32_t value, int32_t round);
     // New stock cards fly in from a place while the others slide to their slots.
     void FlyInAdded(const std::vector<std::shared_ptr<MUIRepertoryPoker>>& added, const engine::Vector3& from,
                     float duration, bool grow);
@@ -546,6 +405,9 @@ class MPlayGame : public VLogic {
     void UndoStockDraw(const std::shared_ptr<MUIRepertoryPoker>& card);
     void UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card);
     void UndoComboAward(MUIDeskPoker& card);
+    // A combo step's coins, or their return (a negative amount): the archive's coins and the
+    // festival's count of them, and the farm notes.
+    void ComboCoins(int32_t amount);
     // Takes back up to n award cards of a kind from the end of the stock; how many were taken.
     int32_t TakeBackAwardCards(int32_t n, bool wild);
     void PlayHints();
@@ -579,15 +441,7 @@ class MPlayGame : public VLogic {
     std::vector<int32_t>& RankRun();
 
     std::shared_ptr<MLevelDynamicData> _levelRowData;
-    WaitingValues _waittingPokerValueList;
-    CollectedMap _pokerValue2DespelRoundDict;
-    // No collected value left play before this round (it may be lower than the earliest).
-    int32_t _collectedRoundFloor = std::numeric_limits<int32_t>::max();
-    // Which values the map holds, for the values a card can hold (every change of the map goes
-    // through CollectedSet, CollectedErase and the return of due values).
-    std::array<uint8_t, kTabledCardValues> _collectedHas{};
-    static bool CollectedTabled(int32_t value) { return value >= 0 && value < kTabledCardValues; }
-    std::vector<int32_t> _showingPokerValueList;
+    MPlayValueDraw _valueDraw;
     EPlayPhase _playPhase = EPlayPhase::Ready;
     float _enterGamingTime = 0;
     bool _isToolBasketSendReward = false;
@@ -607,10 +461,7 @@ class MPlayGame : public VLogic {
     int32_t _currentRound = 0;
     std::vector<std::shared_ptr<MUIPoker>> _viewObject2PokerDict;
     engine::TweenPtr _flowTweener;
-    int32_t _currentComboAwardTimes = 0;
-    int32_t _comboAwardIndex = 0;
-    std::shared_ptr<ComboRowData> _currentComboRowData;
-    std::vector<std::shared_ptr<ComboRowData>> _comboRowDataList;
+    MPlayCombos _combos;
     MPlayStatisticsLevelInfo mPlayStatisticsLevelInfo;
     std::weak_ptr<MArchiveModule> _archive;
     engine::RectTransform* _pokerParent = nullptr;
@@ -628,22 +479,12 @@ class MPlayGame : public VLogic {
     std::weak_ptr<MOpenModule> _openModule;
     std::weak_ptr<MZuvuNoteModule> _noteModule;
     // Unlocks change only when a level is won: asked once, when the play is created.
-    bool _comboSystemOpen = false;
     bool _undoBtnOpen = false;
     std::weak_ptr<MLevelModule> _levelModule;
     std::string _layoutSheetDataPath;
     std::shared_ptr<LayoutSheetData> _layoutSheetData;
     std::shared_ptr<Tool_basketRowData> _toolBasketData;
-    int32_t _maxDifficultScore = 200;
-    int32_t _minDifficultScore = 0;
-    int32_t _currentDiffultyPoint = 0;
-    std::vector<int32_t> _impactDiffultyIndexList;
-    int32_t _comboTimesForDiffulty = 0;
-    int32_t _continuationNotOptionPokerTimes = 0;
-    float _dynamicAdjustCOptionRateAddation = 0;
     MUndoHistory _history;
-    int32_t _goldComboTimes = 0;
-    int32_t _totalGameGetGold = 0;
     MPlaySettlement _settlement{*this};
     int32_t _fault_count = 0;
     int32_t _wildPokerIndexBeforeUndo = -1;

@@ -22,14 +22,10 @@ constexpr int32_t kStockSlideSound = 10012;
 }  // namespace
 
 void MPlayGame::IncreaseCombo() {
-    if (!ComboOpen()) return;
-    _totalGameGetGold += _goldComboTimes + 3;
-    ++_goldComboTimes;
-    ++_currentComboAwardTimes;
-    if (!_currentComboRowData) return;
-    const auto step = _currentComboRowData;
-    onComboAwardChange.Invoke(step.get(), _currentComboAwardTimes);
-    if (_currentComboAwardTimes < step->times) return;
+    if (!_combos.Count()) return;
+    const auto step = _combos.current();
+    onComboAwardChange.Invoke(step.get(), _combos.times());
+    if (!_combos.Reached()) return;
 
     const auto item = V::SheetData<ItemSheetData>()->GetRowData(step->itemID, true);
     if (item) {
@@ -39,21 +35,17 @@ void MPlayGame::IncreaseCombo() {
         }
         const int32_t amount = step->awardNum * item->num;
         bool paid = true;
-        switch (step->itemID) {
-            case static_cast<int32_t>(EItem::REPERTORY_POKER):
+        switch (MPlayCombos::AwardOf(step->itemID)) {
+            case MPlayCombos::EAward::StockCards:
                 AddComboAwardRepertoryPoker(amount, false);
                 break;
-            case static_cast<int32_t>(EItem::WILD_POKER):
+            case MPlayCombos::EAward::WildCards:
                 AddComboAwardRepertoryPoker(amount, true);
                 break;
-            case static_cast<int32_t>(EItem::GOLD):
-                if (const auto archive = _archive.lock()) {
-                    archive->ModifyItemNum(10001, amount, false);
-                    archive->setFestivalGetCoinNum(archive->festivalGetCoinNum() + amount);
-                }
-                AddZuvuNote(static_cast<int32_t>(EZuvuNoteTaskDataType::GetCoinNum), amount);
+            case MPlayCombos::EAward::Coins:
+                ComboCoins(amount);
                 break;
-            default:
+            case MPlayCombos::EAward::Unsupported:
                 V::LogError("不支持的连击奖励物品,id=" + std::to_string(step->itemID));
                 paid = false;
                 break;
@@ -68,13 +60,74 @@ void MPlayGame::IncreaseCombo() {
     } else {
         V::LogError("找不到奖励物品,id=" + std::to_string(step->itemID));
     }
-    _currentComboAwardTimes = 0;
-    _comboAwardIndex =
-        (_comboAwardIndex + 1) % static_cast<int32_t>(std::max<size_t>(_comboRowDataList.size(), 1));
-    _currentComboRowData =
-        _comboRowDataList.empty() ? nullptr : _comboRowDataList[static_cast<size_t>(_comboAwardIndex)];
-    onComboAwardChange.Invoke(_currentComboRowData.get(), 0);
+    _combos.Advance();
+    onComboAwardChange.Invoke(_combos.current().get(), 0);
     ++mPlayStatisticsLevelInfo.combo;
+}
+
+void MPlayGame::ComboCoins(int32_t amount) {
+    if (const auto archive = _archive.lock()) {
+        archive->ModifyItemNum(static_cast<int32_t>(EItem::GOLD), amount, false);
+        archive->setFestivalGetCoinNum(archive->festivalGetCoinNum() + amount);
+    }
+    AddZuvuNote(static_cast<int32_t>(EZuvuNoteTaskDataType::GetCoinNum), amount);
+}
+
+void MPlayGame::UndoComboAward(MUIDeskPoker& card) {
+    const auto row = _history.TakeAward(card.SharedAs<MUIPoker>());
+    if (!row) {
+        _combos.StepBack();
+        return;
+    }
+    const auto item = V::SheetData<ItemSheetData>()->GetRowData(row->itemID, true);
+    const auto statistics = V::Module<MStatisticsModule>();
+    if (!item) {
+        V::LogError("找不到奖励物品,id=" + std::to_string(row->itemID));
+    } else {
+        if (const auto levels = _levelModule.lock()) {
+            levels->SetComboNum(row->key, -1);
+            --levels->getComboRewardNum;
+        }
+        const int32_t amount = row->awardNum * item->num;
+        switch (const auto award = MPlayCombos::AwardOf(row->itemID)) {
+            case MPlayCombos::EAward::StockCards:
+            case MPlayCombos::EAward::WildCards: {
+                if (TakeBackAwardCards(amount, award == MPlayCombos::EAward::WildCards) > 0) {
+                    AdjustRepertoryPokers();
+                    onRepertoryPokerChange.Invoke(currentRepertoryCount());
+                }
+                if (statistics) statistics->SendResourceEvent("combo_cancel", "", row->itemID, -1, "");
+                break;
+            }
+            case MPlayCombos::EAward::Coins:
+                ComboCoins(-amount);
+                if (statistics)
+                    statistics->SendResourceEvent("combo_cancel", "", static_cast<int32_t>(EItem::GOLD),
+                                                  -amount, "");
+                break;
+            case MPlayCombos::EAward::Unsupported:
+                V::LogError("不支持的连击奖励物品,id=" + std::to_string(row->itemID));
+                break;
+        }
+    }
+    _combos.ReturnTo(row);
+    --mPlayStatisticsLevelInfo.combo;
+}
+
+int32_t MPlayGame::TakeBackAwardCards(int32_t n, bool wild) {
+    const EPokerType kind = wild ? EPokerType::Wild : EPokerType::Normal;
+    int32_t taken = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        int32_t at = static_cast<int32_t>(_repertoryPokerList.size()) - 1;
+        while (at >= 0 && _repertoryPokerList[static_cast<size_t>(at)]->pokerType() != kind) --at;
+        if (at < 0) continue;
+        const auto found = _repertoryPokerList[static_cast<size_t>(at)];
+        if (found->pokerValue() != 0) _valueDraw.ReturnToWaiting(found->pokerValue());
+        if (wild) _wildPokerIndexBeforeUndo = at;
+        RemoveComboAwardRepertoryPoker({found});
+        ++taken;
+    }
+    return taken;
 }
 
 std::vector<std::shared_ptr<MUIRepertoryPoker>> MPlayGame::AddComboAwardRepertoryPoker(int32_t num,

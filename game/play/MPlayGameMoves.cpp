@@ -26,21 +26,6 @@ constexpr size_t kCollectShown = 3;
 // Room for the ranks a run of desk plays after a draw usually reaches.
 constexpr size_t kRankRunReserve = 16;
 
-bool DrawsValue(EPokerType type) {
-    switch (type) {
-        case EPokerType::Normal:
-        case EPokerType::Grass:
-        case EPokerType::Lockset:
-        case EPokerType::Water:
-        case EPokerType::LockedByWater:
-        case EPokerType::Increase:
-        case EPokerType::Sun:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 // --- the rule ---
@@ -66,7 +51,7 @@ bool MPlayGame::FuncOpen(int32_t func) const {
 }
 
 bool MPlayGame::ComboOpen() const {
-    return _comboSystemOpen;
+    return _combos.open();
 }
 
 void MPlayGame::PlaySound(int32_t id, float delay) {
@@ -184,7 +169,7 @@ void MPlayGame::HintReset() {
 
 void MPlayGame::OpenCard(MUIDeskPoker& card) {
     int32_t value = card.pokerValue();
-    if (value == 0 && DrawsValue(card.pokerType())) value = GetNextDeskPokerValue();
+    if (value == 0 && MPlayValueDraw::DrawsValue(card.pokerType())) value = GetNextDeskPokerValue();
     // Turning face up raises the card's onDeskPokerOpen, which the play hears.
     card.DoOpen(value, 0);
 }
@@ -271,7 +256,7 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
     auto card = Owned<MUIPoker>(target);
     const auto climbers = IncreaseClimbers(&target);
     int32_t climbs = 0;
-    const auto remembered = _currentComboRowData;
+    const auto remembered = _combos.current();
     const int32_t stepsBefore = mPlayStatisticsLevelInfo.combo;
     target.DoDespel();
     ++_currentRound;
@@ -333,12 +318,10 @@ void MPlayGame::OperateRepertoryPoker(MUIRepertoryPoker& target) {
         return;
     // The move is remembered by the card itself: one share of it, handed to the history.
     auto card = Owned<MUIPoker>(target);
-    PlaySound(_currentComboAwardTimes == 0 ? 10037 : 10038);
+    PlaySound(_combos.times() == 0 ? 10037 : 10038);
     if (ComboOpen()) {
-        _history.RememberComboAt(card, {_comboAwardIndex, _currentComboAwardTimes});
-        _currentComboAwardTimes = 0;
-        onComboAwardChange.Invoke(_currentComboRowData.get(), 0);
-        _goldComboTimes = 0;
+        _history.RememberComboAt(card, _combos.Break());
+        onComboAwardChange.Invoke(_combos.current().get(), 0);
     }
     // Drawing while a desk card fits is a fault: those cards shake.
     bool playable = false;

@@ -47,10 +47,7 @@ void MPlayGame::SunPokerImpactOthers(MUIDeskPoker* sun, bool lock) {
         card.view()->SetSunLocked(!suns.empty());
         if (!suns.empty()) continue;
         if (card.isFront()) {
-            if (card.pokerValue() != 0 &&
-                std::find(_showingPokerValueList.begin(), _showingPokerValueList.end(), card.pokerValue()) ==
-                    _showingPokerValueList.end())
-                _showingPokerValueList.push_back(card.pokerValue());
+            _valueDraw.ShowAgain(card.pokerValue());
         } else if (card.pokerValue() != 0 && card.frontAble()) {
             // Opens again with the value it had; a card that never had one waits to be uncovered.
             card.DoOpen(card.pokerValue(), 0);
@@ -251,7 +248,7 @@ void MPlayGame::RemoveGetPokerRepertoryPoker(MUIDeskPoker* origin) {
     _getPokerDict.erase(it);
     // Values the cards took back from the deck return to it.
     for (const auto& card : cards) {
-        if (card->pokerValue() != 0) _waittingPokerValueList.push_back(card->pokerValue());
+        if (card->pokerValue() != 0) _valueDraw.ReturnToWaiting(card->pokerValue());
     }
     const auto& row = *origin->layoutRowData();
     RemoveStockCards(cards, {DeskLocalPos(row), 1, true, row.euler});

@@ -2,16 +2,12 @@
 #include <algorithm>
 
 #include "framework/core/V.h"
-#include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
 #include "game/base/MOpenModule.h"
-#include "game/base/MStatisticsModule.h"
-#include "game/base/tables/ItemSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/levels/MLevelModule.h"
 #include "game/play/MPlayGame.h"
-#include "game/play/tables/ComboSheetData.h"
 
 namespace Lurix {
 
@@ -69,18 +65,13 @@ void MPlayGame::UndoStockDraw(const std::shared_ptr<MUIRepertoryPoker>& card) {
     AdjustRepertoryPokers();
     onRepertoryPokerChange.Invoke(currentRepertoryCount());
     if (!_piles.collected().empty()) {
-        CollectedErase(_piles.collected().back()->pokerValue());
+        _valueDraw.CollectedErase(_piles.collected().back()->pokerValue());
         CollectToHand();
     }
     if (ComboOpen()) {
         if (const auto at = _history.TakeComboAt(card)) {
-            _comboAwardIndex = (*at)[0];
-            _currentComboRowData =
-                _comboAwardIndex >= 0 && _comboAwardIndex < static_cast<int32_t>(_comboRowDataList.size())
-                    ? _comboRowDataList[static_cast<size_t>(_comboAwardIndex)]
-                    : nullptr;
-            _currentComboAwardTimes = (*at)[1];
-            onComboAwardChange.Invoke(_currentComboRowData.get(), _currentComboAwardTimes);
+            _combos.Restore(*at);
+            onComboAwardChange.Invoke(_combos.current().get(), _combos.times());
         }
     }
     if (const auto levels = _levelModule.lock()) {
@@ -100,7 +91,7 @@ void MPlayGame::UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card) {
         if (_piles.collected().empty()) return;
         const int32_t value = _piles.collected().back()->pokerValue();
         if (show) PoolOnFaceUp(value);
-        CollectedErase(value);
+        _valueDraw.CollectedErase(value);
         CollectToHand();
     };
     auto takeOffDiscard = [this] {
@@ -143,7 +134,7 @@ void MPlayGame::UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card) {
         DealBack(c);
         if (c.pokerValue() != 0) {
             PoolOnFaceUp(c.pokerValue());
-            CollectedErase(c.pokerValue());
+            _valueDraw.CollectedErase(c.pokerValue());
         }
         DifficultyStepBack();
     } else if (isHand) {
@@ -173,73 +164,9 @@ void MPlayGame::UndoDeskMove(const std::shared_ptr<MUIDeskPoker>& card) {
     }
     if (ComboOpen()) {
         UndoComboAward(c);
-        onComboAwardChange.Invoke(_currentComboRowData.get(), _currentComboAwardTimes);
-        _goldComboTimes = 0;
+        onComboAwardChange.Invoke(_combos.current().get(), _combos.times());
+        _combos.BreakStreak();
     }
-}
-
-int32_t MPlayGame::TakeBackAwardCards(int32_t n, bool wild) {
-    const EPokerType kind = wild ? EPokerType::Wild : EPokerType::Normal;
-    int32_t taken = 0;
-    for (int32_t k = 0; k < n; ++k) {
-        int32_t at = static_cast<int32_t>(_repertoryPokerList.size()) - 1;
-        while (at >= 0 && _repertoryPokerList[static_cast<size_t>(at)]->pokerType() != kind) --at;
-        if (at < 0) continue;
-        const auto found = _repertoryPokerList[static_cast<size_t>(at)];
-        if (found->pokerValue() != 0) _waittingPokerValueList.push_back(found->pokerValue());
-        if (wild) _wildPokerIndexBeforeUndo = at;
-        RemoveComboAwardRepertoryPoker({found});
-        ++taken;
-    }
-    return taken;
-}
-
-void MPlayGame::UndoComboAward(MUIDeskPoker& card) {
-    const auto row = _history.TakeAward(card.SharedAs<MUIPoker>());
-    if (!row) {
-        _currentComboAwardTimes = std::max(0, _currentComboAwardTimes - 1);
-        return;
-    }
-    const auto item = V::SheetData<ItemSheetData>()->GetRowData(row->itemID, true);
-    const auto statistics = V::Module<MStatisticsModule>();
-    if (!item) {
-        V::LogError("找不到奖励物品,id=" + std::to_string(row->itemID));
-    } else {
-        if (const auto levels = _levelModule.lock()) {
-            levels->SetComboNum(row->key, -1);
-            --levels->getComboRewardNum;
-        }
-        const int32_t amount = row->awardNum * item->num;
-        switch (row->itemID) {
-            case static_cast<int32_t>(EItem::REPERTORY_POKER):
-            case static_cast<int32_t>(EItem::WILD_POKER): {
-                const bool wild = row->itemID == static_cast<int32_t>(EItem::WILD_POKER);
-                if (TakeBackAwardCards(amount, wild) > 0) {
-                    AdjustRepertoryPokers();
-                    onRepertoryPokerChange.Invoke(currentRepertoryCount());
-                }
-                if (statistics) statistics->SendResourceEvent("combo_cancel", "", row->itemID, -1, "");
-                break;
-            }
-            case 10001:
-                if (const auto archive = _archive.lock()) {
-                    archive->ModifyItemNum(10001, -amount, false);
-                    archive->setFestivalGetCoinNum(archive->festivalGetCoinNum() - amount);
-                }
-                AddZuvuNote(static_cast<int32_t>(EZuvuNoteTaskDataType::GetCoinNum), -amount);
-                if (statistics) statistics->SendResourceEvent("combo_cancel", "", 10001, -amount, "");
-                break;
-            default:
-                V::LogError("不支持的连击奖励物品,id=" + std::to_string(row->itemID));
-                break;
-        }
-    }
-    _currentComboAwardTimes = row->times - 1;
-    const auto at = std::find(_comboRowDataList.begin(), _comboRowDataList.end(), row);
-    _comboAwardIndex =
-        at == _comboRowDataList.end() ? 0 : static_cast<int32_t>(at - _comboRowDataList.begin());
-    _currentComboRowData = row;
-    --mPlayStatisticsLevelInfo.combo;
 }
 
 }  // namespace Lurix

@@ -36,7 +36,7 @@ void MPlaySettlement::SettleLoss() {
     const auto levels = _game._levelModule.lock();
     const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
     const int32_t left = _game.GetDeskPokerCount();
-    _totalBalanceGold = _game._totalGameGetGold;
+    _totalBalanceGold = _game.totalGameGetGold();
     if (_game._levelRowData) _game._levelRowData->Lost();
     engine::Analytics::ProgressionEvent(engine::ProgressionStatus::Fail,
                                         "level_" + std::to_string(row ? row->index : 0), {}, {}, -left);
