@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -212,12 +212,7 @@ void DrawList::Finish(Command& command, TriangleMemo* memo) {
         }
         case Kind::Triangles:
             // The pieces' bounds, met with the clip already.
-            AddPieces(command, memo);
-            for (uint32_t i = 0; i < command.pieceCount; ++i) {
-                const Piece& piece = pieces_[command.firstPiece + i];
-                if (Empty(piece.bounds)) continue;
-                bounds = Empty(bounds) ? piece.bounds : Join(bounds, piece.bounds);
-            }
+            bounds = AddPieces(command, memo);
             break;
     }
     command.bounds = Meet(Meet(bounds, command.clip), output);
@@ -246,16 +241,44 @@ void DrawList::Finish(Command& command, TriangleMemo* memo) {
     command.hash = hash;
 }
 
-void DrawList::AddPieces(Command& command, TriangleMemo* memo) {
+SDL_Rect DrawList::AddPieces(Command& command, TriangleMemo* memo) {
     const SDL_Rect output{0, 0, outputWidth_, outputHeight_};
     command.firstPiece = static_cast<uint32_t>(pieces_.size());
-    if (memo != nullptr && memo->filled) {
-        for (size_t i = 0; i < memo->pieceStarts.size(); ++i) {
-            pieces_.push_back(Piece{command.firstIndex + memo->pieceStarts[i], memo->pieceCounts[i],
-                                    Meet(Meet(memo->pieceBounds[i], command.clip), output)});
+    // What holds every piece's bounds, met with the clip.
+    const auto unite = [this, &command]() {
+        SDL_Rect bounds{};
+        for (uint32_t i = 0; i < command.pieceCount; ++i) {
+            const Piece& piece = pieces_[command.firstPiece + i];
+            if (Empty(piece.bounds)) continue;
+            bounds = Empty(bounds) ? piece.bounds : Join(bounds, piece.bounds);
         }
-        command.pieceCount = static_cast<uint32_t>(pieces_.size()) - command.firstPiece;
-        return;
+        return bounds;
+    };
+    if (memo != nullptr && memo->filled) {
+        const size_t count = memo->pieceStarts.size();
+        const bool met = memo->met && Same(memo->metClip, command.clip) && memo->metWidth == outputWidth_ &&
+                         memo->metHeight == outputHeight_;
+        if (!met) {
+            memo->metBounds.resize(count);
+            for (size_t i = 0; i < count; ++i) {
+                memo->metBounds[i] = Meet(Meet(memo->pieceBounds[i], command.clip), output);
+            }
+        }
+        pieces_.resize(command.firstPiece + count);
+        Piece* out = pieces_.data() + command.firstPiece;
+        for (size_t i = 0; i < count; ++i) {
+            out[i] =
+                Piece{command.firstIndex + memo->pieceStarts[i], memo->pieceCounts[i], memo->metBounds[i]};
+        }
+        command.pieceCount = static_cast<uint32_t>(count);
+        if (!met) {
+            memo->met = true;
+            memo->metClip = command.clip;
+            memo->metWidth = outputWidth_;
+            memo->metHeight = outputHeight_;
+            memo->metUnion = unite();
+        }
+        return memo->metUnion;
     }
     if (memo != nullptr) {
         memo->pieceStarts.clear();
@@ -304,6 +327,7 @@ void DrawList::AddPieces(Command& command, TriangleMemo* memo) {
     }
     if (memo != nullptr) memo->filled = true;
     command.pieceCount = static_cast<uint32_t>(pieces_.size()) - command.firstPiece;
+    return unite();
 }
 
 void DrawList::FillRect(const SDL_Rect& dst, SDL_Color color) {
@@ -482,24 +506,35 @@ std::vector<SDL_Rect> DrawList::ChangedRegions(const DrawList& before) const {
     // Each command of this list is matched with the earliest unmatched one of the last that draws
     // the same; what is left unmatched on either side changed. The matched ones must keep their
     // order, or pixels where they overlap could differ.
-    std::unordered_map<uint64_t, std::vector<uint32_t>> earlier;
-    earlier.reserve(before.commands_.size());
-    for (uint32_t i = static_cast<uint32_t>(before.commands_.size()); i-- > 0;) {
-        earlier[before.commands_[i].hash].push_back(i);
+    // The last list's commands by hash, each hash's in their order, with the place of the first
+    // not yet matched kept at the start of its run; kept between frames for their memory.
+    static thread_local std::vector<std::pair<uint64_t, uint32_t>> earlier;
+    static thread_local std::vector<uint32_t> nextOfRun;
+    static thread_local std::vector<uint8_t> matched;
+    earlier.clear();
+    for (uint32_t i = 0; i < before.commands_.size(); ++i) earlier.emplace_back(before.commands_[i].hash, i);
+    std::sort(earlier.begin(), earlier.end());
+    nextOfRun.assign(earlier.size(), 0);
+    for (size_t i = 0; i < earlier.size(); ++i) {
+        if (i == 0 || earlier[i - 1].first != earlier[i].first) nextOfRun[i] = static_cast<uint32_t>(i);
     }
     std::vector<SDL_Rect> regions;
-    std::vector<uint8_t> matched(before.commands_.size(), 0);
+    matched.assign(before.commands_.size(), 0);
     int64_t lastMatch = -1;
     for (const Command& command : commands_) {
-        auto it = earlier.find(command.hash);
-        if (it != earlier.end() && !it->second.empty() &&
-            SameDrawing(command, before, before.commands_[it->second.back()])) {
-            const uint32_t index = it->second.back();
-            it->second.pop_back();
-            if (static_cast<int64_t>(index) < lastMatch) return whole;
-            lastMatch = index;
-            matched[index] = 1;
-            continue;
+        const auto run = std::lower_bound(earlier.begin(), earlier.end(), std::make_pair(command.hash, 0u));
+        if (run != earlier.end() && run->first == command.hash) {
+            const size_t start = static_cast<size_t>(run - earlier.begin());
+            const size_t next = nextOfRun[start];
+            if (next < earlier.size() && earlier[next].first == command.hash &&
+                SameDrawing(command, before, before.commands_[earlier[next].second])) {
+                const uint32_t index = earlier[next].second;
+                nextOfRun[start] = static_cast<uint32_t>(next + 1);
+                if (static_cast<int64_t>(index) < lastMatch) return whole;
+                lastMatch = index;
+                matched[index] = 1;
+                continue;
+            }
         }
         AddRegion(regions, command.bounds);
     }
@@ -509,7 +544,8 @@ std::vector<SDL_Rect> DrawList::ChangedRegions(const DrawList& before) const {
 
     // A scaled picture is redrawn whole wherever a region touches it.
     // A triangle pair the renderer copies as one rectangle counts as a scaled picture.
-    std::vector<SDL_Rect> scaled;
+    static thread_local std::vector<SDL_Rect> scaled;
+    scaled.clear();
     for (const Command& command : commands_) {
         if (command.scaled && !Empty(command.bounds)) scaled.push_back(command.bounds);
         if (command.kind != Kind::Triangles) continue;

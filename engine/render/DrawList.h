@@ -37,8 +37,17 @@ class DrawList {
         std::vector<uint32_t> pieceStarts;
         std::vector<uint32_t> pieceCounts;
         std::vector<SDL_Rect> pieceBounds;
+        // The same bounds met with the clip and output they were last drawn under, and the
+        // rectangle that holds them all, while the command keeps that clip and output.
+        bool met = false;
+        SDL_Rect metClip{};
+        int metWidth = 0;
+        int metHeight = 0;
+        std::vector<SDL_Rect> metBounds;
+        SDL_Rect metUnion{};
         void Clear() {
             filled = false;
+            met = false;
             hash = 0;
         }
     };
@@ -114,7 +123,8 @@ class DrawList {
     };
 
     Command& Add(Kind kind, SDL_Texture* texture, SDL_Color color);
-    void AddPieces(Command& command, TriangleMemo* memo);
+    // Adds the command's pieces; returns the rectangle that holds their bounds met with its clip.
+    SDL_Rect AddPieces(Command& command, TriangleMemo* memo);
     // Bounds and hash, once the command's fields are set.
     void Finish(Command& command, TriangleMemo* memo = nullptr);
     bool SameDrawing(const Command& mine, const DrawList& other, const Command& theirs) const;

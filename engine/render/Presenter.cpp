@@ -36,6 +36,9 @@ constexpr size_t kTextCacheLimit = 1024;
 // picture worth a copy of the output's size; a card table's few turned cards do not.
 constexpr size_t kPiecesWorthKeeping = 256;
 constexpr size_t kPiecesWorthRaising = 8;
+// Frames that changed, running, with their change that far above the kept picture before it is
+// drawn again higher.
+constexpr int kFramesWorthRaising = 30;
 constexpr float kDegToRadians = 3.14159265358979f / 180.0f;
 
 SDL_Color ToSdl(const Color& c) {
@@ -295,10 +298,15 @@ bool Presenter::DrawFrameIfChanged(int frames) {
     const size_t firstChange = recorded_.FirstDifference(shown_);
     if (below_ != nullptr && firstChange < belowCount_) DropBelow();
     const size_t pieces = recorded_.TrianglePieces(firstChange);
-    // Kept too low, many pieces above it would still be drawn again in every region.
+    // Kept too low, many pieces above it would still be drawn again in every region; but drawing
+    // it again costs a whole picture of the farm, so it is raised only for changes that keep
+    // beginning higher for a while (a glow above it), not for a label ticking once a second
+    // between flights of birds that change below it again.
     if (below_ != nullptr && firstChange == lastFirstChange_ &&
         pieces >= recorded_.TrianglePieces(belowCount_) + kPiecesWorthRaising) {
-        DropBelow();
+        if (++framesAbove_ >= kFramesWorthRaising) DropBelow();
+    } else {
+        framesAbove_ = 0;
     }
     if (below_ == nullptr && outputFormat_ != 0 && firstChange > 0 && firstChange == lastFirstChange_ &&
         pieces >= kPiecesWorthKeeping) {
@@ -329,9 +337,11 @@ void Presenter::MakeBelow(size_t count) {
     recorded_.ReplayFirst(renderer_, count);
     SDL_SetRenderTarget(renderer_, nullptr);
     belowCount_ = count;
+    ++stats_.picturesBelowMade;
 }
 
 void Presenter::DropBelow() {
+    framesAbove_ = 0;
     if (below_ != nullptr) SDL_DestroyTexture(below_);
     below_ = nullptr;
     belowCount_ = 0;
@@ -407,15 +417,24 @@ void Presenter::Record(int frames) {
             Collect(root.canvas, nullptr, static_cast<int32_t>(cameras.size()), items);
         }
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.pass != b.pass) return a.pass < b.pass;
-        return a.order < b.order;
+    // By pass and sorting order, the tree's order kept within one: a stable sort, through a list
+    // of places kept between frames rather than the temporary copy a stable sort makes each time.
+    sortedPlaces_.resize(items.size());
+    for (uint32_t i = 0; i < sortedPlaces_.size(); ++i) sortedPlaces_[i] = i;
+    std::sort(sortedPlaces_.begin(), sortedPlaces_.end(), [&items](uint32_t a, uint32_t b) {
+        const Item &x = items[a], &y = items[b];
+        if (x.pass != y.pass) return x.pass < y.pass;
+        if (x.order != y.order) return x.order < y.order;
+        return a < b;
     });
+    sortedItems_.clear();
+    for (const uint32_t place : sortedPlaces_) sortedItems_.push_back(items[place]);
+    std::swap(items_, sortedItems_);
 
     // Nothing drawn spills onto the bars.
     const SDL_Rect screenClip{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
                               static_cast<int>(viewport_.width), static_cast<int>(viewport_.height)};
-    for (Item& item : items) {
+    for (Item& item : items_) {
         item.clip = item.clipped ? Intersect(item.clip, screenClip) : screenClip;
         item.clipped = true;
         if (item.clip.w <= 0 || item.clip.h <= 0) continue;
@@ -479,7 +498,9 @@ void Presenter::Draw(const Item& item) {
 void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera) {
     const SpriteRenderer& renderer = *quad.renderer;
     const UiSprite* sprite = renderer.sprite().get();
-    SDL_Texture* texture = sprite != nullptr ? textures_.Get(sprite->textureName) : nullptr;
+    Grid& grid = grids_[quad.renderer];
+    grid.lastFrame = frame_;
+    SDL_Texture* texture = sprite != nullptr ? textures_.Get(sprite->textureName, grid.texture) : nullptr;
     Rect uv = SpriteUv(sprite, texture);
     float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMax(), v1 = uv.yMin();
     if (renderer.flipX()) std::swap(u0, u1);
@@ -513,8 +534,6 @@ void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera) {
     key.uv = {u0, u1, v0, v1};
     key.color = color;
     key.cells = cells;
-    Grid& grid = grids_[quad.renderer];
-    grid.lastFrame = frame_;
     if (grid.vertices.empty() || std::memcmp(&grid.key, &key, sizeof(GridKey)) != 0) {
         grid.key = key;
         grid.memo.Clear();

@@ -42,6 +42,8 @@ struct PresenterStats {
     int32_t textPieces = 0;
     // Output pixels the frame drew: the regions that changed, or the whole output.
     int64_t pixelsDrawn = 0;
+    // Pictures of what lies below the changes the frame drew afresh (each a whole draw of it).
+    int32_t picturesBelowMade = 0;
 };
 
 // What the last frame drew that a person would see as broken, each with the widget's path: a
@@ -135,6 +137,7 @@ class Presenter {
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
         DrawList::TriangleMemo memo;
+        TextureLibrary::Lookup texture;
         uint64_t lastFrame = 0;
     };
 
@@ -191,6 +194,8 @@ class Presenter {
     uint64_t textGeneration_ = 0;
     // The frame's graphics, kept between frames for their memory.
     std::vector<Item> items_;
+    std::vector<Item> sortedItems_;
+    std::vector<uint32_t> sortedPlaces_;
     std::vector<WorldQuad> quads_;
     std::vector<WorldQuad> cameraQuads_;
     std::vector<uint8_t> cellOk_;
@@ -204,6 +209,8 @@ class Presenter {
     size_t belowCount_ = 0;
     // Where the last frame that changed first differed from the one before it.
     size_t lastFirstChange_ = 0;
+    // Changed frames in a row whose changes began well above the kept picture.
+    int framesAbove_ = 0;
     bool stale_ = true;
     uint64_t frame_ = 0;
 };

@@ -98,6 +98,21 @@ bool TextureLibrary::AddSurface(const std::string& name, SDL_Surface* surface) {
     return Insert(name, surface, false) != nullptr;
 }
 
+SDL_Texture* TextureLibrary::Get(const std::string& name, Lookup& lookup) {
+    if (lookup.entry != nullptr && lookup.generation == generation_ && lookup.name == name) {
+        // Entries stay where they are until one is erased, which raises the generation.
+        auto* entry = const_cast<Entry*>(static_cast<const Entry*>(lookup.entry));
+        entry->lastFrame = frame_;
+        return entry->texture;
+    }
+    SDL_Texture* texture = Get(name);
+    const auto it = textures_.find(name);
+    lookup.name = name;
+    lookup.entry = it != textures_.end() ? &it->second : nullptr;
+    lookup.generation = generation_;
+    return texture;
+}
+
 SDL_Texture* TextureLibrary::Get(const std::string& name) {
     if (const auto it = textures_.find(name); it != textures_.end()) {
         it->second.lastFrame = frame_;

@@ -35,6 +35,15 @@ class TextureLibrary {
 
     // Null when the name cannot be found.
     SDL_Texture* Get(const std::string& name);
+    // A caller's memo of where a name's texture was found, good while no texture is made or
+    // released: a sprite drawn frame after frame skips the search of the names.
+    struct Lookup {
+        std::string name;
+        const void* entry = nullptr;
+        uint64_t generation = 0;
+    };
+    // Get, through the memo, which it fills.
+    SDL_Texture* Get(const std::string& name, Lookup& lookup);
     // Drops every texture (after the renderer's textures were lost, or to reload).
     void Clear();
     // Counts drawn frames (one check of the picture at rest stands for the frames since the

@@ -77,10 +77,12 @@ class Camera : public Component {
     void Disabled() override;
     void CloneInto(Component& copy, const CloneMap& map) const override;
 
-  private:
-    // Camera-space point (x right, y up, z forward) to viewport.
+  public:
+    // Camera-space point (x right, y up, z forward) to viewport: WorldToViewportPoint once the
+    // point is turned into the camera's view, for a caller that turned it already.
     Vector3 ViewToViewport(const Vector3& view) const;
 
+  private:
     float depth_ = 0;
     CameraClear clearFlags_ = CameraClear::Skybox;
     uint32_t cullingMask_ = 0xFFFFFFFFu;

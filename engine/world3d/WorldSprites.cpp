@@ -12,6 +12,22 @@
 
 namespace engine {
 
+namespace {
+
+// The object's billboard, by the engine's type record: asked of every sprite every frame, where a
+// dynamic_cast would compare type names as strings.
+const Billboard* BillboardOf(const SceneObject& object) {
+    for (int32_t i = 0; i < object.componentCount(); ++i) {
+        const Component* c = object.GetComponentAt(i);
+        if (c != nullptr && !c->isDestroyed() && c->GetType().Is(Billboard::StaticType())) {
+            return static_cast<const Billboard*>(c);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out) {
     out.clear();
     if (camera.orthographic()) return;
@@ -38,7 +54,7 @@ void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out) {
         const Transform* t = object->transform();
         const float unit = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100;
         const Vector2 size(sprite->rect.width / unit, sprite->rect.height / unit);
-        const Billboard* billboard = object->GetComponent<Billboard>();
+        const Billboard* billboard = BillboardOf(*object);
         // Flat sprites about their centre; billboards stand on their bottom edge's middle.
         const Vector2 lo(-0.5f * size.x, billboard != nullptr ? 0.0f : -0.5f * size.y);
         const Vector2 local[4] = {lo, Vector2(lo.x + size.x, lo.y), lo + size, Vector2(lo.x, lo.y + size.y)};
@@ -56,15 +72,17 @@ void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out) {
         quad.renderer = r;
         bool visible = true;
         Vector3 centre;
+        // The corners in the camera's view, as WorldToViewportPoint turns them.
+        Vector3 view[4];
         for (int c = 0; c < 4 && visible; ++c) {
             centre += world[c] * 0.25f;
-            const Vector3 view = toView * (world[c] - eyePosition);
-            if (view.z < camera.nearClipPlane() || view.z > camera.farClipPlane()) visible = false;
+            view[c] = toView * (world[c] - eyePosition);
+            if (view[c].z < camera.nearClipPlane() || view[c].z > camera.farClipPlane()) visible = false;
         }
         if (!visible) continue;
         for (int c = 0; c < 4; ++c) {
             quad.world[c] = world[c];
-            const Vector3 v = camera.WorldToViewportPoint(world[c]);
+            const Vector3 v = camera.ViewToViewport(view[c]);
             quad.corners[c] = Vector2(v.x * width, v.y * height);
         }
         quad.depth = (toView * (centre - eyePosition)).z;

@@ -1,12 +1,14 @@
 // Draw lists replayed by regions onto SDL's software renderer: a perspective grid of textured
-// triangles (some cells exact rectangles, which the renderer copies as pictures), a bird of two
-// triangles over it and a label above both, changed one way after another. Whatever a change
+// triangles (some cells exact rectangles, which the renderer copies as pictures, recorded afresh
+// or through the memo a world sprite keeps), a bird of two triangles over it and a label above
+// both, changed one way after another. Whatever a change
 // redraws, by pieces of the grid or from the picture kept below it, the target then holds what a
 // whole replay gives, pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -25,6 +27,14 @@ struct Scene {
     float birdX = 40.25f, birdY = 30.5f;
     SDL_Color birdColor{255, 255, 255, 255};
     int labelX = 90;
+    SDL_Rect groundClip{0, 0, kSize, kSize};
+};
+
+// What the ground's vertices give, kept by the caller as the presenter keeps each world sprite's,
+// cleared when they change.
+struct GroundMemo {
+    DrawList::TriangleMemo memo;
+    float bend = -1;
 };
 
 // A texture of 16 x 16 pixels, each its own colour, half of them half transparent.
@@ -45,9 +55,13 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer) {
     return texture;
 }
 
-void Record(DrawList& list, const Scene& scene, SDL_Texture* texture) {
+void Record(DrawList& list, const Scene& scene, SDL_Texture* texture, GroundMemo* ground = nullptr) {
     list.Reset(kSize, kSize, 1);
-    list.SetClip(SDL_Rect{0, 0, kSize, kSize});
+    list.SetClip(scene.groundClip);
+    if (ground != nullptr && ground->bend != scene.bend) {
+        ground->memo.Clear();
+        ground->bend = scene.bend;
+    }
     // The ground: 6 x 6 cells over the target; the left half's cells stay upright rectangles.
     constexpr int kCells = 6;
     std::vector<SDL_Vertex> grid;
@@ -70,7 +84,8 @@ void Record(DrawList& list, const Scene& scene, SDL_Texture* texture) {
         }
     }
     list.Triangles(texture, grid.data(), static_cast<int>(grid.size()), cells.data(),
-                   static_cast<int>(cells.size()));
+                   static_cast<int>(cells.size()), ground != nullptr ? &ground->memo : nullptr);
+    list.SetClip(SDL_Rect{0, 0, kSize, kSize});
     // The bird: a slanted quad of two triangles.
     const float x = scene.birdX, y = scene.birdY;
     const SDL_Vertex bird[4] = {{{x, y}, scene.birdColor, {0, 0}},
@@ -117,16 +132,33 @@ TEST(DrawListTest, RegionsRedrawnByPiecesOrFromThePictureBelowMatchAWholeReplay)
         {"the label and the bird", [](Scene& s) { s.labelX = 12, s.birdX = 60.1f; }},
         {"the ground bent", [](Scene& s) { s.bend = 1.9f; }},
         {"the ground straight", [](Scene& s) { s.bend = 0; }},
+        {"the ground clipped to its left half",
+         [](Scene& s) {
+             s.groundClip = SDL_Rect{0, 0, kSize / 2, kSize};
+         }},
+        {"a bird over the clipped ground", [](Scene& s) { s.birdX = 70.3f; }},
+        {"the ground whole again",
+         [](Scene& s) {
+             s.groundClip = SDL_Rect{0, 0, kSize, kSize};
+         }},
+        {"the ground clipped to a band",
+         [](Scene& s) {
+             s.groundClip = SDL_Rect{0, 40, kSize, 50};
+         }},
+        {"the ground bent under its clip", [](Scene& s) { s.bend = 0.8f; }},
     };
-    for (bool below : {false, true}) {
+    for (const auto& [below, memo] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         Scene scene;
         DrawList shown, next, wholeList;
-        Record(shown, scene, texture);
+        GroundMemo ground;
+        GroundMemo* kept = memo ? &ground : nullptr;
+        Record(shown, scene, texture, kept);
         shown.Replay(target.renderer());
         for (const Change& change : changes) {
-            const std::string what = std::string(change.what) + (below ? ", from below" : "");
+            const std::string what =
+                std::string(change.what) + (below ? ", from below" : "") + (memo ? ", through a memo" : "");
             change.apply(scene);
-            Record(next, scene, texture);
+            Record(next, scene, texture, kept);
             const std::vector<SDL_Rect> regions = next.ChangedRegions(shown);
             ASSERT_FALSE(regions.empty()) << what;
             // The ground is the first command: the picture below it holds while it stays.

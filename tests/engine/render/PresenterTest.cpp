@@ -774,6 +774,27 @@ TEST_F(PresenterRedrawTest, ChangesOverAWorldGroundRedrawFromThePictureBelowIt) 
     label->setText("1m55s");
     bird->transform()->setPosition({-0.4f, 1.2f, 0.3f});
     same("the label and the bird");
+
+    // A roof of many cells over the bird; while the birds are away the label ticks alone, above
+    // the kept picture and the roof, now and then: drawing the picture again higher for that
+    // would cost a whole picture, and one more lower when the bird comes back.
+    SpriteRenderer* roof = sprite("roof", stripes, {0, 3, 2}, 60);
+    roof->transform()->setLocalEulerAngles({90, 0, 0});
+    roof->transform()->setLocalScale({60, 40, 1});
+    same("the roof built");
+    bird->transform()->setPosition({-0.3f, 1.2f, 0.35f});
+    same("the bird under the roof");
+    int made = 0;
+    for (int tick = 54; tick >= 45; --tick) {
+        label->setText("1m" + std::to_string(tick) + "s");
+        same("the label alone at " + std::to_string(tick));
+        made += presenter->stats().picturesBelowMade;
+    }
+    bird->transform()->setPosition({-0.2f, 1.2f, 0.4f});
+    same("the bird back");
+    made += presenter->stats().picturesBelowMade;
+    EXPECT_TRUE(presenter->keepsPictureBelow());
+    EXPECT_EQ(made, 0) << "the picture below the bird kept through the label's ticks";
 }
 
 // Textures no frame asked for are released after a while and made again when asked for; pixels
@@ -815,6 +836,48 @@ TEST_F(PresenterTest, UndrawnTexturesAreReleasedAndMadeAgain) {
     EXPECT_EQ(textures.size(), 2u);
     textures.EndFrame(TextureLibrary::kUnusedFrames);
     EXPECT_EQ(textures.size(), 1u);
+}
+
+// A sprite drawn frame after frame finds its texture through a memo: asked through it, the
+// texture stays in use as when asked by name, and a texture released, replaced or another name
+// asked for is found again, never the memo's old one.
+TEST_F(PresenterTest, ATextureFoundThroughAMemoIsTheOneOfItsName) {
+    const auto surface = [](Uint8 red) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, red, 0, 0, 255));
+        return s;
+    };
+    std::vector<uint8_t> png(4096);
+    {
+        SDL_Surface* s = surface(10);
+        SDL_RWops* rw = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+        ASSERT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
+        png.resize(static_cast<size_t>(SDL_RWtell(rw)));
+        SDL_RWclose(rw);
+        SDL_FreeSurface(s);
+    }
+    TextureLibrary& textures = presenter->textures();
+    textures.setSource(
+        [&](const std::string& name) { return name == "leaf" ? png : std::vector<uint8_t>{}; });
+    SDL_Surface* stone = surface(200);
+    textures.AddSurface("stone", stone);
+    TextureLibrary::Lookup memo;
+    SDL_Texture* leaf = textures.Get("leaf", memo);
+    ASSERT_NE(leaf, nullptr);
+    for (uint64_t i = 0; i < 2 * TextureLibrary::kUnusedFrames; ++i) {
+        ASSERT_EQ(textures.Get("leaf", memo), leaf);
+        textures.EndFrame();
+    }
+    EXPECT_EQ(textures.size(), 2u) << "asked for through the memo every frame";
+    EXPECT_EQ(textures.Get("stone", memo), textures.Get("stone")) << "another name through the same memo";
+    textures.AddSurface("stone", stone);
+    EXPECT_EQ(textures.Get("stone", memo), textures.Get("stone")) << "replaced under its name";
+    for (uint64_t i = 0; i < 2 * TextureLibrary::kUnusedFrames; ++i) textures.EndFrame();
+    EXPECT_EQ(textures.size(), 1u) << "the leaf released";
+    EXPECT_EQ(textures.Get("leaf", memo), textures.Get("leaf")) << "made again";
+    EXPECT_EQ(textures.Get("moss", memo), nullptr) << "a name that cannot be found";
+    EXPECT_EQ(textures.Get("leaf", memo), textures.Get("leaf"));
+    SDL_FreeSurface(stone);
 }
 
 TEST(FontLibraryTest, MissingFontIsAClearError) {
