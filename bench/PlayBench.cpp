@@ -21,7 +21,7 @@
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
 #include "framework/data/VSheetDataPool.h"
-#include "game/levels/MLevelModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/play/MDealEntry.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayPolicy.h"

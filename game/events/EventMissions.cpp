@@ -6,9 +6,9 @@
 #include "framework/core/V.h"
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/events/tables/FestivalSheetData.h"
 #include "game/events/tables/MonthlySheetData.h"
-#include "game/levels/MLevelModule.h"
 
 namespace Lurix {
 

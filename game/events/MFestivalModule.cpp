@@ -6,11 +6,11 @@
 #include "framework/core/V.h"
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/records/EventMissions.h"
 #include "game/events/EventPeriod.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/events/tables/FestivalSheetData.h"
-#include "game/levels/MLevelModule.h"
 
 namespace Lurix {
 

@@ -10,6 +10,7 @@
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/records/EventMissions.h"
 #include "game/base/tables/ItemSheetData.h"
@@ -19,7 +20,6 @@
 #include "game/events/panels/MMonthlyPanel.h"
 #include "game/events/tables/MonthlySheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
-#include "game/levels/MLevelModule.h"
 
 namespace Lurix {
 

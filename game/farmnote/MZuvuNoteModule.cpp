@@ -9,13 +9,13 @@
 #include "framework/core/V.h"
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/records/EventRecords.h"
 #include "game/base/tables/Activity_openSheetData.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/farmnote/tables/FarmnoteSheetData.h"
-#include "game/levels/MLevelModule.h"
 
 namespace Lurix {
 

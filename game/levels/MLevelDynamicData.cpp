@@ -3,9 +3,9 @@
 
 #include "framework/core/V.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/records/LevelRecords.h"
 #include "game/base/tables/LevelSheetData.h"
-#include "game/levels/MLevelModule.h"
 
 namespace Lurix {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/base/EItem.h"
-#include "game/play/tables/ComboSheetData.h"
+#include "game/base/tables/ComboSheetData.h"
 
 namespace Lurix {
 

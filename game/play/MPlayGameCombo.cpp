@@ -5,13 +5,13 @@
 #include "framework/core/V.h"
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MStatisticsModule.h"
+#include "game/base/tables/ComboSheetData.h"
 #include "game/base/tables/ItemSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
-#include "game/levels/MLevelModule.h"
 #include "game/play/MPlayGame.h"
-#include "game/play/tables/ComboSheetData.h"
 
 namespace Lurix {
 

@@ -3,8 +3,8 @@
 
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/tables/LevelSheetData.h"
-#include "game/levels/MLevelModule.h"
 #include "game/play/MPlayGame.h"
 
 namespace Lurix {

@@ -8,10 +8,10 @@
 #include "framework/resources/VAudioModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MOpenModule.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
-#include "game/levels/MLevelModule.h"
 #include "game/play/MPlayGame.h"
 
 namespace Lurix {

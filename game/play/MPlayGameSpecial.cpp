@@ -5,9 +5,9 @@
 
 #include "framework/core/V.h"
 #include "game/base/EItem.h"
+#include "game/base/MLevelModule.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
-#include "game/levels/MLevelModule.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/cards/MUIWaterLockDeskPoker.h"
 

@@ -4,9 +4,9 @@
 #include "framework/core/V.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MOpenModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
-#include "game/levels/MLevelModule.h"
 #include "game/play/MPlayGame.h"
 
 namespace Lurix {

@@ -1,8 +1,8 @@
 // The undo history of a play.
 #include "game/play/MUndoHistory.h"
 
+#include "game/base/tables/ComboSheetData.h"
 #include "game/play/MUIPoker.h"
-#include "game/play/tables/ComboSheetData.h"
 
 namespace Lurix {
 

@@ -10,9 +10,9 @@
 #include "framework/data/VSheetDataPool.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MTools.h"
 #include "game/base/tables/LevelSheetData.h"
-#include "game/levels/MLevelModule.h"
 #include "game/rewards/tables/Level_rewardSheetData.h"
 #include "game/rewards/tables/Level_reward_groupSheetData.h"
 

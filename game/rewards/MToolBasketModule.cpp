@@ -6,9 +6,9 @@
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MTools.h"
 #include "game/events/MActivityOpenModule.h"
-#include "game/levels/MLevelModule.h"
 #include "game/rewards/RewardPeriod.h"
 #include "game/rewards/tables/Tool_basketSheetData.h"
 

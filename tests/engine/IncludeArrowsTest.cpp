@@ -313,7 +313,7 @@ TEST(IncludeArrowsTest, TheCheckFindsArrowsAgainstTheTable) {
         {{"game/play/MPlayGame.cpp", 1, "game/levels/panels/MGamingPanel.h"}, false},
         {{"game/play/views/MKeyPlayAbleCtrl.cpp", 1, "game/play/panels/MPokerBackStylePanel.h"}, false},
         {{"game/play/panels/MPokerBackStylePanel.cpp", 1, "game/levels/panels/MPlayPanel.h"}, true},
-        {{"game/play/MPlayGame.cpp", 1, "game/levels/MLevelModule.h"}, true},
+        {{"game/play/MPlayGame.cpp", 1, "game/base/MLevelModule.h"}, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Violations({c.include}, engine, game, known).empty(), c.allowed)

@@ -11,9 +11,9 @@
 
 #include "framework/core/V.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/guide/MGuideModule.h"
 #include "game/home/panels/MHomePanel.h"
-#include "game/levels/MLevelModule.h"
 #include "game/levels/panels/GamingView.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/levels/panels/MGamingPanel.h"

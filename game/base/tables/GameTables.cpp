@@ -1,5 +1,6 @@
 // Registers the game's table and row classes by full name.
 #include "game/base/tables/Adjust_statisticsSheetData.h"
+#include "game/base/tables/ComboSheetData.h"
 #include "game/base/tables/ItemSheetData.h"
 #include "game/base/tables/OpenSheetData.h"
 #include "game/base/tables/RateSheetData.h"
@@ -14,5 +15,7 @@ ENGINE_TYPE_DEFINE(RateRowData, "Lurix.RateRowData")
 ENGINE_TYPE_DEFINE(RateSheetData, "Lurix.RateSheetData")
 ENGINE_TYPE_DEFINE(Adjust_statisticsRowData, "Lurix.Adjust_statisticsRowData")
 ENGINE_TYPE_DEFINE(Adjust_statisticsSheetData, "Lurix.Adjust_statisticsSheetData")
+ENGINE_TYPE_DEFINE(ComboRowData, "Lurix.ComboRowData")
+ENGINE_TYPE_DEFINE(ComboSheetData, "Lurix.ComboSheetData")
 
 }  // namespace Lurix

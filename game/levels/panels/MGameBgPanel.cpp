@@ -7,13 +7,13 @@
 #include "engine/object/SceneObject.h"
 #include "framework/core/V.h"
 #include "framework/resources/VPools.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/records/EventRecords.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/base/tables/SceneSheetData.h"
 #include "game/events/MActivityModule.h"
-#include "game/levels/MLevelModule.h"
 #include "game/levels/panels/LevelPanelTools.h"
 
 namespace Lurix {

@@ -6,9 +6,9 @@
 #include "engine/assets/AssetTypes.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MTools.h"
 #include "game/base/tables/LevelSheetData.h"
-#include "game/levels/MLevelModule.h"
 #include "game/play/tables/LayoutSheetData.h"
 #include "game/shell/panels/MLoadingPanel.h"
 

@@ -12,12 +12,12 @@
 #include "framework/data/VSheetDataPool.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MPoolModule.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/tables/Activity_openSheetData.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/MActivityOpenModule.h"
-#include "game/levels/MLevelModule.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/LogCapture.h"
 

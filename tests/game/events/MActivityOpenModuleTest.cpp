@@ -13,10 +13,10 @@
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPoolModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/records/EventRecords.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/home/MTaskModule.h"
-#include "game/levels/MLevelModule.h"
 #include "tests/framework/core/EntryFixture.h"
 
 namespace Lurix {

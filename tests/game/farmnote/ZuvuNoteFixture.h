@@ -14,9 +14,9 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
-#include "game/levels/MLevelModule.h"
 #include "tests/framework/core/EntryFixture.h"
 
 namespace Lurix {

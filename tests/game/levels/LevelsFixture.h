@@ -12,12 +12,12 @@
 
 #include "engine/core/Fields.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MOpenModule.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
-#include "game/levels/MLevelModule.h"
 #include "game/rewards/MToolBasketModule.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/RecordingAnalytics.h"

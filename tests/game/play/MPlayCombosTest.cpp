@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/base/EItem.h"
+#include "game/base/tables/ComboSheetData.h"
 #include "game/play/MPlayCombos.h"
-#include "game/play/tables/ComboSheetData.h"
 
 namespace Lurix {
 namespace {

@@ -2,7 +2,7 @@
 // that breaks it, the ladder closed, and undo taking a paid step back.
 #include <gtest/gtest.h>
 
-#include "game/play/tables/ComboSheetData.h"
+#include "game/base/tables/ComboSheetData.h"
 #include "tests/game/play/PlayFixture.h"
 
 namespace Lurix {

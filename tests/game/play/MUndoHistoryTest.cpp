@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "game/base/tables/ComboSheetData.h"
 #include "game/play/MUIPoker.h"
 #include "game/play/MUndoHistory.h"
-#include "game/play/tables/ComboSheetData.h"
 #include "game/play/tables/LayoutSheetData.h"
 
 namespace Lurix {

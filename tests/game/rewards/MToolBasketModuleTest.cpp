@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/V.h"
-#include "game/levels/MLevelModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/rewards/tables/Tool_basketSheetData.h"
 #include "tests/game/rewards/RewardsFixture.h"
 

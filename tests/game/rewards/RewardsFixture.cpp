@@ -6,10 +6,10 @@
 #include "engine/core/Random.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MPoolModule.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/events/MActivityOpenModule.h"
-#include "game/levels/MLevelModule.h"
 
 namespace Lurix {
 

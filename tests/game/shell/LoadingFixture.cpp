@@ -6,10 +6,10 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MTools.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/home/panels/MHomePanel.h"
-#include "game/levels/MLevelModule.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
 #include "game/shell/panels/MLoadingPanel.h"
 

@@ -11,10 +11,10 @@
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPoolModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MOpenModule.h"
 #include "game/base/records/ShellRecords.h"
 #include "game/home/MTaskModule.h"
-#include "game/levels/MLevelModule.h"
 #include "tests/framework/core/EntryFixture.h"
 
 namespace Lurix {

@@ -6,11 +6,11 @@
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MPoolModule.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/base/tables/ProductSheetData.h"
 #include "game/events/MMonthlyModule.h"
-#include "game/levels/MLevelModule.h"
 #include "tests/framework/core/EntryFixture.h"
 
 namespace Lurix {

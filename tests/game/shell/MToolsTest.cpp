@@ -9,10 +9,10 @@
 #include "framework/data/VSheetDataPool.h"
 #include "framework/resources/VPoolModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/base/MTools.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/events/MFestivalModule.h"
-#include "game/levels/MLevelModule.h"
 #include "tests/framework/core/EntryFixture.h"
 #include "tests/support/EngineWorld.h"
 

@@ -5,6 +5,7 @@
 
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/tables/ComboSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
@@ -13,7 +14,6 @@
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/effects/ComboItem.h"
-#include "game/play/tables/ComboSheetData.h"
 #include "game/rewards/panels/MSevenDayLoginPanel.h"
 #include "tests/game/shell/GameFixture.h"
 

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/V.h"
+#include "game/base/MLevelModule.h"
+#include "game/base/tables/ComboSheetData.h"
 #include "game/home/panels/MHomePanel.h"
-#include "game/levels/MLevelModule.h"
 #include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/levels/panels/MPlayView.h"
 #include "game/play/MPlayGame.h"
-#include "game/play/tables/ComboSheetData.h"
 #include "game/shell/panels/MLoadingPanel.h"
 #include "tests/game/shell/GameFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "framework/core/V.h"
 #include "game/base/MArchiveModule.h"
-#include "game/levels/MLevelModule.h"
+#include "game/base/MLevelModule.h"
 #include "game/play/panels/MPokerBackStyleItem.h"
 #include "game/play/panels/MPokerBackStylePanel.h"
 #include "game/play/views/MPokerCardView.h"

@@ -1,5 +1,5 @@
 // Level-ladder module.
-#include "game/levels/MLevelModule.h"
+#include "game/base/MLevelModule.h"
 
 #include <algorithm>
 #include <string>
@@ -10,8 +10,8 @@
 #include "framework/data/VSheetDataPool.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MStatisticsModule.h"
+#include "game/base/tables/ComboSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
-#include "game/play/tables/ComboSheetData.h"
 
 namespace Lurix {
 
