@@ -15,6 +15,12 @@ struct MPanelSlots {
 
     // The in-play screen: the shop opened over it hides it while it shows.
     static inline const engine::TypeInfo* gaming = nullptr;
+    // The level's card table, which the loaders and the event levels open over the level background.
+    static inline const engine::TypeInfo* play = nullptr;
+    // The level background, opened under a level from wherever one is started.
+    static inline const engine::TypeInfo* gameBackground = nullptr;
+    // The level entry, opened from the note's challenges and the tool basket.
+    static inline const engine::TypeInfo* gameEntry = nullptr;
     // A level's reward pop-up: going home from a level closes it.
     static inline const engine::TypeInfo* levelReward = nullptr;
     // The note's expert sale: buying the note's expert pass closes it.

@@ -2,7 +2,10 @@
 // every feature, so the ones naming a slot never include the feature that holds its panel.
 #include "game/base/MPanelSlots.h"
 #include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
+#include "game/levels/panels/MGameBgPanel.h"
+#include "game/levels/panels/MGameEntryPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
+#include "game/levels/panels/MPlayPanel.h"
 #include "game/rewards/panels/MLevelRewardPanel.h"
 #include "game/rewards/panels/MSevenDayLoginPanel.h"
 
@@ -13,6 +16,9 @@ namespace {
 // The slots are constant-initialised to null, so no order of initialisation can undo this.
 [[maybe_unused]] const bool kFilled = [] {
     MPanelSlots::gaming = &MGamingPanel::StaticType();
+    MPanelSlots::play = &MPlayPanel::StaticType();
+    MPanelSlots::gameBackground = &MGameBgPanel::StaticType();
+    MPanelSlots::gameEntry = &MGameEntryPanel::StaticType();
     MPanelSlots::levelReward = &MLevelRewardPanel::StaticType();
     MPanelSlots::noteExpertSale = &MZuvuNoteExpertSalePanel::StaticType();
     MPanelSlots::sevenDayLogin = &MSevenDayLoginPanel::StaticType();
