@@ -9,6 +9,16 @@ namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MGuideDesignEventModule, "Lurix.MGuideDesignEventModule")
 
+namespace {
+
+// The home and the level's screens send their moments through the base: the running module.
+[[maybe_unused]] const bool kGuideDesign = [] {
+    MGuideDesign::find = []() -> MGuideDesign* { return V::Module<MGuideDesignEventModule>().get(); };
+    return true;
+}();
+
+}  // namespace
+
 const std::array<const char*, MGuideDesignEventModule::kEventCount> MGuideDesignEventModule::events = {
     "Tutorial:Step01_StartGame:001_Start_Game",       "Tutorial:Step02_EnterGame:002_Enter_Sence_01_Battle",
     "Tutorial:Step03_Level01:003_Deal_Level_01",      "Tutorial:Step03_Level01:004_Tutorial_001_Hands",

@@ -9,12 +9,13 @@
 
 #include "engine/core/Subscription.h"
 #include "framework/core/VModule.h"
+#include "game/base/MGuideDesign.h"
 
 namespace Lurix {
 
 class MGuideDynamicData;
 
-class MGuideDesignEventModule : public VModule {
+class MGuideDesignEventModule : public VModule, public MGuideDesign {
     ENGINE_TYPE(MGuideDesignEventModule, VModule)
 
     static constexpr int32_t kEventCount = 66;
@@ -25,7 +26,7 @@ class MGuideDesignEventModule : public VModule {
     void DoDestroy() override;
 
     // Sends the design event of that 1-based number; any other number sends nothing.
-    virtual void NewDesign(int32_t index);
+    void NewDesign(int32_t index) override;
     // The event number a completed step sends, or 0.
     static int32_t DesignOfStep(int32_t stepKey);
 

@@ -22,7 +22,7 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
-#include "game/guide/MGuideDesignEventModule.h"
+#include "game/base/MGuideDesign.h"
 #include "game/home/MArea.h"
 #include "game/home/MBuilding.h"
 #include "game/home/MBuildingModule.h"
@@ -137,7 +137,7 @@ void MHomeScene::OnBuildSpeedUpAble(MArea* area, MBuilding* building) {
 
 void MHomeScene::GuideDesignEvent() {
     const auto archive = V::ArchiveModule<MArchiveModule>();
-    const auto design = V::Module<MGuideDesignEventModule>();
+    auto* const design = MGuideDesign::Current();
     if (!archive || !design) return;
     const auto archived = [&](int32_t step) {
         const auto record = archive->guideData.GetData(step);

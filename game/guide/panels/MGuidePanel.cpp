@@ -28,6 +28,16 @@ ENGINE_TYPE_DEFINE(MGuideInput, "Lurix.MGuideInput")
 ENGINE_TYPE_DEFINE(MGuideView, "Lurix.MGuideView")
 ENGINE_TYPE_DEFINE(MGuidePanel, "Lurix.MGuidePanel")
 
+namespace {
+
+// The level's screens ask the overlay through the base: the panel registered with the UI.
+[[maybe_unused]] const bool kGuideOverlay = [] {
+    MGuideOverlay::find = []() -> MGuideOverlay* { return V::Panel<MGuidePanel>().get(); };
+    return true;
+}();
+
+}  // namespace
+
 void MGuideView::BindFields() {
     VView::BindFields();
     VIEW_FIELDS(mask_rect, mask_mholeimage, mask_fader, fade_in_rect, fade_in_image, tips_rect, tips_fader,

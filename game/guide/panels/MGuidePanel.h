@@ -17,6 +17,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/VView.h"
+#include "game/base/MGuideOverlay.h"
 #include "game/base/MPanel.h"
 #include "game/base/records/GuideRecords.h"
 
@@ -75,7 +76,7 @@ class MGuideView : public VView {
     void BindFields() override;
 };
 
-class MGuidePanel : public MPanel {
+class MGuidePanel : public MPanel, public MGuideOverlay {
     ENGINE_TYPE(MGuidePanel, MPanel)
 
     static constexpr float kDimAlpha = 0.5f;
@@ -99,6 +100,10 @@ class MGuidePanel : public MPanel {
     bool exiting() const { return _guideOutTweener != nullptr; }
     bool entering() const { return !_guideInTweenerList.empty(); }
     MGuideView* guideView() const { return _guideView.get(); }
+
+    // What the level's screens ask through the base.
+    bool stepShown() const override { return currentDyData != nullptr; }
+    engine::Camera* openCamera() const override { return isOpened() ? camera() : nullptr; }
 
     void DoStart() override;
     void UpdateLevels(int32_t level) override;

@@ -17,6 +17,7 @@
 #include "framework/ui/VUIFitTool.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MGuideDesign.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MNotificationModule.h"
 #include "game/base/MTools.h"
@@ -27,7 +28,6 @@
 #include "game/events/MMonthlyModule.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/farmnote/panels/MZuvuNotePanel.h"
-#include "game/guide/MGuideDesignEventModule.h"
 #include "game/home/MCrop.h"
 #include "game/home/MCropModule.h"
 #include "game/home/MHomeScene.h"
@@ -464,7 +464,7 @@ void MHomePanel::OnClickPlayButton() {
         if (const auto levels = RequiredModule<MLevelModule>()) levels->JudgeLevelMode();
         OpenPanel<MGameEntryPanel>();
         const auto archive = Archive();
-        const auto design = V::Module<MGuideDesignEventModule>();
+        auto* const design = MGuideDesign::Current();
         if (archive && design) {
             if (archive->nextLevel() == 2) design->NewDesign(23);
             if (archive->nextLevel() == 3) design->NewDesign(41);

@@ -12,10 +12,10 @@
 #include "framework/ui/VPanel.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MGuideDesign.h"
 #include "game/base/SoundKey.h"
 #include "game/events/panels/MFestivalPanel.h"
 #include "game/events/panels/MMonthlyPanel.h"
-#include "game/guide/MGuideDesignEventModule.h"
 #include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
@@ -41,7 +41,7 @@ void LevelPanelTools::SetSprite(engine::Image* image, const VPanel* panel, const
 
 void LevelPanelTools::DesignAtLevel(int32_t atLevel2, int32_t atLevel3) {
     const auto archive = V::ArchiveModule<MArchiveModule>();
-    const auto design = V::Module<MGuideDesignEventModule>();
+    auto* const design = MGuideDesign::Current();
     if (!archive || !design) return;
     if (archive->nextLevel() == 2) design->NewDesign(atLevel2);
     if (archive->nextLevel() == 3) design->NewDesign(atLevel3);

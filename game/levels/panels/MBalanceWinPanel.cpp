@@ -12,12 +12,12 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MGuideDesign.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/base/tables/Piggy_bankSheetData.h"
-#include "game/guide/MGuideDesignEventModule.h"
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MExtraAwardItemComponent.h"
 #include "game/levels/panels/MGamingPanel.h"
@@ -428,7 +428,7 @@ void MBalanceWinPanel::OnClickSurfaceButton() {
             engine::UiTweens::TextTo(_view->star_text.get(), std::to_string(Count(EItem::STAR)), 0.25f, true);
         After(0.5f, [this] {
             const auto archive = Archive();
-            if (const auto design = V::Module<MGuideDesignEventModule>(); design && archive) {
+            if (auto* const design = MGuideDesign::Current(); design && archive) {
                 const int32_t next = archive->nextLevel();
                 if (next == 2) design->NewDesign(19);
                 if (next == 3) design->NewDesign(37);

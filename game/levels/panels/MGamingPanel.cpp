@@ -19,6 +19,8 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
+#include "game/base/MGuideDesign.h"
+#include "game/base/MGuideOverlay.h"
 #include "game/base/MHomeScreen.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MOpenModule.h"
@@ -29,8 +31,6 @@
 #include "game/base/tables/ItemSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/events/panels/MActivityWinFailPanel.h"
-#include "game/guide/MGuideDesignEventModule.h"
-#include "game/guide/panels/MGuidePanel.h"
 #include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MChangeLayoutPanel.h"
 #include "game/levels/panels/MGameExitPanel.h"
@@ -252,7 +252,7 @@ void MGamingPanel::Open(bool direct, const VArgs& args) {
     GuideFivePoker(false);
     DrawerForPlay(game);
     OpenBoosters();
-    if (const auto design = V::Module<MGuideDesignEventModule>()) {
+    if (auto* const design = MGuideDesign::Current()) {
         const int32_t level = NextLevel();
         if (level == 1) design->NewDesign(2);
         if (level == 2) design->NewDesign(26);
@@ -549,7 +549,7 @@ void MGamingPanel::OnGamePhaseChange(MPlayGame* game, EPlayPhase phase) {
     // The level-start video, when the play is ready at once; with tool-basket cards to come the
     // play panel offers it once they have landed.
     if (game != nullptr && game->isToolBasketSendReward() && game->levelLayoutIndex() == 0) CheckVideo();
-    const auto design = V::Module<MGuideDesignEventModule>();
+    auto* const design = MGuideDesign::Current();
     if (!design) return;
     const int32_t level = NextLevel();
     if (level == 1) design->NewDesign(3);
@@ -563,7 +563,7 @@ void MGamingPanel::OnHandPockerChange(MUIPoker*, MUIPoker*) {
 }
 
 void MGamingPanel::SendHandChangeDesign() {
-    const auto design = V::Module<MGuideDesignEventModule>();
+    auto* const design = MGuideDesign::Current();
     if (!design) return;
     const int32_t level = NextLevel();
     const int32_t index = HandChangeDesign(level, _handPokerChangeNum);
@@ -665,8 +665,7 @@ void MGamingPanel::OnClickExitButton() {
 void MGamingPanel::OnKeydownBackspace() {
     if (NextLevel() == MDefine::origin_next_level) return;
     if (Ladder() == ELevel::AllLevels && NextLevel() <= 3) return;
-    const auto guide = V::Panel<MGuidePanel>();
-    if (guide && guide->currentDyData != nullptr) return;
+    if (MGuideOverlay::StepShown()) return;
     OnClickExitButton();
 }
 

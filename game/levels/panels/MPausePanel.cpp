@@ -4,8 +4,8 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MGuideOverlay.h"
 #include "game/base/MTools.h"
-#include "game/guide/panels/MGuidePanel.h"
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGamingPanel.h"
 
@@ -39,10 +39,8 @@ void MPausePanel::Open(bool direct, const VArgs& args) {
 void MPausePanel::UpdateLevels(int32_t level) {
     MPanel::UpdateLevels(level);
     // Over the tutorial, whose mask would hide the overlay.
-    const auto ui = V::UIModule();
-    const auto guide = ui ? ui->GetPanel<MGuidePanel>() : nullptr;
-    if (guide && guide->isOpened() && guide->camera() != nullptr && camera() != nullptr)
-        camera()->setDepth(guide->camera()->depth() + 1);
+    const engine::Camera* guide = MGuideOverlay::OpenCamera();
+    if (guide != nullptr && camera() != nullptr) camera()->setDepth(guide->depth() + 1);
 }
 
 void MPausePanel::DoUpdate() {
