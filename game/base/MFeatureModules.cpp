@@ -5,5 +5,6 @@ namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MLotterySchedule, "Lurix.MLotterySchedule")
 ENGINE_TYPE_DEFINE(MSegmentAds, "Lurix.MSegmentAds")
+ENGINE_TYPE_DEFINE(MNotePass, "Lurix.MNotePass")
 
 }  // namespace Lurix

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/core/VModule.h"
+#include "game/base/records/FarmnoteRecords.h"
 
 namespace Lurix {
 
@@ -28,6 +29,19 @@ class MSegmentAds : public VModule {
     virtual const std::vector<int32_t>* segmentInterstitialKeys() const = 0;
     // The Incentive_video sheet the segment reads; null while no segment row is chosen.
     virtual const std::string* segmentIncentiveSheet() const = 0;
+};
+
+// The pass, for the events that report into its counters and read its perks.
+class MNotePass : public VModule {
+    ENGINE_TYPE(MNotePass, VModule)
+
+    // Inside the pass's dated window. A read may stamp the first open and reset the counters, so
+    // it is asked exactly where the answer is needed.
+    virtual bool zuvuNoteIsOpen() = 0;
+    // Adds n to the cumulative counter the type feeds while a challenge of that type runs.
+    virtual void AddZuvuNoteActiveData(EZuvuNoteTaskDataType type, int32_t n) = 0;
+    // The perk share of a perk item (perknum / 100); 0 when no perk names it.
+    virtual float GetPerkNum(int32_t needprop) = 0;
 };
 
 }  // namespace Lurix

@@ -10,6 +10,7 @@
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
+#include "game/base/MFeatureModules.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/records/EventMissions.h"
@@ -19,7 +20,6 @@
 #include "game/events/MFestivalModule.h"
 #include "game/events/panels/MMonthlyPanel.h"
 #include "game/events/tables/MonthlySheetData.h"
-#include "game/farmnote/MZuvuNoteModule.h"
 
 namespace Lurix {
 
@@ -287,7 +287,7 @@ bool MMonthlyModule::IsTaskFinish(int32_t taskKey) const {
 int32_t MMonthlyModule::GetEnergyCountDownTime() {
     const int32_t period = _energy_count_down_time;
     const auto archive = _archive.lock();
-    const auto note = V::Module<MZuvuNoteModule>();
+    const auto note = V::Module<MNotePass>();
     if (!archive || !note || !note->zuvuNoteIsOpen()) return period;
     for (const EItem perk : {EItem::ENERGETIC2, EItem::ENERGETIC1}) {
         if (archive->GetItemNum(perk) < 1) continue;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
-#include "framework/core/VModule.h"
 #include "game/base/EItem.h"
+#include "game/base/MFeatureModules.h"
 #include "game/base/records/FarmnoteRecords.h"
 
 namespace Lurix {
@@ -24,8 +24,8 @@ class Farmnote_activechallengeRowData;
 class Farmnote_missionRowData;
 class Farmnote_rewardsRowData;
 
-class MZuvuNoteModule : public VModule {
-    ENGINE_TYPE(MZuvuNoteModule, VModule)
+class MZuvuNoteModule : public MNotePass {
+    ENGINE_TYPE(MZuvuNoteModule, MNotePass)
 
     static constexpr int32_t kSecondsPerDay = 86400;
 
@@ -37,7 +37,7 @@ class MZuvuNoteModule : public VModule {
     // Open while the schedule has the pass unlocked and switched on and now lies inside its
     // dated window. The first question inside a window stamps the first open and resets both
     // counter lists; the first question after it clears the stamp.
-    virtual bool zuvuNoteIsOpen();
+    bool zuvuNoteIsOpen() override;
     // The window's length in seconds; 0 without a dated schedule.
     int32_t GetTotalTime();
     // Seconds from now to the window's end; negative after it, 0 without a schedule.
@@ -51,7 +51,7 @@ class MZuvuNoteModule : public VModule {
     // Adds n at the index of the cumulative counters when a long-running challenge of the type the
     // index feeds is in progress (once, however many are). Callers add to the daily list
     // themselves and ask zuvuNoteIsOpen first where their report depends on the window.
-    virtual void AddZuvuNoteActiveData(EZuvuNoteTaskDataType type, int32_t n);
+    void AddZuvuNoteActiveData(EZuvuNoteTaskDataType type, int32_t n) override;
     static EZuvuNoteTaskType GetZuvuNoteTaskTypeByTaskDataType(EZuvuNoteTaskDataType type);
     // True when the pass is open and one of its saved challenges, in any state, is of that type.
     virtual bool IsTaskHasTaskType(EZuvuNoteTaskType type);
@@ -113,7 +113,7 @@ class MZuvuNoteModule : public VModule {
     bool ClaimFree(int32_t rewardKey);
     bool ClaimPaid(int32_t rewardKey);
     // The perk share of a perk item (perknum / 100); 0 when no perk names it.
-    virtual float GetPerkNum(int32_t needprop);
+    float GetPerkNum(int32_t needprop) override;
     // The perk share that applies now: of the first of the items the player owns, while the pass
     // is open; 0 otherwise. value - int(share x value) is the value with the perk.
     float ActivePerkShare(std::initializer_list<int32_t> itemsInPreference);

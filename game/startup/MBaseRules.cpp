@@ -1,8 +1,9 @@
 // The rules of the base that name the features: which panels hold the back key or go first, which
 // close with a scene, and which sheet a table asked for without a name reads; and what the base reads
 // from the features: the ladder the game is on, the festival's judgement of its level, the number of
-// rewarded-video groups, the farm tasks and the level wins the unlocks hear. The startup installs them
-// before main, as it is the one folder that knows every feature.
+// rewarded-video groups, the farm tasks and the level wins the unlocks hear, and the device's country
+// the segment tests read. The startup installs them before main, as it is the one folder that knows
+// every feature.
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "game/base/MPanel.h"
 #include "game/base/MPoolModule.h"
 #include "game/base/MScene.h"
+#include "game/base/MSegmengtModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUnlockTrack.h"
 #include "game/base/tables/LevelSheetData.h"
@@ -26,6 +28,7 @@
 #include "game/home/MTaskModule.h"
 #include "game/home/panels/MSceneTitlePanel.h"
 #include "game/levels/panels/MPausePanel.h"
+#include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/monetisation/panels/MFacebookConnectedLossPanel.h"
 #include "game/monetisation/panels/MFacebookConnectedSuccessPanel.h"
@@ -124,6 +127,7 @@ engine::Subscription HearLevelSuccess(MUnlockSources::LevelHandler handler) {
     MTools::judgeFestivalLevel = &JudgeFestivalLevel;
     MArchiveModule::videoGroupCount = &VideoGroupCount;
     MUnlockTrack::sources = {&TaskData, &HearTaskFinish, &HearLevelSuccess};
+    MSegmengtModule::deviceCountry = &HalcySDKUtil::GetGeo;
     return true;
 }();
 

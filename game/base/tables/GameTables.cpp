@@ -4,6 +4,7 @@
 #include "game/base/tables/ItemSheetData.h"
 #include "game/base/tables/OpenSheetData.h"
 #include "game/base/tables/RateSheetData.h"
+#include "game/base/tables/SegmentSheetData.h"
 
 namespace Lurix {
 
@@ -17,5 +18,17 @@ ENGINE_TYPE_DEFINE(Adjust_statisticsRowData, "Lurix.Adjust_statisticsRowData")
 ENGINE_TYPE_DEFINE(Adjust_statisticsSheetData, "Lurix.Adjust_statisticsSheetData")
 ENGINE_TYPE_DEFINE(ComboRowData, "Lurix.ComboRowData")
 ENGINE_TYPE_DEFINE(ComboSheetData, "Lurix.ComboSheetData")
+ENGINE_TYPE_DEFINE(Segment_configRowData, "Lurix.Segment_configRowData")
+ENGINE_TYPE_DEFINE(Segment_configSheetData, "Lurix.Segment_configSheetData")
+ENGINE_TYPE_DEFINE(Segment_dimensionsRowData, "Lurix.Segment_dimensionsRowData")
+ENGINE_TYPE_DEFINE(Segment_dimensionsSheetData, "Lurix.Segment_dimensionsSheetData")
+ENGINE_TYPE_DEFINE(AbtestRowData, "Lurix.AbtestRowData")
+ENGINE_TYPE_DEFINE(AbtestSheetData, "Lurix.AbtestSheetData")
+ENGINE_TYPE_DEFINE(CountryRowData, "Lurix.CountryRowData")
+ENGINE_TYPE_DEFINE(CountrySheetData, "Lurix.CountrySheetData")
+ENGINE_TYPE_DEFINE(ChannelRowData, "Lurix.ChannelRowData")
+ENGINE_TYPE_DEFINE(ChannelSheetData, "Lurix.ChannelSheetData")
+ENGINE_TYPE_DEFINE(SegmentRowData, "Lurix.SegmentRowData")
+ENGINE_TYPE_DEFINE(SegmentSheetData, "Lurix.SegmentSheetData")
 
 }  // namespace Lurix

@@ -27,14 +27,13 @@
 #include "game/base/tables/ItemSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/base/tables/ProductSheetData.h"
+#include "game/base/tables/SegmentSheetData.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/panels/ActivityViews.h"
 #include "game/events/panels/MActivityHelpPanel.h"
 #include "game/events/panels/MActivityLevelPage.h"
 #include "game/events/panels/MItemComponent.h"
 #include "game/events/tables/ChristmasSheetData.h"
-#include "game/levels/panels/MGameBgPanel.h"
-#include "game/levels/tables/SegmentSheetData.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySdk.h"
 #include "game/monetisation/HalcySingleton.h"
@@ -387,7 +386,7 @@ void MActivityLevelPanel::EntryGame() {
         levels->isGoToGame = true;
     }
     if (!ui) return;
-    ui->OpenPanel<MGameBgPanel>();
+    if (MPanelSlots::gameBackground) ui->OpenPanel(*MPanelSlots::gameBackground);
     ui->OpenPanel<MLoadingPanel>();
     ui->ClosePanel(MHomeScreen::PanelType(), true);
     ui->ClosePanel(this);

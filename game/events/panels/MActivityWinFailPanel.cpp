@@ -8,14 +8,14 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MGamingScreen.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MRunningLevel.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
 #include "game/events/MActivityModule.h"
 #include "game/events/panels/ActivityViews.h"
-#include "game/levels/panels/MGamingPanel.h"
-#include "game/levels/panels/MPlayPanel.h"
 #include "game/monetisation/MIntestitialAdModule.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
 #include "game/shell/panels/MDialogTools.h"
@@ -59,15 +59,11 @@ std::vector<std::string> MActivityWinFailPanel::PreLoadComponents(const VArgs& a
 void MActivityWinFailPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     _isWin = !args.empty() && args[0].type() == typeid(bool) && std::any_cast<bool>(args[0]);
-    if (const auto play = V::Panel<MPlayPanel>(); play && _isWin) {
+    if (const auto play = MPanelSlots::play ? V::Panel(*MPanelSlots::play) : nullptr; play && _isWin) {
         if (VView* board = play->view(); board && board->sceneObject())
             board->sceneObject()->SetActive(false);
     }
-    if (const auto gaming = V::Panel<MGamingPanel>()) {
-        gaming->endGameHasOpenIncentiveVideo = false;
-        gaming->nohandAddThreePokerIncentiveVideoHasOpen = false;
-        gaming->endGameAddThreePokerIncentiveVideoHasOpen = false;
-    }
+    if (const auto gaming = MGamingScreen::Current()) gaming->ResetVideoOffers();
     // The level's grants are the player's before anything else is shown.
     if (_archiveModule) _archiveModule->SaveAll();
     OpenActivityPanel();

@@ -23,6 +23,7 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MLevelModule.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MPoolUIComponent.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
@@ -30,7 +31,6 @@
 #include "game/base/SoundKey.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/base/tables/ProductSheetData.h"
-#include "game/levels/panels/MPlayPanel.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySingleton.h"
 #include "game/monetisation/MIntestitialAdModule.h"
@@ -203,7 +203,7 @@ void MEventMissionPanel::Closed() {
     MPanel::Closed();
     if (!_isPlay) return;
     _isPlay = false;
-    if (const auto ui = V::UIModule()) ui->OpenPanel<MPlayPanel>(true);
+    if (const auto ui = V::UIModule(); ui && MPanelSlots::play) ui->OpenPanel(*MPanelSlots::play, true);
 }
 
 void MEventMissionPanel::DoDestroy() {

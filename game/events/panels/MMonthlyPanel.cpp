@@ -10,6 +10,7 @@
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MFeatureModules.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/records/EventMissions.h"
@@ -20,7 +21,6 @@
 #include "game/events/panels/MMonthlyHelpPanel.h"
 #include "game/events/panels/MMonthlyItem.h"
 #include "game/events/tables/MonthlySheetData.h"
-#include "game/farmnote/MZuvuNoteModule.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/monetisation/panels/MIncentiveVideoWindowPanel.h"
 
@@ -175,7 +175,7 @@ void MMonthlyPanel::OnEnergyVideo(uint32_t offer, const std::vector<int32_t>& aw
 void MMonthlyPanel::AfterPlayPaid() {
     MArchiveModule& a = *_archiveModule;
     a.setMonthlyEntryGameNum(a.monthlyEntryGameNum() + 1);
-    if (const auto note = RequiredModule<MZuvuNoteModule>())
+    if (const auto note = RequiredModule<MNotePass>())
         note->AddZuvuNoteActiveData(EZuvuNoteTaskDataType::EntryLevelNum, 1);
     ZuvuNoteDailyStruct daily = a.currentZuvuNoteDailyTaskStruct();
     const auto slot = static_cast<size_t>(EZuvuNoteTaskDataType::EntryLevelNum);

@@ -15,6 +15,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/object/Handle.h"
 #include "game/base/EItem.h"
+#include "game/base/MGamingScreen.h"
 #include "game/base/MPanel.h"
 #include "game/base/records/LevelRecords.h"
 #include "game/levels/panels/GamingView.h"
@@ -35,7 +36,7 @@ enum class EPlayPhase : int32_t;
 enum class EOpenFunc : int32_t;
 enum class EGuideButton : int32_t;
 
-class MGamingPanel : public MPanel, public MPlayScreen {
+class MGamingPanel : public MPanel, public MPlayScreen, public MGamingScreen {
     ENGINE_TYPE(MGamingPanel, MPanel)
 
     static constexpr float kMenuFoldedHeight = 90;
@@ -58,6 +59,12 @@ class MGamingPanel : public MPanel, public MPlayScreen {
     bool OpenOverPlay(std::function<void()> entered) override;
     void CloseForWin() override;
     void SetUndoAllowed(bool allowed) override { can_undo = allowed; }
+    // --- what the panels closing a level ask of the screen ---
+    void ResetVideoOffers() override {
+        endGameHasOpenIncentiveVideo = false;
+        nohandAddThreePokerIncentiveVideoHasOpen = false;
+        endGameAddThreePokerIncentiveVideoHasOpen = false;
+    }
 
     void InStageAnim(std::function<void()> callback);
     void OutStageAnim(std::function<void()> callback);

@@ -24,6 +24,7 @@
 #include "game/events/panels/MActivityValentineLevelPanel.h"
 #include "game/events/panels/MActivityWinFailPanel.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/levels/panels/MGamingPanel.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
 #include "game/monetisation/HalcySingleton.h"
 #include "game/monetisation/MIntestitialAdModule.h"
@@ -323,6 +324,24 @@ TEST_F(ActivityPanelsTest, TheResultSavesFirstCountsTheStreakAndOffersInterstiti
     auto* view = dynamic_cast<MActivityWinFailComponent*>(panel->winFailComponent().get())->view();
     EXPECT_TRUE(view->loss_rect->sceneObject()->activeSelf());
     EXPECT_FALSE(view->win_rect->sceneObject()->activeSelf());
+}
+
+TEST_F(ActivityPanelsTest, TheResultLetsTheNextLevelOfferItsVideosAgain) {
+    const auto gaming = ui()->GetPanel<MGamingPanel>();
+    ASSERT_NE(gaming, nullptr);
+    for (const bool won : {true, false}) {
+        gaming->endGameHasOpenIncentiveVideo = true;
+        gaming->nohandAddThreePokerIncentiveVideoHasOpen = true;
+        gaming->endGameAddThreePokerIncentiveVideoHasOpen = true;
+        bool opened = false;
+        ui()->OpenPanel<MActivityWinFailPanel>(true, [&opened](VPanel*) { opened = true; }, {won});
+        ASSERT_TRUE(RunUntilReal([&] { return opened; }, 10));
+        EXPECT_FALSE(gaming->endGameHasOpenIncentiveVideo) << won;
+        EXPECT_FALSE(gaming->nohandAddThreePokerIncentiveVideoHasOpen) << won;
+        EXPECT_FALSE(gaming->endGameAddThreePokerIncentiveVideoHasOpen) << won;
+        ui()->ClosePanel<MActivityWinFailPanel>(true);
+        ASSERT_TRUE(RunUntilClosed(MActivityWinFailPanel::StaticType()));
+    }
 }
 
 TEST_F(ActivityPanelsTest, TheHelpBlinksAndATapGoesBackToTheLadderTab) {

@@ -2,15 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/device/Attribution.h"
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
-#include "game/levels/MSegABTestModule.h"
-#include "game/levels/MSegmengtModule.h"
-#include "game/levels/tables/SegmentSheetData.h"
+#include "game/base/MSegABTestModule.h"
+#include "game/base/MSegmengtModule.h"
+#include "game/base/tables/SegmentSheetData.h"
 #include "tests/game/levels/LevelsFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -88,6 +89,24 @@ TEST_F(MSegmengtModuleTest, EachTestMatchesItsBoundsAndBadRowsAreConfigurationEr
         EXPECT_EQ(segments()->segmengt(), c.expected) << c.name;
         EXPECT_EQ(log.Contains(engine::LogLevel::Error, "配置错误……"), c.configError) << c.name;
     }
+}
+
+TEST_F(MSegmengtModuleTest, AnUnsavedCountryIsTheDevicesAndIsKept) {
+    const auto installed = MSegmengtModule::deviceCountry;
+    for (const auto& [device, expected, kept] :
+         {std::tuple{+[] { return std::string("CA"); }, ESegmengt::Consume01, "CA"},
+          std::tuple{+[] { return std::string(); }, ESegmengt::Normal01, ""},
+          std::tuple{static_cast<std::string (*)()>(nullptr), ESegmengt::Normal01, ""}}) {
+        TearDown();
+        SetUp();
+        MSegmengtModule::deviceCountry = device;
+        Segments("attribute_2", {"us", "ca"});
+        segments()->JudgeSegment();
+        EXPECT_EQ(segments()->segmengt(), expected) << kept;
+        EXPECT_EQ(archive()->userCountry(), kept);
+        EXPECT_EQ(segments()->isCountryUpdate, *kept != '\0');
+    }
+    MSegmengtModule::deviceCountry = installed;
 }
 
 TEST_F(MSegmengtModuleTest, AcquisitionMatchesNetworkAndCampaignParts) {

@@ -48,6 +48,10 @@ class MSegmengtModule : public MSegmentAds {
     const std::string& aquireAttributeStr() const { return _aquireAttributeStr; }
     int32_t countryGroup() const { return _countryGroup; }
 
+    // The country code the device's SDK reports, empty without an answer. The SDK sits above the
+    // base, so the startup sets this before main; unset, it reads as an SDK with no answer.
+    static inline std::string (*deviceCountry)() = nullptr;
+
     // The Segment_config rows filed by key (a later row replacing an earlier one in its place),
     // sorted by priority; empty without the table.
     static std::vector<std::shared_ptr<Segment_configRowData>> SortedRows();

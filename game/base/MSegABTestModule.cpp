@@ -1,11 +1,11 @@
 // Draws the player's A/B team from the Abtest rows.
-#include "game/levels/MSegABTestModule.h"
+#include "game/base/MSegABTestModule.h"
 
 #include "engine/core/Random.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "game/base/MArchiveModule.h"
-#include "game/levels/tables/SegmentSheetData.h"
+#include "game/base/tables/SegmentSheetData.h"
 
 namespace Lurix {
 

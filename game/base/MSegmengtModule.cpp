@@ -1,5 +1,5 @@
 // Chooses the player's segment from the Segment_config rows.
-#include "game/levels/MSegmengtModule.h"
+#include "game/base/MSegmengtModule.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,8 +13,7 @@
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
 #include "game/base/MArchiveModule.h"
-#include "game/levels/tables/SegmentSheetData.h"
-#include "game/monetisation/HalcySDKUtil.h"
+#include "game/base/tables/SegmentSheetData.h"
 
 namespace Lurix {
 
@@ -28,6 +27,10 @@ std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
+}
+
+std::string DeviceCountry() {
+    return MSegmengtModule::deviceCountry ? MSegmengtModule::deviceCountry() : std::string();
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -159,7 +162,7 @@ bool MSegmengtModule::TestCountry(const std::vector<int32_t>& keys) {
     const auto held = archive();
     if (!held) return false;
     if (held->userCountry().empty()) {
-        const std::string country = HalcySDKUtil::GetGeo();
+        const std::string country = DeviceCountry();
         if (country.empty()) return false;
         held->setUserCountry(country);
         isCountryUpdate = true;
@@ -329,7 +332,7 @@ void MSegmengtModule::JudgeCountry() {
     const auto table = Table<CountrySheetData>();
     if (!held || !table) return;
     const bool known = !held->userCountry().empty();
-    const std::string country = known ? held->userCountry() : HalcySDKUtil::GetGeo();
+    const std::string country = known ? held->userCountry() : DeviceCountry();
     if (country.empty()) return;
     for (const auto& row : table->rows()) {
         if (!EqualsIgnoreCase(row->country_code, country)) continue;
