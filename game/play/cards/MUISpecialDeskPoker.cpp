@@ -1,7 +1,14 @@
 #include "game/play/cards/MUISpecialDeskPoker.h"
 
+#include <string>
 #include <utility>
 
+#include "framework/core/V.h"
+#include "framework/data/VSheetData.h"
+#include "game/base/EItem.h"
+#include "game/base/tables/ItemSheetData.h"
+#include "game/events/MMonthlyModule.h"
+#include "game/monetisation/tables/SaleSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayScreen.h"
 
@@ -28,6 +35,33 @@ bool MUISpecialDeskPoker::showsInDrawer() const {
             return false;
     }
     return false;
+}
+
+std::optional<MUIDeskPoker::DrawerReward> MUISpecialDeskPoker::drawerReward() const {
+    const auto& params = layoutRowData()->typeParams;
+    const auto param = [&](size_t i) { return i < params.size() ? params[i] : 0; };
+    if (_pokerType == EPokerType::GetItems) {
+        const int32_t item = param(0);
+        int32_t shown = item;
+        const auto monthly = V::Module<MMonthlyModule>();
+        if (shown == static_cast<int32_t>(EItem::FESTIVAL_ITEM) && monthly && monthly->monthlyIsOpen())
+            shown = static_cast<int32_t>(EItem::HALCY_SEED);
+        const auto items = V::SheetData<ItemSheetData>();
+        const auto row = items ? items->GetRowData(shown, true) : nullptr;
+        if (!row) {
+            V::LogError("找不到物品,id=" + std::to_string(shown));
+            return std::nullopt;
+        }
+        return DrawerReward{row->spriteName, param(1), item};
+    }
+    if (_pokerType == EPokerType::GetSales) {
+        const auto sales = V::SheetData<SaleSheetData>();
+        const auto row = sales ? sales->GetRowData(param(0), true) : nullptr;
+        if (!row) return std::nullopt;
+        // The beginner's special sale shows the offer picture; any other its Sale row's icon.
+        return DrawerReward{param(0) == 2001 || row->icon.empty() ? "img_offer" : row->icon, 1, 0};
+    }
+    return std::nullopt;
 }
 
 void MUISpecialDeskPoker::DoDespel() {
