@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -155,6 +157,17 @@ class MUIDeskPoker : public MUIPoker {
     float ToHand(int32_t value, const engine::Vector3& localPos) override;
 
     engine::Event<MUIDeskPoker*> onDeskPokerOpen;
+
+    // What the in-play screen's drawer shows for the card's reward once it is collected: the
+    // sprite of its icons, how many fly in, and the item it picks up (0 for none).
+    struct DrawerReward {
+        std::string sprite;
+        int32_t count = 0;
+        int32_t item = 0;
+        bool operator==(const DrawerReward&) const = default;
+    };
+    // Empty for a card whose reward does not go to the drawer, and for one whose row is missing.
+    virtual std::optional<DrawerReward> drawerReward() const { return std::nullopt; }
 
     // Heard from the play's onPokerDeal and onPokerDisCard by the kinds that answer a card dealt
     // to the desk or discarded (the lockset).

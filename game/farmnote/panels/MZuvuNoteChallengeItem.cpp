@@ -11,12 +11,11 @@
 #include "game/base/MArchiveModule.h"
 #include "game/base/MHomeScreen.h"
 #include "game/base/MLevelModule.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/events/panels/MEventItem.h"
 #include "game/farmnote/panels/MZuvuNotePanel.h"
 #include "game/farmnote/tables/FarmnoteSheetData.h"
-#include "game/levels/panels/MGameBgPanel.h"
-#include "game/levels/panels/MGameEntryPanel.h"
 #include "game/shell/panels/MDialogTools.h"
 #include "game/shell/panels/MLoadingPanel.h"
 
@@ -210,14 +209,14 @@ void MZuvuNoteChallengeItem::OnClickToDo() {
             levels->isGoToGame = true;
             levels->e_level = ELevel::MonthlyLevels;
         }
-        ui->OpenPanel<MGameBgPanel>();
+        if (MPanelSlots::gameBackground) ui->OpenPanel(*MPanelSlots::gameBackground);
         ui->OpenPanel<MLoadingPanel>();
     } else if (type == T::WatchAd) {
         ui->OpenPanel(MHomeScreen::TaskPanelType());
     } else {
         if (levels) levels->JudgeLevelMode();
         MDialogTools::PlayClick();
-        ui->OpenPanel<MGameEntryPanel>();
+        if (MPanelSlots::gameEntry) ui->OpenPanel(*MPanelSlots::gameEntry);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "game/levels/panels/MGamingDrawer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/anim/Tweens.h"
 #include "engine/assets/AssetTypes.h"
@@ -9,16 +10,11 @@
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/V.h"
-#include "framework/data/VSheetData.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
-#include "game/base/tables/ItemSheetData.h"
-#include "game/events/MFestivalModule.h"
-#include "game/events/MMonthlyModule.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
-#include "game/monetisation/tables/SaleSheetData.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MUIPoker.h"
 
@@ -237,41 +233,18 @@ engine::Vector3 CardPoint(MGamingPanel& panel, const MUIDeskPoker& card, bool la
 std::vector<engine::Handle<engine::Image>> MGamingPanel::GetItemOrSalesToDrawer(MUIDeskPoker* origin) {
     if (!origin) return {};
     BindDrawer();
-    const auto& params = origin->layoutRowData()->typeParams;
-    const auto param = [&](size_t i) { return i < params.size() ? params[i] : 0; };
-    std::string spriteName;
-    int32_t count = 0;
-    if (origin->pokerType() == EPokerType::GetItems) {
-        int32_t key = param(0);
-        count = param(1);
-        const auto monthly = V::Module<MMonthlyModule>();
-        if (key == static_cast<int32_t>(EItem::FESTIVAL_ITEM) && monthly && monthly->monthlyIsOpen())
-            key = static_cast<int32_t>(EItem::HALCY_SEED);
-        const auto items = V::SheetData<ItemSheetData>();
-        const auto row = items ? items->GetRowData(key, true) : nullptr;
-        if (!row) {
-            V::LogError("找不到物品,id=" + std::to_string(key));
-            return {};
-        }
-        spriteName = row->spriteName;
-        // The key counter shows the keys picked up at once; they are granted with the win.
-        if (param(0) == 10008 && view && view->key_text) {
-            const auto archive = _archiveModule.lock();
-            view->key_text->setText(std::to_string((archive ? archive->GetItemNum(10008) : 0) + count));
-        }
-    } else if (origin->pokerType() == EPokerType::GetSales) {
-        const auto sales = V::SheetData<SaleSheetData>();
-        const auto row = sales ? sales->GetRowData(param(0), true) : nullptr;
-        if (!row) return {};
-        // The beginner's special sale shows the offer picture; any other its Sale row's icon.
-        spriteName = param(0) == 2001 || row->icon.empty() ? "img_offer" : row->icon;
-        count = 1;
-    } else {
-        return {};
+    const auto reward = origin->drawerReward();
+    if (!reward) return {};
+    // The key counter shows the keys picked up at once; they are granted with the win.
+    if (reward->item == static_cast<int32_t>(EItem::LEVEL_REWARD_KEY) && view && view->key_text) {
+        const auto archive = _archiveModule.lock();
+        view->key_text->setText(
+            std::to_string((archive ? archive->GetItemNum(EItem::LEVEL_REWARD_KEY) : 0) + reward->count));
     }
-    if (count <= 0 || !_drawer->bound()) return {};
-    engine::Sprite* sprite = spriteName.empty() ? nullptr : GetSprite(spriteName);
-    return _drawer->Collect(sprite ? sprite->uiSprite() : nullptr, count, CardPoint(*this, *origin, false));
+    if (reward->count <= 0 || !_drawer->bound()) return {};
+    engine::Sprite* sprite = reward->sprite.empty() ? nullptr : GetSprite(reward->sprite);
+    return _drawer->Collect(sprite ? sprite->uiSprite() : nullptr, reward->count,
+                            CardPoint(*this, *origin, false));
 }
 
 void MGamingPanel::RemoveItemOrSalesFromDrawer(const std::vector<engine::Handle<engine::Image>>& images,

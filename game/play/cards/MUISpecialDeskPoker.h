@@ -25,6 +25,9 @@ class MUISpecialDeskPoker : public MUIDeskPoker {
 
     // Items and sale cards show their reward in the drawer; stock-card and coin cards do not.
     bool showsInDrawer() const;
+    // An items card shows its item's picture once per item (the event's currency as the Monthly
+    // event's seed while that event is open); a sale card one picture of the offer.
+    std::optional<DrawerReward> drawerReward() const override;
     // The icons its collection put in the drawer, until its undo takes them back.
     const std::vector<engine::Handle<engine::Image>>& drawerIcons() const { return _drawerIcons; }
 

@@ -12,9 +12,9 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
-#include "game/levels/panels/MGameEntryPanel.h"
 #include "game/rewards/MToolBasketModule.h"
 #include "game/rewards/panels/MToolBasketHelpPanel.h"
 #include "game/rewards/tables/Tool_basketSheetData.h"
@@ -103,7 +103,7 @@ void MActivityItemComponent::OnItemClick() {
     const auto ui = V::UIModule();
     if (!ui) return;
     ui->OpenPanel<MToolBasketHelpPanel>(false, nullptr, VArgs{false});
-    ui->ClosePanel<MGameEntryPanel>();
+    if (MPanelSlots::gameEntry) ui->ClosePanel(*MPanelSlots::gameEntry);
 }
 
 void MActivityItemComponent::DoDestroy() {

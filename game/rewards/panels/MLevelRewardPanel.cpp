@@ -10,8 +10,8 @@
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MHomeScreen.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MUIModule.h"
-#include "game/levels/panels/MGameBgPanel.h"
 #include "game/rewards/MLevelRewardModule.h"
 #include "game/rewards/panels/LevelRewardViews.h"
 #include "game/rewards/panels/MLevelRewardItem.h"
@@ -122,7 +122,8 @@ void MLevelRewardPanel::ClearBoxes() {
 
 void MLevelRewardPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     const auto ui = V::UIModule();
-    const auto background = ui ? ui->GetPanel<MGameBgPanel>() : nullptr;
+    const auto background =
+        ui && MPanelSlots::gameBackground ? ui->GetPanel(*MPanelSlots::gameBackground) : nullptr;
     if (ui && !(background && background->isOpened())) ui->OpenPanel(MHomeScreen::PanelType());
     ClearBoxes();
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);

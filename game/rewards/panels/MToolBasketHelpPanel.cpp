@@ -10,8 +10,8 @@
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MHomeScreen.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MTools.h"
-#include "game/levels/panels/MGameEntryPanel.h"
 #include "game/rewards/panels/MToolBasketPanel.h"
 
 namespace Lurix {
@@ -74,7 +74,7 @@ void MToolBasketHelpPanel::OnBgBtnClick() {
     if (_isToolBasketPanel) {
         ui->OpenPanel<MToolBasketPanel>();
     } else {
-        ui->OpenPanel<MGameEntryPanel>();
+        if (MPanelSlots::gameEntry) ui->OpenPanel(*MPanelSlots::gameEntry);
     }
 }
 

@@ -16,9 +16,9 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MHomeScreen.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MTools.h"
 #include "game/base/SoundKey.h"
-#include "game/levels/panels/MGameEntryPanel.h"
 #include "game/rewards/MToolBasketModule.h"
 #include "game/rewards/panels/MToolBasketHelpPanel.h"
 #include "game/rewards/tables/Tool_basketSheetData.h"
@@ -173,7 +173,7 @@ void MToolBasketPanel::OnOkButton() {
     if (!ui) return;
     ui->ClosePanel<MToolBasketPanel>();
     if (const auto home = MHomeScreen::Current()) home->CheckHomeIntestitialAd();
-    ui->OpenPanel<MGameEntryPanel>();
+    if (MPanelSlots::gameEntry) ui->OpenPanel(*MPanelSlots::gameEntry);
 }
 
 void MToolBasketPanel::OnHelpButton() {

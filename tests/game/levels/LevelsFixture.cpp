@@ -32,6 +32,7 @@ void LevelsTest::SetUp() {
     TestFestivalModule::reward = TestMonthlyModule::reward = 0;
     TestFestivalModule::checks = TestMonthlyModule::checks = 0;
     TestFestivalModule::open = false;
+    TestMonthlyModule::open.reset();
     TestZuvuNoteModule::open = false;
     TestZuvuNoteModule::fed.clear();
     TestZuvuNoteModule::perk = 0;

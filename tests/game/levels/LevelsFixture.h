@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ class TestMonthlyModule : public MMonthlyModule {
     ENGINE_TYPE(TestMonthlyModule, MMonthlyModule)
     static inline int32_t reward = 0;
     static inline int32_t checks = 0;
+    // Set by a test to open or close the event outright; unset, its schedule decides.
+    static inline std::optional<bool> open;
+    bool monthlyIsOpen() override { return open ? *open : MMonthlyModule::monthlyIsOpen(); }
     int32_t GetMonthlyChaperReward(int32_t) override { return reward; }
     void CheckTaskComplete() override { ++checks; }
 };

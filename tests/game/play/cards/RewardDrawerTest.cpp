@@ -1,15 +1,19 @@
 // A reward card's drawer icons: an items or a sale card asks the in-play screen for its icons when
 // played and keeps them; its undo hands those very icons back to the screen. The stock-card and
-// coin cards leave the drawer alone, and with no screen the play goes on without icons.
+// coin cards leave the drawer alone, and with no screen the play goes on without icons. What the
+// drawer shows for a card (picture, count, item) is the card's own answer.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/object/Handle.h"
 #include "game/play/MPlayScreen.h"
 #include "game/play/cards/MUISpecialDeskPoker.h"
 #include "tests/game/play/PlayFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Lurix {
 namespace {
@@ -100,6 +104,54 @@ TEST_F(RewardDrawerTest, WithNoScreenAnItemsCardPaysAndUndoesWithoutIcons) {
     ASSERT_TRUE(game->UnDo());
     EXPECT_EQ(game->getItemDict().at(10005), 0);
 }
+
+// The drawer's picture of each reward: the Item row's sprite, the Monthly event's seed in place of
+// the event's currency while that event is open, the offer picture for the beginner's sale or a
+// sale without an icon; nothing for a missing row or a card that does not use the drawer.
+struct ShowCase {
+    const char* name;
+    int32_t type;
+    std::vector<int32_t> params;
+    bool monthlyOpen;
+    std::optional<MUIDeskPoker::DrawerReward> shown;
+};
+
+class DrawerRewardTest : public PlayTest, public testing::WithParamInterface<ShowCase> {};
+
+TEST_P(DrawerRewardTest, TheCardNamesTheDrawersPictureAndCount) {
+    const auto& c = GetParam();
+    LoadTable("Lurix.ItemSheetData", "Item",
+              Json::array({{{"key", 10008}, {"spriteName", "icon_key"}},
+                           {{"key", 10010}, {"spriteName", "icon_festival"}},
+                           {{"key", 10012}, {"spriteName", "icon_seed"}}}));
+    LoadTable("Lurix.SaleSheetData", "Sale",
+              Json::array({{{"key", 2001}, {"icon", "img_beginner"}},
+                           {{"key", 3002}, {"icon", "img_gift"}},
+                           {{"key", 3003}, {"icon", ""}}}));
+    TestMonthlyModule::open = c.monthlyOpen;
+    const auto game = Start({Json::array({Card(1, true, {}, c.type, c.params), Card(2, true)})});
+    ASSERT_NE(game, nullptr);
+    testing_support::LogCapture log;
+    EXPECT_EQ(Desk(1)->drawerReward(), c.shown);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "找不到物品"), std::string(c.name) == "UnknownItem");
+    EXPECT_EQ(Desk(2)->drawerReward(), std::nullopt) << "a plain card";
+}
+
+using R = MUIDeskPoker::DrawerReward;
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, DrawerRewardTest,
+    testing::Values(ShowCase{"Keys", 8, {10008, 3, 7}, false, R{"icon_key", 3, 10008}},
+                    ShowCase{"EventItem", 8, {10010, 2, 7}, false, R{"icon_festival", 2, 10010}},
+                    ShowCase{"EventItemInMonthly", 8, {10010, 2, 7}, true, R{"icon_seed", 2, 10010}},
+                    ShowCase{"KeysInMonthly", 8, {10008, 1, 7}, true, R{"icon_key", 1, 10008}},
+                    ShowCase{"UnknownItem", 8, {10099, 2, 7}, false, std::nullopt},
+                    ShowCase{"BeginnerSale", 10, {2001, 7}, false, R{"img_offer", 1, 0}},
+                    ShowCase{"Sale", 10, {3002, 0, 7}, false, R{"img_gift", 1, 0}},
+                    ShowCase{"SaleWithoutIcon", 10, {3003, 7}, false, R{"img_offer", 1, 0}},
+                    ShowCase{"UnknownSale", 10, {3999, 7}, false, std::nullopt},
+                    ShowCase{"StockCards", 9, {0, 3, 7}, false, std::nullopt},
+                    ShowCase{"PiggyCoins", 11, {50, 7}, false, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Lurix
