@@ -24,11 +24,11 @@
 #include "game/base/MPoolModule.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/levels/MSegABTestModule.h"
 #include "game/levels/MSegmengtModule.h"
 #include "game/play/MPlayGame.h"
-#include "game/play/tables/LayoutSheetData.h"
 #include "game/rewards/MToolBasketModule.h"
 
 namespace Lurix {

@@ -2,6 +2,7 @@
 #include "game/base/tables/Adjust_statisticsSheetData.h"
 #include "game/base/tables/ComboSheetData.h"
 #include "game/base/tables/ItemSheetData.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/base/tables/OpenSheetData.h"
 #include "game/base/tables/RateSheetData.h"
 
@@ -17,5 +18,7 @@ ENGINE_TYPE_DEFINE(Adjust_statisticsRowData, "Lurix.Adjust_statisticsRowData")
 ENGINE_TYPE_DEFINE(Adjust_statisticsSheetData, "Lurix.Adjust_statisticsSheetData")
 ENGINE_TYPE_DEFINE(ComboRowData, "Lurix.ComboRowData")
 ENGINE_TYPE_DEFINE(ComboSheetData, "Lurix.ComboSheetData")
+ENGINE_TYPE_DEFINE(LayoutRowData, "Lurix.LayoutRowData")
+ENGINE_TYPE_DEFINE(LayoutSheetData, "Lurix.LayoutSheetData")
 
 }  // namespace Lurix

@@ -11,11 +11,11 @@
 #include "framework/data/VSheetDataPool.h"
 #include "game/base/MPoolModule.h"
 #include "game/base/MStatisticsModule.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/levels/MSegABTestModule.h"
 #include "game/levels/MSegmengtModule.h"
 #include "game/play/MPlayGame.h"
-#include "game/play/tables/LayoutSheetData.h"
 #include "game/rewards/MToolBasketModule.h"
 
 namespace Lurix {
