@@ -22,10 +22,10 @@
 #include "framework/core/VGameMachine.h"
 #include "framework/data/VSheetDataPool.h"
 #include "game/base/MLevelModule.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/play/MDealEntry.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MPlayPolicy.h"
-#include "game/play/tables/LayoutSheetData.h"
 
 namespace {
 

@@ -28,6 +28,11 @@ struct MPanelSlots {
     // The seven-day login: a video watched while it is open books nothing into the video groups,
     // and an event level's start closes it.
     static inline const engine::TypeInfo* sevenDayLogin = nullptr;
+    // A level's settlement screens and the wild-card offer: the loaders create them ahead of a
+    // level and going home closes the settlement's.
+    static inline const engine::TypeInfo* balanceWin = nullptr;
+    static inline const engine::TypeInfo* balanceLoss = nullptr;
+    static inline const engine::TypeInfo* buyWildPoker = nullptr;
 };
 
 }  // namespace Lurix

@@ -26,9 +26,9 @@
 #include "game/base/MSegmengtModule.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/play/MPlayGame.h"
-#include "game/play/tables/LayoutSheetData.h"
 #include "game/rewards/MToolBasketModule.h"
 
 namespace Lurix {

@@ -1,8 +1,8 @@
 // The desk cards by id and their cover pairs.
 #include "game/play/MDeskIndex.h"
 
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/play/MUIPoker.h"
-#include "game/play/tables/LayoutSheetData.h"
 
 namespace Lurix {
 

@@ -24,10 +24,10 @@
 #include "game/base/MSegmengtModule.h"
 #include "game/base/MTools.h"
 #include "game/base/tables/ComboSheetData.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/play/cards/DeskPokerFactory.h"
-#include "game/play/tables/LayoutSheetData.h"
 #include "game/rewards/MToolBasketModule.h"
 #include "game/rewards/tables/Tool_basketSheetData.h"
 

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/play/tables/LayoutSheetData.h"
+#include "game/base/tables/LayoutSheetData.h"
 
 namespace Lurix {
 

@@ -13,8 +13,8 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/VLogic.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/play/MPokerView.h"
-#include "game/play/tables/LayoutSheetData.h"
 
 namespace Lurix {
 

@@ -2,6 +2,9 @@
 // every feature, so the ones naming a slot never include the feature that holds its panel.
 #include "game/base/MPanelSlots.h"
 #include "game/farmnote/panels/MZuvuNoteExpertSalePanel.h"
+#include "game/levels/panels/MBalanceLossPanel.h"
+#include "game/levels/panels/MBalanceWinPanel.h"
+#include "game/levels/panels/MBuyWildPokerPanel.h"
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
@@ -22,6 +25,9 @@ namespace {
     MPanelSlots::levelReward = &MLevelRewardPanel::StaticType();
     MPanelSlots::noteExpertSale = &MZuvuNoteExpertSalePanel::StaticType();
     MPanelSlots::sevenDayLogin = &MSevenDayLoginPanel::StaticType();
+    MPanelSlots::balanceWin = &MBalanceWinPanel::StaticType();
+    MPanelSlots::balanceLoss = &MBalanceLossPanel::StaticType();
+    MPanelSlots::buyWildPoker = &MBuyWildPokerPanel::StaticType();
     return true;
 }();
 

@@ -12,6 +12,7 @@
 #include "framework/core/V.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MLevelModule.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/guide/MGuideModule.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/GamingView.h"
@@ -21,7 +22,6 @@
 #include "game/levels/panels/MPlayView.h"
 #include "game/play/MPlayGame.h"
 #include "game/play/MUIPoker.h"
-#include "game/play/tables/LayoutSheetData.h"
 #include "game/play/views/MPokerCardView.h"
 #include "tests/screens/ScreensFixture.h"
 

@@ -2,6 +2,7 @@
 #include "game/base/tables/Adjust_statisticsSheetData.h"
 #include "game/base/tables/ComboSheetData.h"
 #include "game/base/tables/ItemSheetData.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/base/tables/OpenSheetData.h"
 #include "game/base/tables/RateSheetData.h"
 #include "game/base/tables/SegmentSheetData.h"
@@ -30,5 +31,7 @@ ENGINE_TYPE_DEFINE(ChannelRowData, "Lurix.ChannelRowData")
 ENGINE_TYPE_DEFINE(ChannelSheetData, "Lurix.ChannelSheetData")
 ENGINE_TYPE_DEFINE(SegmentRowData, "Lurix.SegmentRowData")
 ENGINE_TYPE_DEFINE(SegmentSheetData, "Lurix.SegmentSheetData")
+ENGINE_TYPE_DEFINE(LayoutRowData, "Lurix.LayoutRowData")
+ENGINE_TYPE_DEFINE(LayoutSheetData, "Lurix.LayoutSheetData")
 
 }  // namespace Lurix

@@ -17,7 +17,7 @@
 #include "game/base/EItem.h"
 #include "game/base/MPanel.h"
 #include "game/events/panels/ActivityViews.h"
-#include "game/levels/LevelPreload.h"
+#include "game/base/LevelPreload.h"
 #include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {

@@ -12,6 +12,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/ui/RawImage.h"
 #include "framework/ui/VView.h"
+#include "game/base/MLevelBackground.h"
 #include "game/base/MPanel.h"
 
 namespace Lurix {
@@ -28,7 +29,7 @@ class GameBgView : public VView {
     void BindFields() override;
 };
 
-class MGameBgPanel : public MPanel {
+class MGameBgPanel : public MPanel, public MLevelBackground {
     ENGINE_TYPE(MGameBgPanel, MPanel)
 
     MGameBgPanel() : MPanel("game_bg_panel") {}
@@ -43,7 +44,7 @@ class MGameBgPanel : public MPanel {
     // level before it past the ladder's end). With neither row it stays empty and says so.
     void GetSceneData();
     // Shows the background image (and the snow while the Christmas event runs).
-    void showBackgroud();
+    void showBackgroud() override;
 
     const std::shared_ptr<SceneRowData>& sceneData() const { return _sceneData; }
     // The texture the scene names: its path's file name without the extension.

@@ -13,11 +13,11 @@
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/tables/ComboSheetData.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayView.h"
 #include "game/play/MPlayGame.h"
-#include "game/play/tables/LayoutSheetData.h"
 #include "game/play/views/MPokerCardView.h"
 #include "game/shell/panels/MLoadingPanel.h"
 

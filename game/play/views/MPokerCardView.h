@@ -21,8 +21,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/base/MPoolUIComponent.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/play/MPokerView.h"
-#include "game/play/tables/LayoutSheetData.h"
 #include "game/play/views/MPokerDefView.h"
 
 namespace Lurix {

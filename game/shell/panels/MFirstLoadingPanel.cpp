@@ -15,14 +15,13 @@
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
 #include "game/base/MLevelModule.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
-#include "game/levels/panels/MGameBgPanel.h"
-#include "game/levels/panels/MPlayPanel.h"
 #include "game/monetisation/MFBModule.h"
 #include "game/monetisation/MIntestitialAdModule.h"
 #include "game/play/MGamingScene.h"
@@ -125,7 +124,7 @@ void MFirstLoadingPanel::StartFirstLevel() {
     _isOpenGamePanel = true;
     if (const auto levels = RequiredModule<MLevelModule>()) levels->isGoToGame = true;
     if (const auto ui = _uiModule.lock()) {
-        ui->OpenPanel<MGameBgPanel>();
+        if (MPanelSlots::gameBackground) ui->OpenPanel(*MPanelSlots::gameBackground);
         ui->OpenPanel<MLoadingPanel>();
     }
 }
@@ -166,7 +165,7 @@ void MFirstLoadingPanel::Closed() {
     }
     VFirstLoadingPanel::Closed();
     const auto ui = _uiModule.lock();
-    if (ui && inGamingScene()) ui->OpenPanel<MPlayPanel>(true);
+    if (ui && inGamingScene() && MPanelSlots::play) ui->OpenPanel(*MPanelSlots::play, true);
     // Used once per entry: it leaves the registry on the next update rather than inside its own close.
     const auto callbacks = V::CallBackModule();
     if (!ui || !callbacks) return;

@@ -8,14 +8,11 @@
 #include "framework/ui/VPanel.h"
 #include "game/base/MGuideQuery.h"
 #include "game/base/MLevelModule.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
-#include "game/levels/panels/MBalanceWinPanel.h"
-#include "game/levels/panels/MBuyWildPokerPanel.h"
-#include "game/levels/panels/MGamingPanel.h"
-#include "game/levels/panels/MPlayPanel.h"
-#include "game/play/tables/LayoutSheetData.h"
 #include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {
@@ -107,10 +104,9 @@ void MGamingLoader::PostLoad() {
             if (counts[i] != 0) components->PreInstances(path(names[i]), counts[i], nullptr);
         }
     }
-    for (const auto& panel :
-         {V::Panel(MPlayPanel::StaticType()), V::Panel(MGamingPanel::StaticType()),
-          V::Panel(MBalanceWinPanel::StaticType()), V::Panel(MBuyWildPokerPanel::StaticType())}) {
-        if (panel) panel->PreLoad();
+    for (const engine::TypeInfo* type :
+         {MPanelSlots::play, MPanelSlots::gaming, MPanelSlots::balanceWin, MPanelSlots::buyWildPoker}) {
+        if (const auto panel = type ? V::Panel(*type) : nullptr) panel->PreLoad();
     }
     if (auto* const guide = MGuideQuery::Current(); guide && guide->inGuide())
         guide->PreLoadGuidePanel(nullptr);

@@ -14,6 +14,7 @@
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
 #include "framework/ui/VView.h"
+#include "game/base/MLevelBackground.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MPanelSlots.h"
 #include "game/base/MStatisticsModule.h"
@@ -24,11 +25,6 @@
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MSceneTipsPanel.h"
-#include "game/levels/panels/MBalanceLossPanel.h"
-#include "game/levels/panels/MBalanceWinPanel.h"
-#include "game/levels/panels/MGameBgPanel.h"
-#include "game/levels/panels/MGamingPanel.h"
-#include "game/levels/panels/MPlayPanel.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
 #include "game/shell/panels/MLoadingEvents.h"
 
@@ -104,22 +100,22 @@ void MLoadingPanel::GoToGame() {
     }
     StartPreload(_levelRowData, weak_from_this());
     if (engine::Camera* camera = HomeCamera()) camera->setEnabled(false);
-    if (const auto bg = V::Panel<MGameBgPanel>()) bg->showBackgroud();
+    if (const auto bg = MLevelBackground::Current()) bg->showBackgroud();
 }
 
 void MLoadingPanel::GoHome() {
     const auto ui = V::UIModule();
     if (ui) {
-        const auto play = ui->GetPanel<MPlayPanel>();
+        const auto play = MPanelSlots::play ? ui->GetPanel(*MPanelSlots::play) : nullptr;
         if (play && play->isOpened()) {
             if (VView* view = play->view(); view && view->sceneObject()) view->sceneObject()->SetActive(true);
         }
-        ui->ClosePanel<MGamingPanel>();
-        ui->ClosePanel<MPlayPanel>();
-        ui->ClosePanel<MBalanceLossPanel>();
-        ui->ClosePanel<MBalanceWinPanel>();
-        if (MPanelSlots::levelReward) ui->ClosePanel(*MPanelSlots::levelReward);
-        ui->ClosePanel<MGameBgPanel>();
+        // The level's screens, the in-play screen first and the background last.
+        for (const engine::TypeInfo* type :
+             {MPanelSlots::gaming, MPanelSlots::play, MPanelSlots::balanceLoss, MPanelSlots::balanceWin,
+              MPanelSlots::levelReward, MPanelSlots::gameBackground}) {
+            if (type) ui->ClosePanel(*type);
+        }
         if (MLoadingEvents* const events = MLoadingEvents::Installed()) events->CloseEventPanels();
     }
     if (engine::Camera* camera = HomeCamera()) camera->setEnabled(true);
@@ -162,7 +158,8 @@ void MLoadingPanel::ClosedToGame() {
     const auto levels = V::Module<MLevelModule>();
     const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
     MLoadingEvents* const events = MLoadingEvents::Installed();
-    if (!events || !events->OpenMarkedPanel(ladder)) ui->OpenPanel<MPlayPanel>(true);
+    if ((!events || !events->OpenMarkedPanel(ladder)) && MPanelSlots::play)
+        ui->OpenPanel(*MPanelSlots::play, true);
     // Still open when the first level started straight from the launch.
     ui->ClosePanel<MFirstLoadingPanel>();
 }

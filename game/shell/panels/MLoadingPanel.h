@@ -11,8 +11,8 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/object/Handle.h"
+#include "game/base/LevelPreload.h"
 #include "game/base/MPanel.h"
-#include "game/levels/LevelPreload.h"
 #include "game/shell/panels/OtherLoadingView.h"
 
 namespace engine {

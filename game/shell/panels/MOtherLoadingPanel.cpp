@@ -7,10 +7,10 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MUIModule.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
-#include "game/levels/panels/MPlayPanel.h"
 #include "game/play/MGamingScene.h"
 #include "game/shell/panels/MLoadingDesignEvent.h"
 
@@ -83,7 +83,7 @@ void MOtherLoadingPanel::Closed() {
     VOtherLoadingPanel::Closed();
     const auto scenes = _sceneModule.lock();
     if (scenes && dynamic_cast<MGamingScene*>(scenes->currentScene().get()) != nullptr) {
-        if (const auto ui = V::UIModule()) ui->OpenPanel<MPlayPanel>(true);
+        if (const auto ui = V::UIModule(); ui && MPanelSlots::play) ui->OpenPanel(*MPanelSlots::play, true);
     }
 }
 

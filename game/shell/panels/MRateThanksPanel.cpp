@@ -3,11 +3,11 @@
 
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MTools.h"
 #include "game/home/panels/MDoredozPanel.h"
 #include "game/home/panels/MHomePanel.h"
 #include "game/home/panels/MTaskPanel.h"
-#include "game/levels/panels/MGameEntryPanel.h"
 #include "game/monetisation/panels/MPiggyBankPanel.h"
 #include "game/monetisation/panels/MSalePanel.h"
 #include "game/monetisation/panels/MShopPanel.h"
@@ -21,14 +21,21 @@ ENGINE_TYPE_DEFINE(MRateThanksPanel, "Lurix.MRateThanksPanel")
 
 namespace {
 
+std::shared_ptr<VPanel> LevelEntry(const VUIModule& ui) {
+    return MPanelSlots::gameEntry ? ui.GetPanel(*MPanelSlots::gameEntry) : nullptr;
+}
+
 // A screen that stands on its own: closing the thanks over it must not bring the home panel back.
 bool AnotherScreenOpen() {
     const auto ui = V::UIModule();
     if (!ui) return false;
-    const std::shared_ptr<VPanel> panels[] = {ui->GetPanel<MSettingPanel>(),  ui->GetPanel<MShopPanel>(),
-                                              ui->GetPanel<MSalePanel>(),     ui->GetPanel<MPiggyBankPanel>(),
-                                              ui->GetPanel<MTaskPanel>(),     ui->GetPanel<MDoredozPanel>(),
-                                              ui->GetPanel<MGameEntryPanel>()};
+    const std::shared_ptr<VPanel> panels[] = {ui->GetPanel<MSettingPanel>(),
+                                              ui->GetPanel<MShopPanel>(),
+                                              ui->GetPanel<MSalePanel>(),
+                                              ui->GetPanel<MPiggyBankPanel>(),
+                                              ui->GetPanel<MTaskPanel>(),
+                                              ui->GetPanel<MDoredozPanel>(),
+                                              LevelEntry(*ui)};
     for (const auto& panel : panels) {
         if (panel && (panel->isOpened() || panel->isOpening())) return true;
     }

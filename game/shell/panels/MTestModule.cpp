@@ -8,8 +8,8 @@
 #include "framework/data/VSheetDataPool.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MTools.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
-#include "game/play/tables/LayoutSheetData.h"
 #include "game/shell/panels/MLoadingPanel.h"
 
 namespace Lurix {

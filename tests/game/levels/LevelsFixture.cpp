@@ -13,9 +13,9 @@
 #include "game/base/MSegABTestModule.h"
 #include "game/base/MSegmengtModule.h"
 #include "game/base/MStatisticsModule.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/events/MActivityOpenModule.h"
 #include "game/play/MPlayGame.h"
-#include "game/play/tables/LayoutSheetData.h"
 #include "game/rewards/MToolBasketModule.h"
 
 namespace Lurix {

@@ -9,11 +9,11 @@
 #include "framework/core/V.h"
 #include "game/base/MDefine.h"
 #include "game/base/tables/ItemSheetData.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/levels/panels/MBoosterPrice.h"
 #include "game/play/MDealEntry.h"
 #include "game/play/MPlayGame.h"
-#include "game/play/tables/LayoutSheetData.h"
 #include "tests/game/levels/LevelsFixture.h"
 
 namespace Lurix {

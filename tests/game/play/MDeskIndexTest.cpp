@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/play/MDeskIndex.h"
 #include "game/play/MUIPoker.h"
-#include "game/play/tables/LayoutSheetData.h"
 
 namespace Lurix {
 namespace {

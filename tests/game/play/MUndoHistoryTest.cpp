@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "game/base/tables/ComboSheetData.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/play/MUIPoker.h"
 #include "game/play/MUndoHistory.h"
-#include "game/play/tables/LayoutSheetData.h"
 
 namespace Lurix {
 namespace {

@@ -26,6 +26,7 @@
 #include "game/home/MHomeLoader.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/levels/panels/MBalanceLossPanel.h"
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/monetisation/MIntestitialAdModule.h"
@@ -268,6 +269,35 @@ TEST_F(MLoadingPanelsTest, TheWayHomeClosesTheLevelAndGivesTheHomeScreenBack) {
     EXPECT_EQ(tables->GetAssetUseCount(MLoadingPanel::LayoutPath("level_1")), 0);
     EXPECT_FALSE(levels->isGoToGame);
     engine::Time::setTimeScale(1);
+}
+
+// The loading knows the level's screens only by their slots in the base: the way in shows the
+// background the level stands on, the way home closes whichever of the level's screens is open,
+// the settlement's too.
+TEST_F(MLoadingPanelsTest, TheWayInShowsTheBackgroundAndTheWayHomeClosesTheSettlement) {
+    BootToHome(2);
+    UseMonthlyLevel(1);
+    const auto bg = V::Panel<MGameBgPanel>();
+    ui()->OpenPanel<MGameBgPanel>(true);
+    ASSERT_TRUE(RunUntil([&] { return bg->isOpened(); }, 120));
+    GameBgView* view = bg->GetView<GameBgView>();
+    ASSERT_TRUE(view && view->background);
+    view->background->sceneObject()->SetActive(false);
+    LoadLevel();
+    EXPECT_TRUE(Active(view->background.get()));
+
+    const auto loss = V::Panel<MBalanceLossPanel>();
+    ui()->OpenPanel<MBalanceLossPanel>(true);
+    ASSERT_TRUE(RunUntil([&] { return loss->isOpened(); }, 120));
+    const auto loading = V::Panel<MLoadingPanel>();
+    V::Module<MLevelModule>()->isGoToGame = false;
+    ui()->OpenPanel<MLoadingPanel>();
+    ASSERT_TRUE(RunUntil([&] { return loading->isOpened(); }, 120));
+    ASSERT_TRUE(RunUntil([&] { return loading->isClosed(); }, 120));
+    for (const std::shared_ptr<VPanel>& panel : {std::shared_ptr<VPanel>(V::Panel<MPlayPanel>()),
+                                                 std::shared_ptr<VPanel>(loss), std::shared_ptr<VPanel>(bg)})
+        EXPECT_FALSE(ui()->IsPanelWillOpened(panel.get())) << panel->GetType().name();
+    EXPECT_TRUE(ui()->IsPanelWillOpened<MHomePanel>());
 }
 
 // The events' part in the loading, seen through a recording stand-in: marked and their panels

@@ -1,5 +1,5 @@
 // The preload of a level before its board opens.
-#include "game/levels/LevelPreload.h"
+#include "game/base/LevelPreload.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,14 +14,10 @@
 #include "framework/ui/VPanel.h"
 #include "game/base/MAnyExtend.h"
 #include "game/base/MGuideQuery.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MUIModule.h"
+#include "game/base/tables/LayoutSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
-#include "game/levels/panels/MBalanceWinPanel.h"
-#include "game/levels/panels/MBuyWildPokerPanel.h"
-#include "game/levels/panels/MGameBgPanel.h"
-#include "game/levels/panels/MGamingPanel.h"
-#include "game/levels/panels/MPlayPanel.h"
-#include "game/play/tables/LayoutSheetData.h"
 
 namespace Lurix {
 
@@ -210,10 +206,9 @@ void LevelPreload::RequestAssets() {
         if (count == 0) continue;
         if (components) components->PreInstances(Component(name), count, assetBack);
     }
-    for (const auto& panel : {V::Panel(MGameBgPanel::StaticType()), V::Panel(MPlayPanel::StaticType()),
-                              V::Panel(MGamingPanel::StaticType()), V::Panel(MBalanceWinPanel::StaticType()),
-                              V::Panel(MBuyWildPokerPanel::StaticType())}) {
-        if (panel) panel->PreLoad(panelBack);
+    for (const engine::TypeInfo* type : {MPanelSlots::gameBackground, MPanelSlots::play, MPanelSlots::gaming,
+                                         MPanelSlots::balanceWin, MPanelSlots::buyWildPoker}) {
+        if (const auto panel = type ? V::Panel(*type) : nullptr) panel->PreLoad(panelBack);
     }
     if (inGuide) guide->PreLoadGuidePanel(panelBack);
     if (_options.preloadSounds) {
