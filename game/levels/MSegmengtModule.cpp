@@ -12,9 +12,9 @@
 #include "engine/device/Attribution.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/HalcySDKUtil.h"
 #include "game/base/MArchiveModule.h"
 #include "game/levels/tables/SegmentSheetData.h"
-#include "game/monetisation/HalcySDKUtil.h"
 
 namespace Lurix {
 
