@@ -28,6 +28,8 @@ struct MPanelSlots {
     // The seven-day login: a video watched while it is open books nothing into the video groups,
     // and an event level's start closes it.
     static inline const engine::TypeInfo* sevenDayLogin = nullptr;
+    // The ad removal's shop panel: the message closed over it after the purchase restarts the game.
+    static inline const engine::TypeInfo* banAd = nullptr;
 };
 
 }  // namespace Lurix

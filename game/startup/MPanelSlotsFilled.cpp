@@ -6,6 +6,7 @@
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
+#include "game/monetisation/panels/MBanAdPanel.h"
 #include "game/rewards/panels/MLevelRewardPanel.h"
 #include "game/rewards/panels/MSevenDayLoginPanel.h"
 
@@ -22,6 +23,7 @@ namespace {
     MPanelSlots::levelReward = &MLevelRewardPanel::StaticType();
     MPanelSlots::noteExpertSale = &MZuvuNoteExpertSalePanel::StaticType();
     MPanelSlots::sevenDayLogin = &MSevenDayLoginPanel::StaticType();
+    MPanelSlots::banAd = &MBanAdPanel::StaticType();
     return true;
 }();
 

@@ -7,9 +7,8 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MUIModule.h"
-#include "game/home/MHomeScene.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/levels/panels/MPlayPanel.h"
 #include "game/play/MGamingScene.h"
 #include "game/shell/panels/MLoadingDesignEvent.h"
@@ -36,7 +35,7 @@ void MOtherLoadingPanel::DoStart() {
 void MOtherLoadingPanel::Open(bool direct, const VArgs& args) {
     VOtherLoadingPanel::Open(direct, args);
     const auto ui = V::UIModule();
-    _homePanel = ui ? ui->GetPanel<MHomePanel>() : nullptr;
+    _homePanel = ui ? MHomeScreen::Panel() : nullptr;
     _sceneModule = V::SceneMudule();
     if (OtherLoadingView* view = _view.get()) {
         if (engine::Image* mill = view->windMill_image.get()) mill->sceneObject()->SetActive(false);
@@ -68,9 +67,9 @@ void MOtherLoadingPanel::DoLateUpdate() {
         }
         if (ui && ui->IsPanelWillOpened(this) && !requestClosed()) {
             const auto home = _homePanel.lock();
-            if (auto* homeScene = dynamic_cast<MHomeScene*>(scene); homeScene && home && home->isOpened()) {
+            if (MHomeScreen::IsFarmScene(scene) && home && home->isOpened()) {
                 ui->ClosePanel(this, false, nullptr, false);
-                homeScene->DoFocus();
+                MHomeScreen::FocusFarm(scene);
             } else if (dynamic_cast<MGamingScene*>(scene) != nullptr) {
                 ui->ClosePanel(this, false, nullptr, false);
             }
