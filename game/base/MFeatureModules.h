@@ -7,10 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "framework/core/VModule.h"
 #include "game/base/records/FarmnoteRecords.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Lurix {
+
+class MArchiveModule;
 
 // The lottery wheel's schedule, for the shortage sale that sells its tickets.
 class MLotterySchedule : public VModule {
@@ -42,6 +49,38 @@ class MNotePass : public VModule {
     virtual void AddZuvuNoteActiveData(EZuvuNoteTaskDataType type, int32_t n) = 0;
     // The perk share of a perk item (perknum / 100); 0 when no perk names it.
     virtual float GetPerkNum(int32_t needprop) = 0;
+};
+
+// The social login, for the screens that offer its connect button or bind the player's account.
+class MSocialLogin : public VModule {
+    ENGINE_TYPE(MSocialLogin, VModule)
+
+    // Raised when an account has been connected and bound; the social icons update on it.
+    engine::Event<> onFacebookConnectedSuccess;
+
+    // Whether a screen offers its connect button: off unless ZUVU_SOCIAL_LOGIN=1 is set (the game
+    // ships without a reachable sign-in; a tester turns it on).
+    static bool ConnectOffered();
+    // The account-bound attribution event, once per archive.
+    static void SendBindEvent(MArchiveModule& archive);
+
+    // Signs in and binds, showing mask over the screen; after maskWaitTime seconds without an end
+    // the failure panel opens and later answers change nothing.
+    virtual void MConnectFacebook(float maskWaitTime, engine::SceneObject* mask) = 0;
+    void TriggleOnFacebookConnectedSuccess() {
+        if (!onFacebookConnectedSuccess.empty()) onFacebookConnectedSuccess.Invoke();
+    }
+    // The account of the last successful login, and its name once the account info came.
+    virtual std::string UserID() const = 0;
+    virtual std::string UserName() const = 0;
+};
+
+// The interstitial ads, for the launch's loading screen.
+class MInterstitialAds : public VModule {
+    ENGINE_TYPE(MInterstitialAds, VModule)
+
+    // The launch's loading screen has closed: the interstitials may start their schedule.
+    virtual void OnFirstLoadingClosed() = 0;
 };
 
 }  // namespace Lurix

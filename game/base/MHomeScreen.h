@@ -6,12 +6,18 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/core/TypeInfo.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace Lurix {
 
 class VPanel;
+class VScene;
 
 class MHomeScreen {
   public:
@@ -21,6 +27,8 @@ class MHomeScreen {
     // The farm tasks panel and the product-unlocked pop-up, which other screens open or close.
     static const engine::TypeInfo& TaskPanelType();
     static const engine::TypeInfo& ProductUnlockedPanelType();
+    // The farm's markers, which follow the farm's camera: they stay off the level's screens.
+    static const engine::TypeInfo& SceneTipsPanelType();
 
     // --- the home pop-up queue ---
     // True while an entry waits (a click or a started screen): home clicks do nothing meanwhile.
@@ -30,6 +38,17 @@ class MHomeScreen {
     // True when one of the screens that stand in for home (settings, shop, tasks, harvest, level
     // entry, sale, piggy bank) is open: an award dialog then gives the screen back to it, not home.
     static bool ScreenInPlaceOfHome();
+    // Those screens' panel types.
+    static std::span<const engine::TypeInfo* const> ScreensInPlaceOfHome();
+
+    // --- the farm scene, the home screen's world ---
+    static bool IsFarmScene(const VScene* scene);
+    // The current scene's camera when the current scene is the farm; null otherwise.
+    static engine::Camera* FarmCamera();
+    // The farm camera's intro after a loading screen, when the scene is the farm.
+    static void FocusFarm(VScene* scene);
+    // The tutorial's design events of entering the farm, when the current scene is the farm.
+    static void FarmGuideDesignEvent();
 
     // --- the screen ---
     // The home panel as the panel manager holds it, open or not; null when it is not registered
@@ -43,6 +62,8 @@ class MHomeScreen {
     virtual void SetFacebookIconActive() = 0;
     // The ads were removed: the shop icon loses its ad-removal look.
     virtual void ChangeShopIconToNormal() = 0;
+    // Back from a level: the sales, the rating request and the social-login award it may offer.
+    virtual void CheckGameToHome() = 0;
 
   protected:
     MHomeScreen() = default;

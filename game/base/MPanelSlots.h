@@ -3,9 +3,7 @@
 // so whatever goes through it finds nothing, as for a panel never registered.
 #pragma once
 
-namespace engine {
-class TypeInfo;
-}
+#include "engine/core/TypeInfo.h"
 
 namespace Lurix {
 
@@ -33,6 +31,17 @@ struct MPanelSlots {
     static inline const engine::TypeInfo* balanceWin = nullptr;
     static inline const engine::TypeInfo* balanceLoss = nullptr;
     static inline const engine::TypeInfo* buyWildPoker = nullptr;
+    // The ad removal's shop panel: the message closed over it after the purchase restarts the game.
+    static inline const engine::TypeInfo* banAd = nullptr;
+    // The card-back styles, opened from the settings.
+    static inline const engine::TypeInfo* pokerBackStyle = nullptr;
+    // Not a panel: the level's own scene, which the loading screens tell apart from the farm's.
+    static inline const engine::TypeInfo* gamingScene = nullptr;
+
+    // Whether the scene is the level's own.
+    static bool IsGamingScene(const engine::Reflected* scene) {
+        return scene != nullptr && gamingScene != nullptr && scene->GetType().Is(*gamingScene);
+    }
 };
 
 }  // namespace Lurix

@@ -12,6 +12,7 @@
 #include "engine/device/Attribution.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/HalcySDKUtil.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/tables/SegmentSheetData.h"
 

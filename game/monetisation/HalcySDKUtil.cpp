@@ -1,5 +1,5 @@
 // Device SDK calls.
-#include "game/monetisation/HalcySDKUtil.h"
+#include "game/base/HalcySDKUtil.h"
 
 #include "engine/device/Analytics.h"
 #include "engine/device/DeviceBridge.h"

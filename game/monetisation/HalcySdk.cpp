@@ -3,10 +3,10 @@
 
 #include "engine/device/DeviceBridge.h"
 #include "framework/core/V.h"
+#include "game/base/HalcySDKUtil.h"
 #include "game/base/tables/ProductSheetData.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
-#include "game/monetisation/HalcySDKUtil.h"
 
 namespace Lurix {
 

@@ -2,8 +2,6 @@
 #include "game/monetisation/MFBModule.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 #include "engine/device/SocialLogin.h"
 #include "engine/object/SceneObject.h"
@@ -12,7 +10,6 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MStatisticsModule.h"
-#include "game/base/MTools.h"
 #include "game/monetisation/panels/MFacebookConnectedLossPanel.h"
 #include "game/monetisation/panels/MFacebookConnectedSuccessPanel.h"
 #include "game/shell/panels/MRestoreProgressPanel.h"
@@ -35,11 +32,6 @@ void ReportBinding(const std::string& name, const std::string& id) {
 }
 
 }  // namespace
-
-bool MFBModule::ConnectOffered() {
-    const char* value = std::getenv("ZUVU_SOCIAL_LOGIN");
-    return value != nullptr && std::strcmp(value, "1") == 0;
-}
 
 std::weak_ptr<MFBModule> MFBModule::Weak() {
     return std::static_pointer_cast<MFBModule>(shared_from_this());
@@ -282,14 +274,6 @@ void MFBModule::Bind(const std::string& platform, const std::string& id) {
     TriggleOnFacebookConnectedSuccess();
     CloseTimer();
     SendBindEvent(*archive);
-}
-
-void MFBModule::SendBindEvent(MArchiveModule& archive) {
-    const std::string& token = MTools::adjustTokens().bindAccount;
-    auto& sent = archive._everSendAdjustToken;
-    if (std::find(sent.begin(), sent.end(), token) != sent.end()) return;
-    MTools::SendAdjustEvent(token);
-    sent.push_back(token);
 }
 
 }  // namespace Lurix

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
-#include "engine/core/Event.h"
 #include "engine/object/Handle.h"
-#include "framework/core/VModule.h"
+#include "game/base/MFeatureModules.h"
 
 namespace engine {
 class SceneObject;
@@ -17,22 +16,13 @@ class SceneObject;
 
 namespace Lurix {
 
-class MArchiveModule;
-
-class MFBModule : public VModule {
-    ENGINE_TYPE(MFBModule, VModule)
+class MFBModule : public MSocialLogin {
+    ENGINE_TYPE(MFBModule, MSocialLogin)
 
     using Callback = engine::Delegate<void(bool)>;
 
     static constexpr const char* kPlatform = "Facebook";
     static constexpr const char* kGraphPath = "me?fields=id,name,picture";
-
-    // Raised when an account has been connected and bound; the social icons update on it.
-    engine::Event<> onFacebookConnectedSuccess;
-
-    // Whether a screen offers its connect button: off unless ZUVU_SOCIAL_LOGIN=1 is set (the game
-    // ships without a reachable sign-in; a tester turns it on).
-    static bool ConnectOffered();
 
     // Each callback (may be empty) is called once with the result on a later frame; one already
     // waiting is not added again.
@@ -40,20 +30,12 @@ class MFBModule : public VModule {
     void Login(Callback callback, bool needChange);
     void GetAccountInfo(Callback callback);
 
-    // Signs in and binds, showing mask over the screen; after maskWaitTime seconds without an end
-    // the failure panel opens and later answers change nothing.
-    virtual void MConnectFacebook(float maskWaitTime, engine::SceneObject* mask);
-    void TriggleOnFacebookConnectedSuccess() {
-        if (!onFacebookConnectedSuccess.empty()) onFacebookConnectedSuccess.Invoke();
-    }
-    // The account-bound attribution event, once per archive.
-    static void SendBindEvent(MArchiveModule& archive);
+    void MConnectFacebook(float maskWaitTime, engine::SceneObject* mask) override;
 
     void DoUpdate() override;
 
-    // The account of the last successful login, and its name once the account info came.
-    virtual std::string UserID() const { return _userID; }
-    virtual std::string UserName() const { return _userName; }
+    std::string UserID() const override { return _userID; }
+    std::string UserName() const override { return _userName; }
 
     bool timerIsOpen() const { return _timerIsOpen; }
     float currentWaitTime() const { return _currentWaitTime; }

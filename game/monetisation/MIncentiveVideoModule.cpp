@@ -9,11 +9,11 @@
 #include "engine/time/LocalZone.h"
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/HalcySDKUtil.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MEventStates.h"
 #include "game/base/MFeatureModules.h"
 #include "game/base/MTools.h"
-#include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/panels/MIncentiveVideoWindowPanel.h"
 #include "game/monetisation/panels/MLoadAdPanel.h"
 

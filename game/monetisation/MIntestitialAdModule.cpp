@@ -44,6 +44,11 @@ void MIntestitialAdModule::Initialize() {
     _archiveModule = V::ArchiveModule<MArchiveModule>();
 }
 
+void MIntestitialAdModule::OnFirstLoadingClosed() {
+    isFirstLoadingClose = true;
+    InitIntestitialData();
+}
+
 bool MIntestitialAdModule::IsAdOpened() const {
     return _isAdOpen && _archiveModule && !_archiveModule->isBanAd();
 }

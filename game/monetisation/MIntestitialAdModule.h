@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/VModule.h"
 #include "framework/data/VBaseLists.h"
+#include "game/base/MFeatureModules.h"
 
 namespace Lurix {
 
@@ -31,8 +31,8 @@ enum class EIntestitial : int32_t {
     FestivalComplete = 6,
 };
 
-class MIntestitialAdModule : public VModule {
-    ENGINE_TYPE(MIntestitialAdModule, VModule)
+class MIntestitialAdModule : public MInterstitialAds {
+    ENGINE_TYPE(MIntestitialAdModule, MInterstitialAds)
 
     static constexpr int32_t kPlacements = 7;
     static constexpr const char* kRemoteFailed = "Tallbeam_Intestitial_Failed";
@@ -41,6 +41,8 @@ class MIntestitialAdModule : public VModule {
 
     // Set once the first loading panel has closed.
     bool isFirstLoadingClose = false;
+    // Marks the close and loads the segment's rules.
+    void OnFirstLoadingClosed() override;
     // Loads the rules of the player's segment; nothing before the segment is known.
     virtual void InitIntestitialData();
     // Whether interstitials may show at all: the rules are loaded and the ads are not removed.

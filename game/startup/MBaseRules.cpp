@@ -10,6 +10,7 @@
 
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/HalcySDKUtil.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MPanel.h"
@@ -28,7 +29,6 @@
 #include "game/home/MTaskModule.h"
 #include "game/home/panels/MSceneTitlePanel.h"
 #include "game/levels/panels/MPausePanel.h"
-#include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/MIncentiveVideoModule.h"
 #include "game/monetisation/panels/MFacebookConnectedLossPanel.h"
 #include "game/monetisation/panels/MFacebookConnectedSuccessPanel.h"

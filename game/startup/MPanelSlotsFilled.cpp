@@ -9,6 +9,9 @@
 #include "game/levels/panels/MGameEntryPanel.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPlayPanel.h"
+#include "game/monetisation/panels/MBanAdPanel.h"
+#include "game/play/MGamingScene.h"
+#include "game/play/panels/MPokerBackStylePanel.h"
 #include "game/rewards/panels/MLevelRewardPanel.h"
 #include "game/rewards/panels/MSevenDayLoginPanel.h"
 
@@ -28,6 +31,9 @@ namespace {
     MPanelSlots::balanceWin = &MBalanceWinPanel::StaticType();
     MPanelSlots::balanceLoss = &MBalanceLossPanel::StaticType();
     MPanelSlots::buyWildPoker = &MBuyWildPokerPanel::StaticType();
+    MPanelSlots::banAd = &MBanAdPanel::StaticType();
+    MPanelSlots::pokerBackStyle = &MPokerBackStylePanel::StaticType();
+    MPanelSlots::gamingScene = &MGamingScene::StaticType();
     return true;
 }();
 

@@ -210,24 +210,29 @@ void ExpectRowForEveryFolder(const FolderTable& table, const std::string& layer)
         EXPECT_TRUE(fs::is_directory(kRoot / layer / name)) << layer << "/README.md has a row for " << name;
 }
 
-TEST(IncludeArrowsTest, TheEngineTableCoversEveryFolderAndPointsOneWay) {
-    const FolderTable table = EngineTable();
-    ExpectRowForEveryFolder(table, "engine");
-    // Each row names only rows above it, so the table itself has no circles.
+// Each row names only rows above it, so the table itself has no circles.
+void ExpectRowsNameOnlyRowsAbove(const FolderTable& table, const std::string& layer) {
     for (size_t i = 0; i < table.order.size(); ++i) {
         const auto above = std::vector<std::string>(table.order.begin(), table.order.begin() + i);
         for (const auto& name : table.allowed.at(table.order[i])) {
             EXPECT_NE(std::find(above.begin(), above.end(), name), above.end())
-                << table.order[i] << " may include " << name << ", which is not a row above it";
+                << layer << ": " << table.order[i] << " may include " << name
+                << ", which is not a row above it";
         }
     }
 }
 
-// The feature folders may still include each other (the README says which pairs are to be cut),
-// but the base is under them all and the startup above them all.
+TEST(IncludeArrowsTest, TheEngineTableCoversEveryFolderAndPointsOneWay) {
+    const FolderTable table = EngineTable();
+    ExpectRowForEveryFolder(table, "engine");
+    ExpectRowsNameOnlyRowsAbove(table, "engine");
+}
+
+// The features point one way too, the base under them all and the startup above them all.
 TEST(IncludeArrowsTest, TheGameTableKeepsTheBaseUnderAndTheStartupOnTop) {
     const FolderTable table = GameTable();
     ExpectRowForEveryFolder(table, "game");
+    ExpectRowsNameOnlyRowsAbove(table, "game");
     ASSERT_TRUE(table.allowed.contains("base"));
     ASSERT_TRUE(table.allowed.contains("startup"));
     EXPECT_TRUE(table.allowed.at("base").empty()) << "the base includes no other game folder";

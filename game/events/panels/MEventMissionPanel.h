@@ -15,9 +15,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Handle.h"
 #include "game/base/EItem.h"
+#include "game/base/LevelPreload.h"
 #include "game/base/MPanel.h"
 #include "game/events/panels/ActivityViews.h"
-#include "game/base/LevelPreload.h"
 #include "game/shell/panels/PanelTools.h"
 
 namespace Lurix {

@@ -2,6 +2,7 @@
 #include "game/home/panels/MHomePanel.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "engine/device/Analytics.h"
@@ -37,6 +38,7 @@
 #include "game/home/panels/MDoredozPanel.h"
 #include "game/home/panels/MGatherCoinComponent.h"
 #include "game/home/panels/MProductUnlockedPanel.h"
+#include "game/home/panels/MSceneTipsPanel.h"
 #include "game/home/panels/MTaskPanel.h"
 #include "game/levels/panels/MGameBgPanel.h"
 #include "game/levels/panels/MGameEntryPanel.h"
@@ -80,6 +82,10 @@ const engine::TypeInfo& MHomeScreen::ProductUnlockedPanelType() {
     return MProductUnlockedPanel::StaticType();
 }
 
+const engine::TypeInfo& MHomeScreen::SceneTipsPanelType() {
+    return MSceneTipsPanel::StaticType();
+}
+
 bool MHomeScreen::PopUpsWaiting() {
     return MHomePanel::IsCachePanelListHasData();
 }
@@ -90,6 +96,31 @@ void MHomeScreen::WakePopUps() {
 
 bool MHomeScreen::ScreenInPlaceOfHome() {
     return MHomePanel::ScreenInPlaceOfHome();
+}
+
+std::span<const engine::TypeInfo* const> MHomeScreen::ScreensInPlaceOfHome() {
+    static const std::array<const engine::TypeInfo*, 7> types = {
+        &MSettingPanel::StaticType(),  &MShopPanel::StaticType(),      &MTaskPanel::StaticType(),
+        &MDoredozPanel::StaticType(),  &MGameEntryPanel::StaticType(), &MSalePanel::StaticType(),
+        &MPiggyBankPanel::StaticType()};
+    return types;
+}
+
+bool MHomeScreen::IsFarmScene(const VScene* scene) {
+    return dynamic_cast<const MHomeScene*>(scene) != nullptr;
+}
+
+engine::Camera* MHomeScreen::FarmCamera() {
+    auto* farm = MScene::Current<MHomeScene>();
+    return farm ? farm->camera() : nullptr;
+}
+
+void MHomeScreen::FocusFarm(VScene* scene) {
+    if (auto* farm = dynamic_cast<MHomeScene*>(scene)) farm->DoFocus();
+}
+
+void MHomeScreen::FarmGuideDesignEvent() {
+    if (auto* farm = MScene::Current<MHomeScene>()) farm->GuideDesignEvent();
 }
 
 namespace {
@@ -441,10 +472,7 @@ void MHomePanel::ChangeShopIconToNormal() {
 bool MHomePanel::ScreenInPlaceOfHome() {
     const auto ui = V::UIModule();
     if (!ui) return false;
-    for (const engine::TypeInfo* type :
-         {&MSettingPanel::StaticType(), &MShopPanel::StaticType(), &MTaskPanel::StaticType(),
-          &MDoredozPanel::StaticType(), &MGameEntryPanel::StaticType(), &MSalePanel::StaticType(),
-          &MPiggyBankPanel::StaticType()}) {
+    for (const engine::TypeInfo* type : ScreensInPlaceOfHome()) {
         const auto panel = ui->GetPanel(*type);
         if (panel && panel->isOpened()) return true;
     }

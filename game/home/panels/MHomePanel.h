@@ -97,7 +97,7 @@ class MHomePanel : public MPanel, public MHomeScreen {
     // On every opening: level reward, seven-day login, special sale, tool basket, event level.
     void CheckFirstAndGameToHome();
     // Back from a level: sales, the rating request and the social-login award.
-    void CheckGameToHome();
+    void CheckGameToHome() override;
     void CheckLevelReward();
     void CheckSevenDayLogin();
     void JudgeSaleSeven();

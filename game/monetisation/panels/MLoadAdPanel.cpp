@@ -12,13 +12,13 @@
 #include "framework/resources/VAudio.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/HalcySDKUtil.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MPanelSlots.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/records/FarmnoteRecords.h"
 #include "game/monetisation/HalcyAdCallBack.h"
-#include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/panels/LoadAdPanelView.h"
 
 namespace Lurix {

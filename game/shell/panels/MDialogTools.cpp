@@ -8,9 +8,8 @@
 #include "framework/resources/VLoadingState.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/SoundKey.h"
-#include "game/home/MHomeScene.h"
-#include "game/home/panels/MHomePanel.h"
 
 namespace Lurix {
 
@@ -33,19 +32,19 @@ bool MDialogTools::InLoading() {
 
 bool MDialogTools::InHomeScene() {
     const auto scenes = V::SceneMudule();
-    return scenes && dynamic_cast<MHomeScene*>(scenes->currentScene().get()) != nullptr;
+    return scenes && MHomeScreen::IsFarmScene(scenes->currentScene().get());
 }
 
 void MDialogTools::OpenHome(bool requeue) {
     const auto ui = V::UIModule();
     if (!ui) return;
     VPanel::CallBack done = nullptr;
-    if (requeue) done = [](VPanel*) { MHomePanel::checkPanelOpen = true; };
-    ui->OpenPanel<MHomePanel>(false, std::move(done));
+    if (requeue) done = [](VPanel*) { MHomeScreen::WakePopUps(); };
+    ui->OpenPanel(MHomeScreen::PanelType(), false, std::move(done));
 }
 
 void MDialogTools::CloseHome() {
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>(false);
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType(), false);
 }
 
 }  // namespace Lurix

@@ -10,21 +10,19 @@
 #include "framework/core/VCallBackModule.h"
 #include "framework/core/VRequiredModule.h"
 #include "framework/resources/VAudioModule.h"
+#include "framework/resources/VScene.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
+#include "game/base/MFeatureModules.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MPanelSlots.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
-#include "game/home/MHomeScene.h"
-#include "game/home/panels/MHomePanel.h"
-#include "game/monetisation/MFBModule.h"
-#include "game/monetisation/MIntestitialAdModule.h"
-#include "game/play/MGamingScene.h"
 #include "game/shell/panels/MExitPanel.h"
 #include "game/shell/panels/MLoadingDesignEvent.h"
 #include "game/shell/panels/MLoadingPanel.h"
@@ -72,9 +70,8 @@ void MFirstLoadingPanel::Open(bool direct, const VArgs& args) {
     VFirstLoadingPanel::Open(direct, args);
     const auto ui = V::UIModule();
     _uiModule = ui;
-    _homePanel = ui ? ui->GetPanel<MHomePanel>() : nullptr;
     _sceneModule = V::SceneMudule();
-    _fbModule = V::Module<MFBModule>();
+    _fbModule = V::Module<MSocialLogin>();
     if (MFirstLoadingPanelView* view = _view.get())
         Show(view->note_text.get(), completeLaunchCountValue() == 0);
     if (const auto statistics = V::Module<MStatisticsModule>())
@@ -145,9 +142,7 @@ void MFirstLoadingPanel::OnPlay() {
     if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kButtonClick);
     if (const auto ui = _uiModule.lock()) ui->ClosePanel(this, false, nullptr, false);
     if (!inHomeScene()) return;
-    if (const auto scenes = _sceneModule.lock()) {
-        if (auto* home = dynamic_cast<MHomeScene*>(scenes->currentScene().get())) home->DoFocus();
-    }
+    if (const auto scenes = _sceneModule.lock()) MHomeScreen::FocusFarm(scenes->currentScene().get());
 }
 
 void MFirstLoadingPanel::OnConnect() {
@@ -159,10 +154,7 @@ void MFirstLoadingPanel::OnConnect() {
 }
 
 void MFirstLoadingPanel::Closed() {
-    if (const auto ads = V::Module<MIntestitialAdModule>()) {
-        ads->isFirstLoadingClose = true;
-        ads->InitIntestitialData();
-    }
+    if (const auto ads = V::Module<MInterstitialAds>()) ads->OnFirstLoadingClosed();
     VFirstLoadingPanel::Closed();
     const auto ui = _uiModule.lock();
     if (ui && inGamingScene() && MPanelSlots::play) ui->OpenPanel(*MPanelSlots::play, true);
@@ -181,12 +173,12 @@ void MFirstLoadingPanel::Closed() {
 
 bool MFirstLoadingPanel::inHomeScene() const {
     const auto scenes = _sceneModule.lock();
-    return scenes && dynamic_cast<MHomeScene*>(scenes->currentScene().get()) != nullptr;
+    return scenes && MHomeScreen::IsFarmScene(scenes->currentScene().get());
 }
 
 bool MFirstLoadingPanel::inGamingScene() const {
     const auto scenes = _sceneModule.lock();
-    return scenes && dynamic_cast<MGamingScene*>(scenes->currentScene().get()) != nullptr;
+    return scenes && MPanelSlots::IsGamingScene(scenes->currentScene().get());
 }
 
 }  // namespace Lurix

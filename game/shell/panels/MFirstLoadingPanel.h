@@ -12,8 +12,7 @@
 
 namespace Lurix {
 
-class MHomePanel;
-class MFBModule;
+class MSocialLogin;
 class VSceneModule;
 class VUIModule;
 
@@ -56,10 +55,9 @@ class MFirstLoadingPanel : public VFirstLoadingPanel {
     // Hides the bar and the note and pops the Play button in.
     void ShowButtons();
 
-    std::weak_ptr<MHomePanel> _homePanel;
     std::weak_ptr<VSceneModule> _sceneModule;
     std::weak_ptr<VUIModule> _uiModule;
-    std::weak_ptr<MFBModule> _fbModule;
+    std::weak_ptr<MSocialLogin> _fbModule;
     bool _hasShowButtons = false;
     engine::Handle<MFirstLoadingPanelView> _view;
     std::string _completeLaunchCountKey;

@@ -14,17 +14,16 @@
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
 #include "framework/ui/VView.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MLevelBackground.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MPanelSlots.h"
+#include "game/base/MScene.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/base/tables/SceneSheetData.h"
-#include "game/home/MHomeScene.h"
-#include "game/home/panels/MHomePanel.h"
-#include "game/home/panels/MSceneTipsPanel.h"
 #include "game/shell/panels/MFirstLoadingPanel.h"
 #include "game/shell/panels/MLoadingEvents.h"
 
@@ -33,11 +32,6 @@ namespace Lurix {
 ENGINE_TYPE_DEFINE(MLoadingPanel, "Lurix.MLoadingPanel")
 
 namespace {
-
-engine::Camera* HomeCamera() {
-    auto* home = MScene::Current<MHomeScene>();
-    return home ? home->camera() : nullptr;
-}
 
 bool IsSideLadder(ELevel ladder) {
     return ladder == ELevel::ActivityLevels || ladder == ELevel::FestivalLevels ||
@@ -57,7 +51,7 @@ void MLoadingPanel::DoStart() {
 void MLoadingPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     const auto ui = V::UIModule();
-    _homePanel = ui ? ui->GetPanel<MHomePanel>() : nullptr;
+    _homePanel = MHomeScreen::Current();
     if (OtherLoadingView* view = _view.get()) {
         if (engine::Image* mill = view->windMill_image.get()) mill->sceneObject()->SetActive(false);
     }
@@ -96,10 +90,10 @@ void MLoadingPanel::GoToGame() {
     if (const auto ui = V::UIModule()) {
         if (events) events->CloseEventPanels();
         // The farm's markers follow its camera: they stay off the level's screens.
-        ui->ClosePanel<MSceneTipsPanel>(true);
+        ui->ClosePanel(MHomeScreen::SceneTipsPanelType(), true);
     }
     StartPreload(_levelRowData, weak_from_this());
-    if (engine::Camera* camera = HomeCamera()) camera->setEnabled(false);
+    if (engine::Camera* camera = MHomeScreen::FarmCamera()) camera->setEnabled(false);
     if (const auto bg = MLevelBackground::Current()) bg->showBackgroud();
 }
 
@@ -118,12 +112,13 @@ void MLoadingPanel::GoHome() {
         }
         if (MLoadingEvents* const events = MLoadingEvents::Installed()) events->CloseEventPanels();
     }
-    if (engine::Camera* camera = HomeCamera()) camera->setEnabled(true);
+    if (engine::Camera* camera = MHomeScreen::FarmCamera()) camera->setEnabled(true);
     // Back over the farm, its markers with it (the panel keeps them while it is closed).
-    if (ui && MScene::Current<MHomeScene>() != nullptr) ui->OpenPanel<MSceneTipsPanel>(true);
+    if (ui && MHomeScreen::IsFarmScene(MScene::CurrentScene()))
+        ui->OpenPanel(MHomeScreen::SceneTipsPanelType(), true);
     // The farm is shown again after a level, as if it started anew: the tutorial's design events
     // of entering it are sent here too.
-    if (auto* farm = MScene::Current<MHomeScene>()) farm->GuideDesignEvent();
+    MHomeScreen::FarmGuideDesignEvent();
     const auto levels = V::Module<MLevelModule>();
     if (levels && IsSideLadder(levels->e_level)) levels->JudgeLevelMode();
     if (_closeCall) _closeCall->Kill();
@@ -170,9 +165,9 @@ void MLoadingPanel::ClosedToHome() {
     if (const auto pools = V::PoolModule()) pools->GC();
     if (const auto load = V::LoadModule()) load->GCUnUseBundle();
     if (const auto statistics = V::Module<MStatisticsModule>()) statistics->purchase_pos.clear();
-    if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>();
+    if (const auto ui = V::UIModule()) ui->OpenPanel(MHomeScreen::PanelType());
     if (const auto home = _homePanel.lock()) home->CheckGameToHome();
-    MHomePanel::checkPanelOpen = true;
+    MHomeScreen::WakePopUps();
     if (MLoadingEvents* const events = MLoadingEvents::Installed()) events->ClearMarks();
 }
 

@@ -23,7 +23,7 @@ namespace Lurix {
 
 class LayoutSheetData;
 class LevelRowData;
-class MHomePanel;
+class MHomeScreen;
 
 class MLoadingPanel : public MPanel, public LevelPreload {
     ENGINE_TYPE(MLoadingPanel, MPanel)
@@ -55,7 +55,7 @@ class MLoadingPanel : public MPanel, public LevelPreload {
     void ClosedToGame();
     void ClosedToHome();
 
-    std::weak_ptr<MHomePanel> _homePanel;
+    std::weak_ptr<MHomeScreen> _homePanel;
     engine::Handle<OtherLoadingView> _view;
     std::shared_ptr<LevelRowData> _levelRowData;
     // The way chosen at Opened.

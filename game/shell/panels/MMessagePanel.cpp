@@ -14,10 +14,10 @@
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MStatisticsModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
-#include "game/home/panels/MHomePanel.h"
 #include "game/shell/panels/MessagePanelView.h"
 #include "game/shell/panels/PanelTools.h"
 
@@ -85,7 +85,7 @@ void MMessagePanel::DoStart() {
 void MMessagePanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     if (_view && _view->bg_image) MTools::NotFrameAppearBG(_view->bg_image.get());
-    if (const auto ui = V::UIModule()) ui->ClosePanel<MHomePanel>(false);
+    if (const auto ui = V::UIModule()) ui->ClosePanel(MHomeScreen::PanelType(), false);
     _openType = Arg(args, 0, MessagePanelOpenType::UpdateAward);
     _award = Arg(args, 1, MessagePanelAwardStruct{});
     _key = Arg(args, 2, int32_t{0});
@@ -268,7 +268,7 @@ void MMessagePanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
     const auto machine = V::GameMachine();
     const bool loading = machine && std::dynamic_pointer_cast<VLoadingState>(machine->trunkState());
     if (!loading) {
-        if (const auto ui = V::UIModule()) ui->OpenPanel<MHomePanel>(false);
+        if (const auto ui = V::UIModule()) ui->OpenPanel(MHomeScreen::PanelType(), false);
     }
     MPanel::Close(direct, gcAssetsMemoryWhenClosed);
 }

@@ -8,10 +8,10 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MPanelSlots.h"
 #include "game/base/MUIModule.h"
 #include "game/base/SoundKey.h"
 #include "game/base/tables/ItemSheetData.h"
-#include "game/monetisation/panels/MBanAdPanel.h"
 #include "game/shell/DisplayItem.h"
 #include "game/shell/panels/NormalPopupView.h"
 #include "game/shell/panels/PanelTools.h"
@@ -153,7 +153,7 @@ void MNormalPopupPanel::OnClickCloseButton() {
     if (!ui) return;
     ui->ClosePanel<MNormalPopupPanel>(false);
     // The ad removal has just been bought from its shop panel: the game starts over without ads.
-    const auto banAd = ui->GetPanel<MBanAdPanel>();
+    const auto banAd = MPanelSlots::banAd ? ui->GetPanel(*MPanelSlots::banAd) : nullptr;
     const auto archive = V::ArchiveModule<MArchiveModule>();
     if (banAd && banAd->isOpened() && archive && archive->isBanAd()) {
         if (VLaunchManager* launcher = VLaunchManager::instance()) launcher->ReStart(true);

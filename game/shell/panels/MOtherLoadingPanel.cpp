@@ -5,13 +5,12 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
+#include "framework/resources/VScene.h"
 #include "framework/resources/VSceneModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MPanelSlots.h"
 #include "game/base/MUIModule.h"
-#include "game/home/MHomeScene.h"
-#include "game/home/panels/MHomePanel.h"
-#include "game/play/MGamingScene.h"
 #include "game/shell/panels/MLoadingDesignEvent.h"
 
 namespace Lurix {
@@ -36,7 +35,7 @@ void MOtherLoadingPanel::DoStart() {
 void MOtherLoadingPanel::Open(bool direct, const VArgs& args) {
     VOtherLoadingPanel::Open(direct, args);
     const auto ui = V::UIModule();
-    _homePanel = ui ? ui->GetPanel<MHomePanel>() : nullptr;
+    _homePanel = ui ? MHomeScreen::Panel() : nullptr;
     _sceneModule = V::SceneMudule();
     if (OtherLoadingView* view = _view.get()) {
         if (engine::Image* mill = view->windMill_image.get()) mill->sceneObject()->SetActive(false);
@@ -68,10 +67,10 @@ void MOtherLoadingPanel::DoLateUpdate() {
         }
         if (ui && ui->IsPanelWillOpened(this) && !requestClosed()) {
             const auto home = _homePanel.lock();
-            if (auto* homeScene = dynamic_cast<MHomeScene*>(scene); homeScene && home && home->isOpened()) {
+            if (MHomeScreen::IsFarmScene(scene) && home && home->isOpened()) {
                 ui->ClosePanel(this, false, nullptr, false);
-                homeScene->DoFocus();
-            } else if (dynamic_cast<MGamingScene*>(scene) != nullptr) {
+                MHomeScreen::FocusFarm(scene);
+            } else if (MPanelSlots::IsGamingScene(scene)) {
                 ui->ClosePanel(this, false, nullptr, false);
             }
         }
@@ -82,7 +81,7 @@ void MOtherLoadingPanel::DoLateUpdate() {
 void MOtherLoadingPanel::Closed() {
     VOtherLoadingPanel::Closed();
     const auto scenes = _sceneModule.lock();
-    if (scenes && dynamic_cast<MGamingScene*>(scenes->currentScene().get()) != nullptr) {
+    if (scenes && MPanelSlots::IsGamingScene(scenes->currentScene().get())) {
         if (const auto ui = V::UIModule(); ui && MPanelSlots::play) ui->OpenPanel(*MPanelSlots::play, true);
     }
 }

@@ -10,7 +10,7 @@
 
 namespace Lurix {
 
-class MHomePanel;
+class VPanel;
 class VSceneModule;
 
 class MOtherLoadingPanel : public VOtherLoadingPanel {
@@ -28,7 +28,7 @@ class MOtherLoadingPanel : public VOtherLoadingPanel {
     void Closed() override;
 
   private:
-    std::weak_ptr<MHomePanel> _homePanel;
+    std::weak_ptr<VPanel> _homePanel;
     std::weak_ptr<VSceneModule> _sceneModule;
     engine::Handle<OtherLoadingView> _view;
     float _openedTime = 0;

@@ -3,16 +3,9 @@
 
 #include "framework/core/V.h"
 #include "framework/ui/VUIModule.h"
-#include "game/base/MPanelSlots.h"
+#include "game/base/MHomeScreen.h"
 #include "game/base/MTools.h"
-#include "game/home/panels/MDoredozPanel.h"
-#include "game/home/panels/MHomePanel.h"
-#include "game/home/panels/MTaskPanel.h"
-#include "game/monetisation/panels/MPiggyBankPanel.h"
-#include "game/monetisation/panels/MSalePanel.h"
-#include "game/monetisation/panels/MShopPanel.h"
 #include "game/shell/panels/MDialogTools.h"
-#include "game/shell/panels/MSettingPanel.h"
 #include "game/shell/panels/RateThanksPanelView.h"
 
 namespace Lurix {
@@ -21,22 +14,13 @@ ENGINE_TYPE_DEFINE(MRateThanksPanel, "Lurix.MRateThanksPanel")
 
 namespace {
 
-std::shared_ptr<VPanel> LevelEntry(const VUIModule& ui) {
-    return MPanelSlots::gameEntry ? ui.GetPanel(*MPanelSlots::gameEntry) : nullptr;
-}
-
-// A screen that stands on its own: closing the thanks over it must not bring the home panel back.
+// A screen that stands on its own, open or on its way: closing the thanks over it must not bring
+// the home panel back.
 bool AnotherScreenOpen() {
     const auto ui = V::UIModule();
     if (!ui) return false;
-    const std::shared_ptr<VPanel> panels[] = {ui->GetPanel<MSettingPanel>(),
-                                              ui->GetPanel<MShopPanel>(),
-                                              ui->GetPanel<MSalePanel>(),
-                                              ui->GetPanel<MPiggyBankPanel>(),
-                                              ui->GetPanel<MTaskPanel>(),
-                                              ui->GetPanel<MDoredozPanel>(),
-                                              LevelEntry(*ui)};
-    for (const auto& panel : panels) {
+    for (const engine::TypeInfo* type : MHomeScreen::ScreensInPlaceOfHome()) {
+        const auto panel = ui->GetPanel(*type);
         if (panel && (panel->isOpened() || panel->isOpening())) return true;
     }
     return false;
@@ -73,7 +57,7 @@ void MRateThanksPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
 }
 
 void MRateThanksPanel::Closed() {
-    MHomePanel::checkPanelOpen = true;
+    MHomeScreen::WakePopUps();
     MPanel::Closed();
 }
 

@@ -9,8 +9,8 @@
 #include "framework/core/VTools.h"
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MFeatureModules.h"
 #include "game/base/MTools.h"
-#include "game/monetisation/MFBModule.h"
 #include "game/shell/panels/MDialogTools.h"
 #include "game/shell/panels/MNormalPopupPanel.h"
 #include "game/shell/panels/RestoreProgressView.h"
@@ -80,12 +80,12 @@ void MRestoreProgressPanel::Open(bool direct, const VArgs& args) {
 }
 
 std::string MRestoreProgressPanel::AccountId() const {
-    const auto fb = V::Module<MFBModule>();
+    const auto fb = V::Module<MSocialLogin>();
     return fb ? fb->UserID() : std::string();
 }
 
 void MRestoreProgressPanel::SendBindEvent() {
-    if (const auto archive = _archiveModule.lock()) MFBModule::SendBindEvent(*archive);
+    if (const auto archive = _archiveModule.lock()) MSocialLogin::SendBindEvent(*archive);
 }
 
 void MRestoreProgressPanel::OnClickCloseButton() {
@@ -138,7 +138,7 @@ void MRestoreProgressPanel::OnUploadDone(bool ok, bool wasBound) {
         archive->SaveAll();
     }
     if (ok) {
-        const auto fb = V::Module<MFBModule>();
+        const auto fb = V::Module<MSocialLogin>();
         if (fb) archive->setFacebookUserName(fb->UserName());
         SendBindEvent();
         if (fb) fb->TriggleOnFacebookConnectedSuccess();

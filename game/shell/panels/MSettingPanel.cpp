@@ -11,12 +11,11 @@
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/HalcySDKUtil.h"
 #include "game/base/MArchiveModule.h"
+#include "game/base/MFeatureModules.h"
 #include "game/base/MGuideQuery.h"
-#include "game/home/panels/MHomePanel.h"
-#include "game/monetisation/HalcySDKUtil.h"
-#include "game/monetisation/MFBModule.h"
-#include "game/play/panels/MPokerBackStylePanel.h"
+#include "game/base/MPanelSlots.h"
 #include "game/shell/panels/MDialogTools.h"
 #include "game/shell/panels/MLanguagePanel.h"
 #include "game/shell/panels/SettingView.h"
@@ -62,11 +61,11 @@ void MSettingPanel::DoStart() {
     if (built == nullptr || built == view.get()) return;
     view = built;
     _archive = V::ArchiveModule<MArchiveModule>();
-    _fbModule = V::Module<MFBModule>();
+    _fbModule = V::Module<MSocialLogin>();
     SettingView& v = *view;
 
     // The account row (the connect button's group's parent) shows only where a sign-in is offered.
-    if (v.connect_button && MFBModule::ConnectOffered()) {
+    if (v.connect_button && MSocialLogin::ConnectOffered()) {
         MDialogTools::OnClick(v.connect_button, this, &MSettingPanel::OnClickConnectButton);
         MakeRoomForRow(v.connect_button->sceneObject()->parent());
         // One handler for the panel's life, whichever view it has built: a rebuilt view takes
@@ -212,7 +211,8 @@ void MSettingPanel::OnClickLanguageButton() {
 
 void MSettingPanel::OnClickPokerBackStyleButton() {
     MDialogTools::PlayClick();
-    if (const auto ui = V::UIModule()) ui->OpenPanel<MPokerBackStylePanel>();
+    if (const auto ui = V::UIModule(); ui && MPanelSlots::pokerBackStyle)
+        ui->OpenPanel(*MPanelSlots::pokerBackStyle);
     if (const auto archive = _archive.lock()) archive->setIsGetNewCardBack(false);
     if (view) MDialogTools::Show(view->poker_mark_image, false);
 }

@@ -16,7 +16,7 @@ class RectTransform;
 namespace Lurix {
 
 class MArchiveModule;
-class MFBModule;
+class MSocialLogin;
 class SettingView;
 
 class MSettingPanel : public MPanel {
@@ -69,7 +69,7 @@ class MSettingPanel : public MPanel {
 
     engine::Handle<SettingView> view;
     std::weak_ptr<MArchiveModule> _archive;
-    std::weak_ptr<MFBModule> _fbModule;
+    std::weak_ptr<MSocialLogin> _fbModule;
     engine::Subscription _connectedSubscription;
 };
 

@@ -10,11 +10,11 @@
 #include "engine/device/RecordingAds.h"
 #include "engine/device/RecordingStoreBilling.h"
 #include "framework/core/V.h"
+#include "game/base/HalcySDKUtil.h"
 #include "game/base/MArchiveModule.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/HalcyAdCallBack.h"
 #include "game/monetisation/HalcyAndroidSDK.h"
-#include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/HalcySdk.h"
 #include "tests/game/monetisation/MonetisationFixture.h"
 

@@ -5,10 +5,10 @@
 #include "engine/time/Time.h"
 #include "framework/core/V.h"
 #include "framework/data/VSheetDataPool.h"
+#include "game/base/HalcySDKUtil.h"
 #include "game/base/MArchiveModule.h"
 #include "game/monetisation/AndroidPaySDk.h"
 #include "game/monetisation/HalcyAdCallBack.h"
-#include "game/monetisation/HalcySDKUtil.h"
 #include "game/monetisation/HalcySdk.h"
 
 namespace Lurix {

@@ -8,6 +8,7 @@
 #include "framework/core/V.h"
 #include "framework/core/VGameMachine.h"
 #include "framework/resources/VSceneModule.h"
+#include "game/base/HalcySDKUtil.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
 #include "game/base/MTools.h"
@@ -15,7 +16,6 @@
 #include "game/guide/MGuideModule.h"
 #include "game/home/MHomeScene.h"
 #include "game/home/panels/MHomePanel.h"
-#include "game/monetisation/HalcySDKUtil.h"
 #include "game/play/MPlayGame.h"
 #include "game/startup/MEntryTemplate.h"
 

@@ -15,10 +15,13 @@
 #include "game/base/records/HomeRecords.h"
 #include "game/base/tables/RateSheetData.h"
 #include "game/home/panels/MHomePanel.h"
+#include "game/home/panels/MTaskPanel.h"
+#include "game/monetisation/panels/MShopPanel.h"
 #include "game/shell/panels/EmailPanelView.h"
 #include "game/shell/panels/MEmailPanel.h"
 #include "game/shell/panels/MNewRatePanel.h"
 #include "game/shell/panels/MRateThanksPanel.h"
+#include "game/shell/panels/MSettingPanel.h"
 #include "game/shell/panels/NewRatePanelView.h"
 #include "game/shell/panels/RateThanksPanelView.h"
 #include "tests/game/shell/GameFixture.h"
@@ -237,6 +240,30 @@ TEST_F(RateFlowTest, ADialogThatLeadsOnKeepsTheHomeScreenAway) {
     ASSERT_TRUE(OpenAndWait(MEmailPanel::StaticType()));
     ui()->GetPanel<MEmailPanel>()->OnKeydownBackspace();
     EXPECT_TRUE(RunUntilReal([] { return V::Panel<MHomePanel>()->isOpened(); }, 10));
+}
+
+// The thanks closed over a screen that stands in for home (one from each folder that holds such
+// screens) gives the screen back: home stays away, as it comes back over none (above).
+TEST_F(RateFlowTest, TheThanksClosedOverAScreenInPlaceOfHomeLeavesHomeAway) {
+    for (const engine::TypeInfo* screen :
+         {&MSettingPanel::StaticType(), &MShopPanel::StaticType(), &MTaskPanel::StaticType()}) {
+        ASSERT_TRUE(OpenAndWait(*screen)) << screen->name();
+        ASSERT_TRUE(OpenAndWait(MRateThanksPanel::StaticType())) << screen->name();
+        ASSERT_TRUE(RunUntilReal([] { return V::Panel<MHomePanel>()->isClosed(); }, 10)) << screen->name();
+        ui()->GetPanel<MRateThanksPanel>()->GetView<RateThanksPanelView>()->close_button->Press();
+        ASSERT_TRUE(RunUntilClosed(MRateThanksPanel::StaticType())) << screen->name();
+        bool homeCame = false;
+        RunUntilReal(
+            [&] {
+                const auto home = V::Panel<MHomePanel>();
+                homeCame = homeCame || ui()->IsPanelWillOpened(home.get()) || home->isOpened();
+                return false;
+            },
+            1);
+        EXPECT_FALSE(homeCame) << screen->name();
+        ui()->ClosePanel(*screen, true);
+        ASSERT_TRUE(RunUntilClosed(*screen)) << screen->name();
+    }
 }
 
 }  // namespace

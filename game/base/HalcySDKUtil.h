@@ -1,6 +1,8 @@
 // The game's calls into the device SDK: a static facade over HalcySdk. Without a device every
 // call returns its default at once: false, "" (GetGeo: nothing; HalcyGetCheckCtrl: true), or
 // nothing sent. The store page and the support mail open through the desktop's opener.
+// Declared in the base, since every feature may ask the device; defined beside HalcySdk in
+// monetisation, which holds the SDK.
 #pragma once
 
 #include <cstdint>
