@@ -716,7 +716,7 @@ TEST_F(PresenterRedrawTest, ChangesOverAWorldGroundRedrawFromThePictureBelowIt) 
     // Nothing of the panel's own covers the world.
     panel->GetChild(0)->SetActive(false);
 
-    Camera* eye = MakeWorldEye();
+    MakeWorldEye();
     const auto sprite = [](const char* name, const UiSpritePtr& picture, Vector3 at, int32_t order) {
         SceneObject* o = SceneObject::Create(name);
         o->transform()->setPosition(at);
