@@ -63,12 +63,21 @@ Vector4 Matrix4x4::GetRow(int r) const {
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& b) const {
+    // Each sum from zero in k's order, as a loop would add them (so the bits do not change), over
+    // the plain arrays: products are asked for every object of every frame's picture.
+    const float* x = m.data();
+    const float* y = b.m.data();
     Matrix4x4 r;
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) {
+    float* out = r.m.data();
+    for (int col = 0; col < 4; ++col) {
+        const float* c = y + col * 4;
+        for (int row = 0; row < 4; ++row) {
             float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += (*this)(row, k) * b(k, col);
-            r(row, col) = sum;
+            sum += x[row] * c[0];
+            sum += x[4 + row] * c[1];
+            sum += x[8 + row] * c[2];
+            sum += x[12 + row] * c[3];
+            out[col * 4 + row] = sum;
         }
     }
     return r;

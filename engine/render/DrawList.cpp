@@ -217,15 +217,26 @@ void DrawList::Finish(Command& command, TriangleMemo* memo) {
     }
     command.bounds = Meet(Meet(bounds, command.clip), output);
 
+    // The fields that say what it draws, eight bytes a step: every command of every frame is hashed.
+    struct Drawn {
+        uint64_t texture;
+        uint64_t serial;
+        SDL_Rect clip, src, dst;
+        SDL_FRect dstF;
+        SDL_Color color;
+        uint32_t kind;
+    };
+    static_assert(sizeof(Drawn) == 8 * 2 + 16 * 4 + 4 + 4, "Drawn has padding");
+    const Drawn drawn{reinterpret_cast<uintptr_t>(command.texture),
+                      command.serial,
+                      command.clip,
+                      command.src,
+                      command.dst,
+                      command.dstF,
+                      command.color,
+                      static_cast<uint32_t>(command.kind)};
     uint64_t hash = 14695981039346656037ULL;
-    Mix(hash, command.kind);
-    Mix(hash, command.texture);
-    Mix(hash, command.serial);
-    Mix(hash, command.color);
-    Mix(hash, command.clip);
-    Mix(hash, command.src);
-    Mix(hash, command.dst);
-    Mix(hash, command.dstF);
+    MixWords(hash, &drawn, sizeof(drawn));
     if (command.kind == Kind::Triangles) {
         if (memo != nullptr && memo->hash != 0) {
             Mix(hash, memo->hash);

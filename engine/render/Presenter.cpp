@@ -391,10 +391,15 @@ void Presenter::Record(int frames) {
             Root{c, c->renderMode() == CanvasRenderMode::WorldSpace ? c->worldCamera() : c->renderCamera()});
     }
     quads_.clear();
+    eyes_.resize(cameras.size());
+    // A memo for each camera there is; one left by a camera gone goes with it.
+    if (spriteMemos_.size() > cameras.size()) spriteMemos_.clear();
     for (size_t ci = 0; ci < cameras.size(); ++ci) {
         Camera* camera = cameras[ci];
+        const Transform* eye = camera->transform();
+        eyes_[ci] = Eye{eye->position(), eye->rotation()};
         // The camera's sprites first, in depth order, under its canvases.
-        CollectWorldSprites(*camera, cameraQuads_);
+        CollectWorldSprites(*camera, cameraQuads_, &spriteMemos_[camera]);
         for (size_t q = 0; q < cameraQuads_.size(); ++q) {
             Item item;
             item.pass = static_cast<int32_t>(ci);
@@ -481,7 +486,8 @@ void Presenter::Draw(const Item& item) {
     ++stats_.graphics;
     recorded_.SetClip(item.clip);
     if (item.quad >= 0) {
-        DrawWorldQuad(quads_[static_cast<size_t>(item.quad)], *item.perspective);
+        DrawWorldQuad(quads_[static_cast<size_t>(item.quad)], *item.perspective,
+                      eyes_[static_cast<size_t>(item.pass)]);
         return;
     }
     if (const auto* image = As<Image>(item.graphic)) {
@@ -495,7 +501,7 @@ void Presenter::Draw(const Item& item) {
     }
 }
 
-void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera) {
+void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera, const Eye& eye) {
     const SpriteRenderer& renderer = *quad.renderer;
     const UiSprite* sprite = renderer.sprite().get();
     Grid& grid = grids_[quad.renderer];
@@ -505,7 +511,11 @@ void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera) {
     float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMax(), v1 = uv.yMin();
     if (renderer.flipX()) std::swap(u0, u1);
     if (renderer.flipY()) std::swap(v0, v1);
-    const SDL_Color color = ToSdl(renderer.color());
+    if (std::memcmp(&grid.tint, &renderer.color(), sizeof(Color)) != 0) {
+        grid.tint = renderer.color();
+        grid.tintBytes = ToSdl(grid.tint);
+    }
+    const SDL_Color color = grid.tintBytes;
     // Textured triangles map their picture linearly on the screen: a quad that covers much of it
     // is split into cells, each projected, so the ground follows the perspective; cells wholly
     // off the screen are left out, which also keeps the renderer away from far-off coordinates.
@@ -518,11 +528,10 @@ void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera) {
     const float width = camera.pixelWidth(), height = camera.pixelHeight();
     // The cells are a function of the quad, the camera and the viewport alone: a sprite that keeps
     // them keeps its vertices, and the ground's hundreds of projections are not made again.
-    const Transform* eye = camera.transform();
     GridKey key;
     for (int i = 0; i < 4; ++i) key.world[i] = quad.world[i];
-    key.eye = eye->position();
-    key.turn = eye->rotation();
+    key.eye = eye.position;
+    key.turn = eye.turn;
     key.lens = {camera.orthographic() ? 1.0f : 0.0f,
                 camera.orthographicSize(),
                 camera.fieldOfView(),

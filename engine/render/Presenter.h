@@ -138,6 +138,9 @@ class Presenter {
         std::vector<int> indices;
         DrawList::TriangleMemo memo;
         TextureLibrary::Lookup texture;
+        // The renderer's colour as last turned into bytes.
+        Color tint = Color(-1, -1, -1, -1);
+        SDL_Color tintBytes{};
         uint64_t lastFrame = 0;
     };
 
@@ -150,7 +153,12 @@ class Presenter {
     void DrawRawImage(const Item& item, const RawImage& image);
     void DrawText(const Item& item, const Text& text);
     void DrawParticles(const Item& item, const ParticleSystemRenderer& renderer);
-    void DrawWorldQuad(const WorldQuad& quad, const Camera& camera);
+    // Where a camera's eye was this frame, asked once for all its sprites.
+    struct Eye {
+        Vector3 position;
+        Quaternion turn;
+    };
+    void DrawWorldQuad(const WorldQuad& quad, const Camera& camera, const Eye& eye);
     void DrawQuad(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture, SDL_Color color);
     void DrawFan(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture, SDL_Color color,
                  Vector2 centre, float startDegrees, float sweepDegrees);
@@ -200,6 +208,9 @@ class Presenter {
     std::vector<WorldQuad> cameraQuads_;
     std::vector<uint8_t> cellOk_;
     std::unordered_map<const SpriteRenderer*, Grid> grids_;
+    // Each camera's sprites as they were last projected, and the eye of each pass.
+    std::unordered_map<const Camera*, WorldSpriteMemo> spriteMemos_;
+    std::vector<Eye> eyes_;
     DrawList recorded_;
     DrawList shown_;
     std::vector<SDL_Rect> drawnRegions_;

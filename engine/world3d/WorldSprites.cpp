@@ -2,8 +2,10 @@
 #include "engine/world3d/WorldSprites.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/math/Quaternion.h"
+#include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Camera.h"
@@ -26,17 +28,74 @@ const Billboard* BillboardOf(const SceneObject& object) {
     return nullptr;
 }
 
+// Whether the links hold the transform's chain as it stands, each with its position, rotation
+// and scale compared bit for bit; false, they are made to. False too, and nothing kept, where a
+// rect transform lies on the chain.
+bool SameChain(const Transform& transform, std::vector<WorldSpriteMemo::Link>& links, bool& keepable) {
+    bool same = true;
+    size_t n = 0;
+    keepable = true;
+    for (const Transform* t = &transform; t != nullptr; t = t->parent(), ++n) {
+        if (t->GetType().Is(RectTransform::StaticType())) {
+            keepable = false;
+            links.clear();
+            return false;
+        }
+        const Vector3 p = t->localPosition();
+        const Quaternion& q = t->localRotation();
+        const Vector3& s = t->localScale();
+        const std::array<float, 10> pose{p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z};
+        if (n == links.size()) {
+            links.push_back({t, pose});
+            same = false;
+        } else if (links[n].transform != t ||
+                   std::memcmp(links[n].pose.data(), pose.data(), sizeof(pose)) != 0) {
+            links[n] = {t, pose};
+            same = false;
+        }
+    }
+    if (n != links.size()) {
+        links.resize(n);
+        same = false;
+    }
+    return same;
+}
+
 }  // namespace
 
-void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out) {
+void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out, WorldSpriteMemo* memo) {
     out.clear();
     if (camera.orthographic()) return;
     const Transform* eye = camera.transform();
-    const Quaternion toView = Quaternion::Inverse(eye->rotation());
+    const Quaternion eyeTurn = eye->rotation();
+    const Quaternion toView = Quaternion::Inverse(eyeTurn);
     const Vector3 eyePosition = eye->position();
-    const Vector3 right = eye->rotation() * Vector3::right();
-    const Vector3 up = eye->rotation() * Vector3::up();
+    const Vector3 right = eyeTurn * Vector3::right();
+    const Vector3 up = eyeTurn * Vector3::up();
     const float width = camera.pixelWidth(), height = camera.pixelHeight();
+    if (memo != nullptr) {
+        ++memo->calls_;
+        memo->projected_ = 0;
+        const WorldSpriteMemo::CameraKey key{eyePosition.x,
+                                             eyePosition.y,
+                                             eyePosition.z,
+                                             eyeTurn.x,
+                                             eyeTurn.y,
+                                             eyeTurn.z,
+                                             eyeTurn.w,
+                                             camera.orthographic() ? 1.0f : 0.0f,
+                                             camera.orthographicSize(),
+                                             camera.fieldOfView(),
+                                             camera.nearClipPlane(),
+                                             camera.farClipPlane(),
+                                             width,
+                                             height};
+        if (!memo->cameraKnown_ || memo->camera_ != key) {
+            memo->entries_.clear();
+            memo->camera_ = key;
+            memo->cameraKnown_ = true;
+        }
+    }
     struct Keyed {
         WorldQuad quad;
         int32_t order;
@@ -55,6 +114,28 @@ void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out) {
         const float unit = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100;
         const Vector2 size(sprite->rect.width / unit, sprite->rect.height / unit);
         const Billboard* billboard = BillboardOf(*object);
+        WorldSpriteMemo::Entry* entry = nullptr;
+        if (memo != nullptr) {
+            entry = &memo->entries_[r];
+            entry->lastCall = memo->calls_;
+            bool keepable = true;
+            const bool sameChain = SameChain(*t, entry->chain, keepable);
+            const std::array<float, 3> shape{sprite->rect.width, sprite->rect.height, unit};
+            if (sameChain && entry->sprite == sprite && entry->size == shape &&
+                entry->billboard == (billboard != nullptr)) {
+                if (entry->visible) {
+                    entry->quad.renderer = r;
+                    keyed.push_back(Keyed{entry->quad, r->sortingOrder(), i});
+                }
+                continue;
+            }
+            entry->sprite = keepable ? sprite : nullptr;
+            entry->size = shape;
+            entry->billboard = billboard != nullptr;
+            entry->visible = false;
+            if (!keepable) entry = nullptr;
+        }
+        if (memo != nullptr) ++memo->projected_;
         // Flat sprites about their centre; billboards stand on their bottom edge's middle.
         const Vector2 lo(-0.5f * size.x, billboard != nullptr ? 0.0f : -0.5f * size.y);
         const Vector2 local[4] = {lo, Vector2(lo.x + size.x, lo.y), lo + size, Vector2(lo.x, lo.y + size.y)};
@@ -86,7 +167,16 @@ void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out) {
             quad.corners[c] = Vector2(v.x * width, v.y * height);
         }
         quad.depth = (toView * (centre - eyePosition)).z;
+        if (entry != nullptr) {
+            entry->visible = true;
+            entry->quad = quad;
+        }
         keyed.push_back(Keyed{quad, r->sortingOrder(), i});
+    }
+    // Sprites gone, hidden or moved under a rectangle drop what was kept of them.
+    if (memo != nullptr && memo->entries_.size() > keyed.size()) {
+        const uint64_t call = memo->calls_;
+        std::erase_if(memo->entries_, [call](const auto& e) { return e.second.lastCall != call; });
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.order != b.order) return a.order < b.order;

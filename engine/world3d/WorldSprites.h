@@ -5,7 +5,9 @@
 // its centre); one with a Billboard stands on its bottom edge in the camera's plane.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -15,6 +17,8 @@ namespace engine {
 
 class Camera;
 class SpriteRenderer;
+class Transform;
+struct UiSprite;
 
 struct WorldQuad {
     const SpriteRenderer* renderer = nullptr;
@@ -28,10 +32,53 @@ struct WorldQuad {
     float depth = 0;
 };
 
+// What CollectWorldSprites worked out for each sprite through one camera, kept between calls: a
+// sprite keeps its quad while the camera's place and lens, the position, rotation and scale of
+// every transform up its chain (and the chain itself), its picture's size and whether it stands as
+// a billboard all stay, so a farm of which only the birds move projects only the birds. Sprites
+// under a rect transform (placed by rectangles as well) are projected every time.
+class WorldSpriteMemo {
+  public:
+    // One transform up a sprite's chain, with what its placement was worked out from.
+    struct Link {
+        const Transform* transform = nullptr;
+        std::array<float, 10> pose{};
+    };
+    // Sprites projected afresh by the last call that used the memo.
+    int32_t projected() const { return projected_; }
+    void Clear() {
+        entries_.clear();
+        cameraKnown_ = false;
+    }
+
+  private:
+    friend void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out, WorldSpriteMemo* memo);
+
+    struct Entry {
+        std::vector<Link> chain;
+        const UiSprite* sprite = nullptr;
+        std::array<float, 3> size{};
+        bool billboard = false;
+        // Whether the sprite lay between the near and far planes; quad holds it then.
+        bool visible = false;
+        WorldQuad quad;
+        uint64_t lastCall = 0;
+    };
+    // Eye position and turn, orthographic, its size, field of view, near and far planes, pixels.
+    using CameraKey = std::array<float, 14>;
+    std::unordered_map<const SpriteRenderer*, Entry> entries_;
+    CameraKey camera_{};
+    bool cameraKnown_ = false;
+    uint64_t calls_ = 0;
+    int32_t projected_ = 0;
+};
+
 // Fills out with the quads the camera shows, in drawing order: by sorting order (the ground below
 // what stands on it), then farthest first, then in the order the renderers were enabled. Sprites behind the
 // near plane or past the far plane, on layers the camera does not draw, or without a picture are left out.
-void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out);
+// With a memo (one per camera), sprites that did not move are not projected again; the quads are
+// the same either way.
+void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out, WorldSpriteMemo* memo = nullptr);
 
 // The sprite drawn on top at a screen point (pixels, origin bottom-left): the last one in drawing
 // order whose quad holds the point; null where the camera shows no sprite there.

@@ -69,6 +69,15 @@ class PresenterTest : public RenderTest {
         panel = MakePanel("Panel", 0);
         MakeImage(panel, "Background", 0, 0, 1080, 1920, kBackground);
     }
+    // A camera over a farm's ground, looking down at it at 45 degrees, drawn below the panel.
+    static Camera* MakeWorldEye() {
+        auto* eye = SceneObject::Create("eye")->AddComponent<Camera>();
+        eye->setDepth(-1);
+        eye->setFieldOfView(30);
+        eye->transform()->setPosition({0, 10, -10});
+        eye->transform()->setLocalEulerAngles({45, 0, 0});
+        return eye;
+    }
     SceneObject* panel = nullptr;
 };
 
@@ -707,11 +716,7 @@ TEST_F(PresenterRedrawTest, ChangesOverAWorldGroundRedrawFromThePictureBelowIt) 
     // Nothing of the panel's own covers the world.
     panel->GetChild(0)->SetActive(false);
 
-    auto* eye = SceneObject::Create("eye")->AddComponent<Camera>();
-    eye->setDepth(-1);
-    eye->setFieldOfView(30);
-    eye->transform()->setPosition({0, 10, -10});
-    eye->transform()->setLocalEulerAngles({45, 0, 0});
+    MakeWorldEye();
     const auto sprite = [](const char* name, const UiSpritePtr& picture, Vector3 at, int32_t order) {
         SceneObject* o = SceneObject::Create(name);
         o->transform()->setPosition(at);
@@ -841,6 +846,63 @@ TEST_F(PresenterTest, UndrawnTexturesAreReleasedAndMadeAgain) {
 // A sprite drawn frame after frame finds its texture through a memo: asked through it, the
 // texture stays in use as when asked by name, and a texture released, replaced or another name
 // asked for is found again, never the memo's old one.
+// The farm's sprites are kept from frame to frame; each change a sprite or the camera can take
+// still shows in the next picture, drawn the way a presenter that never saw the sprite draws it.
+TEST_F(PresenterTest, AWorldSpriteKeptFromTheLastFrameShowsEachChange) {
+    UiSpritePtr frame = MakeFrameSprite(*presenter);
+    UiSpritePtr stripes = MakeStripesSprite(*presenter);
+    panel->GetChild(0)->SetActive(false);
+    Camera* eye = MakeWorldEye();
+    SceneObject* holder = SceneObject::Create("holder");
+    SceneObject* bird = SceneObject::Create("bird");
+    bird->SetParent(holder, false);
+    auto* r = bird->AddComponent<SpriteRenderer>();
+    r->setSprite(frame);
+    bird->AddComponent<Billboard>();
+    bird->transform()->setLocalScale({3, 3, 1});
+    // The pixel of the target at a world point, and the middle of the bird's picture standing
+    // that high above its foot in the camera's plane.
+    const auto at = [&](Vector3 world) {
+        const Vector3 s = eye->WorldToScreenPoint(world);
+        const Vector2 t = presenter->viewport().ScreenToTarget(Vector2(s.x, s.y));
+        return target->PixelAt(static_cast<int>(t.x), static_cast<int>(t.y));
+    };
+    float half = 0.45f;
+    const auto drawn = [&](const Color& expected, const char* what) {
+        presenter->DrawFrame();
+        target->Flush();
+        const Pixel p = at(bird->transform()->position() + eye->transform()->up() * half);
+        EXPECT_TRUE(Near(p, expected)) << what << ": " << int(p.r) << "," << int(p.g) << "," << int(p.b);
+    };
+    const Color green{0.1f, 0.8f, 0.2f};
+    drawn(green, "the first frame");
+    const Vector3 first = bird->transform()->position() + eye->transform()->up() * half;
+    r->setColor(Color(0, 1, 1));
+    drawn(Color(0, 0.8f, 0.2f), "recoloured");
+    r->setColor(Color::white());
+    bird->transform()->setLocalPosition({1.5f, 0, 1});
+    drawn(green, "moved");
+    EXPECT_TRUE(Near(at(first), Color::black())) << "nothing left where it was";
+    holder->transform()->setLocalPosition({-2, 0, 0});
+    drawn(green, "its parent moved");
+    SceneObject* perch = SceneObject::Create("perch");
+    perch->transform()->setLocalPosition({-1, 0.5f, 0});
+    bird->SetParent(perch, false);
+    drawn(green, "reparented");
+    eye->transform()->setPosition({1, 10, -9});
+    drawn(green, "the camera moved");
+    r->setSprite(stripes);
+    bird->transform()->setLocalScale({40, 40, 1});
+    half = 1;
+    // Where the stripes' picture lands there (its third column, second row).
+    const Color stripe{60 / 255.0f, 50 / 255.0f, 195 / 255.0f};
+    drawn(stripe, "retextured");
+    r->setEnabled(false);
+    drawn(Color::black(), "disabled");
+    r->setEnabled(true);
+    drawn(stripe, "enabled again");
+}
+
 TEST_F(PresenterTest, ATextureFoundThroughAMemoIsTheOneOfItsName) {
     const auto surface = [](Uint8 red) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);

@@ -2,10 +2,13 @@
 // slides along static boxes, and the follow rig with its eased field of view.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/object/Objects.h"
+#include "engine/object/RectTransform.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -103,6 +106,129 @@ TEST_F(World3dTest, APickFindsTheSpriteDrawnOnTopAtAPoint) {
     EXPECT_EQ(PickWorldSprite(*eye, {aside.x, aside.y}), ground);
     ground->sceneObject()->SetActive(false);
     EXPECT_EQ(PickWorldSprite(*eye, {aside.x, aside.y}), nullptr);
+}
+
+// A memo kept across collections gives the quads a fresh collection gives after each kind of
+// change, and projects again only the sprites a change reaches.
+TEST_F(World3dTest, AMemoKeepsOnlyTheQuadsNothingChangedAndMatchesAFreshCollection) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        // Sprites projected afresh after the change; -1: all of them.
+        int projected;
+    };
+    SceneObject* holder = nullptr;
+    SceneObject* other = nullptr;
+    SpriteRenderer* bird = nullptr;
+    SpriteRenderer* board = nullptr;
+    SpriteRenderer* framed = nullptr;
+    const std::vector<Case> cases = {
+        {"nothing", [&] {}, 0},
+        {"moved",
+         [&] {
+             bird->transform()->setLocalPosition({0.5f, 0, 1});
+         },
+         1},
+        {"set where it already is",
+         [&] {
+             bird->transform()->setLocalPosition({0, 0, 1});
+         },
+         0},
+        {"turned",
+         [&] {
+             bird->transform()->setLocalEulerAngles({0, 30, 0});
+         },
+         1},
+        {"scaled",
+         [&] {
+             bird->transform()->setLocalScale({2, 2, 2});
+         },
+         1},
+        {"its parent moved",
+         [&] {
+             holder->transform()->setPosition({1, 0, 2});
+         },
+         1},
+        {"its parent turned in the world",
+         [&] {
+             holder->transform()->setRotation(Quaternion::Euler({0, 20, 0}));
+         },
+         1},
+        {"reparented", [&] { bird->sceneObject()->SetParent(other, false); }, 1},
+        {"recoloured", [&] { bird->setColor(Color(1, 0, 0, 1)); }, 0},
+        {"retextured, same size",
+         [&] {
+             auto picture = std::make_shared<UiSprite>(*bird->sprite());
+             picture->textureName = "other";
+             bird->setSprite(picture);
+         },
+         1},
+        {"given a picture of another size",
+         [&] {
+             auto picture = std::make_shared<UiSprite>(*board->sprite());
+             picture->rect = Rect(0, 0, 50, 200);
+             board->setSprite(picture);
+         },
+         1},
+        {"made a billboard", [&] { bird->sceneObject()->AddComponent<Billboard>(); }, 1},
+        {"disabled", [&] { bird->setEnabled(false); }, 0},
+        {"its object hidden", [&] { bird->sceneObject()->SetActive(false); }, 0},
+        {"destroyed and another made",
+         [&] {
+             Object::DestroyImmediate(bird->sceneObject());
+             bird = Sprite("new bird", {0, 0, 1});
+         },
+         1},
+        {"a rectangle above it resized",
+         [&] {
+             framed->sceneObject()->parent()->parent()->rectTransform()->setSizeDelta({2, 1});
+         },
+         0},
+        {"camera moved",
+         [&] {
+             eye->transform()->setPosition({0, 11, -10});
+         },
+         -1},
+        {"camera's lens", [&] { eye->setFieldOfView(35); }, -1},
+        {"camera's far plane", [&] { eye->setFarClipPlane(12); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        holder = SceneObject::Create("holder");
+        other = SceneObject::Create("other");
+        other->transform()->setPosition({-2, 0, 3});
+        bird = Sprite("bird", {0, 0, 1});
+        bird->sceneObject()->SetParent(holder, false);
+        board = Sprite("board", {1, 0, 4}, 0, true);
+        SpriteRenderer* ground = Sprite("ground", {0, 0, 0}, -10);
+        ground->transform()->setLocalEulerAngles({90, 0, 0});
+        // A plain sprite held at the corner of a rectangle: the rectangle's size places it.
+        SceneObject* frame = SceneObject::CreateUI("frame");
+        frame->rectTransform()->setSizeDelta({1, 1});
+        SceneObject* corner = SceneObject::CreateUI("corner", frame);
+        corner->rectTransform()->setAnchorMin({1, 1});
+        corner->rectTransform()->setAnchorMax({1, 1});
+        framed = Sprite("framed", {0, 1, 2});
+        framed->sceneObject()->SetParent(corner, false);
+        WorldSpriteMemo memo;
+        std::vector<WorldQuad> kept;
+        CollectWorldSprites(*eye, kept, &memo);
+        const int all = memo.projected();
+        c.change();
+        CollectWorldSprites(*eye, kept, &memo);
+        const std::vector<WorldQuad> fresh = Collect();
+        ASSERT_EQ(kept.size(), fresh.size());
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            EXPECT_EQ(kept[i].renderer, fresh[i].renderer) << i;
+            EXPECT_EQ(std::memcmp(kept[i].corners, fresh[i].corners, sizeof(fresh[i].corners)), 0) << i;
+            EXPECT_EQ(std::memcmp(kept[i].world, fresh[i].world, sizeof(fresh[i].world)), 0) << i;
+            EXPECT_EQ(kept[i].depth, fresh[i].depth) << i;
+        }
+        // The sprite under the rectangle is projected every time.
+        EXPECT_EQ(memo.projected(), c.projected < 0 ? all : c.projected + 1);
+    }
 }
 
 TEST_F(World3dTest, ABodySlidesAlongAWallAndStopsAtItsFace) {
