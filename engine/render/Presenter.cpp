@@ -384,6 +384,9 @@ void Presenter::DropBelow() {
 }
 
 void Presenter::Show() {
+    // A whole picture is drawn on the way to another screen: the cut pictures of this one go
+    // with it rather than stay in memory there.
+    scaledCopies_.Clear();
     recorded_.Replay(renderer_);
     drawnRegions_.assign(1, SDL_Rect{0, 0, recorded_.outputWidth(), recorded_.outputHeight()});
     stats_.pixelsDrawn = static_cast<int64_t>(recorded_.outputWidth()) * recorded_.outputHeight();
