@@ -148,6 +148,24 @@ SDL_Rect PointBounds(float x0, float y0, float x1, float y1) {
     return SDL_Rect{left, top, pixel(std::ceil(x1)) + 1 - left, pixel(std::ceil(y1)) + 1 - top};
 }
 
+// Whether a scaled copy's doubled picture (ScaledCopies) gives its pixels: a source sampled
+// nearest, the copy's source inside it, sizes the scaler takes, and a format with a twin of the
+// same bits in another order, through which the picture is sampled as the whole copy samples.
+bool CanCut(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    if (texture == nullptr || SDL_QueryTexture(texture, &format, nullptr, &w, &h) != 0 ||
+        SDL_GetTextureScaleMode(texture, &mode) != 0) {
+        return false;
+    }
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) return false;
+    constexpr int kLargest = 32767;
+    return mode == SDL_ScaleModeNearest && src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 &&
+           src.x + src.w <= w && src.y + src.h <= h && dst.w > 0 && dst.h > 0 && src.w <= kLargest &&
+           src.h <= kLargest && dst.w <= kLargest && dst.h <= kLargest;
+}
+
 // Past this many regions, or this share of the output, one redraw of the whole is cheaper.
 constexpr size_t kMaxRegions = 32;
 constexpr double kWholeShare = 0.6;
@@ -157,6 +175,70 @@ constexpr double kWholeShare = 0.6;
 void DrawList::TagTexture(SDL_Texture* texture) {
     static uintptr_t next = 0;
     if (texture != nullptr) SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++next));
+}
+
+void ScaledCopies::Clear() {
+    for (Entry& entry : entries_) SDL_DestroyTexture(entry.doubled);
+    entries_.clear();
+    bytes_ = 0;
+}
+
+SDL_Texture* ScaledCopies::Find(SDL_Renderer* renderer, SDL_Texture* source, uint64_t serial,
+                                const SDL_Rect& src, int width, int height) {
+    for (Entry& entry : entries_) {
+        if (entry.source == source && entry.serial == serial && Same(entry.src, src) &&
+            entry.width == width && entry.height == height) {
+            entry.used = ++clock_;
+            return entry.doubled;
+        }
+    }
+    const size_t bytes = BytesFor(width, height);
+    while (!entries_.empty() && bytes_ + bytes > budget_) {
+        auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                       [](const Entry& a, const Entry& b) { return a.used < b.used; });
+        SDL_DestroyTexture(oldest->doubled);
+        bytes_ -= oldest->bytes;
+        *oldest = entries_.back();
+        entries_.pop_back();
+    }
+    Uint32 format = 0;
+    SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
+    // The scale goes through a twin format, so SDL samples it with the blitter family the whole
+    // copy goes through (a plain stretch between equal formats might pick its pixels otherwise).
+    const Uint32 twin =
+        format == SDL_PIXELFORMAT_ARGB8888 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* scaled = SDL_CreateTexture(renderer, twin, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* doubled = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, 2 * width, height);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(source, &blend);
+    bool made = scaled != nullptr && doubled != nullptr;
+    if (made) {
+        SDL_SetTextureScaleMode(scaled, SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(doubled, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_NONE);
+        // Every source pixel as it is, then each column twice: at exactly half the width the
+        // copy that draws a part takes the second of each pair, wherever the part begins.
+        const SDL_Rect all{0, 0, width, height}, twice{0, 0, 2 * width, height};
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        Tint(source, SDL_Color{255, 255, 255, 255});
+        made = SDL_SetRenderTarget(renderer, scaled) == 0 && SDL_RenderSetClipRect(renderer, nullptr) == 0 &&
+               SDL_RenderCopy(renderer, source, &src, &all) == 0 &&
+               SDL_SetRenderTarget(renderer, doubled) == 0 && SDL_RenderSetClipRect(renderer, nullptr) == 0 &&
+               SDL_RenderCopy(renderer, scaled, nullptr, &twice) == 0;
+        SDL_SetTextureBlendMode(source, blend);
+        SDL_SetRenderTarget(renderer, target);
+    }
+    if (scaled != nullptr) SDL_DestroyTexture(scaled);
+    if (!made) {
+        if (doubled != nullptr) SDL_DestroyTexture(doubled);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(doubled, blend);
+    entries_.push_back(Entry{source, serial, src, width, height, doubled, bytes, ++clock_});
+    bytes_ += bytes;
+    ++made_;
+    return doubled;
 }
 
 bool DrawList::Command::operator==(const Command& other) const {
@@ -198,6 +280,9 @@ void DrawList::Finish(Command& command, TriangleMemo* memo) {
         case Kind::Copy:
             bounds = command.dst;
             command.scaled = command.src.w != command.dst.w || command.src.h != command.dst.h;
+            command.cuttable = command.scaled && command.serial != 0 &&
+                               Inside(command.dst, Meet(command.clip, output)) &&
+                               CanCut(command.texture, command.src, command.dst);
             break;
         case Kind::CopyWhole: {
             const SDL_FRect& d = command.dstF;
@@ -427,9 +512,27 @@ void DrawList::ReplayFirst(SDL_Renderer* renderer, size_t count) const {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    ReplayBetween(renderer, 0, count);
+}
+
+bool DrawList::Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions, ScaledCopies* cut) const {
+    return Replay(renderer, regions, nullptr, 0, cut);
+}
+
+bool DrawList::Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions, SDL_Texture* below,
+                      size_t from, ScaledCopies* cut) const {
+    return ReplayRange(renderer, regions, below, from, commands_.size(), cut);
+}
+
+bool DrawList::ReplayFirst(SDL_Renderer* renderer, size_t count, const std::vector<SDL_Rect>& regions,
+                           ScaledCopies* cut) const {
+    return ReplayRange(renderer, regions, nullptr, 0, std::min(count, commands_.size()), cut);
+}
+
+void DrawList::ReplayBetween(SDL_Renderer* renderer, size_t from, size_t to) const {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const SDL_Rect* clipped = nullptr;
-    for (size_t i = 0; i < count && i < commands_.size(); ++i) {
+    for (size_t i = from; i < to && i < commands_.size(); ++i) {
         const Command& command = commands_[i];
         if (clipped == nullptr || !Same(*clipped, command.clip)) {
             clipped = &command.clip;
@@ -440,12 +543,24 @@ void DrawList::ReplayFirst(SDL_Renderer* renderer, size_t count) const {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions) const {
-    Replay(renderer, regions, nullptr, 0);
-}
-
-void DrawList::Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions, SDL_Texture* below,
-                      size_t from) const {
+bool DrawList::ReplayRange(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions, SDL_Texture* below,
+                           size_t from, size_t to, ScaledCopies* cut) const {
+    // The doubled pictures of the scaled copies a region cuts, made before anything is drawn:
+    // making one changes the renderer's target.
+    static thread_local std::vector<SDL_Texture*> doubled;
+    doubled.assign(cut != nullptr ? to : 0, nullptr);
+    for (size_t i = from; i < doubled.size(); ++i) {
+        const Command& command = commands_[i];
+        if (!Cuts(command, cut)) continue;
+        const bool reached = std::any_of(regions.begin(), regions.end(), [&command](const SDL_Rect& region) {
+            return SDL_HasIntersection(&command.bounds, &region) == SDL_TRUE &&
+                   !Inside(command.bounds, region);
+        });
+        if (!reached) continue;
+        doubled[i] =
+            cut->Find(renderer, command.texture, command.serial, command.src, command.dst.w, command.dst.h);
+        if (doubled[i] == nullptr) return false;
+    }
     for (const SDL_Rect& region : regions) {
         SDL_RenderSetClipRect(renderer, &region);
         if (below != nullptr) {
@@ -458,7 +573,7 @@ void DrawList::Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regio
             SDL_RenderFillRect(renderer, &region);
         }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        for (size_t i = from; i < commands_.size(); ++i) {
+        for (size_t i = from; i < to; ++i) {
             const Command& command = commands_[i];
             if (!SDL_HasIntersection(&command.bounds, &region)) continue;
             const SDL_Rect clip = Meet(command.clip, region);
@@ -466,12 +581,21 @@ void DrawList::Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regio
             SDL_RenderSetClipRect(renderer, &clip);
             if (command.kind == Kind::Triangles && command.pieceCount > 1) {
                 DrawPieces(renderer, command, region);
+            } else if (i < doubled.size() && doubled[i] != nullptr && !Inside(command.bounds, region)) {
+                // The part inside the region, from the doubled picture at half its width.
+                const SDL_Rect part = Meet(command.dst, clip);
+                if (Empty(part)) continue;
+                const SDL_Rect src{2 * (part.x - command.dst.x), part.y - command.dst.y, 2 * part.w, part.h};
+                Tint(doubled[i], command.color);
+                SDL_RenderCopy(renderer, doubled[i], &src, &part);
+                Tint(doubled[i], SDL_Color{255, 255, 255, 255});
             } else {
                 DrawOne(renderer, command);
             }
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    return true;
 }
 
 size_t DrawList::FirstDifference(const DrawList& before) const {
@@ -507,7 +631,7 @@ bool DrawList::SameDrawing(const Command& mine, const DrawList& other, const Com
                        mine.indexCount * sizeof(int)) == 0;
 }
 
-std::vector<SDL_Rect> DrawList::ChangedRegions(const DrawList& before) const {
+std::vector<SDL_Rect> DrawList::ChangedRegions(const DrawList& before, const ScaledCopies* cut) const {
     const SDL_Rect output{0, 0, outputWidth_, outputHeight_};
     const std::vector<SDL_Rect> whole{output};
     if (outputWidth_ != before.outputWidth_ || outputHeight_ != before.outputHeight_) return whole;
@@ -553,12 +677,19 @@ std::vector<SDL_Rect> DrawList::ChangedRegions(const DrawList& before) const {
         if (matched[i] == 0) AddRegion(regions, before.commands_[i].bounds);
     }
 
+    return Grown(std::move(regions), commands_.size(), cut);
+}
+
+std::vector<SDL_Rect> DrawList::Grown(std::vector<SDL_Rect> regions, size_t count,
+                                      const ScaledCopies* cut) const {
+    const std::vector<SDL_Rect> whole{SDL_Rect{0, 0, outputWidth_, outputHeight_}};
     // A scaled picture is redrawn whole wherever a region touches it.
     // A triangle pair the renderer copies as one rectangle counts as a scaled picture.
     static thread_local std::vector<SDL_Rect> scaled;
     scaled.clear();
-    for (const Command& command : commands_) {
-        if (command.scaled && !Empty(command.bounds)) scaled.push_back(command.bounds);
+    for (size_t c = 0; c < count && c < commands_.size(); ++c) {
+        const Command& command = commands_[c];
+        if (command.scaled && !Empty(command.bounds) && !Cuts(command, cut)) scaled.push_back(command.bounds);
         if (command.kind != Kind::Triangles) continue;
         for (uint32_t i = 0; i < command.pieceCount; ++i) {
             const Piece& piece = pieces_[command.firstPiece + i];
@@ -582,6 +713,18 @@ std::vector<SDL_Rect> DrawList::ChangedRegions(const DrawList& before) const {
     for (const SDL_Rect& region : regions) area += static_cast<int64_t>(region.w) * region.h;
     if (static_cast<double>(area) > kWholeShare * outputWidth_ * outputHeight_) return whole;
     return regions;
+}
+
+std::vector<SDL_Rect> DrawList::RegionsBetween(const DrawList& kept, size_t from, size_t to,
+                                               const ScaledCopies* cut) const {
+    const std::vector<SDL_Rect> whole{SDL_Rect{0, 0, outputWidth_, outputHeight_}};
+    if (outputWidth_ != kept.outputWidth_ || outputHeight_ != kept.outputHeight_) return whole;
+    std::vector<SDL_Rect> regions;
+    for (size_t i = from; i < to && i < kept.commands_.size(); ++i) {
+        AddRegion(regions, kept.commands_[i].bounds);
+        if (regions.size() > kMaxRegions) return whole;
+    }
+    return Grown(std::move(regions), from, cut);
 }
 
 bool DrawList::operator==(const DrawList& other) const {

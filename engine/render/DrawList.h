@@ -10,10 +10,57 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace engine {
+
+// Scaled copies cut to the part of them a region reaches. SDL's software renderer samples a
+// clipped scaled copy afresh from a source cut to match, which picks other source pixels than
+// the whole copy did; so the whole copy's sampling is made once, into a picture of its output
+// size with every column doubled, which a copy at exactly half its width maps back pixel for
+// pixel through the same blending as the whole copy. Kept for the software renderer only, within
+// a budget of memory, the least recently used let go first.
+class ScaledCopies {
+  public:
+    explicit ScaledCopies(size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
+    ~ScaledCopies() { Clear(); }
+    ScaledCopies(const ScaledCopies&) = delete;
+    ScaledCopies& operator=(const ScaledCopies&) = delete;
+
+    // Lets every kept picture go (before the renderer that made them goes).
+    void Clear();
+    size_t bytes() const { return bytes_; }
+    // Pictures made so far.
+    size_t made() const { return made_; }
+
+    static constexpr size_t kDefaultBudget = size_t{6} << 20;
+
+  private:
+    friend class DrawList;
+    struct Entry {
+        SDL_Texture* source = nullptr;
+        uint64_t serial = 0;
+        SDL_Rect src{};
+        int width = 0, height = 0;
+        SDL_Texture* doubled = nullptr;
+        size_t bytes = 0;
+        uint64_t used = 0;
+    };
+    static size_t BytesFor(int width, int height) { return size_t{8} * width * height; }
+    bool Fits(int width, int height) const { return BytesFor(width, height) <= budget_; }
+    // The doubled picture of the source's src pixels scaled to width x height, made on the
+    // renderer unless kept; null when it cannot be made.
+    SDL_Texture* Find(SDL_Renderer* renderer, SDL_Texture* source, uint64_t serial, const SDL_Rect& src,
+                      int width, int height);
+
+    size_t budget_;
+    size_t bytes_ = 0;
+    size_t made_ = 0;
+    uint64_t clock_ = 0;
+    std::vector<Entry> entries_;
+};
 
 class DrawList {
   public:
@@ -68,16 +115,31 @@ class DrawList {
     // `before` left: empty when none, the whole output when the two cannot be compared piece by
     // piece. A rectangle holds whole every scaled picture it touches, since the renderer samples
     // a clipped scaled copy differently from a whole one.
-    std::vector<SDL_Rect> ChangedRegions(const DrawList& before) const;
+    // With `cut`, a scaled copy those can cut (see CanCut) does not grow a region: the replay
+    // given the same `cut` draws only the part a region reaches.
+    std::vector<SDL_Rect> ChangedRegions(const DrawList& before, const ScaledCopies* cut = nullptr) const;
     // Draws inside the regions only, each cleared to black and then drawn by the commands that
-    // touch it: where they lie, the pixels of a whole replay.
-    void Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions) const;
+    // touch it: where they lie, the pixels of a whole replay. False, having drawn nothing, when a
+    // scaled copy's picture for `cut` could not be made: then only a whole replay draws right.
+    bool Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions,
+                ScaledCopies* cut = nullptr) const;
     // The same from command `from` on, each region first copied from below, a target of the
     // output's size and pixel format holding what the commands before `from` drew (ReplayFirst).
-    void Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions, SDL_Texture* below,
-                size_t from) const;
+    bool Replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions, SDL_Texture* below, size_t from,
+                ScaledCopies* cut = nullptr) const;
     // Clears the renderer's target to black and draws the first count commands.
     void ReplayFirst(SDL_Renderer* renderer, size_t count) const;
+    // The same inside the regions only (as Replay draws them).
+    bool ReplayFirst(SDL_Renderer* renderer, size_t count, const std::vector<SDL_Rect>& regions,
+                     ScaledCopies* cut = nullptr) const;
+    // Draws commands [from, to) over what the target holds: a picture of the commands before
+    // `from` becomes one of those before `to`.
+    void ReplayBetween(SDL_Renderer* renderer, size_t from, size_t to) const;
+    // Where a picture of `kept`'s first `to` commands differs from one of this list's first
+    // `from` (the two lists drawing alike before `from`): the regions of kept's commands
+    // [from, to), grown as ChangedRegions grows them; the whole output when that is cheaper.
+    std::vector<SDL_Rect> RegionsBetween(const DrawList& kept, size_t from, size_t to,
+                                         const ScaledCopies* cut = nullptr) const;
     // The index of the first command that draws otherwise than `before`'s at that index (the
     // smaller count where one list is the other's start).
     size_t FirstDifference(const DrawList& before) const;
@@ -107,6 +169,9 @@ class DrawList {
         // The output pixels it may touch, and whether it scales a picture.
         SDL_Rect bounds{};
         bool scaled = false;
+        // A scaled copy of a tagged picture wholly inside its clip and the output, sampled
+        // nearest, in a format whose doubled picture keeps every bit.
+        bool cuttable = false;
         // Of what it draws, wherever its vertices sit in the list.
         uint64_t hash = 0;
 
@@ -129,6 +194,14 @@ class DrawList {
     void Finish(Command& command, TriangleMemo* memo = nullptr);
     bool SameDrawing(const Command& mine, const DrawList& other, const Command& theirs) const;
     bool HasUntagged() const;
+    // The regions grown to hold whole every scaled picture among the first count commands they
+    // touch (but those `cut` cuts); the whole output when too many or too large.
+    std::vector<SDL_Rect> Grown(std::vector<SDL_Rect> regions, size_t count, const ScaledCopies* cut) const;
+    bool ReplayRange(SDL_Renderer* renderer, const std::vector<SDL_Rect>& regions, SDL_Texture* below,
+                     size_t from, size_t to, ScaledCopies* cut) const;
+    bool Cuts(const Command& command, const ScaledCopies* cut) const {
+        return cut != nullptr && command.cuttable && cut->Fits(command.dst.w, command.dst.h);
+    }
     void DrawOne(SDL_Renderer* renderer, const Command& command) const;
     // The command's pieces that reach the region.
     void DrawPieces(SDL_Renderer* renderer, const Command& command, const SDL_Rect& region) const;

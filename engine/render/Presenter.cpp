@@ -284,7 +284,8 @@ bool Presenter::DrawFrameIfChanged(int frames) {
         Show();
         return true;
     }
-    std::vector<SDL_Rect> regions = recorded_.ChangedRegions(shown_);
+    ScaledCopies* cut = outputFormat_ != 0 ? &scaledCopies_ : nullptr;
+    std::vector<SDL_Rect> regions = recorded_.ChangedRegions(shown_, cut);
     if (regions.empty()) return false;
     const SDL_Rect& first = regions.front();
     if (regions.size() == 1 && first.x == 0 && first.y == 0 && first.w == recorded_.outputWidth() &&
@@ -296,15 +297,15 @@ bool Presenter::DrawFrameIfChanged(int frames) {
     // The picture below holds while everything it was drawn from stays; a change that has begun
     // at the same command twice running, above much of the picture, gets one drawn below it.
     const size_t firstChange = recorded_.FirstDifference(shown_);
-    if (below_ != nullptr && firstChange < belowCount_) DropBelow();
     const size_t pieces = recorded_.TrianglePieces(firstChange);
+    if (below_ != nullptr && firstChange < belowCount_ && !LowerBelow(firstChange, pieces, cut)) DropBelow();
     // Kept too low, many pieces above it would still be drawn again in every region; but drawing
     // it again costs a whole picture of the farm, so it is raised only for changes that keep
     // beginning higher for a while (a glow above it), not for a label ticking once a second
     // between flights of birds that change below it again.
     if (below_ != nullptr && firstChange == lastFirstChange_ &&
         pieces >= recorded_.TrianglePieces(belowCount_) + kPiecesWorthRaising) {
-        if (++framesAbove_ >= kFramesWorthRaising) DropBelow();
+        if (++framesAbove_ >= kFramesWorthRaising) RaiseBelow(firstChange);
     } else {
         framesAbove_ = 0;
     }
@@ -313,10 +314,11 @@ bool Presenter::DrawFrameIfChanged(int frames) {
         MakeBelow(firstChange);
     }
     lastFirstChange_ = firstChange;
-    if (below_ != nullptr) {
-        recorded_.Replay(renderer_, regions, below_, belowCount_);
-    } else {
-        recorded_.Replay(renderer_, regions);
+    if (!recorded_.Replay(renderer_, regions, below_, below_ != nullptr ? belowCount_ : 0, cut)) {
+        // A cut scaled picture could not be made: only the whole draws those regions right.
+        DropBelow();
+        Show();
+        return true;
     }
     stats_.pixelsDrawn = 0;
     for (const SDL_Rect& r : regions) stats_.pixelsDrawn += static_cast<int64_t>(r.w) * r.h;
@@ -340,6 +342,40 @@ void Presenter::MakeBelow(size_t count) {
     ++stats_.picturesBelowMade;
 }
 
+bool Presenter::LowerBelow(size_t count, size_t pieces, ScaledCopies* cut) {
+    // Kept below a change that begins lower, the picture differs from one of the first count
+    // commands only where the commands it holds beyond them drew: those regions are drawn again
+    // inside it, not the whole farm.
+    if (count == 0 || pieces < kPiecesWorthKeeping) return false;
+    const std::vector<SDL_Rect> regions = recorded_.RegionsBetween(shown_, count, belowCount_, cut);
+    if (regions.size() == 1 && regions.front().w == recorded_.outputWidth() &&
+        regions.front().h == recorded_.outputHeight()) {
+        return false;
+    }
+    if (!regions.empty() && SDL_SetRenderTarget(renderer_, below_) != 0) return false;
+    if (!regions.empty()) {
+        const bool drawn = recorded_.ReplayFirst(renderer_, count, regions, cut);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (!drawn) return false;
+    }
+    framesAbove_ = 0;
+    belowCount_ = count;
+    return true;
+}
+
+void Presenter::RaiseBelow(size_t count) {
+    // The commands between the old and the new height drawn over the picture make it the picture
+    // of the first count commands: what they cost, not a whole picture of the farm.
+    framesAbove_ = 0;
+    if (SDL_SetRenderTarget(renderer_, below_) != 0) {
+        DropBelow();
+        return;
+    }
+    recorded_.ReplayBetween(renderer_, belowCount_, count);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    belowCount_ = count;
+}
+
 void Presenter::DropBelow() {
     framesAbove_ = 0;
     if (below_ != nullptr) SDL_DestroyTexture(below_);
@@ -348,6 +384,9 @@ void Presenter::DropBelow() {
 }
 
 void Presenter::Show() {
+    // A whole picture is drawn on the way to another screen: the cut pictures of this one go
+    // with it rather than stay in memory there.
+    scaledCopies_.Clear();
     recorded_.Replay(renderer_);
     drawnRegions_.assign(1, SDL_Rect{0, 0, recorded_.outputWidth(), recorded_.outputHeight()});
     stats_.pixelsDrawn = static_cast<int64_t>(recorded_.outputWidth()) * recorded_.outputHeight();

@@ -78,7 +78,9 @@ class Presenter {
     bool DrawFrameIfChanged(int frames = 1);
     // With the software renderer: keeps, in a target of the output's size and that pixel format,
     // the picture of the commands that stayed put below the ones that change (the farm under its
-    // birds and labels), and redraws a changed region from it. Off (0) by default.
+    // birds and labels), and redraws a changed region from it; a scaled picture a region reaches
+    // (a bar's stretched slice over a bird) is then redrawn only where the region cuts it
+    // (ScaledCopies). Off (0) by default.
     void KeepPictureBelowChanges(uint32_t outputFormat) { outputFormat_ = outputFormat; }
     bool keepsPictureBelow() const { return below_ != nullptr; }
     // The output rectangles the last frame drew.
@@ -169,6 +171,11 @@ class Presenter {
     void Show();
     void MakeBelow(size_t count);
     void DropBelow();
+    // Moves the kept picture to hold the first count commands of the frame being drawn, which
+    // draws like the shown one up to there. Lowering redraws only where the commands it drops
+    // drew (false when a whole picture is cheaper, or it could not: then it is dropped).
+    bool LowerBelow(size_t count, size_t pieces, ScaledCopies* cut);
+    void RaiseBelow(size_t count);
     static std::string PieceKey(const std::string& text, FontFace face, bool bold, bool italic,
                                 int32_t pixelSize);
     PieceSize MeasurePiece(const std::string& text, FontFace face, bool bold, bool italic, int32_t pixelSize);
@@ -218,6 +225,8 @@ class Presenter {
     uint32_t outputFormat_ = 0;
     SDL_Texture* below_ = nullptr;
     size_t belowCount_ = 0;
+    // With the software renderer (outputFormat_ set).
+    ScaledCopies scaledCopies_;
     // Where the last frame that changed first differed from the one before it.
     size_t lastFirstChange_ = 0;
     // Changed frames in a row whose changes began well above the kept picture.

@@ -220,4 +220,120 @@ TEST(DrawListTest, OnlyTheGridsRectangleCellsGrowARegion) {
     SDL_DestroyTexture(texture);
 }
 
+// A bar's stretched slice over a bird that moves beneath it: with scaled copies cut, a region
+// redraws only the part of the slice it reaches, from the slice's doubled picture, and the target
+// then holds what the whole copy gives, pixel for pixel, for slices stretched and shrunk, along
+// one axis and both, tinted, faded, opaque and over the output's edge.
+TEST(DrawListTest, ScaledSlicesCutToARegionMatchTheWholeCopy) {
+    OffscreenTarget target, whole;
+    std::string error;
+    ASSERT_TRUE(target.Create(kSize, kSize, error)) << error;
+    ASSERT_TRUE(whole.Create(kSize, kSize, error)) << error;
+    SDL_Texture* textures[2] = {MakeTexture(target.renderer()), MakeTexture(whole.renderer())};
+    SDL_Texture* opaque[2] = {MakeTexture(target.renderer()), MakeTexture(whole.renderer())};
+    for (SDL_Texture* t : opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+
+    struct Case {
+        const char* what;
+        SDL_Rect src, dst;
+        SDL_Color color;
+        bool blended;
+        // The bird's two places, the second's region cutting the slice.
+        SDL_Rect from, to;
+        // Whether the slice is cut, or drawn whole as before.
+        bool cut;
+    };
+    const SDL_Color white{255, 255, 255, 255};
+    const std::vector<Case> cases = {
+        {"stretched wide",
+         {3, 1, 5, 4},
+         {10, 20, 137, 23},
+         white,
+         true,
+         {40, 25, 7, 6},
+         {47, 27, 7, 6},
+         true},
+        {"stretched across its left edge",
+         {3, 1, 5, 4},
+         {10, 20, 137, 23},
+         white,
+         true,
+         {2, 30, 9, 9},
+         {5, 31, 9, 9},
+         true},
+        {"shrunk", {0, 0, 16, 16}, {30, 60, 11, 9}, white, true, {33, 62, 3, 2}, {36, 65, 3, 2}, true},
+        {"stretched along one axis",
+         {2, 5, 7, 1},
+         {5, 100, 150, 1},
+         white,
+         true,
+         {60, 98, 4, 4},
+         {91, 98, 4, 4},
+         true},
+        {"tall", {5, 0, 3, 16}, {120, 10, 17, 140}, white, true, {118, 70, 6, 5}, {125, 93, 6, 5}, true},
+        {"tinted and faded",
+         {1, 2, 13, 11},
+         {20, 40, 121, 97},
+         {200, 120, 255, 140},
+         true,
+         {50, 50, 10, 8},
+         {77, 91, 10, 8},
+         true},
+        {"opaque", {1, 2, 13, 11}, {20, 40, 121, 97}, white, false, {50, 50, 10, 8}, {77, 91, 10, 8}, true},
+        {"opaque and tinted",
+         {4, 4, 9, 3},
+         {0, 130, 160, 29},
+         {90, 250, 30, 255},
+         false,
+         {100, 140, 6, 6},
+         {131, 150, 6, 6},
+         true},
+        {"over the output's edge, whole as before",
+         {3, 1, 5, 4},
+         {-7, 20, 137, 23},
+         white,
+         true,
+         {40, 25, 7, 6},
+         {47, 27, 7, 6},
+         false},
+    };
+    for (const Case& c : cases) {
+        const auto record = [&c](DrawList& list, SDL_Texture* texture, SDL_Texture* opaqueTexture,
+                                 const SDL_Rect& bird) {
+            list.Reset(kSize, kSize, 1);
+            list.SetClip(SDL_Rect{0, 0, kSize, kSize});
+            list.FillRect(SDL_Rect{0, 0, kSize, kSize}, SDL_Color{30, 90, 40, 255});
+            list.FillRect(bird, SDL_Color{240, 240, 250, 200});
+            list.CopyRect(c.blended ? texture : opaqueTexture, c.src, c.dst, c.color);
+        };
+        engine::ScaledCopies cut;
+        DrawList shown, next, wholeList;
+        record(shown, textures[0], opaque[0], c.from);
+        shown.Replay(target.renderer());
+        record(next, textures[0], opaque[0], c.to);
+        const std::vector<SDL_Rect> regions = next.ChangedRegions(shown, &cut);
+        ASSERT_FALSE(regions.empty()) << c.what;
+        int64_t area = 0;
+        for (const SDL_Rect& r : regions) area += static_cast<int64_t>(r.w) * r.h;
+        SDL_Rect visible{};
+        const SDL_Rect output{0, 0, kSize, kSize};
+        SDL_IntersectRect(&c.dst, &output, &visible);
+        EXPECT_EQ(area < static_cast<int64_t>(visible.w) * visible.h, c.cut)
+            << c.what << ": " << area << " pixels";
+        ASSERT_TRUE(next.Replay(target.renderer(), regions, &cut)) << c.what;
+        EXPECT_EQ(cut.made(), c.cut ? 1u : 0u) << c.what;
+        target.Flush();
+        record(wholeList, textures[1], opaque[1], c.to);
+        wholeList.Replay(whole.renderer());
+        whole.Flush();
+        const std::vector<uint32_t> a = Pixels(target), b = Pixels(whole);
+        int differing = 0, first = -1;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i] && differing++ == 0) first = static_cast<int>(i);
+        }
+        EXPECT_EQ(differing, 0) << c.what << ": first at " << first % kSize << "," << first / kSize;
+    }
+    for (SDL_Texture* t : {textures[0], textures[1], opaque[0], opaque[1]}) SDL_DestroyTexture(t);
+}
+
 }  // namespace

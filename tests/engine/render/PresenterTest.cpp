@@ -41,24 +41,25 @@ UiSpritePtr MakeFrameSprite(Presenter& presenter) {
     return sprite;
 }
 
-// A 7 x 5 texture of stripes, every pixel its own colour: scaled up, a sample taken one pixel
-// off shows.
-UiSpritePtr MakeStripesSprite(Presenter& presenter) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 7; ++x) {
+// A 7 x 5 texture of stripes (or another size), every pixel its own colour: scaled up, a sample
+// taken one pixel off shows.
+UiSpritePtr MakeStripesSprite(Presenter& presenter, const char* name = "stripes", int width = 7,
+                              int height = 5) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             SDL_Rect pixel{x, y, 1, 1};
             SDL_FillRect(s, &pixel,
                          SDL_MapRGBA(s->format, static_cast<Uint8>(30 * x), static_cast<Uint8>(50 * y),
                                      static_cast<Uint8>(255 - 30 * x), 255));
         }
     }
-    presenter.textures().AddSurface("stripes", s);
+    presenter.textures().AddSurface(name, s);
     SDL_FreeSurface(s);
     auto sprite = std::make_shared<UiSprite>();
-    sprite->name = "stripes";
-    sprite->textureName = "stripes";
-    sprite->rect = Rect(0, 0, 7, 5);
+    sprite->name = name;
+    sprite->textureName = name;
+    sprite->rect = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
     return sprite;
 }
 
@@ -726,8 +727,10 @@ TEST_F(PresenterRedrawTest, ChangesOverAWorldGroundRedrawFromThePictureBelowIt) 
         return r;
     };
     // Some 20 units a side from their 7 x 5 pixels: the cells of grounds filling the view.
+    SpriteRenderer* lowest = nullptr;
     for (const float y : {0.0f, 0.01f, 0.02f}) {
         SpriteRenderer* ground = sprite("ground", stripes, {0, y, 0}, -10);
+        if (lowest == nullptr) lowest = ground;
         ground->transform()->setLocalEulerAngles({90, 0, 0});
         ground->transform()->setLocalScale({300, 400, 1});
     }
@@ -769,7 +772,8 @@ TEST_F(PresenterRedrawTest, ChangesOverAWorldGroundRedrawFromThePictureBelowIt) 
     EXPECT_TRUE(presenter->keepsPictureBelow());
     crop->setColor(Color(0.9f, 0.5f, 0.5f));
     same("the crop tinted");
-    EXPECT_FALSE(presenter->keepsPictureBelow()) << "the picture of the old crop";
+    EXPECT_TRUE(presenter->keepsPictureBelow()) << "lowered below the crop";
+    EXPECT_EQ(presenter->stats().picturesBelowMade, 0) << "drawn again where the old crop lay, not whole";
     for (int i = 5; i <= 7; ++i) {
         bird->transform()->setPosition(
             {0.3f + 0.037f * static_cast<float>(i), 1, 0.02f * static_cast<float>(i)});
@@ -785,7 +789,10 @@ TEST_F(PresenterRedrawTest, ChangesOverAWorldGroundRedrawFromThePictureBelowIt) 
     // would cost a whole picture, and one more lower when the bird comes back.
     SpriteRenderer* roof = sprite("roof", stripes, {0, 3, 2}, 60);
     roof->transform()->setLocalEulerAngles({90, 0, 0});
-    roof->transform()->setLocalScale({60, 40, 1});
+    roof->transform()->setLocalScale({60, 160, 1});
+    // See-through and over the label's place: drawn twice, or missing from the kept picture, it
+    // would show there.
+    roof->setColor(Color(1, 1, 1, 0.5f));
     same("the roof built");
     bird->transform()->setPosition({-0.3f, 1.2f, 0.35f});
     same("the bird under the roof");
@@ -800,6 +807,45 @@ TEST_F(PresenterRedrawTest, ChangesOverAWorldGroundRedrawFromThePictureBelowIt) 
     made += presenter->stats().picturesBelowMade;
     EXPECT_TRUE(presenter->keepsPictureBelow());
     EXPECT_EQ(made, 0) << "the picture below the bird kept through the label's ticks";
+    // The label ticking alone for longer: the picture is raised under it by drawing the commands
+    // between over it, then lowered again where they lay when the bird comes back.
+    for (int tick = 44; tick >= 10; --tick) {
+        label->setText("1m" + std::to_string(tick) + "s");
+        same("the label alone for long at " + std::to_string(tick));
+        made += presenter->stats().picturesBelowMade;
+    }
+    bird->transform()->setPosition({-0.25f, 1.2f, 0.45f});
+    same("the bird back after the label's long ticking");
+    made += presenter->stats().picturesBelowMade;
+    label->setText("1m09s");
+    same("the label after the bird's return");
+    made += presenter->stats().picturesBelowMade;
+    EXPECT_TRUE(presenter->keepsPictureBelow());
+    EXPECT_EQ(made, 0) << "raised and lowered, never drawn whole";
+    lowest->setColor(Color(0.8f, 0.9f, 1.0f));
+    same("the ground tinted");
+    EXPECT_FALSE(presenter->keepsPictureBelow()) << "the picture of the old ground";
+    for (int i = 1; i <= 2; ++i) {
+        bird->transform()->setPosition({-0.2f, 1.2f + 0.05f * static_cast<float>(i), 0.4f});
+        same("the bird over the tinted ground, step " + std::to_string(i));
+    }
+    EXPECT_TRUE(presenter->keepsPictureBelow());
+
+    // A see-through bar of stretched slices, every pixel its own colour, over the bird: the bird's
+    // regions cut the slices, and only the parts they reach are drawn again.
+    auto bars = std::make_shared<UiSprite>(*MakeStripesSprite(*presenter, "fine", 60, 40));
+    MakeStripesSprite(whole, "fine", 60, 40);
+    bars->border = Vector4(5, 4, 5, 4);
+    auto* bar = MakeImage(panel, "Bar", 0, 0, 1000, 1400, Color(1, 1, 1, 0.6f))->GetComponent<Image>();
+    bar->setSprite(bars);
+    bar->setType(ImageType::Sliced);
+    same("the bar over the bird");
+    const int64_t wholeOutput = static_cast<int64_t>(target->width()) * target->height();
+    for (int i = 1; i <= 3; ++i) {
+        bird->transform()->setPosition({-0.2f + 0.05f * static_cast<float>(i), 1.2f, 0.4f});
+        same("the bird under the bar, step " + std::to_string(i));
+        EXPECT_LT(presenter->stats().pixelsDrawn, wholeOutput / 10) << "step " << i << ": the bird's own box";
+    }
 }
 
 // Textures no frame asked for are released after a while and made again when asked for; pixels
