@@ -55,6 +55,9 @@ void RemoveScratch(const std::string& prefix) {
     sigaddset(&stops, SIGTERM);
     sigaddset(&stops, SIGINT);
     ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    // The parent ends at once on a stop signal; a write to its pipe then fails here rather than
+    // killing the worker by SIGPIPE before the watcher has removed the scratch folder.
+    std::signal(SIGPIPE, SIG_IGN);
     if (::getppid() != parent) ::_exit(128 + SIGTERM);
     std::thread([stops, scratchPrefix] {
         int signal = 0;
