@@ -16,15 +16,13 @@
 #include "game/base/MGuideQuery.h"
 #include "game/base/MPanelSlots.h"
 #include "game/base/MUIModule.h"
+#include "game/base/SoundKey.h"
 #include "game/base/tables/LayoutSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
 
 namespace Lurix {
 
 namespace {
-
-constexpr int32_t kSlideSound = 10039;
-constexpr int32_t kFlipSound = 10012;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -214,7 +212,7 @@ void LevelPreload::RequestAssets() {
     if (_options.preloadSounds) {
         if (const auto audio = V::Pool<VAudioPool>()) {
             const auto sounds = V::SheetData<AudioSheetData>();
-            for (const int32_t id : {kSlideSound, kFlipSound}) {
+            for (const int32_t id : {SoundKey::kCardFlip, SoundKey::kCardSlide}) {
                 if (const auto row = sounds->GetRowData(id)) audio->PreLoadAsset(row->path, nullptr);
             }
         }

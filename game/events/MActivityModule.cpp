@@ -12,6 +12,7 @@
 #include "framework/core/V.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MPanel.h"
 #include "game/base/MTools.h"
@@ -288,7 +289,7 @@ bool MActivityModule::IsGetReward() const {
 }
 
 std::string MActivityModule::ItemSprite(int32_t itemKey) {
-    if (itemKey == 10001) return "img_coin";
+    if (itemKey == static_cast<int32_t>(EItem::GOLD)) return "img_coin";
     const auto items = V::SheetData<ItemSheetData>();
     const auto row = items ? items->GetRowData(itemKey) : nullptr;
     return row ? row->spriteNameSmall : std::string();

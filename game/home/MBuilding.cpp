@@ -8,6 +8,7 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VPools.h"
 #include "framework/resources/VSpriteAtlasCollector.h"
+#include "game/base/SoundKey.h"
 #include "game/home/MArea.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MHomeScene.h"
@@ -17,8 +18,6 @@ namespace Lurix {
 ENGINE_TYPE_DEFINE(MBuilding, "Lurix.MBuilding")
 
 namespace {
-constexpr int32_t kSoundWithEcho = 10045;
-constexpr int32_t kEchoSound = 10046;
 constexpr float kEchoDelay = 1.5f;
 }  // namespace
 
@@ -139,11 +138,11 @@ void MBuilding::Build() {
     if (level >= 0 && level < static_cast<int32_t>(_rowData->soundList.size())) {
         const int32_t sound = _rowData->soundList[static_cast<size_t>(level)];
         if (const auto audio = V::AudioModule()) audio->Play(sound);
-        if (sound == kSoundWithEcho) {
+        if (sound == SoundKey::kBuildWithEcho) {
             engine::Tweens::DelayedCall(
                 kEchoDelay,
                 [] {
-                    if (const auto audio = V::AudioModule()) audio->Play(kEchoSound);
+                    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kBuildEcho);
                 },
                 true);
         }
@@ -163,7 +162,7 @@ void MBuilding::ManualFinish() {
     if (ctrl == nullptr && build == nullptr) return;
     // The level-by-level control would show the next level before the record may finish.
     if (build != nullptr && !(_dyData && _dyData->IsFinishable())) return;
-    if (const auto audio = V::AudioModule()) audio->Play(MBuildingDynamicData::kFinishSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kBuildFinish);
     if (ctrl != nullptr) ctrl->ManualFinish();
     if (build != nullptr) build->ManualFinish();
 }

@@ -7,6 +7,7 @@
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MStatisticsModule.h"
+#include "game/base/SoundKey.h"
 #include "game/base/records/HomeRecords.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/tables/BuildingSheetData.h"
@@ -118,7 +119,7 @@ void MBuildingDynamicData::Finish() {
     if (_waitClickFinishDTTick == 0 || (RealTicks(NowTicks(), _waitClickFinishDTTick) > 0 && !_speedUp))
         return;
     if (_costSeconds == 0) {
-        if (const auto audio = V::AudioModule()) audio->Play(kFinishSound);
+        if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kBuildFinish);
     }
     ++_level;
     ClearConstruction();

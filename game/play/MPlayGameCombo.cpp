@@ -7,6 +7,7 @@
 #include "game/base/MArchiveModule.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MStatisticsModule.h"
+#include "game/base/SoundKey.h"
 #include "game/base/tables/ComboSheetData.h"
 #include "game/base/tables/ItemSheetData.h"
 #include "game/base/tables/LevelSheetData.h"
@@ -15,11 +16,7 @@
 
 namespace Lurix {
 
-namespace {
-
-constexpr int32_t kStockSlideSound = 10012;
-
-}  // namespace
+namespace {}  // namespace
 
 void MPlayGame::IncreaseCombo() {
     if (!_combos.Count()) return;
@@ -142,13 +139,13 @@ std::vector<std::shared_ptr<MUIRepertoryPoker>> MPlayGame::AddComboAwardRepertor
         const auto it = std::find(added.begin(), added.end(), card);
         if (it == added.end()) {
             card->MoveTo(slot, 0.6f, 0, engine::Ease::InBack);
-            PlaySound(kStockSlideSound);
+            PlaySound(SoundKey::kCardSlide);
         } else {
             const float delay = 0.3f + 0.2f * static_cast<float>(it - added.begin());
             card->DoDeal(comboAwardLocalPos, 0, 0, 0);
             card->ScaleTo(comboAwardScale, 0, 0);
             PlayPokerBezier(*card, slot, delay);
-            PlaySound(kStockSlideSound, delay);
+            PlaySound(SoundKey::kCardSlide, delay);
         }
     }
     return added;

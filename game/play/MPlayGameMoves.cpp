@@ -10,6 +10,7 @@
 #include "game/base/MDefine.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MOpenModule.h"
+#include "game/base/SoundKey.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/farmnote/MZuvuNoteModule.h"
 #include "game/play/MPlayGame.h"
@@ -246,7 +247,7 @@ void MPlayGame::OperateDeskPoker(MUIDeskPoker& target) {
         if (row && row->index == 3) return;
     }
     if (!CheckDeskPokerDespelAble(target)) {
-        PlaySound(10013);
+        PlaySound(SoundKey::kComboBase);
         target.KillTweens(true);
         target.Shake();
         HintReset();
@@ -318,7 +319,7 @@ void MPlayGame::OperateRepertoryPoker(MUIRepertoryPoker& target) {
         return;
     // The move is remembered by the card itself: one share of it, handed to the history.
     auto card = Owned<MUIPoker>(target);
-    PlaySound(_combos.times() == 0 ? 10037 : 10038);
+    PlaySound(_combos.times() == 0 ? SoundKey::kStockDraw : SoundKey::kStockDrawBreak);
     if (ComboOpen()) {
         _history.RememberComboAt(card, _combos.Break());
         onComboAwardChange.Invoke(_combos.current().get(), 0);

@@ -6,6 +6,7 @@
 #include "framework/core/V.h"
 #include "game/base/EItem.h"
 #include "game/base/MLevelModule.h"
+#include "game/base/SoundKey.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
 #include "game/play/MPlayGame.h"
@@ -15,7 +16,6 @@ namespace Lurix {
 
 namespace {
 
-constexpr int32_t kWaterStateSound = 10009;
 constexpr float kGetPokerSeconds = 0.6f;
 
 int32_t Param(const LayoutRowData& row, size_t i) {
@@ -98,7 +98,7 @@ void MPlayGame::CheckWaterState() {
         });
         changed |= static_cast<MUIWaterLockDeskPoker&>(*card).SetLockedByWater(locked);
     }
-    if (changed) PlaySound(kWaterStateSound);
+    if (changed) PlaySound(SoundKey::kWaterState);
 }
 
 // --- increase cards ---

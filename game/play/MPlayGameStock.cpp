@@ -3,6 +3,7 @@
 
 #include "engine/core/PlayRandom.h"
 #include "game/base/MDefine.h"
+#include "game/base/SoundKey.h"
 #include "game/play/MPlayGame.h"
 
 namespace Lurix {
@@ -10,7 +11,6 @@ namespace Lurix {
 namespace {
 
 constexpr int32_t kFanSteps = 18;
-constexpr int32_t kStockSlideSound = 10012;
 
 }  // namespace
 
@@ -90,7 +90,7 @@ void MPlayGame::FlyInAdded(const std::vector<std::shared_ptr<MUIRepertoryPoker>>
         if (k < 0) {
             // The cards already there make room, first drawing back a little.
             card.MoveTo(slot, duration, 0, engine::Ease::InBack);
-            PlaySound(kStockSlideSound);
+            PlaySound(SoundKey::kCardSlide);
             continue;
         }
         const float f = static_cast<float>(k);
@@ -100,7 +100,7 @@ void MPlayGame::FlyInAdded(const std::vector<std::shared_ptr<MUIRepertoryPoker>>
             card.ScaleTo(0.7f * card.scale(), 0, 0);
             card.ScaleTo(1, duration, 0.3f * f);
         }
-        PlaySound(kStockSlideSound, (grow ? 0.3f : 0.2f) * f);
+        PlaySound(SoundKey::kCardSlide, (grow ? 0.3f : 0.2f) * f);
     }
 }
 

@@ -72,9 +72,6 @@ class MBuildingDynamicData : public MDynamicData, public std::enable_shared_from
   public:
     using Ptr = std::shared_ptr<MBuildingDynamicData>;
 
-    // Played when a construction without a timer finishes (a timed one played it on the click).
-    static constexpr int32_t kFinishSound = 10047;
-
     MBuildingDynamicData() = default;
     explicit MBuildingDynamicData(int32_t key) : MDynamicData(key) {}
 

@@ -16,6 +16,7 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VEventTriggerListener.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MHomeScreen.h"
 #include "game/base/MLevelModule.h"
@@ -818,7 +819,10 @@ void MActivityLevelPanel::FreeGiftReward(int32_t row_key, const ActivityValentin
         for (size_t i = 0; i < row->itemID.size() && i < row->awardNum.size(); ++i) {
             const int32_t item = row->itemID[i];
             // Only coins, wild cards, +5 cards, undos and tickets are given by a free gift.
-            if (item == 10001 || item == 10003 || item == 10004 || item == 10005 || item == 10007)
+            if (item == static_cast<int32_t>(EItem::GOLD) ||
+                item == static_cast<int32_t>(EItem::WILD_POKER) ||
+                item == static_cast<int32_t>(EItem::ADD_FIVE_POKER) ||
+                item == static_cast<int32_t>(EItem::UNDO_PROP) || item == static_cast<int32_t>(EItem::TICKET))
                 a.ModifyItemNum(item, row->awardNum[i], false);
             engine::Analytics::ResourceEvent(engine::ResourceFlow::Source, GaTag(item),
                                              static_cast<float>(row->awardNum[i]), "CupidsEvent",

@@ -135,7 +135,7 @@ void MActivityWinFailComponent::Open(bool isWin) {
         Show(_view->loss_rect, !isWin);
     }
     if (isWin) {
-        PlaySound(kWinSound);
+        PlaySound(SoundKey::kLevelWin);
         WinOpenAnim();
     }
     if (!_view) return;

@@ -54,7 +54,6 @@ class MActivityWinFailComponent : public MPoolUIComponent {
     static constexpr int32_t kQuitText = 102812;
     static constexpr int32_t kStayText = 102813;
     static constexpr int32_t kContinueText = 102814;
-    static constexpr int32_t kWinSound = 10024;
 
     void Open(bool isWin);
     void WinOpenAnim();

@@ -385,7 +385,11 @@ void MZuvuNotePanel::InitPerkText() {
     MDialogTools::SetLabel(v.novice_expert_text_label, paid ? kExpertText : kNoviceText);
     // Per label the perk items it reads; a later item owned wins over an earlier one.
     const std::vector<std::vector<int32_t>> items = {
-        {10013, 10014}, {10015, 10016}, {10017}, {10018}, {10019}};
+        {static_cast<int32_t>(EItem::DOREDOZ_MASTER1), static_cast<int32_t>(EItem::DOREDOZ_MASTER2)},
+        {static_cast<int32_t>(EItem::ENERGETIC1), static_cast<int32_t>(EItem::ENERGETIC2)},
+        {static_cast<int32_t>(EItem::UNDO_REDUCE)},
+        {static_cast<int32_t>(EItem::FIVE_REDUCE)},
+        {static_cast<int32_t>(EItem::WILD_REDUCE)}};
     for (size_t i = 0; i < labels.size(); ++i) {
         if (labels[i] == nullptr) continue;
         if (!paid) {

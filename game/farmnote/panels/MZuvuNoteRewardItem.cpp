@@ -32,19 +32,19 @@ int32_t At(const std::vector<int32_t>& list, size_t i) {
 
 MZuvuNoteRewardItem::Picture MZuvuNoteRewardItem::PictureOf(int32_t item_id) {
     switch (item_id) {
-        case 10011:
+        case static_cast<int32_t>(EItem::ENERGY):
             return {"img_energy", 1.2f};
-        case 10013:
-        case 10014:
+        case static_cast<int32_t>(EItem::DOREDOZ_MASTER1):
+        case static_cast<int32_t>(EItem::DOREDOZ_MASTER2):
             return {"icon_doredoz", 1};
-        case 10015:
-        case 10016:
+        case static_cast<int32_t>(EItem::ENERGETIC1):
+        case static_cast<int32_t>(EItem::ENERGETIC2):
             return {"icon_energy", 1};
-        case 10017:
+        case static_cast<int32_t>(EItem::UNDO_REDUCE):
             return {"icon_back", 1};
-        case 10018:
+        case static_cast<int32_t>(EItem::FIVE_REDUCE):
             return {"icon_5plus", 1};
-        case 10019:
+        case static_cast<int32_t>(EItem::WILD_REDUCE):
             return {"icon_wild", 1};
         default:
             break;

@@ -12,6 +12,7 @@
 #include "framework/core/V.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MTools.h"
 #include "game/base/SoundKey.h"
@@ -28,7 +29,7 @@ namespace Lurix {
 ENGINE_TYPE_DEFINE(MBuildingTipsComponent, "Lurix.MBuildingTipsComponent")
 
 namespace {
-constexpr int32_t kStarItem = 10002;
+constexpr int32_t kStarItem = static_cast<int32_t>(EItem::STAR);
 constexpr float kButtonSeconds = 0.4f;
 
 void Click() {

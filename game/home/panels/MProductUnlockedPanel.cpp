@@ -12,6 +12,7 @@
 #include "game/base/MRateModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
+#include "game/base/SoundKey.h"
 #include "game/base/records/HomeRecords.h"
 #include "game/home/MCropModule.h"
 #include "game/home/panels/MHomePanel.h"
@@ -46,7 +47,7 @@ void MProductUnlockedPanel::DoStart() {
 
 void MProductUnlockedPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
-    if (const auto audio = V::AudioModule()) audio->Play(kOpenSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kProductUnlocked);
     if (_view && _view->bg_image) MTools::NotFrameAppearBG(_view->bg_image.get());
     const auto ui = std::dynamic_pointer_cast<MUIModule>(V::UIModule());
     // An empty queue keeps what the last opening showed.

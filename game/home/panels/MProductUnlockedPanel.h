@@ -21,7 +21,6 @@ class MProductUnlockedPanel : public MPanel {
     static constexpr int32_t kBuildingTitle = 100803;
     static constexpr int32_t kBuildingLine = 100804;
     static constexpr int32_t kOkText = 100805;
-    static constexpr int32_t kOpenSound = 10028;
     static constexpr float kFlashDegreesPerSecond = 30;
 
     MProductUnlockedPanel() : MPanel("product_unlocked_panel") {}

@@ -10,9 +10,11 @@
 #include "framework/core/VTools.h"
 #include "framework/resources/VAudioModule.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
+#include "game/base/SoundKey.h"
 #include "game/base/tables/SceneSheetData.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MHomeLoader.h"
@@ -48,7 +50,9 @@ MBuildingDynamicData::Ptr RecordArg(const VArgs& args) {
 }
 
 // The items whose shortage the sale offers answer.
-constexpr int32_t kShortItems[] = {10001, 10003, 10004, 10005};
+constexpr int32_t kShortItems[] = {static_cast<int32_t>(EItem::GOLD), static_cast<int32_t>(EItem::WILD_POKER),
+                                   static_cast<int32_t>(EItem::ADD_FIVE_POKER),
+                                   static_cast<int32_t>(EItem::UNDO_PROP)};
 constexpr int32_t kShortageTrigger = 3;
 
 }  // namespace
@@ -83,7 +87,7 @@ bool MSpeedUpPanel::PaidSpeedUp(MBuildingDynamicData& record, int32_t price) {
     if (!record.SpeedUp()) return false;
     if (const auto archive = V::ArchiveModule<MArchiveModule>(); archive && price > 0)
         archive->ModifyItemNum(EItem::GOLD, -price, false);
-    PlaySound(kSpeedUpSound);
+    PlaySound(SoundKey::kSpeedUp);
     return true;
 }
 
@@ -181,7 +185,7 @@ void MSpeedUpPanel::OnClickConfirmButton() {
     const int32_t price = _speedUpCost;
     if (archive->GetItemNum(EItem::GOLD) >= price) {
         if (_buildData->speedUp()) {
-            PlaySound(kRefusedSound);
+            PlaySound(SoundKey::kComboBase);
             V::LogError("建筑正在加速，此操作无效...");
             return;
         }
@@ -192,7 +196,7 @@ void MSpeedUpPanel::OnClickConfirmButton() {
         });
         return;
     }
-    PlaySound(kRefusedSound);
+    PlaySound(SoundKey::kComboBase);
     const auto sales = V::Module<MSaleModule>();
     for (const int32_t item : kShortItems) {
         if (sales)

@@ -28,8 +28,6 @@ class MSpeedUpPanel : public MPanel {
     static constexpr int32_t kVideoButtonText = 101810;
     static constexpr int32_t kVideoMsgText = 101806;
     static constexpr int32_t kConfirmMsgText = 101805;
-    static constexpr int32_t kRefusedSound = 10013;
-    static constexpr int32_t kSpeedUpSound = 10033;
 
     MSpeedUpPanel() : MPanel("speed_up_panel") {}
 

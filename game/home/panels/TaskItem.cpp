@@ -14,6 +14,7 @@
 #include "framework/ui/VUIModule.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MTools.h"
+#include "game/base/SoundKey.h"
 #include "game/home/MBuildingModule.h"
 #include "game/home/MTaskModule.h"
 #include "game/home/panels/MSpeedUpPanel.h"
@@ -377,7 +378,7 @@ void TaskItem::KillTweens() {
 
 void TaskItem::OnClickStartButton() {
     if (Blocked() || !_current_data) return;
-    PlaySound(kStartSound);
+    PlaySound(SoundKey::kTaskStart);
     const auto archive = V::ArchiveModule<MArchiveModule>();
     const auto ui = V::UIModule();
     if (!archive || !ui) return;
@@ -399,7 +400,7 @@ void TaskItem::OnClickFinishButton() {
 
 void TaskItem::OnClickCompleteButton() {
     if (Blocked() || !_current_data) return;
-    PlaySound(kCompleteSound);
+    PlaySound(SoundKey::kTaskComplete);
     const int32_t key = _current_data->key;
     if (const auto ui = V::UIModule()) {
         ui->ClosePanel<MTaskPanel>(false, [key](VPanel*) {

@@ -31,8 +31,6 @@ class TaskItem : public MPoolUIComponent {
     static constexpr int32_t kCompleteText = 100305;
     static constexpr int32_t kStartText = 100306;
     static constexpr int32_t kFinishText = 100307;
-    static constexpr int32_t kStartSound = 10032;
-    static constexpr int32_t kCompleteSound = 10034;
     static constexpr int32_t kStepFrames = 30;
 
     // constant: the row is built at the panel's opening (at rest at once when waiting).

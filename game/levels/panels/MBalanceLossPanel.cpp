@@ -15,6 +15,7 @@
 #include "game/base/MRateModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
+#include "game/base/SoundKey.h"
 #include "game/levels/panels/LevelPanelTools.h"
 #include "game/levels/panels/MGamingPanel.h"
 #include "game/levels/panels/MPaidContinue.h"
@@ -32,7 +33,6 @@ ENGINE_TYPE_DEFINE(MBalanceLossPanel, "Lurix.MBalanceLossPanel")
 
 namespace {
 
-constexpr int32_t kOpenSound = 10025;
 const engine::Vector2 kCoinTextSize{240, 66.5f};
 const engine::Vector3 kCardAngles{0, 0, -1080};
 
@@ -120,7 +120,7 @@ void MBalanceLossPanel::Open(bool direct, const VArgs& args) {
     OpenAnim();
     engine::Analytics::ResourceEvent(engine::ResourceFlow::Source, "Gold", static_cast<float>(collected),
                                      "LevelReward", "LevelLose");
-    if (const auto audio = V::AudioModule()) audio->Play(kOpenSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kLevelLoss);
     if (const auto gaming = V::Panel<MGamingPanel>()) {
         gaming->endGameHasOpenIncentiveVideo = false;
         gaming->nohandAddThreePokerIncentiveVideoHasOpen = false;

@@ -38,9 +38,6 @@ ENGINE_TYPE_DEFINE(MBalanceWinPanel, "Lurix.MBalanceWinPanel")
 
 namespace {
 
-constexpr int32_t kOpenSound = 10024;
-constexpr int32_t kCoinSound = 10005;
-constexpr int32_t kStarSound = 10040;
 constexpr float kButtonSeconds = 0.5f;
 constexpr float kCoinEffectSeconds = 2;
 constexpr int32_t kFlyCoins = 6;
@@ -152,7 +149,7 @@ void MBalanceWinPanel::Open(bool direct, const VArgs& args) {
         gaming->nohandAddThreePokerIncentiveVideoHasOpen = false;
         gaming->endGameAddThreePokerIncentiveVideoHasOpen = false;
     }
-    Play(kOpenSound);
+    Play(SoundKey::kLevelWin);
     // What this opening writes is the play's settlement's, saved there.
     _isLevelGetReward = MPlaySettlement::RecordWinScreen(mPlayGame.get());
 }
@@ -373,7 +370,7 @@ void MBalanceWinPanel::PlayCoinAnim() {
                                   ScreenPoint(_view->coin_icon->transform()), rectTransform(), this, camera(),
                                   {-190, -150, 0}, {190, 150, 0}, kFlyCoins);
     }
-    Play(kCoinSound);
+    Play(SoundKey::kCoin);
     LevelPanelTools::ShowEffect(_view->coin_click_effect, true);
     const int32_t coins = Count(EItem::GOLD);
     const int32_t total = mPlayGame ? mPlayGame->totalBalanceGold() : 0;
@@ -418,7 +415,7 @@ void MBalanceWinPanel::OnClickSurfaceButton() {
                                   rectTransform(), this, camera(), {350, -175, 0}, {-350, 175, 0});
     }
     Show(_view->medal, false);
-    Play(kStarSound);
+    Play(SoundKey::kStar);
     After(1, [this] {
         if (_view) {
             LevelPanelTools::ShowEffect(_view->star_click_effect_1, true);

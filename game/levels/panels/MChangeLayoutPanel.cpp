@@ -10,6 +10,7 @@
 #include "game/base/MArchiveModule.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MTools.h"
+#include "game/base/SoundKey.h"
 #include "game/base/tables/LevelSheetData.h"
 #include "game/events/MFestivalModule.h"
 #include "game/events/MMonthlyModule.h"
@@ -67,7 +68,7 @@ void MChangeLayoutPanel::Open(bool direct, const VArgs& args) {
     Tools::Show(_view->item_lines, false);
     if (_view->bottom_button) _view->bottom_button->setInteractable(false);
     Tools::SetLanguageText(_view->continue_text, kContinueText);
-    if (const auto audio = V::AudioModule()) audio->Play(kSummarySound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kLevelWin);
 }
 
 void MChangeLayoutPanel::Opened() {

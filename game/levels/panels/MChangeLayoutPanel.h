@@ -40,7 +40,6 @@ class MChangeLayoutPanel : public MPanel {
     ENGINE_TYPE(MChangeLayoutPanel, MPanel)
 
     static constexpr int32_t kContinueText = 100705;
-    static constexpr int32_t kSummarySound = 10024;
     static constexpr float kBannerSeconds = 0.2f;
     static constexpr int32_t kBlinkFrames = 60;
 

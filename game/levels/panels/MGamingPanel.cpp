@@ -381,7 +381,8 @@ std::shared_ptr<ComboRowData> MGamingPanel::ComboRow(int32_t key) const {
 
 void MGamingPanel::OnComboAwardChange(ComboRowData* curData, int32_t curIndex) {
     if (curData == nullptr) return;
-    if (curIndex != 0) Play(curIndex <= 7 ? kComboSoundBase + curIndex : kComboSoundHigh);
+    if (curIndex != 0)
+        Play(SoundKey::kComboBase + (curIndex <= SoundKey::kComboSteps ? curIndex : SoundKey::kComboSteps));
     if (_is_playing_full_line_anim) {
         _saved_combo_data = ComboRow(curData->key);
         _saved_combo_index = curIndex;

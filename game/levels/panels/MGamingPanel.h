@@ -44,8 +44,6 @@ class MGamingPanel : public MPanel, public MPlayScreen, public MGamingScreen {
     static constexpr float kMenuSeconds = 0.25f;
     static constexpr float kButtonSeconds = 0.25f;
     static constexpr float kFullBarSeconds = 0.5f;
-    static constexpr int32_t kComboSoundBase = 10013;
-    static constexpr int32_t kComboSoundHigh = 10020;
 
     MGamingPanel() : MPanel("gaming_panel") {}
 

@@ -43,9 +43,6 @@
 namespace Lurix {
 
 namespace {
-constexpr int32_t kShortSound = 10013;
-constexpr int32_t kWildSound = 10022;
-constexpr int32_t kUndoSound = 10023;
 constexpr int32_t kStartVideo = 1002;
 constexpr int32_t kWildVideo = 1003;
 constexpr int32_t kFiveVideo = 1004;
@@ -238,7 +235,7 @@ void MGamingPanel::UseOrBuyBooster(EBooster booster, const std::function<void(bo
     } else if (const int32_t price = BoosterPrice(booster); Owned(EItem::GOLD) >= price) {
         use(false, price);
     } else {
-        if (Sale(booster).shortSound) Play(kShortSound);
+        if (Sale(booster).shortSound) Play(SoundKey::kComboBase);
         ShortageSteps(Sale(booster).shortageVideo);
     }
     SetBoosterLabel(booster);
@@ -285,7 +282,7 @@ void MGamingPanel::OnClickWildButton() {
     UseOrBuyBooster(EBooster::Wild, [&](bool fromStock, int32_t price) {
         if (!game->ReplaceHandByWild(true)) return;
         ui->OpenPanel<MBuyWildPokerPanel>(true);
-        Play(kWildSound);
+        Play(SoundKey::kWild);
         PayBooster(EBooster::Wild, fromStock, price);
         CountWildProgress(true);
     });
@@ -302,7 +299,7 @@ void MGamingPanel::OnClickBackStepButton() {
         return;
     }
     UseOrBuyBooster(EBooster::Undo, [&](bool fromStock, int32_t price) {
-        Play(kUndoSound);
+        Play(SoundKey::kUndo);
         if (!game->UnDo()) return;
         if (fromStock && view) DisappearAll({view->end_game_area, view->add_five_area, view->add_three_area});
         PayBooster(EBooster::Undo, fromStock, price);

@@ -9,6 +9,7 @@
 #include "framework/core/VRequiredModule.h"
 #include "framework/data/VSheetDataPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MTools.h"
 #include "game/base/MUIModule.h"
@@ -36,7 +37,7 @@ constexpr float kCardHalfHeight = 59;
 constexpr float kDeskMargin = 16;
 // The card template's width.
 constexpr float kCardWidth = 84;
-constexpr int32_t kCoinItem = 10001;
+constexpr int32_t kCoinItem = static_cast<int32_t>(EItem::GOLD);
 // The award cards stand at this share of the award picture's size when they leave or reach it.
 constexpr float kAwardCardShare = 0.8f;
 // How long the combo bar's glow and the combo coin effect run.

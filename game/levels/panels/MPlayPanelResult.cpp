@@ -12,6 +12,7 @@
 #include "game/base/MDefine.h"
 #include "game/base/MLevelModule.h"
 #include "game/base/MStatisticsModule.h"
+#include "game/base/SoundKey.h"
 #include "game/events/panels/MActivityWinFailPanel.h"
 #include "game/levels/panels/MBalanceWinPanel.h"
 #include "game/levels/panels/MChangeLayoutPanel.h"
@@ -25,7 +26,6 @@ namespace Lurix {
 
 namespace {
 
-constexpr int32_t kBasketSound = 10042;
 constexpr float kBasketShowSeconds = 3;
 constexpr float kCardStepSeconds = 0.3f;
 constexpr float kReadyStepSeconds = 0.32f;
@@ -92,7 +92,7 @@ void MPlayPanel::AddToolBasketAward() {
             _view->tool_basket_canvas->setSortingOrder(MDefine::CollectPokerOrderStart);
         }
         _view->tool_basket_area->sceneObject()->SetActive(true);
-        if (const auto audio = V::AudioModule()) audio->Play(kBasketSound);
+        if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kBasket);
     });
     float x = 12;
     for (const auto& entry : row->reward) {

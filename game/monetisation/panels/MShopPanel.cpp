@@ -184,7 +184,7 @@ void MShopPanel::Open(bool direct, const VArgs& args) {
         engine::UiTweens::Fade(bg, 0.7f, 0.3f)->SetUnscaled();
         MTools::NotFrameAppearBG(bg);
     }
-    PlaySound(kOpenSound);
+    PlaySound(SoundKey::kShopOpen);
     if (_view && _view->parent_high_rect) _view->parent_high_rect->sceneObject()->SetSiblingIndex(0);
     if (_view && _view->parent_low_rect) _view->parent_low_rect->sceneObject()->SetSiblingIndex(1);
     _lowFirst = false;

@@ -37,7 +37,6 @@ class MShopPanel : public MPanel {
     static constexpr int32_t kFailTitleText = 100904;
     static constexpr int32_t kFailMsgText = 100905;
     static constexpr int32_t kFailButtonText = 100906;
-    static constexpr int32_t kOpenSound = 10006;
     static constexpr float kStaySeconds = 5;
 
     MShopPanel() : MPanel("shop_panel") {}

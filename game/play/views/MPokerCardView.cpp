@@ -17,6 +17,7 @@
 #include "game/base/MArchiveModule.h"
 #include "game/base/MDefine.h"
 #include "game/base/MLevelModule.h"
+#include "game/base/SoundKey.h"
 #include "game/base/records/EventRecords.h"
 #include "game/events/MActivityModule.h"
 #include "game/play/MUIPoker.h"
@@ -397,7 +398,7 @@ void MPokerCardView::Deal(const engine::Vector3& localPos, float eulerZ, float d
     }
     auto move = engine::Tweens::LocalMove(t, to, duration);
     move->SetDelay(delay).SetEase(engine::Ease::OutQuad).OnStart([] {
-        if (const auto audio = V::AudioModule()) audio->Play(kDealSound);
+        if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kCardFlip);
     });
     Keep(move);
     DoScaleAnimation(engine::Vector3::one(), Uniform(kDealPulse), duration, delay);
@@ -712,7 +713,7 @@ float MPokerCardView::RunIntoGrass(const engine::Vector3& grassLocalPos) {
     _grassRun->SetEase(engine::Ease::InCirc).SetAutoKill(false).OnComplete([this, weak] {
         if (weak.expired() || isDestroyed() || transform() == nullptr) return;
         transform()->setLocalScale(engine::Vector3::zero());
-        if (const auto audio = V::AudioModule()) audio->Play(kGrassSound);
+        if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kGrass);
     });
     Keep(_grassRun);
     DoScaleAnimation(engine::Vector3::one(), Uniform(kStockPulse), kGrassRunSeconds - 0.1f, 0);

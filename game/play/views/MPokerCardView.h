@@ -41,7 +41,6 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     // The template's size: a copy parked in the pool as a root had its canvas sized to the screen.
     static constexpr float kWidth = 84;
     static constexpr float kHeight = 118;
-    static constexpr int32_t kDealSound = 10039;
     // Frames past the flip timeline's end: the end.
     static constexpr int32_t kFaceFrame = 9999;
     static constexpr float kBalanceFade = 0.4f;
@@ -74,7 +73,6 @@ class MPokerCardView : public MPoolUIComponent, public MPokerView {
     float RunBackFromGrass(const engine::Vector3& handLocalPos) override;
     static constexpr float kGrassRunSeconds = 0.8f;
     static constexpr float kGrassBackSeconds = 0.5f;
-    static constexpr int32_t kGrassSound = 10010;
     bool ranIntoGrass() const { return _grassRun != nullptr; }
     // A special card's cue goes to its kind's effect (the stepper of its function object).
     void PlayCue(EKindCue cue) override;

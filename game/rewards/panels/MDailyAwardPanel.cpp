@@ -189,7 +189,7 @@ void MDailyAwardPanel::OnClickBgButton() {
                 engine::UiTweens::ColorTo(_view->coin_text_label.get(), {1, 1, 1, 1}, 0.25f);
         }
         if (const auto a = archive.lock()) a->ModifyItemNum(EItem::GOLD, coins, false);
-        if (const auto audio = V::AudioModule()) audio->Play(kCoinSound);
+        if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kCoin);
         engine::Analytics::ResourceEvent(engine::ResourceFlow::Source, "Gold", static_cast<float>(coins),
                                          "Reward", "DailyReward");
         engine::Tweens::DelayedCall(kCloseSeconds, [archive] {

@@ -58,7 +58,6 @@ class MDailyAwardPanel : public MPanel {
 
     static constexpr int32_t kDepth = 10;
     static constexpr int32_t kCollectText = 100406;
-    static constexpr int32_t kCoinSound = 10005;
     // From the press: the coins are paid after kPaySeconds, the panel closes kCloseSeconds later.
     static constexpr float kPaySeconds = 0.5f;
     static constexpr float kCloseSeconds = 1.5f;

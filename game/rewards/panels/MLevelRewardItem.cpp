@@ -11,6 +11,7 @@
 #include "game/base/EItem.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MStatisticsModule.h"
+#include "game/base/SoundKey.h"
 #include "game/base/tables/ItemSheetData.h"
 #include "game/rewards/MLevelRewardModule.h"
 #include "game/rewards/panels/LevelRewardViews.h"
@@ -29,7 +30,6 @@ LevelRewardItemView* MLevelRewardItem::view() const {
 namespace {
 
 using Click = engine::Delegate<void()>;
-constexpr int32_t kBoxSound = 10041;
 constexpr float kCloseSeconds = 1.0f;
 
 using PanelTools::Show;
@@ -69,7 +69,7 @@ std::string MLevelRewardItem::RewardSprite(int32_t item) {
 }
 
 void MLevelRewardItem::OnGetRewardClick() {
-    if (const auto audio = V::AudioModule()) audio->Play(kBoxSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kBox);
     const auto archive = V::ArchiveModule<MArchiveModule>();
     const auto module = RequiredModule<MLevelRewardModule>();
     const auto ui = V::UIModule();

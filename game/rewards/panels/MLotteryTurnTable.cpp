@@ -182,7 +182,7 @@ void MLotteryTurnTable::OnClickBack() {
 }
 
 void MLotteryTurnTable::OnClickSpinEmpty() {
-    Play(kSpinSound);
+    Play(SoundKey::kLotterySpin);
     OnClickHelp();
     engine::Analytics::DesignEvent("Operation_Event:WildCarnival_Lottery:SpinEmpty_Clicked");
 }
@@ -193,8 +193,8 @@ void MLotteryTurnTable::StartMove() {
     if (isMoving || v == nullptr || !lottery) return;
     isMoving = true;
     if (v->spin_button) v->spin_button->setInteractable(false);
-    Play(kSpinSound);
-    Play(kStartSound);
+    Play(SoundKey::kLotterySpin);
+    Play(SoundKey::kLotteryStart);
     engine::Analytics::DesignEvent("Operation_Event:WildCarnival_Lottery:Spin_Clicked");
     speed = kTurns;
     if (_panel) _panel->hideFireEffect();
@@ -245,7 +245,7 @@ void MLotteryTurnTable::endMove() {
     const auto archive = Archive();
     if (v == nullptr || !lottery || !archive) return;
     speed = 0;
-    Play(kStopSound);
+    Play(SoundKey::kLotteryStop);
     if (_panel) _panel->playFireEffect();
     Show(v->shadow_image, true);
     const auto row = lottery->GetLotteryRowData();

@@ -57,9 +57,6 @@ class MLotteryTurnTable : public MPoolUIComponent {
     static constexpr int32_t kChanceText = 102303;
     static constexpr int32_t kWatchAdText = 102304;
     static constexpr int32_t kPopupButtonText = 100226;
-    static constexpr int32_t kSpinSound = 10051;
-    static constexpr int32_t kStartSound = 10052;
-    static constexpr int32_t kStopSound = 10053;
     static constexpr float kTurnSeconds = 7.5f;
     static constexpr float kTurns = 10;
     static constexpr float kSlotDegrees = 45;

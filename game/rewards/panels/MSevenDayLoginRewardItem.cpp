@@ -11,6 +11,7 @@
 #include "framework/resources/VAudioModule.h"
 #include "framework/resources/VSpriteAtlasPool.h"
 #include "framework/ui/VUIModule.h"
+#include "game/base/EItem.h"
 #include "game/base/HalcySDKUtil.h"
 #include "game/base/MArchiveModule.h"
 #include "game/base/MNotificationModule.h"
@@ -37,7 +38,6 @@ SevenDayLoginRewardItemView* MSevenDayLoginRewardItem::view() const {
 namespace {
 
 using Click = engine::Delegate<void()>;
-constexpr int32_t kRegainSound = 10034;
 constexpr int32_t kClaimText = 102105;
 constexpr int32_t kRegainText = 102106;
 constexpr int32_t kClaimedText = 102107;
@@ -260,7 +260,7 @@ void MSevenDayLoginRewardItem::GetAward() {
 }
 
 void MSevenDayLoginRewardItem::watchVideo() {
-    PlaySound(kRegainSound);
+    PlaySound(SoundKey::kTaskComplete);
     if (_view) Show(_view->gain_button, false);
     int32_t key = 0;
     if (HalcySDKUtil::HalcyHasVideo()) {
@@ -293,12 +293,12 @@ void MSevenDayLoginRewardItem::WatchFail() {
 
 std::string MSevenDayLoginRewardItem::GetImageName(int32_t itemKey) {
     switch (itemKey) {
-        case 10001:
-        case 10005:
+        case static_cast<int32_t>(EItem::GOLD):
+        case static_cast<int32_t>(EItem::UNDO_PROP):
             return "img_7days_back";
-        case 10003:
+        case static_cast<int32_t>(EItem::WILD_POKER):
             return "img_7days_wild";
-        case 10007:
+        case static_cast<int32_t>(EItem::TICKET):
             return "img_7days_ticket";
         default:
             return {};

@@ -191,7 +191,7 @@ void MSuperLotteryTurnTable::Ready() {
 void MSuperLotteryTurnTable::StartMove(int32_t index) {
     SuperLotteryTurnTableView* v = view();
     if (v == nullptr) return;
-    Play(kStartSound);
+    Play(SoundKey::kLotteryStart);
     Show(v->shadow_image, false);
     if (v->table_animator) {
         v->table_animator->SetBool("isGet", false);
@@ -433,7 +433,7 @@ void MSuperLotteryPanel::OnTableEndMove() {
 }
 
 void MSuperLotteryPanel::ShowResult() {
-    Play(kStopSound);
+    Play(SoundKey::kLotteryStop);
     Show(_view ? _view->effect_yanhua_rect : engine::Handle<engine::RectTransform>{}, true);
     _isMoving = false;
     std::vector<std::pair<EItem, int32_t>> sums;

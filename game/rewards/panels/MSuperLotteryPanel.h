@@ -93,7 +93,6 @@ class MSuperLotteryItem : public VUIComponent {
 class MSuperLotteryTurnTable : public VUIComponent {
     ENGINE_TYPE(MSuperLotteryTurnTable, VUIComponent)
 
-    static constexpr int32_t kStartSound = 10052;
     static constexpr float kTurnSeconds = 7.5f;
 
     MSuperLotteryTurnTable(engine::SceneObject* wheel, MSuperLotteryPanel* panel);
@@ -125,7 +124,6 @@ class MSuperLotteryPanel : public MPanel {
     static constexpr int32_t kFiveText = 105001;
     static constexpr int32_t kOffText = 101218;
     static constexpr int32_t kPopupButtonText = 100226;
-    static constexpr int32_t kStopSound = 10053;
     static constexpr float kNextSpinDelay = 1;
     static constexpr float kResultDelay = 1.5f;
     static constexpr const char* kWheelPath = "lottery_box/super_lottery_turn_table";

@@ -16,7 +16,7 @@ namespace Lurix {
 
 class MDialogTools {
   public:
-    // Audio row 10004: every dialog button plays it before its action.
+    // SoundKey::kButtonClick: every dialog button plays it before its action.
     static void PlayClick();
     // The label shows the text of the key in the current language; a missing label is skipped.
     static void SetLabel(const engine::Handle<engine::Text>& label, int32_t key);

@@ -11,15 +11,14 @@
 #include "game/base/MHomeScreen.h"
 #include "game/base/MPanelSlots.h"
 #include "game/base/MUIModule.h"
+#include "game/base/SoundKey.h"
 #include "game/shell/panels/MLoadingDesignEvent.h"
 
 namespace Lurix {
 
 ENGINE_TYPE_DEFINE(MOtherLoadingPanel, "Lurix.MOtherLoadingPanel")
 
-namespace {
-constexpr int32_t kOpenSound = 10026;
-}
+namespace {}
 
 MOtherLoadingPanel::MOtherLoadingPanel()
     : VOtherLoadingPanel(MUIModule::GetUIAssetShortPath("other_loading_panel", EUIAsset::Panel)) {}
@@ -40,7 +39,7 @@ void MOtherLoadingPanel::Open(bool direct, const VArgs& args) {
     if (OtherLoadingView* view = _view.get()) {
         if (engine::Image* mill = view->windMill_image.get()) mill->sceneObject()->SetActive(false);
     }
-    if (const auto audio = V::AudioModule()) audio->Play(kOpenSound);
+    if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kLoadingOpen);
 }
 
 void MOtherLoadingPanel::Opened() {
