@@ -121,11 +121,7 @@ void MBalanceLossPanel::Open(bool direct, const VArgs& args) {
     engine::Analytics::ResourceEvent(engine::ResourceFlow::Source, "Gold", static_cast<float>(collected),
                                      "LevelReward", "LevelLose");
     if (const auto audio = V::AudioModule()) audio->Play(SoundKey::kLevelLoss);
-    if (const auto gaming = V::Panel<MGamingPanel>()) {
-        gaming->endGameHasOpenIncentiveVideo = false;
-        gaming->nohandAddThreePokerIncentiveVideoHasOpen = false;
-        gaming->endGameAddThreePokerIncentiveVideoHasOpen = false;
-    }
+    if (const auto gaming = V::Panel<MGamingPanel>()) gaming->ResetVideoOffers();
     // What this opening writes is the play's settlement's, saved there.
     MPlaySettlement::RecordLossScreen();
 }

@@ -144,11 +144,7 @@ void MBalanceWinPanel::Open(bool direct, const VArgs& args) {
     const bool isExpert = ChooseLayout();
     OpenAnim(isExpert);
     if (_view) LevelPanelTools::ShowEffect(_view->fireworks, true);
-    if (const auto gaming = V::Panel<MGamingPanel>()) {
-        gaming->endGameHasOpenIncentiveVideo = false;
-        gaming->nohandAddThreePokerIncentiveVideoHasOpen = false;
-        gaming->endGameAddThreePokerIncentiveVideoHasOpen = false;
-    }
+    if (const auto gaming = V::Panel<MGamingPanel>()) gaming->ResetVideoOffers();
     Play(SoundKey::kLevelWin);
     // What this opening writes is the play's settlement's, saved there.
     _isLevelGetReward = MPlaySettlement::RecordWinScreen(mPlayGame.get());

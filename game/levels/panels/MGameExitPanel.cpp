@@ -105,11 +105,7 @@ void MGameExitPanel::AbandonLevel() {
         archive->setToolBasketOriginalLevel(1);
     }
     const auto ui = V::UIModule();
-    if (const auto gaming = ui ? ui->GetPanel<MGamingPanel>() : nullptr) {
-        gaming->endGameHasOpenIncentiveVideo = false;
-        gaming->nohandAddThreePokerIncentiveVideoHasOpen = false;
-        gaming->endGameAddThreePokerIncentiveVideoHasOpen = false;
-    }
+    if (const auto gaming = ui ? ui->GetPanel<MGamingPanel>() : nullptr) gaming->ResetVideoOffers();
     if (const auto game = MPlayGame::current()) game->GameExitSendData();
     const auto levels = V::Module<MLevelModule>();
     const ELevel ladder = levels ? levels->e_level : ELevel::AllLevels;
