@@ -138,9 +138,6 @@ bool CheckRunLog(const std::string& path, uintmax_t from, const std::vector<std:
     return false;
 }
 
-// After this many frames that drew nothing new the window is at rest.
-constexpr int kRestingFrames = 30;
-
 std::chrono::steady_clock::duration Seconds(double seconds) {
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(seconds));
@@ -268,7 +265,7 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
         // picture changed, so an idle screen costs the frame's logic and little more. At rest the
         // picture is checked once a wake-up, every 8th frame, so a change without input shows at
         // most seven frames late; input or a lost picture has it checked at once, and a change
-        // brings back the check every frame.
+        // brings back the check every frame until a burst's length of frames has drawn nothing new.
         const bool lost = window.TakeLostPicture();
         if (lost) presenter.Invalidate();
         if (guiShown) {
@@ -276,7 +273,7 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
             gui->Render();
             window.Present();
             unchanged = 0;
-        } else if (lost || input || unchanged < kRestingFrames || run > 1 ||
+        } else if (lost || input || unchanged < engine::FramePacer::kFramesBeforeRest || run > 1 ||
                    ran % engine::FramePacer::kRestingBurst == 0) {
             if (presenter.DrawFrameIfChanged(std::exchange(sinceCheck, 0))) {
                 window.Present(presenter.drawnRegions());
@@ -287,7 +284,7 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
         }
         // Sleeping, never spinning, waits for the next frame; at rest for several, ending early
         // when input comes.
-        const bool resting = !guiShown && !input && unchanged >= kRestingFrames;
+        const bool resting = !guiShown && !input && unchanged >= engine::FramePacer::kFramesBeforeRest;
         const auto now = std::chrono::steady_clock::now();
         const auto next = pacer.End(now, frameSeconds, resting);
         if (!resting) {

@@ -35,10 +35,10 @@ constexpr int kHeight = 1728;
 // 24 s of frames at 60 a second: one period of the farm's flock, launched every 24 s and in
 // view for most of it, so the share drawn does not hang on where in its flight the count starts.
 constexpr int kFrames = 24 * 60;
-constexpr int kRestingFrames = 30;
+constexpr int kRestingFrames = engine::FramePacer::kFramesBeforeRest;
 
 // Frames of the world, the picture drawn where it changed and checked as the window checks it:
-// every frame until it has stayed the same for half a second, then once a wake-up.
+// every frame until it has stayed the same for a burst's length of frames, then once a wake-up.
 class RestingWindow {
   public:
     RestingWindow(engine::World& world, engine::OffscreenTarget& target, engine::Presenter& presenter)

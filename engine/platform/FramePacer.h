@@ -15,6 +15,11 @@ class FramePacer {
     using Clock = std::chrono::steady_clock;
     // Frame times slept through at once at rest.
     static constexpr int kRestingBurst = 8;
+    // Frames in a row that must draw nothing new before the loop rests: as long as a burst, so
+    // what changes at least every eighth frame (a tween, a flock, a sprite's animation) keeps being
+    // checked every frame, and what changes more seldom (a count-down's second) wakes the loop for
+    // a burst's length only, as a change after a rest does.
+    static constexpr int kFramesBeforeRest = kRestingBurst;
     // A longer frame (a dragged window, a debugger) counts as one slow frame of this length.
     static constexpr double kLongestFrame = 0.1;
 
