@@ -466,24 +466,22 @@ void Presenter::Record(int frames) {
             Collect(root.canvas, nullptr, static_cast<int32_t>(cameras.size()), items);
         }
     }
-    // By pass and sorting order, the tree's order kept within one: a stable sort, through a list
-    // of places kept between frames rather than the temporary copy a stable sort makes each time.
+    // By pass and sorting order, the tree's order kept within one: a stable sort, of small keys
+    // kept between frames rather than of the items (or the temporary copy a stable sort makes),
+    // and the items drawn through them where they lie.
     sortedPlaces_.resize(items.size());
-    for (uint32_t i = 0; i < sortedPlaces_.size(); ++i) sortedPlaces_[i] = i;
-    std::sort(sortedPlaces_.begin(), sortedPlaces_.end(), [&items](uint32_t a, uint32_t b) {
-        const Item &x = items[a], &y = items[b];
-        if (x.pass != y.pass) return x.pass < y.pass;
-        if (x.order != y.order) return x.order < y.order;
-        return a < b;
+    for (uint32_t i = 0; i < sortedPlaces_.size(); ++i) sortedPlaces_[i] = {items[i].pass, items[i].order, i};
+    std::sort(sortedPlaces_.begin(), sortedPlaces_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.pass != b.pass) return a.pass < b.pass;
+        if (a.order != b.order) return a.order < b.order;
+        return a.place < b.place;
     });
-    sortedItems_.clear();
-    for (const uint32_t place : sortedPlaces_) sortedItems_.push_back(items[place]);
-    std::swap(items_, sortedItems_);
 
     // Nothing drawn spills onto the bars.
     const SDL_Rect screenClip{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
                               static_cast<int>(viewport_.width), static_cast<int>(viewport_.height)};
-    for (Item& item : items_) {
+    for (const SortKey& key : sortedPlaces_) {
+        Item& item = items_[key.place];
         item.clip = item.clipped ? Intersect(item.clip, screenClip) : screenClip;
         item.clipped = true;
         if (item.clip.w <= 0 || item.clip.h <= 0) continue;

@@ -213,8 +213,13 @@ class Presenter {
     uint64_t textGeneration_ = 0;
     // The frame's graphics, kept between frames for their memory.
     std::vector<Item> items_;
-    std::vector<Item> sortedItems_;
-    std::vector<uint32_t> sortedPlaces_;
+    // An item's place in items_ with what it sorts by.
+    struct SortKey {
+        int32_t pass = 0;
+        int32_t order = 0;
+        uint32_t place = 0;
+    };
+    std::vector<SortKey> sortedPlaces_;
     std::vector<WorldQuad> quads_;
     std::vector<WorldQuad> cameraQuads_;
     std::vector<uint8_t> cellOk_;
