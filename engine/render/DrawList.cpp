@@ -27,14 +27,17 @@ void Tint(SDL_Texture* texture, SDL_Color color) {
     SDL_SetTextureAlphaMod(texture, color.a);
 }
 
-SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{};
-    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return SDL_Rect{0, 0, 0, 0};
-    return out;
-}
-
 bool Empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
+}
+
+// SDL_IntersectRect's answer, none where they do not meet; worked out here, as every command of
+// every frame asks it some times, rather than through a call into the library.
+SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
+    if (Empty(a) || Empty(b)) return SDL_Rect{0, 0, 0, 0};
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const SDL_Rect out{x0, y0, std::min(a.x + a.w, b.x + b.w) - x0, std::min(a.y + a.h, b.y + b.h) - y0};
+    return Empty(out) ? SDL_Rect{0, 0, 0, 0} : out;
 }
 
 bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {

@@ -125,7 +125,8 @@ struct Presenter::Walk {
     void Visit(SceneObject* object, const Matrix4x4& parentWorld, const Rect& parentRect, int32_t order,
                bool clipped, SDL_Rect clip, float parentAlpha, bool isRoot, const SDL_Rect* hole = nullptr) {
         if (!object->activeInHierarchy()) return;
-        RectTransform* rt = object->rectTransform();
+        // By the type record: the object's own rectTransform() asks a dynamic_cast.
+        RectTransform* rt = As<RectTransform>(object->transform());
         Matrix4x4 world;
         Rect own;
         if (rt != nullptr && isRoot) {
@@ -154,9 +155,11 @@ struct Presenter::Walk {
         bool ignoresParents = false;
         const Canvas* firstCanvas = nullptr;
         bool hasGraphics = false;
+        // The transform is none of these: its type is not asked five times over.
+        const Component* transform = object->transform();
         for (int32_t i = 0; i < object->componentCount(); ++i) {
             Component* c = object->GetComponentAt(i);
-            if (c == nullptr || c->isDestroyed()) continue;
+            if (c == nullptr || c == transform || c->isDestroyed()) continue;
             if (auto* nested = As<Canvas>(c)) {
                 if (firstCanvas == nullptr) firstCanvas = nested;
                 if (!isRoot && nested->enabled() && nested->overrideSorting()) order = nested->sortingOrder();
@@ -180,7 +183,8 @@ struct Presenter::Walk {
         const float alpha = ignoresParents ? ownAlpha : ownAlpha * parentAlpha;
         for (int32_t i = 0; hasGraphics && i < object->componentCount() && !hideOwnGraphic && alpha > 0;
              ++i) {
-            auto* g = As<UiGraphic>(object->GetComponentAt(i));
+            Component* c = object->GetComponentAt(i);
+            auto* g = c != transform ? As<UiGraphic>(c) : nullptr;
             if (g == nullptr || g->isDestroyed() || !g->enabled() || rt == nullptr) continue;
             Item item = Place(world);
             item.pass = pass;
@@ -396,6 +400,7 @@ void Presenter::Show() {
 
 void Presenter::Record(int frames) {
     ++frame_;
+    gridsDrawn_ = 0;
     stats_ = {};
     // A language chosen in the settings shows from this frame: its face and its line breaks.
     if (const SystemLanguage language = TextLanguage(); language != fonts_.language()) {
@@ -461,24 +466,22 @@ void Presenter::Record(int frames) {
             Collect(root.canvas, nullptr, static_cast<int32_t>(cameras.size()), items);
         }
     }
-    // By pass and sorting order, the tree's order kept within one: a stable sort, through a list
-    // of places kept between frames rather than the temporary copy a stable sort makes each time.
+    // By pass and sorting order, the tree's order kept within one: a stable sort, of small keys
+    // kept between frames rather than of the items (or the temporary copy a stable sort makes),
+    // and the items drawn through them where they lie.
     sortedPlaces_.resize(items.size());
-    for (uint32_t i = 0; i < sortedPlaces_.size(); ++i) sortedPlaces_[i] = i;
-    std::sort(sortedPlaces_.begin(), sortedPlaces_.end(), [&items](uint32_t a, uint32_t b) {
-        const Item &x = items[a], &y = items[b];
-        if (x.pass != y.pass) return x.pass < y.pass;
-        if (x.order != y.order) return x.order < y.order;
-        return a < b;
+    for (uint32_t i = 0; i < sortedPlaces_.size(); ++i) sortedPlaces_[i] = {items[i].pass, items[i].order, i};
+    std::sort(sortedPlaces_.begin(), sortedPlaces_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.pass != b.pass) return a.pass < b.pass;
+        if (a.order != b.order) return a.order < b.order;
+        return a.place < b.place;
     });
-    sortedItems_.clear();
-    for (const uint32_t place : sortedPlaces_) sortedItems_.push_back(items[place]);
-    std::swap(items_, sortedItems_);
 
     // Nothing drawn spills onto the bars.
     const SDL_Rect screenClip{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
                               static_cast<int>(viewport_.width), static_cast<int>(viewport_.height)};
-    for (Item& item : items_) {
+    for (const SortKey& key : sortedPlaces_) {
+        Item& item = items_[key.place];
         item.clip = item.clipped ? Intersect(item.clip, screenClip) : screenClip;
         item.clipped = true;
         if (item.clip.w <= 0 || item.clip.h <= 0) continue;
@@ -502,7 +505,10 @@ void Presenter::Record(int frames) {
 
     textures_.EndFrame(static_cast<uint64_t>(std::max(frames, 1)));
     // Sprites not drawn this frame (gone, hidden or off the screen) drop their cells.
-    std::erase_if(grids_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+    if (gridsDrawn_ != grids_.size()) {
+        std::erase_if(grids_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+        gridPlaces_.clear();
+    }
     if (layouts_.size() > kTextCacheLimit) {
         std::erase_if(layouts_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
     }
@@ -525,8 +531,8 @@ void Presenter::Draw(const Item& item) {
     ++stats_.graphics;
     recorded_.SetClip(item.clip);
     if (item.quad >= 0) {
-        DrawWorldQuad(quads_[static_cast<size_t>(item.quad)], *item.perspective,
-                      eyes_[static_cast<size_t>(item.pass)]);
+        DrawWorldQuad(static_cast<size_t>(item.quad), quads_[static_cast<size_t>(item.quad)],
+                      *item.perspective, eyes_[static_cast<size_t>(item.pass)]);
         return;
     }
     if (const auto* image = As<Image>(item.graphic)) {
@@ -540,10 +546,23 @@ void Presenter::Draw(const Item& item) {
     }
 }
 
-void Presenter::DrawWorldQuad(const WorldQuad& quad, const Camera& camera, const Eye& eye) {
+Presenter::Grid& Presenter::GridAt(size_t place, const SpriteRenderer* renderer) {
+    if (place < gridPlaces_.size() && gridPlaces_[place] != nullptr &&
+        gridPlaces_[place]->renderer == renderer) {
+        return *gridPlaces_[place];
+    }
+    Grid& grid = grids_[renderer];
+    grid.renderer = renderer;
+    if (place >= gridPlaces_.size()) gridPlaces_.resize(place + 1, nullptr);
+    gridPlaces_[place] = &grid;
+    return grid;
+}
+
+void Presenter::DrawWorldQuad(size_t place, const WorldQuad& quad, const Camera& camera, const Eye& eye) {
     const SpriteRenderer& renderer = *quad.renderer;
     const UiSprite* sprite = renderer.sprite().get();
-    Grid& grid = grids_[quad.renderer];
+    Grid& grid = GridAt(place, quad.renderer);
+    if (grid.lastFrame != frame_) ++gridsDrawn_;
     grid.lastFrame = frame_;
     SDL_Texture* texture = sprite != nullptr ? textures_.Get(sprite->textureName, grid.texture) : nullptr;
     Rect uv = SpriteUv(sprite, texture);

@@ -135,6 +135,7 @@ class Presenter {
     static_assert(sizeof(GridKey) == 4 * (3 * 4 + 3 + 4 + 6 + 6 + 4 + 1 + 1), "GridKey has padding");
     // A world sprite's projected cells, kept while it is drawn frame after frame.
     struct Grid {
+        const SpriteRenderer* renderer = nullptr;
         GridKey key;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
@@ -160,7 +161,10 @@ class Presenter {
         Vector3 position;
         Quaternion turn;
     };
-    void DrawWorldQuad(const WorldQuad& quad, const Camera& camera, const Eye& eye);
+    void DrawWorldQuad(size_t place, const WorldQuad& quad, const Camera& camera, const Eye& eye);
+    // The grid of the sprite drawn at that place among the frame's quads: the one drawn there
+    // last frame when it is the same sprite's, which it is while the farm's order stays.
+    Grid& GridAt(size_t place, const SpriteRenderer* renderer);
     void DrawQuad(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture, SDL_Color color);
     void DrawFan(const Item& item, const Rect& local, const Rect& uv, SDL_Texture* texture, SDL_Color color,
                  Vector2 centre, float startDegrees, float sweepDegrees);
@@ -209,12 +213,22 @@ class Presenter {
     uint64_t textGeneration_ = 0;
     // The frame's graphics, kept between frames for their memory.
     std::vector<Item> items_;
-    std::vector<Item> sortedItems_;
-    std::vector<uint32_t> sortedPlaces_;
+    // An item's place in items_ with what it sorts by.
+    struct SortKey {
+        int32_t pass = 0;
+        int32_t order = 0;
+        uint32_t place = 0;
+    };
+    std::vector<SortKey> sortedPlaces_;
     std::vector<WorldQuad> quads_;
     std::vector<WorldQuad> cameraQuads_;
     std::vector<uint8_t> cellOk_;
     std::unordered_map<const SpriteRenderer*, Grid> grids_;
+    // Grids by the place of their quad in the frame they were last drawn; each points into
+    // grids_, and all are let go whenever a grid is.
+    std::vector<Grid*> gridPlaces_;
+    // Grids drawn this frame (each counted once).
+    size_t gridsDrawn_ = 0;
     // Each camera's sprites as they were last projected, and the eye of each pass.
     std::unordered_map<const Camera*, WorldSpriteMemo> spriteMemos_;
     std::vector<Eye> eyes_;

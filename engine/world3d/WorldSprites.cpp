@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/math/Quaternion.h"
 #include "engine/object/RectTransform.h"
@@ -17,15 +18,25 @@ namespace engine {
 namespace {
 
 // The object's billboard, by the engine's type record: asked of every sprite every frame, where a
-// dynamic_cast would compare type names as strings.
-const Billboard* BillboardOf(const SceneObject& object) {
+// dynamic_cast would compare type names as strings. The object's transform and the renderer
+// asking are no billboards, so a plain sprite's object is looked through without a type asked.
+const Billboard* BillboardOf(const SceneObject& object, const SpriteRenderer* renderer) {
+    const Transform* transform = object.transform();
     for (int32_t i = 0; i < object.componentCount(); ++i) {
         const Component* c = object.GetComponentAt(i);
-        if (c != nullptr && !c->isDestroyed() && c->GetType().Is(Billboard::StaticType())) {
+        if (c == nullptr || c == transform || c == renderer) continue;
+        if (!c->isDestroyed() && c->GetType().Is(Billboard::StaticType())) {
             return static_cast<const Billboard*>(c);
         }
     }
     return nullptr;
+}
+
+// Whether the transform is a rect transform: a plain one, as every sprite's of the farm is, is
+// known by its type alone, without walking the type's parents.
+bool IsRect(const Transform& t) {
+    const TypeInfo& type = t.GetType();
+    return &type != &Transform::StaticType() && type.Is(RectTransform::StaticType());
 }
 
 // Whether the links hold the transform's chain as it stands, each with its position, rotation
@@ -36,7 +47,7 @@ bool SameChain(const Transform& transform, std::vector<WorldSpriteMemo::Link>& l
     size_t n = 0;
     keepable = true;
     for (const Transform* t = &transform; t != nullptr; t = t->parent(), ++n) {
-        if (t->GetType().Is(RectTransform::StaticType())) {
+        if (IsRect(*t)) {
             keepable = false;
             links.clear();
             return false;
@@ -63,6 +74,23 @@ bool SameChain(const Transform& transform, std::vector<WorldSpriteMemo::Link>& l
 
 }  // namespace
 
+void WorldSpriteMemo::Align(const std::vector<SpriteRenderer*>& renderers) {
+    if (renderers.size() == renderers_.size() &&
+        std::equal(renderers.begin(), renderers.end(), renderers_.begin())) {
+        return;
+    }
+    std::unordered_map<const SpriteRenderer*, size_t> places;
+    places.reserve(renderers_.size());
+    for (size_t i = 0; i < renderers_.size(); ++i) places.emplace(renderers_[i], i);
+    std::vector<Entry> entries(renderers.size());
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const auto found = places.find(renderers[i]);
+        if (found != places.end()) entries[i] = std::move(entries_[found->second]);
+    }
+    entries_ = std::move(entries);
+    renderers_.assign(renderers.begin(), renderers.end());
+}
+
 void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out, WorldSpriteMemo* memo) {
     out.clear();
     if (camera.orthographic()) return;
@@ -74,7 +102,6 @@ void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out, Worl
     const Vector3 up = eyeTurn * Vector3::up();
     const float width = camera.pixelWidth(), height = camera.pixelHeight();
     if (memo != nullptr) {
-        ++memo->calls_;
         memo->projected_ = 0;
         const WorldSpriteMemo::CameraKey key{eyePosition.x,
                                              eyePosition.y,
@@ -91,33 +118,38 @@ void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out, Worl
                                              width,
                                              height};
         if (!memo->cameraKnown_ || memo->camera_ != key) {
-            memo->entries_.clear();
+            memo->Clear();
             memo->camera_ = key;
             memo->cameraKnown_ = true;
         }
     }
-    struct Keyed {
-        WorldQuad quad;
-        int32_t order;
-        size_t sequence;
-    };
-    static thread_local std::vector<Keyed> keyed;
-    keyed.clear();
+    // The quads shown, in the renderers' order, and where each sorts.
+    static thread_local std::vector<WorldQuad> shown;
+    static thread_local std::vector<WorldSpriteMemo::SortKey> keys;
+    shown.clear();
+    keys.clear();
     const auto& renderers = SpriteRenderer::EnabledRenderers();
+    if (memo != nullptr) memo->Align(renderers);
+    const auto show = [&](const WorldQuad& quad, int32_t order) {
+        keys.push_back({order, quad.depth, static_cast<uint32_t>(shown.size())});
+        shown.push_back(quad);
+    };
     for (size_t i = 0; i < renderers.size(); ++i) {
         const SpriteRenderer* r = renderers[i];
+        WorldSpriteMemo::Entry* entry = memo != nullptr ? &memo->entries_[i] : nullptr;
         const UiSprite* sprite = r->sprite().get();
-        if (sprite == nullptr || r->color().a <= 0) continue;
         const SceneObject* object = r->sceneObject();
-        if (!object->activeInHierarchy() || !camera.DrawsLayer(object->layer())) continue;
+        if (sprite == nullptr || r->color().a <= 0 || !object->activeInHierarchy() ||
+            !camera.DrawsLayer(object->layer())) {
+            // Shown again, it is projected afresh.
+            if (entry != nullptr) entry->sprite = nullptr;
+            continue;
+        }
         const Transform* t = object->transform();
         const float unit = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100;
         const Vector2 size(sprite->rect.width / unit, sprite->rect.height / unit);
-        const Billboard* billboard = BillboardOf(*object);
-        WorldSpriteMemo::Entry* entry = nullptr;
-        if (memo != nullptr) {
-            entry = &memo->entries_[r];
-            entry->lastCall = memo->calls_;
+        const Billboard* billboard = BillboardOf(*object, r);
+        if (entry != nullptr) {
             bool keepable = true;
             const bool sameChain = SameChain(*t, entry->chain, keepable);
             const std::array<float, 3> shape{sprite->rect.width, sprite->rect.height, unit};
@@ -125,7 +157,7 @@ void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out, Worl
                 entry->billboard == (billboard != nullptr)) {
                 if (entry->visible) {
                     entry->quad.renderer = r;
-                    keyed.push_back(Keyed{entry->quad, r->sortingOrder(), i});
+                    show(entry->quad, r->sortingOrder());
                 }
                 continue;
             }
@@ -171,20 +203,42 @@ void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out, Worl
             entry->visible = true;
             entry->quad = quad;
         }
-        keyed.push_back(Keyed{quad, r->sortingOrder(), i});
+        show(quad, r->sortingOrder());
     }
-    // Sprites gone, hidden or moved under a rectangle drop what was kept of them.
-    if (memo != nullptr && memo->entries_.size() > keyed.size()) {
-        const uint64_t call = memo->calls_;
-        std::erase_if(memo->entries_, [call](const auto& e) { return e.second.lastCall != call; });
+    // By sorting order, then farthest first, then in the renderers' order. Where nothing was
+    // projected afresh and the same renderers show in the same orders, the quads and so their
+    // order are the last call's.
+    bool sameOrder = false;
+    if (memo != nullptr) {
+        auto& last = memo->shown_;
+        sameOrder =
+            memo->projected_ == 0 && last.size() == shown.size() && memo->sorted_.size() == shown.size();
+        for (size_t k = 0; sameOrder && k < shown.size(); ++k) {
+            sameOrder = last[k].first == shown[k].renderer && last[k].second == keys[k].order;
+        }
+        if (!sameOrder) {
+            last.resize(shown.size());
+            for (size_t k = 0; k < shown.size(); ++k) last[k] = {shown[k].renderer, keys[k].order};
+        }
     }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.quad.depth != b.quad.depth) return a.quad.depth > b.quad.depth;
-        return a.sequence < b.sequence;
-    });
-    out.reserve(keyed.size());
-    for (const Keyed& k : keyed) out.push_back(k.quad);
+    if (!sameOrder) {
+        std::sort(keys.begin(), keys.end(),
+                  [](const WorldSpriteMemo::SortKey& a, const WorldSpriteMemo::SortKey& b) {
+                      if (a.order != b.order) return a.order < b.order;
+                      if (a.depth != b.depth) return a.depth > b.depth;
+                      return a.place < b.place;
+                  });
+        if (memo != nullptr) {
+            memo->sorted_.resize(keys.size());
+            for (size_t k = 0; k < keys.size(); ++k) memo->sorted_[k] = keys[k].place;
+        }
+    }
+    out.reserve(shown.size());
+    if (sameOrder) {
+        for (const uint32_t place : memo->sorted_) out.push_back(shown[place]);
+    } else {
+        for (const WorldSpriteMemo::SortKey& k : keys) out.push_back(shown[k.place]);
+    }
 }
 
 namespace {

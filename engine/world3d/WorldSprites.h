@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -48,6 +48,9 @@ class WorldSpriteMemo {
     int32_t projected() const { return projected_; }
     void Clear() {
         entries_.clear();
+        renderers_.clear();
+        shown_.clear();
+        sorted_.clear();
         cameraKnown_ = false;
     }
 
@@ -56,20 +59,35 @@ class WorldSpriteMemo {
 
     struct Entry {
         std::vector<Link> chain;
+        // Null while nothing is kept (a sprite skipped, or under a rectangle).
         const UiSprite* sprite = nullptr;
         std::array<float, 3> size{};
         bool billboard = false;
         // Whether the sprite lay between the near and far planes; quad holds it then.
         bool visible = false;
         WorldQuad quad;
-        uint64_t lastCall = 0;
     };
+    // Where a quad stands in drawing order, sorted in place of the quads themselves.
+    struct SortKey {
+        int32_t order = 0;
+        float depth = 0;
+        uint32_t place = 0;
+    };
+    // Lines entries_ up with the renderers' list: kept in place while the list stays, moved
+    // by renderer once when it changed (a renderer enabled or gone).
+    void Align(const std::vector<SpriteRenderer*>& renderers);
     // Eye position and turn, orthographic, its size, field of view, near and far planes, pixels.
     using CameraKey = std::array<float, 14>;
-    std::unordered_map<const SpriteRenderer*, Entry> entries_;
+    // By place in the renderers' list, which renderers_ holds as it was last seen.
+    std::vector<Entry> entries_;
+    std::vector<const SpriteRenderer*> renderers_;
+    // The last call's drawing order: the renderers shown with their sorting orders, and their
+    // places among them in drawing order. A call that projected nothing afresh shows the same
+    // quads; with the same renderers in the same orders, it draws in that order again.
+    std::vector<std::pair<const SpriteRenderer*, int32_t>> shown_;
+    std::vector<uint32_t> sorted_;
     CameraKey camera_{};
     bool cameraKnown_ = false;
-    uint64_t calls_ = 0;
     int32_t projected_ = 0;
 };
 

@@ -949,6 +949,50 @@ TEST_F(PresenterTest, AWorldSpriteKeptFromTheLastFrameShowsEachChange) {
     drawn(stripe, "enabled again");
 }
 
+TEST_F(PresenterTest, WorldSpritesTradingPlacesInTheDrawingOrderEachKeepTheirOwnPicture) {
+    UiSpritePtr frame = MakeFrameSprite(*presenter);
+    UiSpritePtr stripes = MakeStripesSprite(*presenter);
+    panel->GetChild(0)->SetActive(false);
+    Camera* eye = MakeWorldEye();
+    const auto bird = [](const char* name, const UiSpritePtr& picture, Vector3 at, const Color& tint) {
+        SceneObject* o = SceneObject::Create(name);
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->setSprite(picture);
+        r->setColor(tint);
+        o->AddComponent<Billboard>();
+        o->transform()->setLocalScale({3, 3, 1});
+        o->transform()->setPosition(at);
+        return r;
+    };
+    const Vector3 left{-2, 0, 4}, right{2, 0, 0};
+    SpriteRenderer* green = bird("green", frame, left, Color::white());
+    SpriteRenderer* blue = bird("blue", frame, right, Color(0, 0, 1));
+    // The middle of a bird's picture standing at that foot.
+    const auto at = [&](Vector3 foot) {
+        presenter->DrawFrame();
+        target->Flush();
+        const Vector3 s = eye->WorldToScreenPoint(foot + eye->transform()->up() * 0.45f);
+        const Vector2 t = presenter->viewport().ScreenToTarget(Vector2(s.x, s.y));
+        return target->PixelAt(static_cast<int>(t.x), static_cast<int>(t.y));
+    };
+    const Color greenMiddle{0.1f, 0.8f, 0.2f}, blueMiddle{0, 0, 0.2f};
+    EXPECT_TRUE(Near(at(left), greenMiddle));
+    EXPECT_TRUE(Near(at(right), blueMiddle));
+    // Each takes the other's place, and so its place in the drawing order.
+    green->transform()->setPosition(right);
+    blue->transform()->setPosition(left);
+    EXPECT_TRUE(Near(at(right), greenMiddle)) << "traded";
+    EXPECT_TRUE(Near(at(left), blueMiddle)) << "traded";
+    // One gone and another made in its place, with other stripes where the first was drawn.
+    Object::DestroyImmediate(green->sceneObject());
+    bird("striped", stripes, right, Color::white());
+    presenter->DrawFrame();
+    EXPECT_FALSE(Near(at(right), greenMiddle)) << "the gone one's picture stays";
+    EXPECT_TRUE(Near(at(left), blueMiddle)) << "after one went";
+    blue->transform()->setPosition({-1, 0, 2});
+    EXPECT_TRUE(Near(at({-1, 0, 2}), blueMiddle)) << "moved after one went";
+}
+
 TEST_F(PresenterTest, ATextureFoundThroughAMemoIsTheOneOfItsName) {
     const auto surface = [](Uint8 red) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);

@@ -231,6 +231,53 @@ TEST_F(World3dTest, AMemoKeepsOnlyTheQuadsNothingChangedAndMatchesAFreshCollecti
     }
 }
 
+TEST_F(World3dTest, AMemoDrawsInAFreshCollectionsOrderWhenOnlyTheOrderOrTheListChanges) {
+    // Nothing moves in these, so nothing is projected afresh: the order must still follow.
+    struct Case {
+        const char* what;
+        std::function<void(SpriteRenderer* nearOne, SpriteRenderer* farOne)> change;
+    };
+    const std::vector<Case> cases = {
+        {"the near one raised in sorting order",
+         [](SpriteRenderer* n, SpriteRenderer*) { n->setSortingOrder(-5); }},
+        {"the far one raised above it", [](SpriteRenderer*, SpriteRenderer* f) { f->setSortingOrder(5); }},
+        {"the near one enabled again after the far one",
+         [](SpriteRenderer* n, SpriteRenderer*) {
+             n->setEnabled(false);
+             n->setEnabled(true);
+         }},
+        {"both enabled again, the far one first",
+         [](SpriteRenderer* n, SpriteRenderer* f) {
+             n->setEnabled(false);
+             f->setEnabled(false);
+             f->setEnabled(true);
+             n->setEnabled(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        SpriteRenderer* nearOne = Sprite("near", {0, 0, 0});
+        SpriteRenderer* farOne = Sprite("far", {0, 0, 8});
+        // Two at one depth keep the renderers' order.
+        Sprite("beside", {0, 0, 8});
+        WorldSpriteMemo memo;
+        std::vector<WorldQuad> kept;
+        CollectWorldSprites(*eye, kept, &memo);
+        CollectWorldSprites(*eye, kept, &memo);
+        c.change(nearOne, farOne);
+        CollectWorldSprites(*eye, kept, &memo);
+        EXPECT_EQ(memo.projected(), 0);
+        const std::vector<WorldQuad> fresh = Collect();
+        ASSERT_EQ(kept.size(), fresh.size());
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            EXPECT_EQ(kept[i].renderer, fresh[i].renderer) << i;
+            EXPECT_EQ(std::memcmp(kept[i].corners, fresh[i].corners, sizeof(fresh[i].corners)), 0) << i;
+        }
+    }
+}
+
 TEST_F(World3dTest, ABodySlidesAlongAWallAndStopsAtItsFace) {
     auto* wall = SceneObject::Create("wall")->AddComponent<StaticBox>();
     wall->transform()->setPosition({2, 0, 0});
