@@ -101,6 +101,11 @@ void DeviceBridge::SendMessage(std::string objectName, std::string method, std::
 
 void DeviceBridge::Poll() {
     auto& s = state();
+    {
+        // Most frames bring nothing: then no queues are made to swap with (each makes a block).
+        std::lock_guard lock(s.mutex);
+        if (s.uiCalls.empty() && s.typed.empty() && s.messages.empty()) return;
+    }
     std::deque<std::function<void()>> calls;
     std::deque<DeviceMessage> typed;
     {

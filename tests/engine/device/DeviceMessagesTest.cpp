@@ -46,6 +46,11 @@ TEST(DeviceMessages, OnlyTheInstalledSidePostsAndMessagesWaitForTheNextPoll) {
     installed->Send("late");
     engine::DeviceBridge::Poll();
     EXPECT_EQ(received.size(), 2u);
+    // A UI call alone, with no message queued, still runs in the next poll.
+    bool ran = false;
+    engine::DeviceBridge::RunOnUiThread([&] { ran = true; });
+    engine::DeviceBridge::Poll();
+    EXPECT_TRUE(ran);
     engine::DeviceBridge::Reset();
     engine::DeviceBridge::SetMessageReceiver(nullptr);
 }
