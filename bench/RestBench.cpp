@@ -35,7 +35,6 @@ constexpr int kHeight = 1728;
 // 24 s of frames at 60 a second: one period of the farm's flock, launched every 24 s and in
 // view for most of it, so the share drawn does not hang on where in its flight the count starts.
 constexpr int kFrames = 24 * 60;
-constexpr int kRestingFrames = engine::FramePacer::kFramesBeforeRest;
 
 // Frames of the world, the picture drawn where it changed and checked as the window checks it:
 // every frame until it has stayed the same for a burst's length of frames, then once a wake-up.
@@ -61,7 +60,9 @@ class RestingWindow {
         world_.RunFrame(1.0 / 60);
         ++frames;
         ++sinceCheck_;
-        if (unchanged_ >= kRestingFrames && frames % engine::FramePacer::kRestingBurst != 0) return false;
+        if (unchanged_ >= engine::FramePacer::kFramesBeforeRest &&
+            frames % engine::FramePacer::kRestingBurst != 0)
+            return false;
         if (!presenter_.DrawFrameIfChanged(std::exchange(sinceCheck_, 0))) {
             ++unchanged_;
             return false;
@@ -88,7 +89,7 @@ class RestingWindow {
     engine::World& world_;
     engine::OffscreenTarget& target_;
     engine::Presenter& presenter_;
-    int unchanged_ = kRestingFrames;
+    int unchanged_ = engine::FramePacer::kFramesBeforeRest;
     int sinceCheck_ = 0;
     std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
 };
