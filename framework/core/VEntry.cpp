@@ -321,12 +321,14 @@ void VEntry::AddAllModules() {
 void VEntry::AddModule(const std::shared_ptr<VModule>& targetModule) {
     if (!targetModule) return;
     const engine::TypeInfo* type = &targetModule->GetType();
-    for (auto it = _typesList.begin(); it != _typesList.end(); ++it) {
-        const engine::TypeInfo* registered = *it;
+    for (size_t i = 0; i < _typesList.size(); ++i) {
+        const engine::TypeInfo* registered = _typesList[i];
         if (type->IsSubclassOf(*registered)) {
+            ForgetLookups();
             if (auto* old = _type2ModuleDict.Find(registered)) (*old)->DoDestroy();
             _type2ModuleDict.Remove(registered);
-            _typesList.erase(it);
+            _typesList.erase(_typesList.begin() + static_cast<std::ptrdiff_t>(i));
+            _modulesList.erase(_modulesList.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
         if (registered->IsSubclassOf(*type)) return;
@@ -335,8 +337,15 @@ void VEntry::AddModule(const std::shared_ptr<VModule>& targetModule) {
         V::LogError("重复添加" + type->fullName() + "!");
         return;
     }
+    ForgetLookups();
     _type2ModuleDict.Add(type, targetModule);
     _typesList.push_back(type);
+    _modulesList.push_back(targetModule);
+}
+
+size_t VEntry::NextLookupSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 std::vector<std::shared_ptr<VModule>> VEntry::modulesInSlotOrder() const {
@@ -402,6 +411,8 @@ void VEntry::OnEntryDestroyed() {
     DestroyIfAlive(V::LoadModule());
     _type2ModuleDict.Clear();
     _typesList.clear();
+    _modulesList.clear();
+    ForgetLookups();
     if (_gameMachine) {
         _gameMachine->DoDestroy();
         _gameMachine.reset();

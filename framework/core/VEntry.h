@@ -40,16 +40,26 @@ class VEntry : public engine::Component {
     // Registers a module by runtime type: a subclass replaces its registered base (taking its map
     // slot and the end of the list); a base of a registered type is ignored; a duplicate is logged.
     void AddModule(const std::shared_ptr<VModule>& targetModule);
-    // The first module in registration order whose type is T or derives from T.
+    // The first module in registration order whose type is T or derives from T. Asked every frame
+    // by many callers, the answer is remembered per type until the registry changes.
     template <class T>
     std::shared_ptr<T> GetModule() const {
+        static const size_t slot = NextLookupSlot();
+        if (slot < _lookups.size() && _lookups[slot].known) {
+            return std::static_pointer_cast<T>(_lookups[slot].module);
+        }
+        std::shared_ptr<T> found;
         for (const engine::TypeInfo* type : _typesList) {
             if (type->Is(T::StaticType())) {
                 const auto* module = _type2ModuleDict.Find(type);
-                return module ? std::dynamic_pointer_cast<T>(*module) : nullptr;
+                if (module) found = std::dynamic_pointer_cast<T>(*module);
+                break;
             }
         }
-        return nullptr;
+        if (slot >= _lookups.size()) _lookups.resize(slot + 1);
+        // Held as the T it was found as, so handing it back needs no cast through the hierarchy.
+        _lookups[slot] = {true, std::shared_ptr<void>(found, found.get())};
+        return found;
     }
 
     // Registration order (frames, pause, quit) and map slot order (Initialize).
@@ -113,9 +123,13 @@ class VEntry : public engine::Component {
     void FanOut(void (VLogic::*operation)(Args...), Args... args) {
         if (!_gameMachine) return;
         ((*_gameMachine).*operation)(args...);
-        const size_t count = _typesList.size();
-        for (size_t i = 0; i < count; ++i) ((**_type2ModuleDict.Find(_typesList[i])).*operation)(args...);
+        const size_t count = _modulesList.size();
+        for (size_t i = 0; i < count; ++i) ((*_modulesList[i]).*operation)(args...);
     }
+    // A place of its own in the remembered lookups for each module type asked for.
+    static size_t NextLookupSlot();
+    // Forgets every remembered lookup: the registry changed.
+    void ForgetLookups() { _lookups.clear(); }
 
     void StartBoot();
     // Forgets the bundle-cache state keys and clears the engine's bundle cache.
@@ -131,6 +145,13 @@ class VEntry : public engine::Component {
     bool _inPaused = false;
     VSlotMap<const engine::TypeInfo*, std::shared_ptr<VModule>> _type2ModuleDict;
     std::vector<const engine::TypeInfo*> _typesList;
+    // The modules of _typesList, place by place.
+    std::vector<std::shared_ptr<VModule>> _modulesList;
+    struct Lookup {
+        bool known = false;
+        std::shared_ptr<void> module;
+    };
+    mutable std::vector<Lookup> _lookups;
     bool _entryDestroyed = false;
     // Only the entry that became the instance owns modules to tear down.
     bool _becameInstance = false;

@@ -108,6 +108,32 @@ TEST_F(VEntryTest, ASubclassTakesItsBasesSlotAndTheEndOfTheList) {
     EXPECT_EQ(entry->GetModule<ModX>(), nullptr);
 }
 
+TEST_F(VEntryTest, LookupsAskedBeforeTheRegistryChangesAreAnsweredAfreshAfterIt) {
+    std::shared_ptr<ModB> base;
+    TestEntry::extraModules = [&](VEntry& e) {
+        e.AddModule(std::make_shared<ModA>());
+        base = std::make_shared<ModB>();
+        e.AddModule(base);
+    };
+    Boot();
+    // Each answered once before the change, so a remembered answer would outlive it.
+    ASSERT_EQ(entry->GetModule<ModB>().get(), base.get());
+    ASSERT_EQ(entry->GetModule<ModX>().get(), nullptr);
+    ASSERT_EQ(entry->GetModule<Recording>()->tag(), "A");
+
+    const auto replacement = std::make_shared<ModB2>();
+    entry->AddModule(replacement);
+    const auto added = std::make_shared<ModX>();
+    entry->AddModule(added);
+    EXPECT_EQ(entry->GetModule<ModB>().get(), replacement.get());
+    EXPECT_EQ(entry->GetModule<ModB2>().get(), replacement.get());
+    EXPECT_EQ(entry->GetModule<ModX>().get(), added.get());
+    EXPECT_EQ(entry->GetModule<Recording>()->tag(), "A");
+    g_calls.clear();
+    RunFrames(1);
+    EXPECT_EQ(Only("frame "), (Calls{"frame A", "frame B2"}));
+}
+
 TEST_F(VEntryTest, ABaseAfterItsSubclassIsIgnoredAndDuplicatesAreLoggedOnce) {
     testing_support::LogCapture log;
     std::shared_ptr<ModB> lateBase;
