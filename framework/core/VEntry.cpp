@@ -324,11 +324,12 @@ void VEntry::AddModule(const std::shared_ptr<VModule>& targetModule) {
     for (size_t i = 0; i < _typesList.size(); ++i) {
         const engine::TypeInfo* registered = _typesList[i];
         if (type->IsSubclassOf(*registered)) {
-            ForgetLookups();
             if (auto* old = _type2ModuleDict.Find(registered)) (*old)->DoDestroy();
             _type2ModuleDict.Remove(registered);
             _typesList.erase(_typesList.begin() + static_cast<std::ptrdiff_t>(i));
             _modulesList.erase(_modulesList.begin() + static_cast<std::ptrdiff_t>(i));
+            // After the removal: the replaced module's teardown may itself have asked.
+            ForgetLookups();
             break;
         }
         if (registered->IsSubclassOf(*type)) return;
