@@ -2,6 +2,7 @@
 #include "engine/device/LocalNotifications.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/device/DeviceOverlay.h"
 #include "engine/device/DeviceRecord.h"
@@ -12,9 +13,25 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<LocalNotificationService>& Current() {
-    static std::shared_ptr<LocalNotificationService> service = std::make_shared<DesktopLocalNotifications>();
-    return service;
+// The service in use and, when it is the desktop's, the same as one: the frame's poll asks for it
+// every frame.
+struct InUse {
+    std::shared_ptr<LocalNotificationService> service;
+    DesktopLocalNotifications* desktop = nullptr;
+
+    void Set(std::shared_ptr<LocalNotificationService> next) {
+        service = std::move(next);
+        desktop = dynamic_cast<DesktopLocalNotifications*>(service.get());
+    }
+};
+
+InUse& Current() {
+    static InUse inUse = [] {
+        InUse made;
+        made.Set(std::make_shared<DesktopLocalNotifications>());
+        return made;
+    }();
+    return inUse;
 }
 
 void PollDesktop() {
@@ -87,6 +104,8 @@ const LocalNotification* DesktopLocalNotifications::Find(int32_t id) const {
 }
 
 void DesktopLocalNotifications::Poll() {
+    // Asked every frame: with nothing scheduled the clock is not read.
+    if (pending_.empty()) return;
     const int64_t now = Clock::LocalNow().ticks();
     std::vector<LocalNotification> fired;
     for (auto it = pending_.begin(); it != pending_.end();) {
@@ -112,15 +131,15 @@ void DesktopLocalNotifications::Poll() {
 }
 
 LocalNotificationService& LocalNotifications::service() {
-    return *Current();
+    return *Current().service;
 }
 
 void LocalNotifications::SetService(std::shared_ptr<LocalNotificationService> service) {
-    Current() = service ? std::move(service) : std::make_shared<DesktopLocalNotifications>();
+    Current().Set(service ? std::move(service) : std::make_shared<DesktopLocalNotifications>());
 }
 
 DesktopLocalNotifications* LocalNotifications::desktop() {
-    return dynamic_cast<DesktopLocalNotifications*>(Current().get());
+    return Current().desktop;
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/math/MathUtil.h"
 #include "engine/object/HierarchyVersion.h"
@@ -23,17 +22,6 @@ std::vector<Canvas*>& CanvasList() {
     return canvases;
 }
 
-// Each canvas's parent canvas as last worked out, good while the tree's count of changes stays.
-struct ParentCanvases {
-    uint64_t version = 0;
-    std::unordered_map<const Canvas*, Canvas*> parents;
-};
-
-ParentCanvases& ParentCache() {
-    static ParentCanvases cache;
-    return cache;
-}
-
 Canvas* FindParentCanvas(const SceneObject* object) {
     // Most objects above a canvas never held a canvas.
     for (SceneObject* o = object ? object->parent() : nullptr; o != nullptr; o = o->parent()) {
@@ -47,15 +35,21 @@ Canvas* FindParentCanvas(const SceneObject* object) {
 
 // Every canvas asks this several times a frame, and at rest the tree does not change.
 Canvas* Canvas::ParentCanvas() const {
-    ParentCanvases& cache = ParentCache();
-    if (cache.version != hierarchy::markedVersion) {
-        cache.parents.clear();
-        cache.version = hierarchy::markedVersion;
+    if (parentVersion_ != hierarchy::markedVersion) {
+        parentCanvas_ = FindParentCanvas(sceneObject());
+        parentVersion_ = hierarchy::markedVersion;
     }
-    if (const auto it = cache.parents.find(this); it != cache.parents.end()) return it->second;
-    Canvas* parent = FindParentCanvas(sceneObject());
-    cache.parents.emplace(this, parent);
-    return parent;
+    return parentCanvas_;
+}
+
+// Asked of every root canvas twice a frame; a scaler added, enabled, disabled or destroyed counts
+// as a marked change.
+const CanvasScaler* Canvas::Scaler() const {
+    if (scalerVersion_ != hierarchy::markedVersion) {
+        scaler_ = GetComponent<CanvasScaler>();
+        scalerVersion_ = hierarchy::markedVersion;
+    }
+    return scaler_;
 }
 
 bool Canvas::isRootCanvas() const {
@@ -119,8 +113,8 @@ const std::vector<Canvas*>& Canvas::EnabledCanvases() {
 void Canvas::UpdateAll() {
     for (Canvas* c : CanvasList()) {
         if (!c->isRootCanvas()) continue;
-        if (const CanvasScaler* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
-            scaler->Apply();
+        if (const CanvasScaler* scaler = c->Scaler(); scaler && scaler->enabled()) {
+            c->setScaleFactor(scaler->ComputeScaleFactor());
         }
         c->Place();
     }

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 
 enum class CanvasRenderMode : uint8_t { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -63,6 +64,8 @@ class Canvas : public Component {
 
   private:
     Canvas* ParentCanvas() const;
+    // The scaler on the canvas's object, if any.
+    const CanvasScaler* Scaler() const;
 
     CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;
     Handle<Camera> worldCamera_;
@@ -71,6 +74,12 @@ class Canvas : public Component {
     bool overrideSorting_ = false;
     float planeDistance_ = 100;
     float scaleFactor_ = 1;
+    // The parent canvas and the scaler as last worked out, good while the tree's count of
+    // marked changes (canvases and scalers among them) stays what it was.
+    mutable Canvas* parentCanvas_ = nullptr;
+    mutable uint64_t parentVersion_ = 0;
+    mutable const CanvasScaler* scaler_ = nullptr;
+    mutable uint64_t scalerVersion_ = 0;
 };
 
 }  // namespace engine

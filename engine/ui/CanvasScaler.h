@@ -40,6 +40,8 @@ class CanvasScaler : public Component {
 
   protected:
     void Enabled() override { Apply(); }
+    // Its canvas keeps it as found, good until the tree's count of marked changes moves.
+    bool marksObject() const override { return true; }
     void CloneInto(Component& copy, const CloneMap& map) const override;
 
   private:

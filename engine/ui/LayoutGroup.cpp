@@ -2,6 +2,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -24,16 +25,21 @@ int32_t DepthOf(const SceneObject* o) {
     return depth;
 }
 
+// Shallowest first, in the list's order within one depth. Each depth is found once, not again
+// for every comparison of the sort.
 template <class T>
 std::vector<T*> ByDepth(const std::vector<T*>& list, RectTransform* root) {
-    std::vector<T*> out;
+    std::vector<std::pair<int32_t, T*>> deep;
     for (T* item : list) {
         if (!item->isActiveAndEnabled()) continue;
         if (root != nullptr && !item->sceneObject()->IsChildOf(root->sceneObject())) continue;
-        out.push_back(item);
+        deep.emplace_back(DepthOf(item->sceneObject()), item);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](T* a, T* b) { return DepthOf(a->sceneObject()) < DepthOf(b->sceneObject()); });
+    std::stable_sort(deep.begin(), deep.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T*> out;
+    out.reserve(deep.size());
+    for (const auto& [depth, item] : deep) out.push_back(item);
     return out;
 }
 

@@ -10,6 +10,11 @@ namespace engine {
 class Billboard : public Component {
     ENGINE_TYPE(Billboard, Component)
     Billboard() = default;
+
+  protected:
+    // The sprite pass keeps each sprite's billboard as found, good until the tree's count of
+    // marked changes moves.
+    bool marksObject() const override { return true; }
 };
 
 }  // namespace engine

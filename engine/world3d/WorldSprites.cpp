@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/math/Quaternion.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -148,7 +149,16 @@ void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out, Worl
         const Transform* t = object->transform();
         const float unit = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100;
         const Vector2 size(sprite->rect.width / unit, sprite->rect.height / unit);
-        const Billboard* billboard = BillboardOf(*object, r);
+        const Billboard* billboard = nullptr;
+        if (entry == nullptr) {
+            billboard = BillboardOf(*object, r);
+        } else {
+            if (entry->billboardVersion != hierarchy::markedVersion) {
+                entry->billboardFound = BillboardOf(*object, r);
+                entry->billboardVersion = hierarchy::markedVersion;
+            }
+            billboard = entry->billboardFound;
+        }
         if (entry != nullptr) {
             bool keepable = true;
             const bool sameChain = SameChain(*t, entry->chain, keepable);

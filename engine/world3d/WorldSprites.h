@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Billboard;
 class Camera;
 class SpriteRenderer;
 class Transform;
@@ -63,6 +64,10 @@ class WorldSpriteMemo {
         const UiSprite* sprite = nullptr;
         std::array<float, 3> size{};
         bool billboard = false;
+        // The object's billboard as last looked for, good while the tree's count of marked
+        // changes (a billboard added, enabled, disabled or destroyed among them) stays.
+        const Billboard* billboardFound = nullptr;
+        uint64_t billboardVersion = 0;
         // Whether the sprite lay between the near and far planes; quad holds it then.
         bool visible = false;
         WorldQuad quad;

@@ -53,6 +53,50 @@ TEST_F(CanvasTest, ScalerFactorFollowsScreenAndMatch) {
     EXPECT_EQ(copy.matchWidthOrHeight(), 0.25f);
 }
 
+// Each frame places the root canvases through the scaler each keeps as found: a scaler that comes,
+// is turned off or goes must be seen by the next frame, and a canvas nested under a scaled root
+// takes no factor of its own.
+TEST_F(CanvasTest, EachFrameScalesByTheScalerTheCanvasHoldsNow) {
+    Screen::SetSize(1080, 1920);
+    SceneObject* o = SceneObject::CreateUI("canvas");
+    auto* canvas = o->AddComponent<Canvas>();
+    Canvas::UpdateAll();
+    EXPECT_EQ(canvas->scaleFactor(), 1);
+
+    auto* scaler = o->AddComponent<CanvasScaler>();
+    scaler->setScaleFactor(2);
+    Canvas::UpdateAll();
+    EXPECT_EQ(canvas->scaleFactor(), 2);
+    scaler->setScaleFactor(3);
+    Canvas::UpdateAll();
+    EXPECT_EQ(canvas->scaleFactor(), 3);
+
+    scaler->setEnabled(false);
+    canvas->setScaleFactor(1);
+    Canvas::UpdateAll();
+    EXPECT_EQ(canvas->scaleFactor(), 1);
+    scaler->setEnabled(true);
+    Canvas::UpdateAll();
+    EXPECT_EQ(canvas->scaleFactor(), 3);
+
+    Object::DestroyImmediate(scaler);
+    canvas->setScaleFactor(1);
+    Canvas::UpdateAll();
+    EXPECT_EQ(canvas->scaleFactor(), 1);
+    auto* another = o->AddComponent<CanvasScaler>();
+    another->setScaleFactor(4);
+    Canvas::UpdateAll();
+    EXPECT_EQ(canvas->scaleFactor(), 4);
+
+    SceneObject* inner = SceneObject::CreateUI("inner", o);
+    auto* nested = inner->AddComponent<Canvas>();
+    inner->AddComponent<CanvasScaler>()->setScaleFactor(5);
+    nested->setScaleFactor(1);
+    Canvas::UpdateAll();
+    EXPECT_EQ(nested->scaleFactor(), 1);
+    EXPECT_EQ(canvas->scaleFactor(), 4);
+}
+
 TEST_F(CanvasTest, CameraCanvasCoversTheViewAndPointsRoundTrip) {
     Screen::SetSize(540, 960);
     PanelCanvas panel = MakePanelCanvas("panel", 24);

@@ -171,6 +171,8 @@ TEST_F(World3dTest, AMemoKeepsOnlyTheQuadsNothingChangedAndMatchesAFreshCollecti
          },
          1},
         {"made a billboard", [&] { bird->sceneObject()->AddComponent<Billboard>(); }, 1},
+        {"its billboard gone",
+         [&] { Object::DestroyImmediate(board->sceneObject()->GetComponent<Billboard>()); }, 1},
         {"disabled", [&] { bird->setEnabled(false); }, 0},
         {"its object hidden", [&] { bird->sceneObject()->SetActive(false); }, 0},
         {"destroyed and another made",
