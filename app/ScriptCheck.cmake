@@ -9,6 +9,8 @@ set(ENV{WAYLAND_DISPLAY} "")
 # The flows read the English texts: the game takes its language from the locale, so the run's
 # locale is the one every machine has, whatever the caller's.
 set(ENV{LC_ALL} "C.UTF-8")
+# Every frame is checked for a picture that changed with no change noted.
+set(ENV{ZUVU_CHECK_PICTURE} "1")
 if(DEFINED PROFILE)
   set(ENV{ZUVU_DEVICE_PROFILE} "${PROFILE}")
 else()

@@ -72,6 +72,45 @@ bool SaveScreenshot(const std::string& file) {
     return false;
 }
 
+// With $ZUVU_CHECK_PICTURE set (the scripted runs' tests set it), every frame is recorded again
+// off-screen, and a frame whose picture changed while no change was noted is an error line: the
+// window would have gone on showing the frame before it.
+class UnnotedChangeCheck {
+  public:
+    static std::unique_ptr<UnnotedChangeCheck> FromEnvironment() {
+        const char* on = std::getenv("ZUVU_CHECK_PICTURE");
+        if (on == nullptr || *on == '\0') return nullptr;
+        auto check = std::make_unique<UnnotedChangeCheck>();
+        std::string error;
+        if (!check->target_.Create(engine::Screen::width(), engine::Screen::height(), error)) {
+            engine::Log::Error("picture check: " + error);
+            return nullptr;
+        }
+        check->presenter_ = std::make_unique<engine::Presenter>(check->target_.renderer());
+        if (!check->presenter_->OpenFonts(engine::FontPaths{}, error)) {
+            engine::Log::Error("picture check: " + error);
+            return nullptr;
+        }
+        return check;
+    }
+
+    void AfterFrame(int frame) {
+        const std::vector<SDL_Rect> regions = presenter_->RecordAndCheckUnnoted();
+        if (regions.empty() || reported_ >= kReports) return;
+        ++reported_;
+        const SDL_Rect& r = regions.front();
+        engine::Log::Error("picture check: frame " + std::to_string(frame) + " changed at " +
+                           std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+                           std::to_string(r.h) + " with no change noted");
+    }
+
+  private:
+    static constexpr int kReports = 5;
+    engine::OffscreenTarget target_;
+    std::unique_ptr<engine::Presenter> presenter_;
+    int reported_ = 0;
+};
+
 // The screen of $ZUVU_DEVICE_PROFILE, when set: resolution, safe area and orientation.
 void ApplyDeviceProfile() {
     const auto profile = engine::DeviceProfile::FromEnvironment();
@@ -156,10 +195,12 @@ int RunHeadless(const app::AppOptions& options, app::ParsedScript& script) {
     const auto frame = Seconds(options.frameTime);
     auto next = std::chrono::steady_clock::now();
     int ran = 0;
+    const auto check = UnnotedChangeCheck::FromEnvironment();
     for (int i = 0; !ShouldStop() && (!options.frames || i < *options.frames); ++i) {
         if (runner && !runner->Advance()) break;
         world.RunFrame(options.frameTime);
         ++ran;
+        if (check) check->AfterFrame(ran);
         if (options.fast) {
             if (engine::Net::runningCount() > 0) engine::Net::Wait(options.frameTime);
             continue;
@@ -227,6 +268,7 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
     Lurix::StartGame();
 
     engine::FramePacer pacer(std::chrono::steady_clock::now());
+    const auto check = UnnotedChangeCheck::FromEnvironment();
     int ran = 0;
     int code = 0;
     int unchanged = 0;
@@ -253,6 +295,7 @@ int RunWindow(const app::AppOptions& options, app::ParsedScript& script) {
             world.RunFrame(wake.frameSeconds);
             ++ran;
             ++run;
+            if (check) check->AfterFrame(ran);
             // While the GUI pass shows something the picture is drawn every frame, with it on top.
             guiShown = gui && gui->EndFrame();
             if (!options.screenshot.empty() && options.frames && ran == *options.frames) {

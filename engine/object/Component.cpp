@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/object/DrawnVersion.h"
 #include "engine/object/HierarchyVersion.h"
 #include "engine/object/ObjectHost.h"
 #include "engine/object/SceneObject.h"
@@ -39,6 +40,7 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (marksObject()) hierarchy::NoteMarkedChange();
+    drawn::NoteChange();
     Refresh();
 }
 
@@ -134,6 +136,7 @@ void Component::Release() {
     StopAllRoutines();
     MarkDestroyed();
     if (marksObject()) hierarchy::NoteMarkedChange();
+    drawn::NoteChange();
     owner_ = nullptr;
     messages_.clear();
 }

@@ -33,13 +33,13 @@ void RectTransform::setLocalPosition(const Vector3& position) {
     const Rect p = parentRect();
     const Vector2 reference =
         p.min() + Vector2::Scale(anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_), p.size());
-    anchoredPosition_ = position.xy() - reference;
-    z_ = position.z;
+    drawn::Set(anchoredPosition_, position.xy() - reference);
+    drawn::Set(z_, position.z);
 }
 
 void RectTransform::setAnchoredPosition3D(const Vector3& position) {
-    anchoredPosition_ = position.xy();
-    z_ = position.z;
+    drawn::Set(anchoredPosition_, position.xy());
+    drawn::Set(z_, position.z);
 }
 
 void RectTransform::setAnchorMin(Vector2 anchor) {
@@ -117,6 +117,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 void RectTransform::AfterRectChange(Vector2 oldSize) {
+    drawn::NoteChange();
     SceneObject* o = sceneObject();
     if (o == nullptr) return;
     const auto keep = shared_from_this();

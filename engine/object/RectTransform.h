@@ -27,7 +27,7 @@ class RectTransform : public Transform {
     void setPivot(Vector2 pivot);
     // The pivot's offset from the anchor reference point (the anchors blended by the pivot).
     Vector2 anchoredPosition() const { return anchoredPosition_; }
-    void setAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
+    void setAnchoredPosition(Vector2 position) { drawn::Set(anchoredPosition_, position); }
     Vector3 anchoredPosition3D() const { return Vector3(anchoredPosition_, z_); }
     void setAnchoredPosition3D(const Vector3& position);
     // The size beyond the span between the anchors.

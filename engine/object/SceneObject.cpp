@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/object/DrawnVersion.h"
 #include "engine/object/HierarchyVersion.h"
 #include "engine/object/ObjectHost.h"
 #include "engine/object/RectTransform.h"
@@ -122,6 +123,7 @@ std::vector<std::shared_ptr<SceneObject>>* SceneObject::Holder() const {
 
 std::shared_ptr<SceneObject> SceneObject::Detach() {
     hierarchy::NoteMarkedChange();
+    drawn::NoteChange();
     auto self = SelfOf(this);
     if (auto* list = Holder()) std::erase(*list, self);
     parent_ = nullptr;
@@ -130,6 +132,9 @@ std::shared_ptr<SceneObject> SceneObject::Detach() {
 
 void SceneObject::AttachTo(SceneObject* parent, Scene* scene, std::shared_ptr<SceneObject> self) {
     hierarchy::NoteMarkedChange();
+    drawn::NoteChange();
+    // Below another parent, the objects here stand elsewhere in the world.
+    if (transform_ != nullptr) transform_->MarkMovedBelow();
     if (parent != nullptr) {
         parent_ = parent;
         parent->children_.push_back(std::move(self));
@@ -212,6 +217,7 @@ void SceneObject::SetSiblingIndex(int32_t index) {
     auto self = (*list)[from];
     list->erase(list->begin() + static_cast<std::ptrdiff_t>(from));
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
+    drawn::NoteChange();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -243,6 +249,7 @@ void SceneObject::CollectActivityChanges(std::vector<std::shared_ptr<SceneObject
                                            : scene_ != nullptr && scene_->isLive() && scene_->isValid());
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    drawn::NoteChange();
     changed.push_back(SelfOf(this));
     for (const auto& child : children_) child->CollectActivityChanges(changed);
 }
@@ -262,7 +269,7 @@ void SceneObject::setLayer(int32_t layer) {
         Log::Error("A layer is 0 to 31, not " + std::to_string(layer), name());
         return;
     }
-    layer_ = layer;
+    drawn::Set(layer_, layer);
 }
 
 void SceneObject::SetLayerRecursively(int32_t layer) {
@@ -306,6 +313,7 @@ Component* SceneObject::AddComponentInstance(std::shared_ptr<Component> componen
         hierarchy::NoteMarkedChange();
     }
     components_.push_back(component);
+    drawn::NoteChange();
     component->Refresh();
     return component.get();
 }
@@ -316,6 +324,10 @@ Component* SceneObject::ReplaceTransform(std::shared_ptr<Transform> replacement)
     replacement->owner_ = this;
     components_.front() = replacement;
     transform_ = replacement.get();
+    // What is below finds a rectangle above it now.
+    hierarchy::NoteMarkedChange();
+    transform_->MarkMovedBelow();
+    drawn::NoteChange();
     replacement->setLocalPosition(previous->localPosition());
     replacement->setLocalRotation(previous->localRotation());
     replacement->setLocalScale(previous->localScale());

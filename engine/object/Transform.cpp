@@ -1,12 +1,50 @@
 // Transform math over the hierarchy, and hierarchy access through the transform.
 #include "engine/object/Transform.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
+#include "engine/object/HierarchyVersion.h"
+#include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
 
 namespace engine {
 
 ENGINE_TYPE_DEFINE(Transform, "Engine.Transform")
+
+void Transform::NoteDrawnChange() {
+    const SceneObject* o = sceneObject();
+    if (o == nullptr || !o->activeInHierarchy()) return;
+    // Moving to another parent moves the marked count too.
+    if (worldOnlyVersion_ != hierarchy::markedVersion) {
+        worldOnlyVersion_ = hierarchy::markedVersion;
+        worldOnly_ = true;
+        for (const Transform* t = this; t != nullptr && worldOnly_; t = t->parent()) {
+            worldOnly_ = !t->GetType().Is(RectTransform::StaticType());
+        }
+    }
+    if (worldOnly_) {
+        drawn::NoteWorldChange();
+        MarkMovedBelow();
+    } else {
+        drawn::NoteChange();
+    }
+}
+
+void Transform::MarkMovedBelow() {
+    const uint64_t now = ++moves_;
+    // Without recursion, a farm's tree may be deep; the list is kept for the next call.
+    static thread_local std::vector<Transform*> pending;
+    pending.assign(1, this);
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        t->movedAt_ = now;
+        const SceneObject* o = t->sceneObject();
+        if (o == nullptr) continue;
+        for (int32_t i = 0; i < o->childCount(); ++i) pending.push_back(o->GetChild(i)->transform());
+    }
+}
 
 Transform* Transform::parent() const {
     const SceneObject* o = sceneObject();
@@ -36,7 +74,11 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(const Quaternion& rotation) {
     const Transform* p = parent();
-    localRotation_ = (p != nullptr ? Quaternion::Inverse(p->rotation()) * rotation : rotation).normalized();
+    if (drawn::Assign(
+            localRotation_,
+            (p != nullptr ? Quaternion::Inverse(p->rotation()) * rotation : rotation).normalized())) {
+        NoteDrawnChange();
+    }
 }
 
 Vector3 Transform::lossyScale() const {

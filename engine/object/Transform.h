@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/DrawnVersion.h"
 
 namespace engine {
 
@@ -19,13 +20,21 @@ class Transform : public Component {
     Transform() = default;
 
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void setLocalPosition(const Vector3& position) { localPosition_ = position; }
+    virtual void setLocalPosition(const Vector3& position) {
+        if (drawn::Assign(localPosition_, position)) NoteDrawnChange();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& rotation) { localRotation_ = rotation.normalized(); }
+    void setLocalRotation(const Quaternion& rotation) {
+        if (drawn::Assign(localRotation_, rotation.normalized())) NoteDrawnChange();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void setLocalEulerAngles(const Vector3& degrees) {
+        if (drawn::Assign(localRotation_, Quaternion::Euler(degrees))) NoteDrawnChange();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void setLocalScale(const Vector3& scale) {
+        if (drawn::Assign(localScale_, scale)) NoteDrawnChange();
+    }
 
     Vector3 position() const;
     void setPosition(const Vector3& position);
@@ -67,6 +76,16 @@ class Transform : public Component {
     void SetAsFirstSibling();
     void SetAsLastSibling();
     bool IsChildOf(const Transform* ancestor) const;
+    // Notes a change on this object that can change the picture: the world's alone while no
+    // rectangle transform is on it or above it, the whole picture's otherwise. Nothing is noted
+    // for an object not shown: showing it is noted.
+    void NoteDrawnChange();
+    // A count of moves in the world, taken when this transform or one above it last moved, turned,
+    // scaled or went to another parent (or the transform was made): what is worked out from its
+    // place in the world and kept stays good while this does not pass the count kept with it.
+    // Counted for transforms with no rectangle above them; those with one are placed anew.
+    uint64_t movedAt() const { return movedAt_; }
+    static uint64_t moves() { return moves_; }
 
   protected:
     void CloneInto(Component& copy, const CloneMap& map) const override;
@@ -79,6 +98,13 @@ class Transform : public Component {
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    // No rectangle on this object or above it, as found while the tree's marked count was that.
+    bool worldOnly_ = false;
+    uint64_t worldOnlyVersion_ = 0;
+    // Takes a move of the count for this transform and every one below it.
+    void MarkMovedBelow();
+    static inline uint64_t moves_ = 0;
+    uint64_t movedAt_ = ++moves_;
 };
 
 }  // namespace engine

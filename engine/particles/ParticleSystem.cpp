@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/object/DrawnVersion.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
 
@@ -110,6 +111,7 @@ std::vector<ParticleSystem*> ParticleSystem::Children() const {
 }
 
 void ParticleSystem::Restart() {
+    drawn::NoteChange();
     time_ = 0;
     emitEnd_ = kNever;
     clearAt_ = -1;
@@ -132,6 +134,7 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
+    drawn::NoteChange();
     emitEnd_ = std::min(emitEnd_, time_);
     if (behavior == ParticleStopBehavior::StopEmittingAndClear) {
         clearAt_ = time_;
@@ -144,6 +147,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
+    drawn::NoteChange();
     clearAt_ = time_;
     if (withChildren) {
         for (ParticleSystem* p : Children()) p->Clear(false);
@@ -154,6 +158,7 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart, bo
     if (restart) Restart();
     if (fixedTimeStep) seconds = std::round(seconds / kFixedStep) * kFixedStep;
     time_ += seconds;
+    drawn::NoteChange();
     stopped_ = false;
     playing_ = false;
     if (withChildren) {
@@ -167,6 +172,8 @@ void ParticleSystem::Started() {
 
 void ParticleSystem::Frame() {
     if (!playing_) return;
+    // Particles alive move every frame.
+    drawn::NoteChange();
     time_ += (unscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime()) * simulationSpeed_;
     // A stopped emission ends once its last particle has died.
     if (emitEnd_ != kNever && time_ - emitEnd_ > startLifetime.max) {

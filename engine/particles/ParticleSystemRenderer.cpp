@@ -13,8 +13,8 @@ ParticleSystemRenderer::ParticleSystemRenderer() {
 }
 
 void ParticleSystemRenderer::SetClipRect(const Rect& world) {
-    clipRect_ = world;
-    clipped_ = true;
+    drawn::Set(clipRect_, world);
+    drawn::Set(clipped_, true);
 }
 
 ParticleSystem* ParticleSystemRenderer::system() const {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/UiSprite.h"
 #include "engine/math/Rect.h"
+#include "engine/object/DrawnVersion.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace engine {
@@ -18,9 +19,9 @@ class ParticleSystemRenderer : public UiGraphic {
     ParticleSystemRenderer();
 
     int32_t sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int32_t order) { sortingOrder_ = order; }
+    void setSortingOrder(int32_t order) { drawn::Set(sortingOrder_, order); }
     const UiSpritePtr& sprite() const { return sprite_; }
-    void setSprite(UiSpritePtr sprite) { sprite_ = std::move(sprite); }
+    void setSprite(UiSpritePtr sprite) { drawn::Set(sprite_, std::move(sprite)); }
 
     bool clipped() const { return clipped_; }
     // World-space bounds; particles outside are not drawn.

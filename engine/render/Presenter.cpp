@@ -281,7 +281,99 @@ void Presenter::DrawFrame(int frames) {
     Show();
 }
 
+Presenter::RecordedFrom Presenter::RecordedFromNow() const {
+    RecordedFrom from;
+    from.changes = drawn::version;
+    from.textures = textures_.generation() + textGeneration_;
+    SDL_GetRendererOutputSize(renderer_, &from.outputWidth, &from.outputHeight);
+    from.screenWidth = Screen::width();
+    from.screenHeight = Screen::height();
+    return from;
+}
+
+bool Presenter::NothingChangedSinceRecord() {
+    if (stale_ || !(RecordedFromNow() == recordedFrom_) || TextLanguage() != fonts_.language()) return false;
+    if (drawn::worldVersion == recordedWorldVersion_) return true;
+    if (!SameWorldOnScreen()) return false;
+    recordedWorldVersion_ = drawn::worldVersion;
+    return true;
+}
+
+void Presenter::SpritesOnScreen(const std::vector<WorldQuad>& quads, std::vector<SpriteOnScreen>& out) {
+    out.clear();
+    // A pixel's margin beyond the screen for the rounding of the edges.
+    const float right = static_cast<float>(Screen::width()) + 1,
+                top = static_cast<float>(Screen::height()) + 1;
+    for (const WorldQuad& quad : quads) {
+        float x0 = quad.corners[0].x, x1 = x0, y0 = quad.corners[0].y, y1 = y0;
+        for (const Vector2& c : quad.corners) {
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+        // The quads are all in front of the eye, so a projected one lies within its corners' box.
+        if (x1 < -1 || y1 < -1 || x0 > right || y0 > top) continue;
+        const SpriteRenderer* r = quad.renderer;
+        out.push_back(SpriteOnScreen{quad, r->sprite().get(), r->color(), r->flipX(), r->flipY()});
+    }
+}
+
+Presenter::Eye Presenter::EyeOf(const Camera& camera) {
+    const Transform* eye = camera.transform();
+    return Eye{eye->position(), eye->rotation()};
+}
+
+bool Presenter::SameEyes(const std::vector<Camera*>& cameras) const {
+    if (cameras != recordedWorld_.cameras) return false;
+    for (size_t ci = 0; ci < cameras.size(); ++ci) {
+        if (!(EyeOf(*cameras[ci]) == recordedWorld_.eyes[ci])) return false;
+    }
+    return true;
+}
+
+bool Presenter::SameWorldOnScreen() {
+    const RecordedWorld& last = recordedWorld_;
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    if (!SameEyes(cameras)) return false;
+    // The canvases in the world (or under a moving object) go with their roots.
+    size_t canvases = 0;
+    for (Canvas* c : Canvas::EnabledCanvases()) {
+        if (!c->isRootCanvas() || !c->sceneObject()->activeInHierarchy()) continue;
+        if (canvases >= last.canvases.size() || last.canvases[canvases].first != c ||
+            !(last.canvases[canvases].second == c->transform()->localToWorldMatrix())) {
+            return false;
+        }
+        ++canvases;
+    }
+    if (canvases != last.canvases.size()) return false;
+    checkedQuads_.resize(cameras.size());
+    checkedQuadsHeld_ = false;
+    bool same = true;
+    for (size_t ci = 0; ci < cameras.size(); ++ci) {
+        Camera* camera = cameras[ci];
+        CollectWorldSprites(*camera, checkedQuads_[ci], &spriteMemos_[camera]);
+        if (!same) continue;
+        SpritesOnScreen(checkedQuads_[ci], checkedSprites_);
+        same = checkedSprites_ == last.sprites[ci];
+    }
+    // Each camera's quads are now collected for this frame: a record that follows takes them.
+    if (!same) {
+        checkedQuadsHeld_ = true;
+        checkedVersion_ = drawn::version;
+        checkedWorldVersion_ = drawn::worldVersion;
+    }
+    return same;
+}
+
 bool Presenter::DrawFrameIfChanged(int frames) {
+    if (NothingChangedSinceRecord()) {
+        // The frames still age the textures the picture does not show.
+        textures_.EndFrame(static_cast<uint64_t>(std::max(frames, 1)), false);
+        stats_.pixelsDrawn = 0;
+        stats_.picturesBelowMade = 0;
+        return false;
+    }
     Record(frames);
     if (stale_) {
         DropBelow();
@@ -329,6 +421,19 @@ bool Presenter::DrawFrameIfChanged(int frames) {
     drawnRegions_ = std::move(regions);
     std::swap(recorded_, shown_);
     return true;
+}
+
+std::vector<SDL_Rect> Presenter::RecordAndCheckUnnoted() {
+    // What it compares is a whole record, which keeps nothing of the last.
+    recordsWhole_ = true;
+    const bool unnoted = NothingChangedSinceRecord();
+    Record();
+    std::vector<SDL_Rect> regions;
+    if (unnoted) regions = recorded_.ChangedRegions(shown_, nullptr);
+    std::swap(recorded_, shown_);
+    // Compared with the list, not drawn: the next frame is checked against this one.
+    stale_ = false;
+    return regions;
 }
 
 void Presenter::MakeBelow(size_t count) {
@@ -408,10 +513,19 @@ void Presenter::Record(int frames) {
         ForgetTexts();
     }
     pictureFaults_.clear();
+    // With no change noted since the last record but the world's (the birds flew on), the
+    // canvases stand as they were placed then and walk to the same items: those are kept.
+    RecordedFrom now = RecordedFromNow();
+    now.textures = recordedFrom_.textures;
+    bool keepCanvases = !recordsWhole_ && canvasItemsKept_ && now == recordedFrom_;
+    // A canvas shown by a camera is placed before the camera's eye: one that moved places it anew.
+    keepCanvases = keepCanvases && SameEyes(Camera::AllCameras());
     // Canvases and layouts made or changed during the frame are placed before they are drawn, so
     // the picture shows the frame's end state (the event system would place them only next frame).
-    Canvas::UpdateAll();
-    LayoutGroup::RebuildAll();
+    if (!keepCanvases) {
+        Canvas::UpdateAll();
+        LayoutGroup::RebuildAll();
+    }
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     viewport_ = Viewport::Fit(static_cast<float>(outW), static_cast<float>(outH),
@@ -422,6 +536,19 @@ void Presenter::Record(int frames) {
     std::vector<Item>& items = items_;
     items.clear();
     const std::vector<Camera*> cameras = Camera::AllCameras();
+    // The quads the world's comparison just collected, with nothing noted since.
+    const bool collected = checkedQuadsHeld_ && checkedVersion_ == drawn::version &&
+                           checkedWorldVersion_ == drawn::worldVersion &&
+                           checkedQuads_.size() == cameras.size();
+    checkedQuadsHeld_ = false;
+    RecordedWorld& world = recordedWorld_;
+    eyes_.resize(cameras.size());
+    for (size_t ci = 0; ci < cameras.size(); ++ci) eyes_[ci] = EyeOf(*cameras[ci]);
+    keepCanvases = keepCanvases && cameras == world.cameras && eyes_ == world.eyes;
+    world.cameras = cameras;
+    world.eyes = eyes_;
+    world.sprites.resize(cameras.size());
+    rootsNow_.clear();
     // Each root canvas with the camera that shows it (its world camera for one in world space),
     // asked once: the question walks up the tree.
     struct Root {
@@ -433,17 +560,22 @@ void Presenter::Record(int frames) {
         if (!c->isRootCanvas() || !c->sceneObject()->activeInHierarchy()) continue;
         roots.push_back(
             Root{c, c->renderMode() == CanvasRenderMode::WorldSpace ? c->worldCamera() : c->renderCamera()});
+        rootsNow_.emplace_back(c, c->transform()->localToWorldMatrix());
     }
+    keepCanvases = keepCanvases && rootsNow_ == world.canvases;
+    std::swap(world.canvases, rootsNow_);
     quads_.clear();
-    eyes_.resize(cameras.size());
     // A memo for each camera there is; one left by a camera gone goes with it.
     if (spriteMemos_.size() > cameras.size()) spriteMemos_.clear();
     for (size_t ci = 0; ci < cameras.size(); ++ci) {
         Camera* camera = cameras[ci];
-        const Transform* eye = camera->transform();
-        eyes_[ci] = Eye{eye->position(), eye->rotation()};
         // The camera's sprites first, in depth order, under its canvases.
-        CollectWorldSprites(*camera, cameraQuads_, &spriteMemos_[camera]);
+        if (collected) {
+            std::swap(cameraQuads_, checkedQuads_[ci]);
+        } else {
+            CollectWorldSprites(*camera, cameraQuads_, &spriteMemos_[camera]);
+        }
+        SpritesOnScreen(cameraQuads_, world.sprites[ci]);
         for (size_t q = 0; q < cameraQuads_.size(); ++q) {
             Item item;
             item.pass = static_cast<int32_t>(ci);
@@ -454,6 +586,7 @@ void Presenter::Record(int frames) {
             items.push_back(item);
         }
         for (const Root& root : roots) {
+            if (keepCanvases) break;
             if (root.camera == camera && camera->DrawsLayer(root.canvas->sceneObject()->layer())) {
                 Collect(root.canvas, camera, static_cast<int32_t>(ci), items);
             }
@@ -461,10 +594,23 @@ void Presenter::Record(int frames) {
     }
     // Overlays, and camera canvases that have no camera, over everything.
     for (const Root& root : roots) {
+        if (keepCanvases) break;
         if (root.canvas->renderMode() == CanvasRenderMode::WorldSpace) continue;
         if (root.camera == nullptr && root.canvas->worldCamera() == nullptr) {
             Collect(root.canvas, nullptr, static_cast<int32_t>(cameras.size()), items);
         }
+    }
+    // The canvases' items after every sprite's: they sort by pass and order first, and keep
+    // their order among themselves.
+    canvasesKeptNow_ = keepCanvases;
+    if (keepCanvases) {
+        items.insert(items.end(), canvasItems_.begin(), canvasItems_.end());
+    } else {
+        canvasItems_.clear();
+        for (const Item& item : items) {
+            if (item.quad < 0) canvasItems_.push_back(item);
+        }
+        canvasItemsKept_ = true;
     }
     // By pass and sorting order, the tree's order kept within one: a stable sort, of small keys
     // kept between frames rather than of the items (or the temporary copy a stable sort makes),
@@ -525,6 +671,9 @@ void Presenter::Record(int frames) {
             }
         }
     }
+    // Last: placing the canvases and layouts above, and making textures, moved the counts.
+    recordedFrom_ = RecordedFromNow();
+    recordedWorldVersion_ = drawn::worldVersion;
 }
 
 void Presenter::Draw(const Item& item) {
@@ -977,33 +1126,42 @@ void Presenter::DrawText(const Item& item, const Text& text) {
     if (unitScale <= 0) return;
     const float bottom = top + boxHeight;
 
-    // The layout depends on these alone; a text that keeps them keeps its layout, and only moves.
-    std::string signature;
-    const auto add = [&signature](const auto& value) {
-        signature.append(reinterpret_cast<const char*>(&value), sizeof(value));
-    };
-    add(boxWidth);
-    add(bottom - top);
-    add(unitScale);
-    add(item.groupAlpha);
-    add(text.fontSize());
-    add(text.lineSpacing());
-    add(text.alignment());
-    for (const TextRun& run : text.runs()) {
-        add(run.style.size);
-        add(run.style.bold);
-        add(run.style.italic);
-        add(run.style.color.r);
-        add(run.style.color.g);
-        add(run.style.color.b);
-        add(run.style.color.a);
-        add(run.text.size());
-        signature += run.text;
+    // A kept canvas holds the same texts in the same boxes as in the last record: a text laid out
+    // then keeps its layout without its signature made again.
+    TextLayout* kept = nullptr;
+    if (canvasesKeptNow_) {
+        const auto it = layouts_.find(&text);
+        if (it != layouts_.end() && it->second.lastFrame + 1 == frame_) kept = &it->second;
     }
-    TextLayout& layout = layouts_[&text];
-    if (layout.signature != signature) {
-        layout.signature = std::move(signature);
-        LayOutToFit(text, boxWidth, bottom - top, unitScale, item.groupAlpha, layout.pieces);
+    TextLayout& layout = kept != nullptr ? *kept : layouts_[&text];
+    if (kept == nullptr) {
+        // The layout depends on these alone; a text that keeps them keeps its layout, and only moves.
+        std::string signature;
+        const auto add = [&signature](const auto& value) {
+            signature.append(reinterpret_cast<const char*>(&value), sizeof(value));
+        };
+        add(boxWidth);
+        add(bottom - top);
+        add(unitScale);
+        add(item.groupAlpha);
+        add(text.fontSize());
+        add(text.lineSpacing());
+        add(text.alignment());
+        for (const TextRun& run : text.runs()) {
+            add(run.style.size);
+            add(run.style.bold);
+            add(run.style.italic);
+            add(run.style.color.r);
+            add(run.style.color.g);
+            add(run.style.color.b);
+            add(run.style.color.a);
+            add(run.text.size());
+            signature += run.text;
+        }
+        if (layout.signature != signature) {
+            layout.signature = std::move(signature);
+            LayOutToFit(text, boxWidth, bottom - top, unitScale, item.groupAlpha, layout.pieces);
+        }
     }
     layout.lastFrame = frame_;
     // A line beyond the box by more than a pixel or two shows as text spilling over its widget.

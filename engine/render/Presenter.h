@@ -75,7 +75,14 @@ class Presenter {
     // The same, but only where the frame would differ from the one drawn last (or whole when that
     // one was lost); true when it drew, and the caller then presents drawnRegions(). Nothing
     // reaches the renderer otherwise.
+    // Nothing is recorded while no change that can alter the picture was noted since the last
+    // record (engine/object/DrawnVersion.h) and the output, screen, language and textures are
+    // the same: an idle screen costs a comparison of counts.
     bool DrawFrameIfChanged(int frames = 1);
+    // For the scripted runs' check of those notes: records the frame whatever was noted, and
+    // gives the output rectangles where it differs from the frame recorded last although
+    // DrawFrameIfChanged would not have looked (empty as it should be). Draws nothing.
+    std::vector<SDL_Rect> RecordAndCheckUnnoted();
     // With the software renderer: keeps, in a target of the output's size and that pixel format,
     // the picture of the commands that stayed put below the ones that change (the farm under its
     // birds and labels), and redraws a changed region from it; a scaled picture a region reaches
@@ -160,6 +167,7 @@ class Presenter {
     struct Eye {
         Vector3 position;
         Quaternion turn;
+        bool operator==(const Eye&) const = default;
     };
     void DrawWorldQuad(size_t place, const WorldQuad& quad, const Camera& camera, const Eye& eye);
     // The grid of the sprite drawn at that place among the frame's quads: the one drawn there
@@ -172,6 +180,25 @@ class Presenter {
     void ForgetTexts();
     // Lays the frame out into recorded_; Show replays it onto the renderer.
     void Record(int frames = 1);
+    // Nothing the last record was drawn from has changed since (see DrawFrameIfChanged).
+    bool NothingChangedSinceRecord();
+    // A world sprite as the screen shows it.
+    struct SpriteOnScreen {
+        WorldQuad quad;
+        const UiSprite* sprite = nullptr;
+        Color color;
+        bool flipX = false;
+        bool flipY = false;
+        bool operator==(const SpriteOnScreen&) const = default;
+    };
+    // The quads that reach the screen, with what they draw: a quad wholly beside it draws nothing.
+    static void SpritesOnScreen(const std::vector<WorldQuad>& quads, std::vector<SpriteOnScreen>& out);
+    // With only the world's changes noted since the last record: whether the screen shows the same
+    // sprites, through the same eyes, with the root canvases where they were.
+    bool SameWorldOnScreen();
+    static Eye EyeOf(const Camera& camera);
+    // The same cameras as the last record's, each with its eye where it was.
+    bool SameEyes(const std::vector<Camera*>& cameras) const;
     void Show();
     void MakeBelow(size_t count);
     void DropBelow();
@@ -247,6 +274,42 @@ class Presenter {
     int framesAbove_ = 0;
     bool stale_ = true;
     uint64_t frame_ = 0;
+    // What the last record was drawn from, beyond the objects' notes of change.
+    struct RecordedFrom {
+        uint64_t changes = 0;
+        uint64_t textures = 0;
+        int outputWidth = 0;
+        int outputHeight = 0;
+        int32_t screenWidth = 0;
+        int32_t screenHeight = 0;
+        bool operator==(const RecordedFrom&) const = default;
+    };
+    RecordedFrom RecordedFromNow() const;
+    RecordedFrom recordedFrom_;
+    uint64_t recordedWorldVersion_ = 0;
+    // What the last record showed of the world.
+    struct RecordedWorld {
+        std::vector<Camera*> cameras;
+        std::vector<Eye> eyes;
+        std::vector<std::vector<SpriteOnScreen>> sprites;
+        std::vector<std::pair<const Canvas*, Matrix4x4>> canvases;
+    };
+    RecordedWorld recordedWorld_;
+    // The quads SameWorldOnScreen collected, for a record that follows it with nothing noted
+    // between: each camera's are collected once a frame.
+    std::vector<std::vector<WorldQuad>> checkedQuads_;
+    std::vector<SpriteOnScreen> checkedSprites_;
+    bool checkedQuadsHeld_ = false;
+    uint64_t checkedVersion_ = 0;
+    uint64_t checkedWorldVersion_ = 0;
+    std::vector<std::pair<const Canvas*, Matrix4x4>> rootsNow_;
+    // The last record's items of the canvases, kept for one with only the world's changes noted
+    // since; never for the check of the notes, whose records are whole.
+    std::vector<Item> canvasItems_;
+    bool canvasItemsKept_ = false;
+    // This record took the last one's canvas items.
+    bool canvasesKeptNow_ = false;
+    bool recordsWhole_ = false;
 };
 
 }  // namespace engine

@@ -35,13 +35,15 @@ void TextureLibrary::Clear() {
     ++generation_;
 }
 
-void TextureLibrary::EndFrame(uint64_t frames) {
+void TextureLibrary::EndFrame(uint64_t frames, bool drew) {
+    if (drew) drawnFrame_ = frame_;
     frame_ += std::max<uint64_t>(frames, 1);
     // Looked over now and then: a texture is released a few frames late at most.
     if (frame_ < lastLook_ + 30) return;
     lastLook_ = frame_;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.remakable && it->second.lastFrame + kUnusedFrames < frame_) {
+        if (it->second.remakable && it->second.lastFrame + kUnusedFrames < frame_ &&
+            it->second.lastFrame != drawnFrame_) {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
             ++generation_;

@@ -48,8 +48,9 @@ class TextureLibrary {
     void Clear();
     // Counts drawn frames (one check of the picture at rest stands for the frames since the
     // last); textures it can make again that were not asked for in the last kUnusedFrames frames
-    // are released.
-    void EndFrame(uint64_t frames = 1);
+    // are released. drew: false when the frames were not drawn, the picture drawn last still
+    // showing: its textures are kept, though not asked for.
+    void EndFrame(uint64_t frames = 1, bool drew = true);
     static constexpr uint64_t kUnusedFrames = 300;
     size_t size() const { return textures_.size(); }
     // Raised whenever textures are made or destroyed: a texture seen before at an address may
@@ -69,6 +70,8 @@ class TextureLibrary {
     std::function<std::vector<uint8_t>(const std::string&)> source_;
     std::map<std::string, Entry, std::less<>> textures_;
     uint64_t frame_ = 0;
+    // The frame the picture drawn last asked for its textures in.
+    uint64_t drawnFrame_ = 0;
     uint64_t lastLook_ = 0;
     std::set<std::string, std::less<>> missing_;
     uint64_t generation_ = 0;

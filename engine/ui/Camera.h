@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/DrawnVersion.h"
 
 namespace engine {
 
@@ -27,24 +28,24 @@ class Camera : public Component {
     Camera() = default;
 
     float depth() const { return depth_; }
-    void setDepth(float depth) { depth_ = depth; }
+    void setDepth(float depth) { drawn::Set(depth_, depth); }
     CameraClear clearFlags() const { return clearFlags_; }
-    void setClearFlags(CameraClear flags) { clearFlags_ = flags; }
+    void setClearFlags(CameraClear flags) { drawn::Set(clearFlags_, flags); }
     // Bit n set: objects on layer n are drawn.
     uint32_t cullingMask() const { return cullingMask_; }
-    void setCullingMask(uint32_t mask) { cullingMask_ = mask; }
+    void setCullingMask(uint32_t mask) { drawn::Set(cullingMask_, mask); }
     float nearClipPlane() const { return near_; }
-    void setNearClipPlane(float distance) { near_ = distance; }
+    void setNearClipPlane(float distance) { drawn::Set(near_, distance); }
     float farClipPlane() const { return far_; }
-    void setFarClipPlane(float distance) { far_ = distance; }
+    void setFarClipPlane(float distance) { drawn::Set(far_, distance); }
     bool orthographic() const { return orthographic_; }
-    void setOrthographic(bool orthographic) { orthographic_ = orthographic; }
+    void setOrthographic(bool orthographic) { drawn::Set(orthographic_, orthographic); }
     // Half the view's height in world units.
     float orthographicSize() const { return orthographicSize_; }
-    void setOrthographicSize(float size) { orthographicSize_ = size; }
+    void setOrthographicSize(float size) { drawn::Set(orthographicSize_, size); }
     // Vertical, in degrees.
     float fieldOfView() const { return fieldOfView_; }
-    void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    void setFieldOfView(float degrees) { drawn::Set(fieldOfView_, degrees); }
     bool occlusionCulling() const { return occlusionCulling_; }
     void setOcclusionCulling(bool on) { occlusionCulling_ = on; }
     bool allowHdr() const { return allowHdr_; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/DrawnVersion.h"
 #include "engine/object/Handle.h"
 #include "engine/ui/Camera.h"
 
@@ -22,23 +23,23 @@ class Canvas : public Component {
     Canvas() = default;
 
     CanvasRenderMode renderMode() const { return renderMode_; }
-    void setRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    void setRenderMode(CanvasRenderMode mode) { drawn::Set(renderMode_, mode); }
     // The camera of a ScreenSpaceCamera canvas; without one the canvas draws as an overlay.
     Camera* worldCamera() const { return worldCamera_.get(); }
-    void setWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    void setWorldCamera(Camera* camera) { drawn::Set(worldCamera_, camera); }
     bool pixelPerfect() const { return pixelPerfect_; }
-    void setPixelPerfect(bool on) { pixelPerfect_ = on; }
+    void setPixelPerfect(bool on) { drawn::Set(pixelPerfect_, on); }
     int32_t sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int32_t order) { sortingOrder_ = order; }
+    void setSortingOrder(int32_t order) { drawn::Set(sortingOrder_, order); }
     // A nested canvas sorts by its own order only with this set.
     bool overrideSorting() const { return overrideSorting_; }
-    void setOverrideSorting(bool on) { overrideSorting_ = on; }
+    void setOverrideSorting(bool on) { drawn::Set(overrideSorting_, on); }
     // Distance of a camera canvas's plane from its camera.
     float planeDistance() const { return planeDistance_; }
-    void setPlaneDistance(float distance) { planeDistance_ = distance; }
+    void setPlaneDistance(float distance) { drawn::Set(planeDistance_, distance); }
     // Screen pixels per canvas unit, written by the canvas scaler.
     float scaleFactor() const { return scaleFactor_; }
-    void setScaleFactor(float factor) { scaleFactor_ = factor > 0 ? factor : 1; }
+    void setScaleFactor(float factor) { drawn::Set(scaleFactor_, factor > 0 ? factor : 1.0f); }
 
     // No enabled canvas above it.
     bool isRootCanvas() const;

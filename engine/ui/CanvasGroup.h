@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/object/DrawnVersion.h"
 
 namespace engine {
 
@@ -12,14 +13,14 @@ class CanvasGroup : public Component {
     CanvasGroup() = default;
 
     float alpha() const { return alpha_; }
-    void setAlpha(float alpha) { alpha_ = alpha; }
+    void setAlpha(float alpha) { drawn::Set(alpha_, alpha); }
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void setBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
     // Groups above this one no longer count for its subtree.
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void setIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+    void setIgnoreParentGroups(bool on) { drawn::Set(ignoreParentGroups_, on); }
 
     // Over the enabled groups on the object and its ancestors.
     static bool AllowsInteraction(const SceneObject* object);

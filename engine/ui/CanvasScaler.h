@@ -6,6 +6,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
+#include "engine/object/DrawnVersion.h"
 
 namespace engine {
 
@@ -17,19 +18,19 @@ class CanvasScaler : public Component {
     CanvasScaler() = default;
 
     UiScaleMode scaleMode() const { return scaleMode_; }
-    void setScaleMode(UiScaleMode mode) { scaleMode_ = mode; }
+    void setScaleMode(UiScaleMode mode) { drawn::Set(scaleMode_, mode); }
     // Used by ConstantPixelSize.
     float scaleFactor() const { return scaleFactor_; }
-    void setScaleFactor(float factor) { scaleFactor_ = factor; }
+    void setScaleFactor(float factor) { drawn::Set(scaleFactor_, factor); }
     Vector2 referenceResolution() const { return referenceResolution_; }
-    void setReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
+    void setReferenceResolution(Vector2 resolution) { drawn::Set(referenceResolution_, resolution); }
     ScreenMatchMode screenMatchMode() const { return matchMode_; }
-    void setScreenMatchMode(ScreenMatchMode mode) { matchMode_ = mode; }
+    void setScreenMatchMode(ScreenMatchMode mode) { drawn::Set(matchMode_, mode); }
     // 0 matches the width, 1 the height; between them a blend in log space.
     float matchWidthOrHeight() const { return match_; }
-    void setMatchWidthOrHeight(float match) { match_ = match; }
+    void setMatchWidthOrHeight(float match) { drawn::Set(match_, match); }
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void setReferencePixelsPerUnit(float pixels) { referencePixelsPerUnit_ = pixels; }
+    void setReferencePixelsPerUnit(float pixels) { drawn::Set(referencePixelsPerUnit_, pixels); }
 
     // The factor for the current screen.
     float ComputeScaleFactor() const;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/object/DrawnVersion.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -17,17 +18,17 @@ class GridLayout : public LayoutGroup {
     GridLayout() = default;
 
     Vector2 cellSize() const { return cellSize_; }
-    void setCellSize(Vector2 size) { cellSize_ = size; }
+    void setCellSize(Vector2 size) { drawn::Set(cellSize_, size); }
     Vector2 spacing() const { return spacing_; }
-    void setSpacing(Vector2 spacing) { spacing_ = spacing; }
+    void setSpacing(Vector2 spacing) { drawn::Set(spacing_, spacing); }
     GridCorner startCorner() const { return startCorner_; }
-    void setStartCorner(GridCorner corner) { startCorner_ = corner; }
+    void setStartCorner(GridCorner corner) { drawn::Set(startCorner_, corner); }
     GridAxis startAxis() const { return startAxis_; }
-    void setStartAxis(GridAxis axis) { startAxis_ = axis; }
+    void setStartAxis(GridAxis axis) { drawn::Set(startAxis_, axis); }
     GridConstraint constraint() const { return constraint_; }
-    void setConstraint(GridConstraint constraint) { constraint_ = constraint; }
+    void setConstraint(GridConstraint constraint) { drawn::Set(constraint_, constraint); }
     int32_t constraintCount() const { return constraintCount_; }
-    void setConstraintCount(int32_t count) { constraintCount_ = count < 1 ? 1 : count; }
+    void setConstraintCount(int32_t count) { drawn::Set(constraintCount_, count < 1 ? 1 : count); }
 
     // Columns and rows for the current children and width.
     void GridShape(int32_t& columns, int32_t& rows) const;

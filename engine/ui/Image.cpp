@@ -9,7 +9,7 @@ namespace engine {
 ENGINE_TYPE_DEFINE(Image, "Engine.Image")
 
 void Image::setFillAmount(float amount) {
-    fillAmount_ = Clamp01(amount);
+    drawn::Set(fillAmount_, Clamp01(amount));
 }
 
 void Image::SetNativeSize() {

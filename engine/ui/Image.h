@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/assets/UiSprite.h"
+#include "engine/object/DrawnVersion.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace engine {
@@ -16,19 +17,19 @@ class Image : public UiGraphic {
     Image() = default;
 
     const UiSpritePtr& sprite() const { return sprite_; }
-    void setSprite(UiSpritePtr sprite) { sprite_ = std::move(sprite); }
+    void setSprite(UiSpritePtr sprite) { drawn::Set(sprite_, std::move(sprite)); }
     ImageType type() const { return type_; }
-    void setType(ImageType type) { type_ = type; }
+    void setType(ImageType type) { drawn::Set(type_, type); }
     FillMethod fillMethod() const { return fillMethod_; }
-    void setFillMethod(FillMethod method) { fillMethod_ = method; }
+    void setFillMethod(FillMethod method) { drawn::Set(fillMethod_, method); }
     // 0 to 1; clamped.
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
     // 0: from the left (bottom), 1: from the right (top).
     int32_t fillOrigin() const { return fillOrigin_; }
-    void setFillOrigin(int32_t origin) { fillOrigin_ = origin; }
+    void setFillOrigin(int32_t origin) { drawn::Set(fillOrigin_, origin); }
     bool preserveAspect() const { return preserveAspect_; }
-    void setPreserveAspect(bool on) { preserveAspect_ = on; }
+    void setPreserveAspect(bool on) { drawn::Set(preserveAspect_, on); }
 
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();

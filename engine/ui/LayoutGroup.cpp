@@ -57,7 +57,14 @@ void Rebuild(RectTransform* root) {
 }  // namespace
 
 void LayoutGroup::RebuildAll() {
+    // A rebuild that moved nothing leaves the layouts at rest: until a change that can move them
+    // is noted (a rectangle, an object shown or hidden, a group's setting), another would move
+    // nothing either. One that moved something is followed by another, as before.
+    static uint64_t restingAt = 0;
+    if (drawn::version == restingAt) return;
+    const uint64_t before = drawn::version;
     Rebuild(nullptr);
+    restingAt = drawn::version == before ? before : 0;
 }
 void LayoutGroup::RebuildNow(RectTransform* root) {
     if (root != nullptr) Rebuild(root);

@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
+#include "engine/object/DrawnVersion.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -27,9 +28,9 @@ class LayoutGroup : public Component {
     LayoutGroup() = default;
 
     const Padding& padding() const { return padding_; }
-    void setPadding(const Padding& padding) { padding_ = padding; }
+    void setPadding(const Padding& padding) { drawn::Set(padding_, padding); }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void setChildAlignment(TextAnchor anchor) { childAlignment_ = anchor; }
+    void setChildAlignment(TextAnchor anchor) { drawn::Set(childAlignment_, anchor); }
 
     // The size the group needs for its children as they are now.
     virtual Vector2 PreferredSize() const = 0;

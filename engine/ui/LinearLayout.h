@@ -3,6 +3,7 @@
 // expand). The two named forms differ only in their axis.
 #pragma once
 
+#include "engine/object/DrawnVersion.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -11,19 +12,19 @@ class LinearLayout : public LayoutGroup {
     ENGINE_TYPE(LinearLayout, LayoutGroup)
 
     float spacing() const { return spacing_; }
-    void setSpacing(float spacing) { spacing_ = spacing; }
+    void setSpacing(float spacing) { drawn::Set(spacing_, spacing); }
     // The group sets its children's sizes (else it only moves them).
     bool childControlWidth() const { return controlWidth_; }
-    void setChildControlWidth(bool on) { controlWidth_ = on; }
+    void setChildControlWidth(bool on) { drawn::Set(controlWidth_, on); }
     bool childControlHeight() const { return controlHeight_; }
-    void setChildControlHeight(bool on) { controlHeight_ = on; }
+    void setChildControlHeight(bool on) { drawn::Set(controlHeight_, on); }
     // Controlled children share the free space.
     bool childForceExpandWidth() const { return expandWidth_; }
-    void setChildForceExpandWidth(bool on) { expandWidth_ = on; }
+    void setChildForceExpandWidth(bool on) { drawn::Set(expandWidth_, on); }
     bool childForceExpandHeight() const { return expandHeight_; }
-    void setChildForceExpandHeight(bool on) { expandHeight_ = on; }
+    void setChildForceExpandHeight(bool on) { drawn::Set(expandHeight_, on); }
     bool reverseArrangement() const { return reverse_; }
-    void setReverseArrangement(bool on) { reverse_ = on; }
+    void setReverseArrangement(bool on) { drawn::Set(reverse_, on); }
 
     Vector2 PreferredSize() const override;
     void Arrange() override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/object/DrawnVersion.h"
 
 namespace engine {
 
@@ -13,9 +14,9 @@ class Mask : public Component {
     Mask() = default;
 
     bool showMaskGraphic() const { return showMaskGraphic_; }
-    void setShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
+    void setShowMaskGraphic(bool on) { drawn::Set(showMaskGraphic_, on); }
     bool cutOut() const { return cutOut_; }
-    void setCutOut(bool on) { cutOut_ = on; }
+    void setCutOut(bool on) { drawn::Set(cutOut_, on); }
 
   protected:
     void CloneInto(Component& copy, const CloneMap& map) const override;

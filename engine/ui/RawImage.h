@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Rect.h"
+#include "engine/object/DrawnVersion.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace engine {
@@ -13,9 +14,9 @@ class RawImage : public UiGraphic {
     RawImage() = default;
 
     const std::string& texture() const { return texture_; }
-    void setTexture(std::string texture) { texture_ = std::move(texture); }
+    void setTexture(std::string texture) { drawn::Set(texture_, std::move(texture)); }
     const Rect& uvRect() const { return uvRect_; }
-    void setUvRect(const Rect& rect) { uvRect_ = rect; }
+    void setUvRect(const Rect& rect) { drawn::Set(uvRect_, rect); }
 
   protected:
     void CloneInto(Component& copy, const CloneMap& map) const override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/DrawnVersion.h"
 
 namespace engine {
 
@@ -16,9 +17,9 @@ class SizeFitter : public Component {
     SizeFitter() = default;
 
     FitMode horizontalFit() const { return horizontal_; }
-    void setHorizontalFit(FitMode mode) { horizontal_ = mode; }
+    void setHorizontalFit(FitMode mode) { drawn::Set(horizontal_, mode); }
     FitMode verticalFit() const { return vertical_; }
-    void setVerticalFit(FitMode mode) { vertical_ = mode; }
+    void setVerticalFit(FitMode mode) { drawn::Set(vertical_, mode); }
 
     // Applies the fit now.
     void Fit();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/object/Transform.h"
+
 namespace engine {
 
 ENGINE_TYPE_DEFINE(SpriteRenderer, "Engine.SpriteRenderer")
@@ -13,6 +15,14 @@ std::vector<SpriteRenderer*>& RendererList() {
     return list;
 }
 }  // namespace
+
+void SpriteRenderer::NoteChange() {
+    if (Transform* t = transform()) {
+        t->NoteDrawnChange();
+    } else {
+        drawn::NoteChange();
+    }
+}
 
 const std::vector<SpriteRenderer*>& SpriteRenderer::EnabledRenderers() {
     return RendererList();

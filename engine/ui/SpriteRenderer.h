@@ -8,6 +8,7 @@
 #include "engine/assets/UiSprite.h"
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
+#include "engine/object/DrawnVersion.h"
 
 namespace engine {
 
@@ -16,19 +17,33 @@ class SpriteRenderer : public Component {
     SpriteRenderer() = default;
 
     const UiSpritePtr& sprite() const { return sprite_; }
-    void setSprite(UiSpritePtr sprite) { sprite_ = std::move(sprite); }
+    void setSprite(UiSpritePtr sprite) {
+        if (drawn::Assign(sprite_, std::move(sprite))) NoteChange();
+    }
     const Color& color() const { return color_; }
-    void setColor(const Color& color) { color_ = color; }
+    void setColor(const Color& color) {
+        if (drawn::Assign(color_, color)) NoteChange();
+    }
     float alpha() const { return color_.a; }
-    void setAlpha(float alpha) { color_.a = alpha; }
+    void setAlpha(float alpha) {
+        if (drawn::Assign(color_.a, alpha)) NoteChange();
+    }
     int32_t sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int32_t order) { sortingOrder_ = order; }
+    void setSortingOrder(int32_t order) {
+        if (drawn::Assign(sortingOrder_, order)) NoteChange();
+    }
     const std::string& sortingLayerName() const { return sortingLayer_; }
-    void setSortingLayerName(std::string name) { sortingLayer_ = std::move(name); }
+    void setSortingLayerName(std::string name) {
+        if (drawn::Assign(sortingLayer_, std::move(name))) NoteChange();
+    }
     bool flipX() const { return flipX_; }
-    void setFlipX(bool on) { flipX_ = on; }
+    void setFlipX(bool on) {
+        if (drawn::Assign(flipX_, on)) NoteChange();
+    }
     bool flipY() const { return flipY_; }
-    void setFlipY(bool on) { flipY_ = on; }
+    void setFlipY(bool on) {
+        if (drawn::Assign(flipY_, on)) NoteChange();
+    }
 
     // Enabled renderers, in the order they were enabled: the 3D pass draws them through cameras.
     static const std::vector<SpriteRenderer*>& EnabledRenderers();
@@ -39,6 +54,9 @@ class SpriteRenderer : public Component {
     void CloneInto(Component& copy, const CloneMap& map) const override;
 
   private:
+    // A setting changed: the world's picture, or the canvas' above a rectangle.
+    void NoteChange();
+
     UiSpritePtr sprite_;
     Color color_ = Color::white();
     int32_t sortingOrder_ = 0;

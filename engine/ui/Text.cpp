@@ -9,29 +9,39 @@ void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     runsDirty_ = true;
+    drawn::NoteChange();
 }
 
 void Text::setFont(std::string font) {
+    if (font == font_) return;
     font_ = std::move(font);
     runsDirty_ = true;
+    drawn::NoteChange();
 }
 
 void Text::setFontSize(int32_t size) {
+    if (size == fontSize_) return;
     fontSize_ = size;
     runsDirty_ = true;
+    drawn::NoteChange();
 }
 
 void Text::setBold(bool on) {
+    if (on == bold_) return;
     bold_ = on;
     runsDirty_ = true;
+    drawn::NoteChange();
 }
 
 void Text::setRichText(bool on) {
+    if (on == richText_) return;
     richText_ = on;
     runsDirty_ = true;
+    drawn::NoteChange();
 }
 
 void Text::setColor(const Color& color) {
+    if (color == this->color()) return;
     UiGraphic::setColor(color);
     runsDirty_ = true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/DrawnVersion.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiGraphic.h"
 
@@ -38,9 +39,9 @@ class Text : public UiGraphic {
     bool richText() const { return richText_; }
     void setRichText(bool on);
     TextAnchor alignment() const { return alignment_; }
-    void setAlignment(TextAnchor anchor) { alignment_ = anchor; }
+    void setAlignment(TextAnchor anchor) { drawn::Set(alignment_, anchor); }
     float lineSpacing() const { return lineSpacing_; }
-    void setLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    void setLineSpacing(float spacing) { drawn::Set(lineSpacing_, spacing); }
     void setColor(const Color& color) override;
 
     // The text cut into styled runs (parsed again only after a change).

@@ -8,6 +8,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
+#include "engine/object/DrawnVersion.h"
 
 namespace engine {
 
@@ -18,19 +19,19 @@ class UiGraphic : public Component {
     UiGraphic() = default;
 
     const Color& color() const { return color_; }
-    virtual void setColor(const Color& color) { color_ = color; }
+    virtual void setColor(const Color& color) { drawn::Set(color_, color); }
     float alpha() const { return color_.a; }
     void setAlpha(float alpha) { setColor(color_.WithAlpha(alpha)); }
     bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool on) { raycastTarget_ = on; }
     // Empty means the default material.
     const std::string& material() const { return material_; }
-    void setMaterial(std::string material) { material_ = std::move(material); }
+    void setMaterial(std::string material) { drawn::Set(material_, std::move(material)); }
 
     // The state tint a button puts on its graphic (white when none): a disabled or pressed button
     // shows it without changing the colour the game set.
     const Color& tint() const { return tint_; }
-    void setTint(const Color& tint) { tint_ = tint; }
+    void setTint(const Color& tint) { drawn::Set(tint_, tint); }
     // The colour multiplied by the tint.
     Color tintedColor() const;
     // The tinted colour as drawn: alpha multiplied by the canvas groups above.

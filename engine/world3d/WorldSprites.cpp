@@ -161,7 +161,10 @@ void CollectWorldSprites(const Camera& camera, std::vector<WorldQuad>& out, Worl
         }
         if (entry != nullptr) {
             bool keepable = true;
-            const bool sameChain = SameChain(*t, entry->chain, keepable);
+            // A kept entry's chain held no rectangle, and nothing on it moved or went elsewhere since.
+            const bool sameChain = (entry->sprite != nullptr && t->movedAt() <= entry->comparedAt) ||
+                                   SameChain(*t, entry->chain, keepable);
+            entry->comparedAt = Transform::moves();
             const std::array<float, 3> shape{sprite->rect.width, sprite->rect.height, unit};
             if (sameChain && entry->sprite == sprite && entry->size == shape &&
                 entry->billboard == (billboard != nullptr)) {

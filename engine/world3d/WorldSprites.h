@@ -31,13 +31,15 @@ struct WorldQuad {
     Vector3 world[4];
     // Distance of the sprite's centre along the camera's view.
     float depth = 0;
+    bool operator==(const WorldQuad&) const = default;
 };
 
 // What CollectWorldSprites worked out for each sprite through one camera, kept between calls: a
 // sprite keeps its quad while the camera's place and lens, the position, rotation and scale of
 // every transform up its chain (and the chain itself), its picture's size and whether it stands as
-// a billboard all stay, so a farm of which only the birds move projects only the birds. Sprites
-// under a rect transform (placed by rectangles as well) are projected every time.
+// a billboard all stay, so a farm of which only the birds move projects only the birds; a chain
+// none of whose transforms moved since it was last looked at is not walked. Sprites under a rect
+// transform (placed by rectangles as well) are projected every time.
 class WorldSpriteMemo {
   public:
     // One transform up a sprite's chain, with what its placement was worked out from.
@@ -60,6 +62,9 @@ class WorldSpriteMemo {
 
     struct Entry {
         std::vector<Link> chain;
+        // Transform::moves() when the chain was last compared: while the sprite's transform has
+        // not moved since (Transform::movedAt), nor any above it, the chain is the same.
+        uint64_t comparedAt = 0;
         // Null while nothing is kept (a sprite skipped, or under a rectangle).
         const UiSprite* sprite = nullptr;
         std::array<float, 3> size{};

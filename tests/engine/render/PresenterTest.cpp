@@ -699,6 +699,98 @@ TEST_F(PresenterRedrawTest, TheSamePictureAgainDrawsNothing) {
     EXPECT_LT(presenter->stats().pixelsDrawn, 540 * 120) << "the label's own box, not the screen";
 }
 
+// A frame with no change noted is not recorded; a change that moves only the world's sprites is
+// drawn only when the screen shows it. The scripted runs' check (a second presenter, as they use
+// it) finds a change no setter noted, which the window would leave unshown.
+TEST_F(PresenterRedrawTest, OnlyNotedChangesAreLookedAtAndTheCheckFindsAnUnnotedOne) {
+    OffscreenTarget checkTarget;
+    std::string error;
+    ASSERT_TRUE(checkTarget.Create(target->width(), target->height(), error)) << error;
+    Presenter check(checkTarget.renderer());
+    ASSERT_TRUE(check.OpenFonts(FontPaths{}, error)) << error;
+    UiSpritePtr frame = MakeFrameSprite(*presenter);
+    MakeFrameSprite(check);
+    panel->GetChild(0)->SetActive(false);
+    Camera* eye = MakeWorldEye();
+    const auto sprite = [&](const char* name, Vector3 at) {
+        SceneObject* o = SceneObject::Create(name);
+        o->AddComponent<SpriteRenderer>()->setSprite(frame);
+        o->transform()->setLocalScale({3, 3, 1});
+        o->transform()->setPosition(at);
+        return o;
+    };
+    SceneObject* tree = sprite("tree", {0, 0, 0});
+    // Far beside the camera's view, flying along it.
+    SceneObject* bird = sprite("bird", {40, 0, 0});
+    SceneObject* flock = SceneObject::Create("flock");
+    // A sign in the world: a canvas carried by a plain object.
+    SceneObject* post = SceneObject::Create("post");
+    post->transform()->setPosition({-2, 0, 0});
+    SceneObject* sign = SceneObject::CreateUI("sign", post);
+    auto* signCanvas = sign->AddComponent<Canvas>();
+    signCanvas->setRenderMode(CanvasRenderMode::WorldSpace);
+    signCanvas->setWorldCamera(eye);
+    sign->rectTransform()->setSizeDelta({100, 100});
+    sign->transform()->setLocalScale({0.02f, 0.02f, 0.02f});
+    sign->transform()->setLocalPosition({0, 0, 0});
+    MakeImage(sign, "face", 0, 0, 100, 100, kButton);
+    Text* label = MakeText(panel, "Countdown", 0, 0, 900, 120, "01:59");
+    ASSERT_TRUE(DrawIfChanged());
+    EXPECT_TRUE(check.RecordAndCheckUnnoted().empty());
+
+    struct Case {
+        const char* what;
+        std::function<void()> apply;
+        bool draws;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, false},
+        {"a bird beside the screen",
+         [&] {
+             bird->transform()->Translate({0, 0, 0.5f});
+         },
+         false},
+        {"an empty object moving",
+         [&] {
+             flock->transform()->Translate({1, 0, 0});
+         },
+         false},
+        {"a bird beside the screen turning",
+         [&] { bird->GetComponent<SpriteRenderer>()->setColor(Color(0, 1, 1)); }, false},
+        {"the bird onto the screen",
+         [&] {
+             bird->transform()->setPosition({2, 0, 1});
+         },
+         true},
+        {"a tree recoloured", [&] { tree->GetComponent<SpriteRenderer>()->setColor(Color(0, 1, 1)); }, true},
+        {"the sign carried",
+         [&] {
+             post->transform()->Translate({0.5f, 0, 0});
+         },
+         true},
+        {"the camera moved",
+         [&] {
+             eye->transform()->setPosition({1, 10, -9});
+         },
+         true},
+        {"the label ticking", [&] { label->setText("01:58"); }, true},
+        {"the tree hidden", [&] { tree->SetActive(false); }, true},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        EXPECT_EQ(DrawIfChanged(), c.draws) << c.what;
+        EXPECT_TRUE(check.RecordAndCheckUnnoted().empty()) << c.what;
+        EXPECT_FALSE(DrawIfChanged()) << c.what << ", then nothing";
+    }
+
+    // A setter that forgot to note its change: the window keeps the old picture, the check finds it.
+    const uint64_t before = drawn::version;
+    label->setText("01:57");
+    drawn::version = before;
+    EXPECT_FALSE(DrawIfChanged());
+    EXPECT_FALSE(check.RecordAndCheckUnnoted().empty());
+}
+
 // The farm's case: a ground of hundreds of projected cells under a moving bird and a label. Once
 // changes keep beginning above the ground, the presenter redraws their regions from a kept
 // picture of it; whatever it redraws, the target holds what a whole draw on a second target

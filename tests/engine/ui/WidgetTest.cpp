@@ -1,6 +1,9 @@
 // Tests of the widgets: rich-text runs, toggles, sliders, layouts and size fitters.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/engine/ui/UiFixture.h"
 
 namespace uitest {
@@ -185,6 +188,56 @@ TEST_F(WidgetTest, LayoutsPlaceActiveChildrenAndFittersSizeToThem) {
     grid->setConstraintCount(1);
     grid->GridShape(columns, rows);
     EXPECT_EQ(rows, 5);
+}
+
+// The frame's rebuild of the layouts rests while nothing that can move them changes; each such
+// change is arranged in the next frame.
+TEST_F(WidgetTest, LayoutsAtRestArrangeEachChangeInTheNextFrame) {
+    PanelCanvas panel = MakePanelCanvas("panel", 24);
+    SceneObject* row = MakeWidget(panel.root, "row", 0, 0, 500, 100);
+    auto* horizontal = row->AddComponent<HorizontalLayout>();
+    std::vector<SceneObject*> items;
+    for (int i = 0; i < 3; ++i) items.push_back(MakeWidget(row, "item", 0, 0, 100, 50));
+    items[1]->SetActive(false);
+    RunFrames(3);
+    const auto leftOf = [&](SceneObject* o) {
+        const Rect r = row->rectTransform()->rect();
+        return o->rectTransform()->localPosition().x + o->rectTransform()->rect().xMin() - r.xMin();
+    };
+    ASSERT_NEAR(leftOf(items[2]), 100, 1e-3f);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        float third;
+    };
+    const std::vector<Change> changes = {
+        {"the spacing", [&] { horizontal->setSpacing(20); }, 120},
+        {"the padding",
+         [&] {
+             horizontal->setPadding({10, 0, 0, 0});
+         },
+         130},
+        {"a child widened",
+         [&] {
+             items[0]->rectTransform()->setSizeDelta({150, 50});
+         },
+         180},
+        {"a child shown", [&] { items[1]->SetActive(true); }, 300},
+        {"the group turned off and a child moved",
+         [&] {
+             horizontal->setEnabled(false);
+             items[2]->rectTransform()->setAnchoredPosition({0, 0});
+         },
+         -1},
+        {"the group on again", [&] { horizontal->setEnabled(true); }, 300},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        const float moved = leftOf(items[2]);
+        RunFrames(1);
+        const float third = change.third >= 0 ? change.third : moved;
+        EXPECT_NEAR(leftOf(items[2]), third, 1e-3f) << change.what;
+    }
 }
 
 }  // namespace
