@@ -14,7 +14,7 @@ ENGINE_TYPE_DEFINE(Transform, "Engine.Transform")
 
 void Transform::NoteDrawnChange() {
     const SceneObject* o = sceneObject();
-    if (o == nullptr || !o->activeInHierarchy()) return;
+    if (o == nullptr) return;
     // Moving to another parent moves the marked count too.
     if (worldOnlyVersion_ != hierarchy::markedVersion) {
         worldOnlyVersion_ = hierarchy::markedVersion;
@@ -23,9 +23,11 @@ void Transform::NoteDrawnChange() {
             worldOnly_ = !t->GetType().Is(RectTransform::StaticType());
         }
     }
+    // Counted hidden too: hidden, moved and shown between two looks, it stands elsewhere.
+    if (worldOnly_) MarkMovedBelow();
+    if (!o->activeInHierarchy()) return;
     if (worldOnly_) {
         drawn::NoteWorldChange();
-        MarkMovedBelow();
     } else {
         drawn::NoteChange();
     }

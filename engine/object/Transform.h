@@ -78,7 +78,7 @@ class Transform : public Component {
     bool IsChildOf(const Transform* ancestor) const;
     // Notes a change on this object that can change the picture: the world's alone while no
     // rectangle transform is on it or above it, the whole picture's otherwise. Nothing is noted
-    // for an object not shown: showing it is noted.
+    // for an object not shown (showing it is noted), but its move is counted (movedAt).
     void NoteDrawnChange();
     // A count of moves in the world, taken when this transform or one above it last moved, turned,
     // scaled or went to another parent (or the transform was made): what is worked out from its

@@ -175,6 +175,13 @@ TEST_F(World3dTest, AMemoKeepsOnlyTheQuadsNothingChangedAndMatchesAFreshCollecti
          [&] { Object::DestroyImmediate(board->sceneObject()->GetComponent<Billboard>()); }, 1},
         {"disabled", [&] { bird->setEnabled(false); }, 0},
         {"its object hidden", [&] { bird->sceneObject()->SetActive(false); }, 0},
+        {"its parent hidden, moved and shown between two looks",
+         [&] {
+             holder->SetActive(false);
+             holder->transform()->setPosition({1, 0, 2});
+             holder->SetActive(true);
+         },
+         1},
         {"destroyed and another made",
          [&] {
              Object::DestroyImmediate(bird->sceneObject());
