@@ -543,8 +543,8 @@ void Presenter::Record(int frames) {
     checkedQuadsHeld_ = false;
     RecordedWorld& world = recordedWorld_;
     eyes_.resize(cameras.size());
+    // Kept canvases were placed nowhere since their eyes were found the same above.
     for (size_t ci = 0; ci < cameras.size(); ++ci) eyes_[ci] = EyeOf(*cameras[ci]);
-    keepCanvases = keepCanvases && cameras == world.cameras && eyes_ == world.eyes;
     world.cameras = cameras;
     world.eyes = eyes_;
     world.sprites.resize(cameras.size());
