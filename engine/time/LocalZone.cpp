@@ -2,6 +2,8 @@
 #include "engine/time/LocalZone.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <ctime>
 
 namespace engine::LocalZone {
@@ -14,10 +16,32 @@ constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
 constexpr int32_t kFirstRuleYear = 1971;
 constexpr int32_t kLastRuleYear = 2999;
 
+std::atomic<uint64_t> rulesRead{0};
+
 int64_t OffsetAtSeconds(int64_t utcSeconds) {
+    // A frame's count-downs ask about the same few instants (now, and half a day either side)
+    // many times over; the C library's answer takes a lock and a walk of the zone's changes.
+    struct Known {
+        int64_t at = 0;
+        int64_t offset = 0;
+    };
+    constexpr size_t kKept = 8;
+    thread_local std::array<Known, kKept> known;
+    thread_local size_t count = 0, next = 0;
+    thread_local uint64_t readAt = ~uint64_t{0};
+    if (const uint64_t read = rulesRead.load(std::memory_order_relaxed); read != readAt) {
+        readAt = read;
+        count = next = 0;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (known[i].at == utcSeconds) return known[i].offset;
+    }
     const std::time_t at = static_cast<std::time_t>(utcSeconds);
     std::tm local{};
     localtime_r(&at, &local);
+    known[next] = {utcSeconds, local.tm_gmtoff};
+    next = (next + 1) % kKept;
+    count = std::min(count + 1, kKept);
     return local.tm_gmtoff;
 }
 
@@ -104,6 +128,10 @@ int64_t TicksBetween(DateTime fromLocal, DateTime toLocal) {
 
 DateTime AddTicks(DateTime local, int64_t ticks) {
     return ToLocal(ToUtc(local).AddTicks(ticks));
+}
+
+void RulesChanged() {
+    rulesRead.fetch_add(1, std::memory_order_relaxed);
 }
 
 void MoveClockTo(DateTime local) {

@@ -23,5 +23,8 @@ int64_t TicksBetween(DateTime fromLocal, DateTime toLocal);
 DateTime AddTicks(DateTime local, int64_t ticks);
 // Moves the clock's offset so that the local clock reads that wall time now.
 void MoveClockTo(DateTime local);
+// The zone's rules are read once, as the C library reads them; a program that changes them
+// (TZ, then tzset) says so here, and the offsets remembered are asked again.
+void RulesChanged();
 
 }  // namespace engine::LocalZone

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
+#include "engine/object/DrawnVersion.h"
 #include "engine/object/HierarchyVersion.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Camera.h"
@@ -110,14 +111,32 @@ const std::vector<Canvas*>& Canvas::EnabledCanvases() {
     return CanvasList();
 }
 
+bool Canvas::MovedSince(uint64_t moves) const {
+    if (const Transform* t = transform(); t != nullptr && t->movedAt() > moves) return true;
+    const Camera* camera = renderMode_ == CanvasRenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
+    return camera != nullptr && camera->transform()->movedAt() > moves;
+}
+
 void Canvas::UpdateAll() {
-    for (Canvas* c : CanvasList()) {
+    // Placing reads the screen, the canvases', scalers' and cameras' settings, whose changes move
+    // the drawn count, and where the canvases' parents and cameras stand, whose moves are counted
+    // on them: with neither moved since the last pass, every canvas stands where it was placed.
+    static uint64_t placedAt = 0, movesAt = 0;
+    const std::vector<Canvas*>& canvases = CanvasList();
+    if (drawn::version == placedAt && std::none_of(canvases.begin(), canvases.end(), [](const Canvas* c) {
+            return c->isRootCanvas() && c->MovedSince(movesAt);
+        })) {
+        return;
+    }
+    for (Canvas* c : canvases) {
         if (!c->isRootCanvas()) continue;
         if (const CanvasScaler* scaler = c->Scaler(); scaler && scaler->enabled()) {
             c->setScaleFactor(scaler->ComputeScaleFactor());
         }
         c->Place();
     }
+    placedAt = drawn::version;
+    movesAt = Transform::moves();
 }
 
 void Canvas::Enabled() {

@@ -67,6 +67,8 @@ class Canvas : public Component {
     Canvas* ParentCanvas() const;
     // The scaler on the canvas's object, if any.
     const CanvasScaler* Scaler() const;
+    // Whether the canvas's transform, or the camera it stands before, moved after that count.
+    bool MovedSince(uint64_t moves) const;
 
     CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;
     Handle<Camera> worldCamera_;

@@ -47,6 +47,7 @@ void CanvasScaler::CopySettingsFrom(const CanvasScaler& other) {
     referenceResolution_ = other.referenceResolution_;
     match_ = other.match_;
     referencePixelsPerUnit_ = other.referencePixelsPerUnit_;
+    drawn::NoteChange();
 }
 
 void CanvasScaler::CloneInto(Component& copy, const CloneMap& map) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/math/Rect.h"
+#include "engine/object/DrawnVersion.h"
 
 namespace engine {
 
@@ -17,10 +18,10 @@ class Screen {
     // Also resets the safe area to the whole screen.
     static void SetSize(int32_t width, int32_t height);
     static float dpi() { return dpi_; }
-    static void setDpi(float dpi) { dpi_ = dpi; }
+    static void setDpi(float dpi) { drawn::Set(dpi_, dpi); }
     // In pixels, origin bottom-left.
     static Rect safeArea() { return safeArea_; }
-    static void setSafeArea(const Rect& area) { safeArea_ = area; }
+    static void setSafeArea(const Rect& area) { drawn::Set(safeArea_, area); }
     static ScreenOrientation orientation() { return orientation_; }
     static void setOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
     static float aspect() {

@@ -21,6 +21,7 @@ class ZoneRule {
         if (const char* tz = std::getenv("TZ")) saved_ = tz;
         ::setenv("TZ", rule, 1);
         ::tzset();
+        engine::LocalZone::RulesChanged();
     }
     ~ZoneRule() {
         if (saved_) {
@@ -29,6 +30,7 @@ class ZoneRule {
             ::unsetenv("TZ");
         }
         ::tzset();
+        engine::LocalZone::RulesChanged();
     }
     ZoneRule(const ZoneRule&) = delete;
     ZoneRule& operator=(const ZoneRule&) = delete;

@@ -95,6 +95,20 @@ TEST_F(LocalZoneTest, RealTimeAcrossTheChangesAndThePinnedClock) {
     EXPECT_EQ(TicksBetween(DateTime(2026, 3, 29, 1, 50), DateTime(2026, 3, 29, 3, 10)), 80 * minute);
 }
 
+// The offsets asked are remembered; a zone changed in between is asked afresh.
+TEST(LocalZone, AnInstantAskedAgainUnderAnotherZoneReadsThatZone) {
+    engine::Clock::Reset();
+    const DateTime utc(2026, 7, 10, 10, 0);
+    {
+        testing_support::ZoneRule winterless("UTC0");
+        EXPECT_EQ(engine::LocalZone::ToLocal(utc), utc);
+        EXPECT_EQ(engine::LocalZone::ToLocal(utc), utc);
+    }
+    testing_support::ZoneRule zone;
+    EXPECT_EQ(engine::LocalZone::ToLocal(utc), DateTime(2026, 7, 10, 12, 0));
+    EXPECT_EQ(engine::LocalZone::ToUtc(DateTime(2026, 7, 10, 12, 0)), utc);
+}
+
 TEST(Time, ScaledClockAndFixedSteps) {
     engine::Time::Reset();
     engine::Time::setTimeScale(2);

@@ -2,6 +2,9 @@
 // rectangle points through orthographic and perspective cameras.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "tests/engine/ui/UiFixture.h"
 
 namespace uitest {
@@ -95,6 +98,82 @@ TEST_F(CanvasTest, EachFrameScalesByTheScalerTheCanvasHoldsNow) {
     Canvas::UpdateAll();
     EXPECT_EQ(nested->scaleFactor(), 1);
     EXPECT_EQ(canvas->scaleFactor(), 4);
+}
+
+// A pass that finds nothing changed since the last leaves the canvases as they stand; each of
+// these changes must be seen by the next pass, which leaves every canvas where placing it again
+// would put it.
+TEST_F(CanvasTest, APassAtRestPlacesAgainAfterWhatACanvasStandsOnChanges) {
+    Screen::SetSize(540, 960);
+    PanelCanvas panel = MakePanelCanvas("panel", 24);
+    SceneObject* holder = SceneObject::Create("holder");
+    SceneObject* overlayObject = SceneObject::CreateUI("overlay", holder);
+    auto* overlay = overlayObject->AddComponent<Canvas>();
+    auto* scaler = overlayObject->AddComponent<CanvasScaler>();
+    scaler->setScaleMode(UiScaleMode::ConstantPhysicalSize);
+    CanvasScaler settings;
+    settings.setScaleMode(UiScaleMode::ConstantPixelSize);
+    settings.setScaleFactor(2);
+
+    struct Placed {
+        Vector3 position, scale;
+        Quaternion rotation;
+        Vector2 size;
+        float factor;
+    };
+    const auto placed = [](Canvas* c) {
+        const RectTransform* r = c->sceneObject()->rectTransform();
+        return Placed{r->position(), r->localScale(), r->rotation(), r->sizeDelta(), c->scaleFactor()};
+    };
+    const auto same = [](const Placed& a, const Placed& b) {
+        return Approximately(a.position, b.position, 1e-3f) && Approximately(a.scale, b.scale, 1e-6f) &&
+               std::fabs(Quaternion::Dot(a.rotation, b.rotation)) > 1 - 1e-6f &&
+               Approximately(a.size, b.size, 1e-3f) && std::fabs(a.factor - b.factor) < 1e-6f;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the camera moved",
+         [&] {
+             panel.camera->transform()->Translate({3, -2, 1});
+         }},
+        {"the camera turned",
+         [&] {
+             panel.camera->transform()->Rotate({0, 10, 0});
+         }},
+        {"the camera's parent moved",
+         [&] {
+             SceneObject* rig = SceneObject::Create("rig");
+             panel.camera->sceneObject()->SetParent(rig);
+             Canvas::UpdateAll();
+             rig->transform()->setPosition({0, 5, 0});
+         }},
+        {"the plain parent scaled",
+         [&] {
+             holder->transform()->setLocalScale({2, 2, 2});
+         }},
+        {"the plain parent moved",
+         [&] {
+             holder->transform()->setPosition({7, 0, 0});
+         }},
+        {"the screen's density", [&] { Screen::setDpi(192); }},
+        {"a scaler's settings copied", [&] { scaler->CopySettingsFrom(settings); }},
+        {"the screen resized", [&] { Screen::SetSize(1080, 1920); }},
+    };
+    for (const Case& c : cases) {
+        Canvas::UpdateAll();
+        Canvas::UpdateAll();
+        c.change();
+        Canvas::UpdateAll();
+        for (Canvas* canvas : {panel.canvas, overlay}) {
+            const Placed after = placed(canvas);
+            if (const auto* s = canvas->sceneObject()->GetComponent<CanvasScaler>()) s->Apply();
+            canvas->Place();
+            EXPECT_TRUE(same(after, placed(canvas))) << c.what << ": " << canvas->sceneObject()->name();
+        }
+    }
 }
 
 TEST_F(CanvasTest, CameraCanvasCoversTheViewAndPointsRoundTrip) {
