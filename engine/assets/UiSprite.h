@@ -1,5 +1,6 @@
 // A sprite as a widget sees it: a named region of a texture with its pixel size, nine-slice
-// border and pixels per unit. The asset loader makes these from sprite atlases.
+// border and pixels per unit. The asset loader makes these from sprite atlases. A sprite handed out
+// (held const, as UiSpritePtr) is not changed: another picture is another sprite.
 #pragma once
 
 #include <memory>

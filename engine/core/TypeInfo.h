@@ -83,6 +83,7 @@ TypeInfo::Factory FactoryFor() {
 #define ENGINE_TYPE(Class, Base)                         \
   public:                                                \
     using BaseType = Base;                               \
+    using DeclaredType = Class;                          \
     static const ::engine::TypeInfo& StaticType();       \
     const ::engine::TypeInfo& GetType() const override { \
         return Class::StaticType();                      \

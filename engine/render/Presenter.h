@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/UiSprite.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -148,6 +149,8 @@ class Presenter {
         std::vector<int> indices;
         DrawList::TriangleMemo memo;
         TextureLibrary::Lookup texture;
+        // The sprite the texture was looked up for, held so that no other takes its address.
+        UiSpritePtr sprite;
         // The renderer's colour as last turned into bytes.
         Color tint = Color(-1, -1, -1, -1);
         SDL_Color tintBytes{};

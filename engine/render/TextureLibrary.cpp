@@ -100,8 +100,9 @@ bool TextureLibrary::AddSurface(const std::string& name, SDL_Surface* surface) {
     return Insert(name, surface, false) != nullptr;
 }
 
-SDL_Texture* TextureLibrary::Get(const std::string& name, Lookup& lookup) {
-    if (lookup.entry != nullptr && lookup.generation == generation_ && lookup.name == name) {
+SDL_Texture* TextureLibrary::Get(const std::string& name, Lookup& lookup, bool nameUnchanged) {
+    if (lookup.entry != nullptr && lookup.generation == generation_ &&
+        (nameUnchanged || lookup.name == name)) {
         // Entries stay where they are until one is erased, which raises the generation.
         auto* entry = const_cast<Entry*>(static_cast<const Entry*>(lookup.entry));
         entry->lastFrame = frame_;

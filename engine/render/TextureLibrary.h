@@ -42,8 +42,10 @@ class TextureLibrary {
         const void* entry = nullptr;
         uint64_t generation = 0;
     };
-    // Get, through the memo, which it fills.
-    SDL_Texture* Get(const std::string& name, Lookup& lookup);
+    // Get, through the memo, which it fills. With nameUnchanged the caller vouches that the name
+    // is the one the memo was filled for (the same sprite, which is not changed once handed out),
+    // and it is not compared again.
+    SDL_Texture* Get(const std::string& name, Lookup& lookup, bool nameUnchanged = false);
     // Drops every texture (after the renderer's textures were lost, or to reload).
     void Clear();
     // Counts drawn frames (one check of the picture at rest stands for the frames since the

@@ -118,6 +118,8 @@ void VUIModule::OnPanelStateChanged(VPanel* panel, EPanelState state) {
 }
 
 std::shared_ptr<VPanel> VUIModule::GetPanel(const engine::TypeInfo& panelType) const {
+    // A logic kept under a panel's type (or one below it) is a panel.
+    if (panelType.Is(VPanel::StaticType())) return std::static_pointer_cast<VPanel>(GetLogic(panelType));
     return std::dynamic_pointer_cast<VPanel>(GetLogic(panelType));
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
@@ -96,7 +97,14 @@ class VUIModule : public VModule {
     // --- queries ---
     template <class T>
     std::shared_ptr<T> GetPanel() const {
-        return std::dynamic_pointer_cast<T>(GetPanel(T::StaticType()));
+        // A panel is kept under its own type, which is T's or one below it, so it is a T: a type
+        // that declares itself (ENGINE_TYPE) needs no cast checked, one asked through its base's
+        // type might be a sibling.
+        if constexpr (std::is_same_v<typename T::DeclaredType, T>) {
+            return std::static_pointer_cast<T>(GetPanel(T::StaticType()));
+        } else {
+            return std::dynamic_pointer_cast<T>(GetPanel(T::StaticType()));
+        }
     }
     std::shared_ptr<VPanel> GetPanel(const engine::TypeInfo& panelType) const;
 

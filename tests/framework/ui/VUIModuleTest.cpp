@@ -318,6 +318,19 @@ class ATwinPanel : public VPanel {
 };
 ENGINE_TYPE_DEFINE(ATwinPanel, "Lurix.Test.ATwinPanel")
 
+// A type that does not declare itself is asked for through its base's type: a panel of that
+// base is not one of it.
+class UndeclaredTwinPanel : public ATwinPanel {};
+
+TEST_F(PanelTest, APanelAskedForByItsTypeIsOfThatTypeOrNone) {
+    BootPanels();
+    const auto twin = std::make_shared<ATwinPanel>();
+    ui()->AddLogic(twin);
+    EXPECT_EQ(ui()->GetPanel<ATwinPanel>(), twin);
+    EXPECT_EQ(ui()->GetPanel<VPanel>(), ui()->GetPanel(VPanel::StaticType()));
+    EXPECT_EQ(ui()->GetPanel<UndeclaredTwinPanel>(), nullptr);
+}
+
 TEST_F(PanelTest, ClosingOneOfTwoPanelsOnOneCanvasLeavesTheOtherDrawnAndTappable) {
     BootPanels();
     ui()->AddLogic(std::make_shared<ATwinPanel>());
