@@ -715,10 +715,10 @@ void Presenter::DrawWorldQuad(size_t place, const WorldQuad& quad, const Camera&
     grid.lastFrame = frame_;
     // Sprites are held const and not changed once handed out: the sprite the memo was filled for,
     // held here, still names the same texture.
+    const bool sameSprite = grid.sprite == renderer.sprite();
     SDL_Texture* texture =
-        sprite != nullptr ? textures_.Get(sprite->textureName, grid.texture, grid.sprite == renderer.sprite())
-                          : nullptr;
-    grid.sprite = renderer.sprite();
+        sprite != nullptr ? textures_.Get(sprite->textureName, grid.texture, sameSprite) : nullptr;
+    if (!sameSprite) grid.sprite = renderer.sprite();
     Rect uv = SpriteUv(sprite, texture);
     float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMax(), v1 = uv.yMin();
     if (renderer.flipX()) std::swap(u0, u1);
